@@ -1,0 +1,242 @@
+#include "engine/Json.h"
+
+#include "engine/Numbers.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr int maxDepth = 64;
+
+[[noreturn]] void Mistyped(const char* expected, const Json& found) {
+    throw JsonError(std::string("expected ") + expected + ", found " +
+                    (found.is_structured() ? found.type_name() : DumpJson(found).substr(0, 40)));
+}
+
+/// Copying and printing a value recurse, so depth is refused before anything is built.
+bool IsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size() && depth <= maxDepth; ++i) {
+        const char c = text[i];
+        if (quoted && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        }
+    }
+    return depth > maxDepth;
+}
+
+} // namespace
+
+JsonError::JsonError(std::string reason, std::string path)
+    : std::runtime_error(path.empty() ? reason : path + ": " + reason), reason(std::move(reason)),
+      path(std::move(path)) {}
+
+JsonError JsonError::Under(std::string_view key) const {
+    return JsonError(reason, std::string(key) + (path.empty() ? "" : "." + path));
+}
+
+Json ParseJson(std::string_view text) {
+    if (IsTooDeep(text)) {
+        throw JsonError("nested too deeply");
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw JsonError(error.what());
+    }
+}
+
+Json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw JsonError("cannot be opened", file.string());
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    try {
+        return ParseJson(text.str());
+    } catch (const JsonError& error) {
+        throw JsonError(error.what(), file.string());
+    }
+}
+
+std::string DumpJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace detail {
+
+std::vector<std::string> SplitNames(std::string_view list) {
+    std::vector<std::string> names(1);
+    for (const char c : list) {
+        if (c == ',') {
+            names.emplace_back();
+        } else if (c != ' ') {
+            names.back() += c;
+        }
+    }
+    return names;
+}
+
+void Read(const Json& json, bool& value) {
+    if (json.is_boolean()) {
+        value = json.get<bool>();
+    } else if (json == "true" || json == "True" || json == 1) {
+        value = true;
+    } else if (json == "false" || json == "False" || json == 0) {
+        value = false;
+    } else {
+        Mistyped("true or false", json);
+    }
+}
+
+void Read(const Json& json, std::int64_t& value) {
+    if (json.type() == Json::value_t::number_integer ||
+        (json.is_number_unsigned() && json.get<std::uint64_t>() <= INT64_MAX)) {
+        value = json.get<std::int64_t>();
+        return;
+    }
+    double number = 0;
+    Read(json, number);
+    if (number != std::floor(number) || std::abs(number) >= 9.2e18) {
+        Mistyped("a whole number", json);
+    }
+    value = static_cast<std::int64_t>(number);
+}
+
+void Read(const Json& json, int& value) {
+    std::int64_t wide = 0;
+    Read(json, wide);
+    if (!std::in_range<int>(wide)) {
+        Mistyped("a 32-bit number", json);
+    }
+    value = static_cast<int>(wide);
+}
+
+void Read(const Json& json, double& value) {
+    std::optional<double> number;
+    if (json.is_number()) {
+        number = json.get<double>();
+    } else if (json.is_string()) {
+        number = ParseDouble(json.get_ref<const std::string&>());
+    }
+    if (!number) {
+        Mistyped("a number", json);
+    }
+    value = *number;
+}
+
+void Read(const Json& json, float& value) {
+    double wide = 0;
+    Read(json, wide);
+    value = static_cast<float>(wide);
+}
+
+void Read(const Json& json, std::string& value) {
+    if (json.is_structured()) {
+        Mistyped("text", json);
+    }
+    value = json.is_string() ? json.get<std::string>() : json.is_null() ? "" : json.dump();
+}
+
+void Read(const Json& json, DateTime& value) {
+    const auto parsed = json.is_string() ? DateTime::Parse(json.get<std::string>()) : std::nullopt;
+    if (!parsed) {
+        Mistyped("a date", json);
+    }
+    value = *parsed;
+}
+
+void Read(const Json& json, Json& value) {
+    value = json;
+}
+
+Json Write(bool value) {
+    return value;
+}
+Json Write(int value) {
+    return value;
+}
+Json Write(std::int64_t value) {
+    return value;
+}
+// Through its shortest text, so that 0.1f is stored as 0.1.
+Json Write(float value) {
+    return Write(*ParseDouble(ToText(value)));
+}
+Json Write(double value) {
+    return std::isfinite(value) ? Json(value) : Json(ToText(value));
+}
+Json Write(const std::string& value) {
+    return value;
+}
+Json Write(const char* value) {
+    return value;
+}
+Json Write(DateTime value) {
+    return value.ToIso();
+}
+Json Write(const Json& value) {
+    return value;
+}
+
+void RequireObject(const Json& json) {
+    if (!json.is_object()) {
+        Mistyped("an object", json);
+    }
+}
+
+void ReadElements(const Json& array, const std::function<void(const Json&)>& read) {
+    if (!array.is_null() && !array.is_array()) {
+        Mistyped("a list", array);
+    }
+    for (size_t i = 0; i < array.size(); ++i) {
+        try {
+            read(array[i]);
+        } catch (const JsonError& error) {
+            throw error.Under(std::to_string(i));
+        }
+    }
+}
+
+void ReadEntries(const Json& object, const ReadEntry& read) {
+    if (object.is_null()) {
+        return;
+    }
+    RequireObject(object);
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+        try {
+            read(key, value);
+        } catch (const JsonError& error) {
+            throw error.Under(key);
+        }
+    }
+}
+
+void ReadField(const Json& object, std::string_view key, void* field, ReadInto read) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return;
+    }
+    try {
+        read(*found, field);
+    } catch (const JsonError& error) {
+        throw error.Under(key);
+    }
+}
+
+void Put(Json& object, std::string_view key, Json value) {
+    object[std::string(key)] = std::move(value);
+}
+
+} // namespace detail
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+namespace engine {
+
+/// Base of everything that can own a subscription, a tween, a routine or a backend call.
+/// A copy has a life of its own.
+class Lifetime {
+public:
+    Lifetime() = default;
+    Lifetime(const Lifetime&) {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+    ~Lifetime() { End(); }
+
+    bool IsAlive() const { return *alive; }
+
+protected:
+    void End() { *alive = false; }
+
+private:
+    friend class Owner;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+/// Names whom a callback belongs to; the callback is dropped once its owner is gone.
+class Owner {
+public:
+    /// Nobody: already gone.
+    Owner() = default;
+    Owner(const Lifetime& owner) : alive(owner.alive) {}
+    Owner(const Lifetime* owner) : alive(owner ? owner->alive : nullptr) {}
+
+    /// For callbacks that touch nothing that can die.
+    static Owner Forever();
+
+    bool IsAlive() const { return alive && *alive; }
+    bool operator==(const Owner&) const = default;
+
+private:
+    std::shared_ptr<const bool> alive;
+};
+
+[[noreturn]] void ThrowDeadHandle(const std::type_info& type);
+
+/// A reference that can be tested for life. Following a dead one throws.
+template <class T> class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) : object(object), owner(object) {}
+    Handle(T& object) : Handle(&object) {}
+
+    T* Get() const { return owner.IsAlive() ? object : nullptr; }
+    explicit operator bool() const { return owner.IsAlive(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!owner.IsAlive()) {
+            ThrowDeadHandle(typeid(Handle));
+        }
+        return *object;
+    }
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+
+private:
+    T* object = nullptr;
+    Owner owner;
+};
+
+/// The static field through which a single instance is reached; it empties when that one dies.
+template <class T> using Instance = Handle<T>;
+
+} // namespace engine

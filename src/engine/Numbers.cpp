@@ -1,0 +1,136 @@
+#include "engine/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+template <class Integer> Integer Saturate(double value) {
+    using Limits = std::numeric_limits<Integer>;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(Limits::max())) {
+        return Limits::max();
+    }
+    return value <= static_cast<double>(Limits::min()) ? Limits::min()
+                                                       : static_cast<Integer>(value);
+}
+
+template <class Real> std::string Shortest(Real value, std::chars_format format) {
+    char buffer[400];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr};
+}
+
+template <class Real> std::string Text(Real value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    }
+    const double size = std::abs(value);
+    if (size == 0 || (size >= 9e-5 && size < 1e15)) {
+        return Shortest(value, std::chars_format::fixed);
+    }
+    std::string text = Shortest(value, std::chars_format::scientific);
+    text[text.find('e')] = 'E';
+    return text;
+}
+
+template <class Number> std::optional<Number> Parse(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// Adds one to the last digit of a text of digits.
+void Increment(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(0, 1, '1');
+}
+
+} // namespace
+
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
+int ToInt(double value) {
+    return Saturate<int>(value);
+}
+std::int64_t ToInt64(double value) {
+    return Saturate<std::int64_t>(value);
+}
+std::string ToText(double value) {
+    return Text(value);
+}
+std::string ToText(float value) {
+    return Text(value);
+}
+
+std::string ToFixed(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return ToText(value);
+    }
+    // Rounds the decimal text rather than the binary value, so that 1.005 gives "1.01".
+    const std::string exact = Shortest(std::abs(value), std::chars_format::fixed);
+    const size_t point = exact.find('.');
+    std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
+    fraction.resize(decimals + 1, '0');
+    std::string digits = exact.substr(0, point) + fraction.substr(0, decimals);
+    if (fraction.back() >= '5') {
+        Increment(digits);
+    }
+    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+    if (decimals > 0) {
+        digits.insert(digits.size() - decimals, 1, '.');
+    }
+    return negative ? '-' + digits : digits;
+}
+
+std::string ToTrimmed(double value, int maxDecimals) {
+    std::string text = ToFixed(value, maxDecimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+std::string ToGrouped(double value, int decimals) {
+    std::string text = ToFixed(value, decimals);
+    if (std::isfinite(value)) {
+        const size_t first = text.starts_with('-') ? 1 : 0;
+        for (size_t at = std::min(text.find('.'), text.size()); at > first + 3; at -= 3) {
+            text.insert(at - 3, 1, ',');
+        }
+    }
+    return text;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// The machine the game runs on. This base does nothing that leaves the process and records what
+/// it was asked; the window overrides what a desktop can really do.
+class Device {
+public:
+    /// Preferences live in `dataDirectory`, or only in memory when that is empty.
+    /// Throws when they cannot be read or written, since a lost identifier is a lost account.
+    explicit Device(const std::filesystem::path& dataDirectory = {});
+    virtual ~Device() = default;
+
+    /// A random secret, made on first start, by which the backend knows this device.
+    const std::string& Identifier() const { return preferences.at("deviceId"); }
+
+    /// What the platform layer keeps between runs. The game's own state lives on the backend.
+    std::optional<std::string> Preference(const std::string& key) const;
+    void SetPreference(const std::string& key, const std::string& value);
+
+    virtual void CopyToClipboard(const std::string& text) { clipboard = text; }
+    virtual void OpenLink(const std::string& url) { openedLinks.push_back(url); }
+    virtual void Vibrate() { ++vibrations; }
+    virtual void Quit() { quitRequested = true; }
+
+    /// The operating system's language, by its English name.
+    std::string systemLanguage = "English";
+    /// Whether the game was started with --debug.
+    bool debug = false;
+
+    std::string clipboard;
+    std::vector<std::string> openedLinks;
+    int vibrations = 0;
+    bool quitRequested = false;
+
+private:
+    std::filesystem::path file;
+    std::map<std::string, std::string> preferences;
+};
+
+/// `$XDG_DATA_HOME/verdona`.
+std::filesystem::path DefaultDataDirectory();
+
+} // namespace platform
