@@ -1,0 +1,220 @@
+#include "engine/Node.h"
+
+#include "engine/Guard.h"
+#include "engine/World.h"
+
+#include <deque>
+
+namespace engine {
+
+Node::BuildScope::BuildScope() {
+    ++World::Current().buildDepth;
+}
+
+Node::BuildScope::~BuildScope() {
+    if (open) {
+        --World::Current().buildDepth;
+    }
+}
+
+void Node::BuildScope::Finish() {
+    World& world = World::Current();
+    open = false;
+    if (--world.buildDepth > 0) {
+        return;
+    }
+    for (const auto& node : std::exchange(world.uncreated, {})) {
+        if (node) {
+            node->Create();
+        }
+    }
+}
+
+Node::Node() {
+    World::Current().uncreated.emplace_back(this);
+}
+
+Node::~Node() = default;
+
+void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
+    Node& node = *childNodes.emplace_back(std::move(child));
+    node.nodeName = std::move(name);
+    node.parentNode = this;
+    MarkChanged();
+    node.RefreshActivity();
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    const auto place = parentNode->childNodes.begin() + SiblingIndex();
+    auto self = std::move(*place);
+    parentNode->childNodes.erase(place);
+    std::exchange(parentNode, nullptr)->MarkChanged();
+    return self;
+}
+
+void Node::Create() {
+    Guard([this] { OnCreate(); });
+    created = true;
+    Notify();
+}
+
+std::string Node::Path() const {
+    return parentNode && parentNode->parentNode ? parentNode->Path() + '/' + nodeName : nodeName;
+}
+
+void Node::SetParent(Node& parent) {
+    if (parent.IsWithin(*this)) {
+        throw std::logic_error(Path() + " cannot be moved into itself");
+    }
+    if (parentNode && &parent != parentNode) {
+        parent.Adopt(Detach(), nodeName);
+    }
+}
+
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (parentNode && parentNode->IsWithin(ancestor));
+}
+
+int Node::SiblingIndex() const {
+    if (!parentNode) {
+        return 0;
+    }
+    const auto& siblings = parentNode->childNodes;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parentNode) {
+        return;
+    }
+    Node& parent = *parentNode;
+    index = std::clamp(index, 0, parent.ChildCount() - 1);
+    if (index != SiblingIndex()) {
+        auto self = Detach();
+        parent.childNodes.insert(parent.childNodes.begin() + index, std::move(self));
+        parentNode = &parent;
+    }
+}
+
+Node* Node::FindChild(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (const auto& child : childNodes) {
+        if (child->nodeName == path.substr(0, slash)) {
+            return slash == std::string_view::npos ? child.get()
+                                                   : child->FindChild(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (std::deque<const Node*> queue{this}; !queue.empty(); queue.pop_front()) {
+        for (const auto& child : queue.front()->childNodes) {
+            if (child->nodeName == name) {
+                return child.get();
+            }
+            queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+void Node::Walk(const std::function<void(Node&)>& visit) {
+    visit(*this);
+    for (const auto& child : childNodes) {
+        child->Walk(visit);
+    }
+}
+
+std::vector<Handle<Node>> Node::Subtree() {
+    std::vector<Handle<Node>> nodes;
+    Walk([&nodes](Node& node) { nodes.emplace_back(node); });
+    return nodes;
+}
+
+void Node::SetActive(bool active) {
+    if (Change(activeSelf, active)) {
+        RefreshActivity();
+    }
+}
+
+void Node::RefreshActivity() {
+    if (activeInTree == (activeSelf && (!parentNode || parentNode->activeInTree))) {
+        return;
+    }
+    // Every flag is settled before any step runs, since a step may change the tree again.
+    const auto nodes = Subtree();
+    for (const auto& node : nodes) {
+        node->activeInTree =
+            node->activeSelf && (!node->parentNode || node->parentNode->activeInTree);
+        node->ActivityChanged();
+    }
+    for (const auto& node : nodes) {
+        if (node) {
+            node->Notify();
+        }
+    }
+}
+
+void Node::Notify() {
+    const bool enabled = created && activeInTree && !dying;
+    if (std::exchange(toldEnabled, enabled) != enabled) {
+        Guard([&] { enabled ? OnEnable() : OnDisable(); });
+    }
+}
+
+bool Node::IsShown() const {
+    return activeInTree && LetsShow() && (!parentNode || parentNode->IsShown());
+}
+
+void Node::Destroy() {
+    World::Current().doomed.emplace_back(this);
+}
+
+void Node::DestroyImmediate() {
+    if (dying) {
+        return;
+    }
+    for (const auto& node : Subtree()) {
+        if (node && !std::exchange(node->dying, true)) {
+            node->Notify();
+            if (node && node->created) {
+                Guard([&node] { node->OnDestroy(); });
+            }
+        }
+    }
+    Walk([](Node& node) {
+        node.dying = true;
+        node.activeInTree = node.activeSelf = false;
+        node.End();
+    });
+    if (parentNode) {
+        World::Current().graveyard.push_back(Detach());
+    }
+}
+
+void Node::DestroyChildren() {
+    for (int i = ChildCount() - 1; i >= 0; i = std::min(i, ChildCount()) - 1) {
+        Child(i).DestroyImmediate();
+    }
+}
+
+void Node::SurviveSceneChanges() {
+    SetParent(World::Current().Root());
+}
+
+void Node::SetTrait(const std::string& name, Trait value) {
+    if (!nodeTraits.contains(name) || nodeTraits.at(name) != value) {
+        nodeTraits[name] = std::move(value);
+        MarkChanged();
+    }
+}
+
+void Node::MarkChanged() {
+    if (std::exchange(watched, false)) {
+        World::Current().changed.emplace_back(this);
+    }
+}
+
+} // namespace engine

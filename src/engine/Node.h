@@ -1,0 +1,190 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Lifetime.h"
+#include "engine/OrderedMap.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+/// A value that only chooses a look, such as a card's rarity; a view reads `node.traits.<name>`.
+using Trait = std::variant<bool, double, std::string>;
+
+/// How a node differs from the place and look that its view gives it.
+struct Pose {
+    Vec2 offset;
+    float scale = 1;
+    float rotation = 0;
+    float alpha = 1;
+    std::optional<Color> color;
+};
+
+namespace detail {
+template <class T> inline Handle<T> newest;
+}
+
+/// The newest living node of exactly this type, or an empty handle. Costs nothing, and is how a
+/// feature reaches the single instance of another.
+template <class T> const Handle<T>& Find() {
+    return detail::newest<T>;
+}
+
+/// An object of the scene tree. Components and widgets are nodes; a plain one groups others.
+class Node : public Lifetime {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // --- Tree ---
+
+    /// Makes a child. Its creation step has run when this returns, except while a scene or a
+    /// parent is still being built: then it runs as soon as all of that stands.
+    template <class T = Node, class... Args> T& Add(std::string childName, Args&&... args) {
+        BuildScope scope;
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        T& child = *made;
+        detail::newest<T> = child;
+        Adopt(std::move(made), std::move(childName));
+        scope.Finish();
+        return child;
+    }
+
+    const std::string& NodeName() const { return nodeName; }
+    void SetNodeName(std::string name) { nodeName = std::move(name); }
+    /// The names from below the root down to this node, joined by slashes.
+    std::string Path() const;
+
+    Node* Parent() const { return parentNode; }
+    void SetParent(Node& parent);
+    bool IsWithin(const Node& ancestor) const;
+    int ChildCount() const { return static_cast<int>(childNodes.size()); }
+    Node& Child(int index) const { return *childNodes.at(index); }
+    int SiblingIndex() const;
+    /// An index outside the siblings is clamped.
+    void SetSiblingIndex(int index);
+
+    /// Follows a path of child names, such as "panel/buyButton".
+    Node* FindChild(std::string_view path) const;
+    /// The nearest node of that name at any depth.
+    Node* FindDescendant(std::string_view name) const;
+    /// Visits this node and all below it, parents first. The visitor must not change the tree.
+    void Walk(const std::function<void(Node&)>& visit);
+
+    /// Every node of the type at or below this one, in tree order.
+    template <class T> std::vector<T*> FindAll() {
+        std::vector<T*> found;
+        Walk([&found](Node& node) {
+            if (auto* match = dynamic_cast<T*>(&node)) {
+                found.push_back(match);
+            }
+        });
+        return found;
+    }
+
+    // --- Life ---
+
+    /// An inactive node, and everything below it, neither runs nor shows.
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return activeSelf; }
+    bool IsActive() const { return activeInTree; }
+    /// Active, and within no disabled canvas.
+    bool IsShown() const;
+
+    /// At the end of the frame.
+    void Destroy();
+    /// Now. The memory stays until the end of the frame, so a node may do this to itself.
+    void DestroyImmediate();
+    /// Empties a list at once.
+    void DestroyChildren();
+    /// Moves the node out of its scene, so that it outlives it.
+    void SurviveSceneChanges();
+
+    // --- Look ---
+
+    /// The QML file under ui/ that shows this node where a list or a `NodeView` meets it.
+    const std::string& View() const { return viewName; }
+    void SetView(std::string view) { Change(viewName, std::move(view)); }
+
+    const Pose& CurrentPose() const { return pose; }
+    void SetOffset(Vec2 offset) { Change(pose.offset, offset); }
+    void SetScale(float scale) { Change(pose.scale, scale); }
+    void SetRotation(float degrees) { Change(pose.rotation, degrees); }
+    void SetAlpha(float alpha) { Change(pose.alpha, alpha); }
+    /// Nothing gives the view's own colour back.
+    void SetColor(std::optional<Color> color) { Change(pose.color, color); }
+
+    const OrderedMap<std::string, Trait>& Traits() const { return nodeTraits; }
+    void SetTrait(const std::string& name, Trait value);
+    void SetTrait(const std::string& name, int value) { SetTrait(name, Trait(value * 1.0)); }
+
+    /// Asks to be listed by `World::TakeChanges` after the next change.
+    void Watch() { watched = true; }
+
+protected:
+    /// Runs once, active or not, when the node and everything made with it stand.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// Whether what lies within this node can be drawn.
+    virtual bool LetsShow() const { return true; }
+    /// For the engine's own bookkeeping, before OnEnable and OnDisable.
+    virtual void ActivityChanged() {}
+
+    void MarkChanged();
+    template <class Field, class Value> bool Change(Field& field, Value&& value) {
+        if (field == value) {
+            return false;
+        }
+        field = std::forward<Value>(value);
+        MarkChanged();
+        return true;
+    }
+
+private:
+    friend class World;
+
+    /// Holds creation steps back until the outermost scope finishes.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        void Finish();
+
+    private:
+        bool open = true;
+    };
+
+    void Adopt(std::unique_ptr<Node> child, std::string name);
+    std::unique_ptr<Node> Detach();
+    void Create();
+    void RefreshActivity();
+    void Notify();
+    std::vector<Handle<Node>> Subtree();
+
+    std::string nodeName;
+    std::string viewName;
+    Node* parentNode = nullptr;
+    std::vector<std::unique_ptr<Node>> childNodes;
+    Pose pose;
+    OrderedMap<std::string, Trait> nodeTraits;
+    bool activeSelf = true;
+    bool activeInTree = true;
+    bool created = false;
+    bool toldEnabled = false;
+    bool dying = false;
+    bool watched = false;
+};
+
+} // namespace engine

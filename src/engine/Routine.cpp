@@ -1,0 +1,69 @@
+#include "engine/Routine.h"
+
+#include "engine/Guard.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Routine::Frame Routine::Call::await_suspend(Frame outer) const noexcept {
+    inner.promise().caller = outer;
+    inner.promise().state = outer.promise().state;
+    return inner.promise().state->current = inner;
+}
+
+void Routine::Call::await_resume() const {
+    if (inner.promise().error) {
+        std::rethrow_exception(inner.promise().error);
+    }
+}
+
+Routine::Resume Routine::promise_type::final_suspend() noexcept {
+    if (caller && caller.promise().owner.IsAlive() && !state->IsOver()) {
+        return {state->current = caller};
+    }
+    state->stopped = true;
+    return {std::noop_coroutine()};
+}
+
+std::suspend_always Routine::promise_type::await_transform(Seconds wait) {
+    const World& world = World::Current();
+    state->wakeTime = world.GameTime() + (wait.length > 0 ? wait.length : 0);
+    state->wakeFrame = world.FrameCount() + 1;
+    state->atEndOfFrame = false;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
+    state->wakeTime = 0;
+    state->wakeFrame = 0;
+    state->atEndOfFrame = true;
+    return {};
+}
+
+RoutineState::RoutineState(Routine started, Owner host)
+    : routine(std::move(started)), current(routine.frame), host(std::move(host)) {
+    current.promise().state = this;
+}
+
+void RoutineState::Resume() {
+    if (IsOver()) {
+        return;
+    }
+    current.resume();
+    if (const auto error = stopped ? current.promise().error : nullptr) {
+        Guard([&error] { std::rethrow_exception(error); });
+    }
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto running = state.lock();
+    return running && !running->IsOver();
+}
+
+void RoutineHandle::Stop() const {
+    if (const auto running = state.lock()) {
+        running->stopped = true;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/World.h"
+
+#include "engine/Guard.h"
+#include "engine/Timeline.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+constexpr float readyProgress = 0.9f;
+constexpr float progressPerFrame = 0.3f;
+/// Six frames of 1/60 s must count as 0.1 s, whatever the sum's last digits.
+constexpr double timeTolerance = 1e-6;
+
+} // namespace
+
+World::World(const Clock& deviceClock, std::uint64_t seed)
+    : deviceClock(deviceClock), random(seed) {
+    if (current) {
+        throw std::logic_error("a world already exists");
+    }
+    current = this;
+    root = std::make_unique<Node>();
+}
+
+World::~World() {
+    root->DestroyImmediate();
+    routines.clear();
+    timelines.clear();
+    deferred.clear();
+    graveyard.clear();
+    root.reset();
+    shared.clear();
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) {
+        throw std::logic_error("no world is running");
+    }
+    return *current;
+}
+
+void World::Frame(double seconds) {
+    ++frameCount;
+    unscaledDeltaTime = static_cast<float>(seconds);
+    deltaTime = static_cast<float>(seconds * timeScale);
+    gameTime += seconds * timeScale;
+    pointerDown = std::exchange(pointerPending, false);
+
+    const auto due = std::exchange(deferred, {});
+    Guard([this] { FrameBegan.Raise(); });
+    for (const auto& [owner, action] : due) {
+        if (owner.IsAlive()) {
+            Guard(action);
+        }
+    }
+    RunStarts();
+    RunSteps(updating, &Component::Update, &Component::updates);
+    RunRoutines(false);
+    RunTweens();
+    RunSteps(lateUpdating, &Component::LateUpdate, &Component::lateUpdates);
+    RunRoutines(true);
+    RunDestruction();
+    AdvanceSceneLoad();
+}
+
+void World::Defer(Owner owner, std::function<void()> action) {
+    deferred.emplace_back(std::move(owner), std::move(action));
+}
+
+void World::Enrol(Component& component) {
+    unstarted.emplace_back(component);
+    mayHaveStarts = true;
+}
+
+void World::RunStarts() {
+    // A start step may make or activate further components; they start in this frame too.
+    while (std::exchange(mayHaveStarts, false)) {
+        for (size_t i = 0; i < unstarted.size(); ++i) {
+            Component* component = unstarted[i].Get();
+            if (component && component->IsActive()) {
+                component->started = true;
+                updating.emplace_back(component);
+                lateUpdating.emplace_back(component);
+                Guard([component] { component->Start(); });
+            }
+        }
+        std::erase_if(unstarted, [](const auto& each) { return !each || each->started; });
+    }
+}
+
+void World::RunSteps(Components& list, void (Component::*step)(), bool Component::*wanted) {
+    bool stale = false;
+    for (const auto& handle : list) {
+        Component* component = handle.Get();
+        if (component && component->IsActive()) {
+            Guard([=] { (component->*step)(); });
+        }
+        stale = stale || !component || !(component->*wanted);
+    }
+    if (stale) {
+        std::erase_if(list, [wanted](const auto& each) { return !each || !(each.Get()->*wanted); });
+    }
+}
+
+void World::RunRoutines(bool atEndOfFrame) {
+    std::vector<RoutineState*> due;
+    for (const auto& routine : routines) {
+        if (routine->atEndOfFrame == atEndOfFrame && routine->wakeFrame <= frameCount &&
+            routine->wakeTime <= gameTime + timeTolerance) {
+            due.push_back(routine.get());
+        }
+    }
+    if (!std::ranges::is_sorted(due, {}, &RoutineState::wakeTime)) {
+        std::ranges::stable_sort(due, {}, &RoutineState::wakeTime);
+    }
+    for (RoutineState* routine : due) {
+        routine->Resume();
+    }
+}
+
+void World::RunTweens() {
+    bool stale = false;
+    for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+        Timeline& timeline = *timelines[i];
+        if (timeline.IsPlaying()) {
+            Guard([&] { timeline.Advance(deltaTime); });
+        } else if (!timeline.owner.IsAlive() || timelines[i].use_count() == 1) {
+            timeline.owner = {};
+            stale = true;
+        }
+    }
+    if (stale) {
+        std::erase_if(timelines, [](const auto& each) { return !each->owner.IsAlive(); });
+    }
+}
+
+void World::KillAllTweens() {
+    for (const auto& timeline : timelines) {
+        if (timeline->playing) {
+            timeline->owner = {};
+        }
+    }
+}
+
+void World::RunDestruction() {
+    while (!doomed.empty()) {
+        for (const auto& node : std::exchange(doomed, {})) {
+            if (node) {
+                node->DestroyImmediate();
+            }
+        }
+    }
+    std::erase_if(routines, [](const auto& each) { return each->IsOver(); });
+    graveyard.clear();
+}
+
+std::shared_ptr<SceneLoad> World::LoadScene(const std::string& name) {
+    if (!SceneExists(name)) {
+        throw std::invalid_argument("there is no scene named " + name);
+    }
+    return load = std::make_shared<SceneLoad>(SceneLoad{name});
+}
+
+void World::AdvanceSceneLoad() {
+    if (!load) {
+        return;
+    }
+    load->progress = std::min(load->progress + progressPerFrame, readyProgress);
+    if (!load->allowActivation) {
+        return;
+    }
+    const auto arriving = std::exchange(load, nullptr);
+    if (scene) {
+        scene->DestroyImmediate();
+    }
+    {
+        Node::BuildScope scope;
+        scene = root->Add(arriving->name);
+        BuildScene(arriving->name, *scene);
+        scope.Finish();
+    }
+    arriving->progress = 1;
+    arriving->isDone = true;
+    Guard([this] { SceneLoaded.Raise(); });
+    // Before any answer is delivered, so that no callback meets a scene that is half set up.
+    RunStarts();
+}
+
+void World::SetAway(bool away) {
+    if (std::exchange(isAway, away) == away) {
+        return;
+    }
+    const auto found = root->FindAll<Component>();
+    const Components components(found.begin(), found.end());
+    const auto tell = [&components](void (Component::*step)(bool), bool value) {
+        for (const auto& component : components) {
+            if (component && component->IsActive()) {
+                Guard([&] { (component.Get()->*step)(value); });
+            }
+        }
+    };
+    if (away) {
+        tell(&Component::OnApplicationFocus, false);
+        tell(&Component::OnApplicationPause, true);
+    } else {
+        tell(&Component::OnApplicationPause, false);
+        tell(&Component::OnApplicationFocus, true);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+
+#include <map>
+#include <typeindex>
+
+namespace engine {
+
+/// One run of the game: the scene tree, the frame loop and all process-wide state. One exists at a
+/// time; the next one starts from nothing.
+class World {
+public:
+    World(const Clock& deviceClock, std::uint64_t seed);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+
+    /// Answers, start steps, per-frame steps, routines, tweens, late steps, destruction, and last a
+    /// change of scene.
+    void Frame(double seconds);
+    /// Raised first in a frame: the host delivers backend and device answers here.
+    Event FrameBegan;
+    /// Runs `action` at the start of the next frame, unless its owner is gone by then.
+    void Defer(Owner owner, std::function<void()> action);
+
+    // --- Scenes ---
+    /// Holds the running scene and the nodes that survive it.
+    Node& Root() { return *root; }
+    const Handle<Node>& ActiveScene() const { return scene; }
+    std::string ActiveSceneName() const { return scene ? scene->NodeName() : ""; }
+    /// Replaces a load that is still on its way.
+    std::shared_ptr<SceneLoad> LoadScene(const std::string& name);
+    /// Raised after the new scene's creation steps and before its start steps.
+    Event SceneLoaded;
+
+    // --- Time and chance ---
+    float DeltaTime() const { return deltaTime; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    double GameTime() const { return gameTime; }
+    std::int64_t FrameCount() const { return frameCount; }
+    double timeScale = 1;
+    const Clock& deviceClock;
+    Random random;
+
+    // --- The player and the machine ---
+    /// Leaving is a loss of focus and a pause; returning is the reverse.
+    void SetAway(bool away);
+    bool IsAway() const { return isAway; }
+    void NotePointerDown() { pointerPending = true; }
+    bool PointerWentDown() const { return pointerDown; }
+    Event LowMemory;
+
+    /// Stops every running tween without completing it.
+    void KillAllTweens();
+    /// The watched nodes that have changed; each must be watched again.
+    std::vector<Handle<Node>> TakeChanges() { return std::exchange(changed, {}); }
+
+    /// The one `T` of this run, made on first use: the home of state that outlives scenes.
+    template <class T> T& Shared() {
+        auto& slot = shared[typeid(T)];
+        if (!slot) {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    friend class Component;
+    friend class Node;
+    friend class Tween;
+
+    using Components = std::vector<Handle<Component>>;
+
+    void Enrol(Component& component);
+    void RunStarts();
+    void RunSteps(Components& list, void (Component::*step)(), bool Component::*wanted);
+    void RunRoutines(bool atEndOfFrame);
+    void RunTweens();
+    void RunDestruction();
+    void AdvanceSceneLoad();
+
+    std::map<std::type_index, std::shared_ptr<void>> shared;
+    std::unique_ptr<Node> root;
+    Handle<Node> scene;
+    std::shared_ptr<SceneLoad> load;
+
+    int buildDepth = 0;
+    std::vector<Handle<Node>> uncreated;
+    std::vector<Handle<Node>> doomed;
+    std::vector<Handle<Node>> changed;
+    std::vector<std::unique_ptr<Node>> graveyard;
+
+    Components unstarted;
+    Components updating;
+    Components lateUpdating;
+    bool mayHaveStarts = false;
+    std::vector<std::pair<Owner, std::function<void()>>> deferred;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<std::shared_ptr<Timeline>> timelines;
+
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double gameTime = 0;
+    std::int64_t frameCount = 0;
+    bool isAway = false;
+    bool pointerPending = false;
+    bool pointerDown = false;
+};
+
+// Short forms for the running world.
+inline float DeltaTime() {
+    return World::Current().DeltaTime();
+}
+inline double GameTime() {
+    return World::Current().GameTime();
+}
+inline DateTime DeviceUtcNow() {
+    return World::Current().deviceClock.UtcNow();
+}
+inline DateTime DeviceLocalNow() {
+    return DeviceUtcNow() + World::Current().deviceClock.UtcOffset();
+}
+inline int RandomRange(int min, int max) {
+    return World::Current().random.Range(min, max);
+}
+inline float RandomRange(float min, float max) {
+    return World::Current().random.Range(min, max);
+}
+inline void Defer(Owner owner, std::function<void()> action) {
+    World::Current().Defer(std::move(owner), std::move(action));
+}
+template <class T> T& Shared() {
+    return World::Current().Shared<T>();
+}
+
+} // namespace engine

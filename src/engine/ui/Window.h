@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+
+namespace ui {
+
+/// A component whose contents are drawn and take taps only while it is enabled. They keep running
+/// either way.
+class Canvas : public engine::Component {
+public:
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value) { Change(enabled, value); }
+
+protected:
+    bool LetsShow() const override { return enabled; }
+
+private:
+    bool enabled = true;
+};
+
+/// From back to front. Within a layer the window shown last lies on top.
+enum class Layer {
+    /// The place that fills the screen behind the bars.
+    Page,
+    Bars,
+    /// What flies over the main screen.
+    Floating,
+    /// Modal: a full-screen window that leaves the top bar visible.
+    Screen,
+    TopBar,
+    /// Modal: dialogs, and windows that cover everything.
+    Popup,
+    Tutorial,
+    /// Toasts and effects.
+    Notice,
+    /// Modal: consent, errors and the device's own sheets.
+    System,
+};
+
+/// A canvas with a QML file of its own, laid over the whole screen wherever it sits in the tree.
+/// A modal window starts disabled and takes all taps from what lies behind it.
+class Window : public Canvas {
+public:
+    /// `view` is a path under ui/ without the ending: "production/NotEnoughCashPopup".
+    Window(std::string view, Layer layer);
+
+    Layer WindowLayer() const { return layer; }
+    bool IsModal() const { return modal; }
+    void SetModal(bool value) { Change(modal, value); }
+
+    /// Adds the button "closeButton", which the window's frame shows and Escape presses.
+    Button& AddCloseButton(std::function<void()> close);
+    /// Lets Escape press another button instead.
+    void SetCloseButton(Button& button) { closeButton = button; }
+    const engine::Handle<Button>& CloseButton() const { return closeButton; }
+
+private:
+    friend class WindowStack;
+
+    Layer layer;
+    bool modal;
+    engine::Handle<Button> closeButton;
+    /// When it was first seen shown; 0 while hidden.
+    std::int64_t shownAt = 0;
+};
+
+} // namespace ui

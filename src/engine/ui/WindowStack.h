@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Window.h"
+
+namespace ui {
+
+/// The order of a run's windows; reached through `engine::Shared`.
+class WindowStack {
+public:
+    void Enrol(Window& window) { windows.emplace_back(window); }
+
+    /// Notes which windows have appeared. The host calls it after every frame.
+    void Refresh();
+    /// From back to front.
+    std::vector<Window*> Shown();
+
+    /// The modal window that takes the taps meant for `node`, if any.
+    Window* Covering(const engine::Node& node);
+    /// What Escape does. Returns whether a window had a close button to press.
+    bool CloseTop();
+
+private:
+    std::vector<engine::Handle<Window>> windows;
+    std::int64_t appearances = 0;
+};
+
+/// The window that a node is drawn in.
+const Window* WindowOf(const engine::Node& node);
+
+} // namespace ui
