@@ -1,0 +1,203 @@
+#include "platform/backend/BackendClient.h"
+
+#include <thread>
+
+namespace platform {
+
+using engine::Json;
+using engine::Owner;
+
+namespace {
+
+/// Hands a successful answer to `read`, and returns the error for any other.
+std::optional<BackendError> Interpret(const BackendResponse& response,
+                                      const std::string& requiredKey,
+                                      const std::function<void(const Json&)>& read) {
+    const bool succeeded = response.status == BackendResponse::okStatus;
+    const std::string key = succeeded ? requiredKey : "code";
+    try {
+        const Json answer = engine::ParseJson(response.body);
+        if (!answer.is_object() || (!key.empty() && !answer.contains(key))) {
+            throw std::runtime_error("it is not the expected record");
+        }
+        if (!succeeded) {
+            return engine::FromJson<BackendError>(answer);
+        }
+        read(answer);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        BackendError failure;
+        failure.code = "MalformedAnswer";
+        failure.message = std::string("The server's answer cannot be read: ") + error.what();
+        return failure;
+    }
+}
+
+} // namespace
+
+bool BackendClient::WaitForPendingCalls(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (Poll(); PendingCalls() > 0 && std::chrono::steady_clock::now() < deadline; Poll()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return PendingCalls() == 0;
+}
+
+void BackendClient::LoginWithDevice(Owner owner, const std::string& deviceId, bool createAccount,
+                                    OnSuccess<LoginResult> onSuccess, OnFailure onFailure) {
+    auto result = std::make_shared<LoginResult>();
+    const auto read = [this, result](const Json& answer) {
+        *result = engine::FromJson<LoginResult>(answer);
+        session = result->session;
+    };
+    Send(std::move(owner), "LoginWithDevice",
+         {{"deviceId", deviceId}, {"createAccount", createAccount}}, "session", read,
+         Bind(std::move(onSuccess), result), std::move(onFailure));
+}
+
+void BackendClient::UnlinkDevice(Owner owner, const std::string& deviceId,
+                                 OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
+    CallForNothing(std::move(owner), "UnlinkDevice", {{"deviceId", deviceId}}, std::move(onSuccess),
+                   std::move(onFailure));
+}
+
+void BackendClient::LinkGamesServices(Owner owner, const std::string& authCode,
+                                      OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
+    CallForNothing(std::move(owner), "LinkGamesServices", {{"authCode", authCode}},
+                   std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::GetAccountInfo(Owner owner, OnSuccess<AccountInfo> onSuccess,
+                                   OnFailure onFailure) {
+    CallFor(std::move(owner), "GetAccountInfo", Json::object(), "playerId", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::GetProfile(Owner owner, OnSuccess<PlayerProfile> onSuccess,
+                               OnFailure onFailure) {
+    CallFor(std::move(owner), "GetProfile", Json::object(), "playerId", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::GetTime(Owner owner, OnSuccess<TimeResult> onSuccess, OnFailure onFailure) {
+    CallFor(std::move(owner), "GetTime", Json::object(), "time", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::GetTitleData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
+                                 OnFailure onFailure) {
+    CallFor(std::move(owner), "GetTitleData", {{"keys", keys}}, "data", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
+                                 OnFailure onFailure) {
+    CallFor(std::move(owner), "GetTitleNews", Json::object(), "news", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::GetCatalog(Owner owner, const std::string& version,
+                               OnSuccess<CatalogResult> onSuccess, OnFailure onFailure) {
+    CallFor(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog",
+            std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::GetPlayerData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
+                                  OnFailure onFailure) {
+    CallFor(std::move(owner), "GetPlayerData", {{"keys", keys}}, "data", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::GetReadOnlyData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
+                                    OnFailure onFailure) {
+    CallFor(std::move(owner), "GetReadOnlyData", {{"keys", keys}}, "data", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::UpdatePlayerData(Owner owner, const DocumentChanges& changes,
+                                     OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
+    CallForNothing(std::move(owner), "UpdatePlayerData", {{"data", engine::ToJson(changes)}},
+                   std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::GetInventory(Owner owner, OnSuccess<InventoryResult> onSuccess,
+                                 OnFailure onFailure) {
+    CallFor(std::move(owner), "GetInventory", Json::object(), "items", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::PurchaseItem(Owner owner, const PurchaseRequest& request,
+                                 OnSuccess<PurchaseResult> onSuccess, OnFailure onFailure) {
+    CallFor(std::move(owner), "PurchaseItem", engine::ToJson(request), "items",
+            std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::ConsumeItem(Owner owner, const std::string& instanceId, int count,
+                                OnSuccess<ConsumeResult> onSuccess, OnFailure onFailure) {
+    CallFor(std::move(owner), "ConsumeItem", {{"instanceId", instanceId}, {"count", count}},
+            "remainingUses", std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::GetStatistics(Owner owner, const Keys& names,
+                                  OnSuccess<StatisticsResult> onSuccess, OnFailure onFailure) {
+    CallFor(std::move(owner), "GetStatistics", {{"names", names}}, "statistics",
+            std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::GetLeaderboardAroundPlayer(Owner owner, const std::string& statistic,
+                                               int maxRows, OnSuccess<LeaderboardResult> onSuccess,
+                                               OnFailure onFailure) {
+    CallFor(std::move(owner), "GetLeaderboardAroundPlayer",
+            {{"statistic", statistic}, {"maxRows", maxRows}}, "rows", std::move(onSuccess),
+            std::move(onFailure));
+}
+
+void BackendClient::WritePlayerEvent(Owner owner, const std::string& name, const Json& body,
+                                     OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
+    CallForNothing(std::move(owner), "WritePlayerEvent", {{"name", name}, {"body", body}},
+                   std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::ExecuteFunction(Owner owner, const std::string& name, const Json& argument,
+                                    OnSuccess<FunctionResult> onSuccess, OnFailure onFailure) {
+    CallFor(std::move(owner), "ExecuteFunction", {{"name", name}, {"argument", argument}}, "result",
+            std::move(onSuccess), std::move(onFailure));
+}
+
+void BackendClient::Call(Owner owner, const std::string& endpoint, const Json& request,
+                         OnSuccess<Json> onSuccess, OnFailure onFailure) {
+    auto result = std::make_shared<Json>();
+    Send(
+        std::move(owner), endpoint, request, "", [result](const Json& answer) { *result = answer; },
+        Bind(std::move(onSuccess), result), std::move(onFailure));
+}
+
+void BackendClient::CallForNothing(Owner owner, const std::string& endpoint, const Json& request,
+                                   OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
+    Send(
+        std::move(owner), endpoint, request, "", [](const Json&) {},
+        Bind(std::move(onSuccess), std::make_shared<EmptyResult>()), std::move(onFailure));
+}
+
+void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& request,
+                         const std::string& requiredKey, Reader read,
+                         std::function<void()> onSuccess, OnFailure onFailure) {
+    auto handler = [owner = std::move(owner), endpoint, requiredKey, read = std::move(read),
+                    onSuccess = std::move(onSuccess),
+                    onFailure = std::move(onFailure)](const BackendResponse& response) {
+        std::optional<BackendError> error = Interpret(response, requiredKey, read);
+        if (!owner.IsAlive()) {
+            return;
+        }
+        if (!error) {
+            onSuccess();
+        } else if (onFailure) {
+            error->endpoint = endpoint;
+            error->status = response.status;
+            onFailure(*error);
+        }
+    };
+    transport->Send({endpoint, session, engine::DumpJson(request)}, std::move(handler));
+}
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/Lifetime.h"
+#include "platform/backend/BackendRecords.h"
+#include "platform/backend/BackendTransport.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+/// The game's calls to the backend service. Each returns at once; exactly one of its callbacks
+/// (either may be empty) runs in a later `Poll`, unless its owner has died by then.
+class BackendClient {
+public:
+    template <typename Result> using OnSuccess = std::function<void(const Result&)>;
+    using OnFailure = std::function<void(const BackendError&)>;
+    using Keys = std::vector<std::string>;
+
+    explicit BackendClient(std::unique_ptr<BackendTransport> transport)
+        : transport(std::move(transport)) {}
+
+    /// Delivers the answers that have arrived. Call it once a frame.
+    void Poll() { transport->Poll(); }
+    std::size_t PendingCalls() const { return transport->PendingCalls(); }
+    /// Polls until every call is answered or the time is up, for closing the game. True if none is
+    /// left.
+    bool WaitForPendingCalls(std::chrono::milliseconds limit);
+
+    // The account. A login's session goes with all later calls.
+    void LoginWithDevice(engine::Owner owner, const std::string& deviceId, bool createAccount,
+                         OnSuccess<LoginResult> onSuccess, OnFailure onFailure);
+    void UnlinkDevice(engine::Owner owner, const std::string& deviceId,
+                      OnSuccess<EmptyResult> onSuccess, OnFailure onFailure);
+    void LinkGamesServices(engine::Owner owner, const std::string& authCode,
+                           OnSuccess<EmptyResult> onSuccess, OnFailure onFailure);
+    void GetAccountInfo(engine::Owner owner, OnSuccess<AccountInfo> onSuccess, OnFailure onFailure);
+    void GetProfile(engine::Owner owner, OnSuccess<PlayerProfile> onSuccess, OnFailure onFailure);
+
+    // What is the same for every player. No keys means all; no version, the primary catalog.
+    void GetTime(engine::Owner owner, OnSuccess<TimeResult> onSuccess, OnFailure onFailure);
+    void GetTitleData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
+                      OnFailure onFailure);
+    void GetTitleNews(engine::Owner owner, OnSuccess<NewsResult> onSuccess, OnFailure onFailure);
+    void GetCatalog(engine::Owner owner, const std::string& version,
+                    OnSuccess<CatalogResult> onSuccess, OnFailure onFailure);
+
+    // The player's documents.
+    void GetPlayerData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
+                       OnFailure onFailure);
+    void GetReadOnlyData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
+                         OnFailure onFailure);
+    void UpdatePlayerData(engine::Owner owner, const DocumentChanges& changes,
+                          OnSuccess<EmptyResult> onSuccess, OnFailure onFailure);
+
+    // The player's goods.
+    void GetInventory(engine::Owner owner, OnSuccess<InventoryResult> onSuccess,
+                      OnFailure onFailure);
+    void PurchaseItem(engine::Owner owner, const PurchaseRequest& request,
+                      OnSuccess<PurchaseResult> onSuccess, OnFailure onFailure);
+    void ConsumeItem(engine::Owner owner, const std::string& instanceId, int count,
+                     OnSuccess<ConsumeResult> onSuccess, OnFailure onFailure);
+
+    // Standings and analytics.
+    void GetStatistics(engine::Owner owner, const Keys& names,
+                       OnSuccess<StatisticsResult> onSuccess, OnFailure onFailure);
+    void GetLeaderboardAroundPlayer(engine::Owner owner, const std::string& statistic, int maxRows,
+                                    OnSuccess<LeaderboardResult> onSuccess, OnFailure onFailure);
+    void WritePlayerEvent(engine::Owner owner, const std::string& name, const engine::Json& body,
+                          OnSuccess<EmptyResult> onSuccess, OnFailure onFailure);
+
+    /// Runs a server function; a null `argument` sends none.
+    void ExecuteFunction(engine::Owner owner, const std::string& name, const engine::Json& argument,
+                         OnSuccess<FunctionResult> onSuccess, OnFailure onFailure);
+
+    /// Any endpoint, such as one that a feature has added.
+    void Call(engine::Owner owner, const std::string& endpoint, const engine::Json& request,
+              OnSuccess<engine::Json> onSuccess, OnFailure onFailure);
+
+    /// `Call` with the answer read as a record. An answer without `requiredKey` is a failure rather
+    /// than a record of defaults, which could pass for a new player's empty save.
+    template <typename Result>
+    void CallFor(engine::Owner owner, const std::string& endpoint, const engine::Json& request,
+                 const std::string& requiredKey, OnSuccess<Result> onSuccess, OnFailure onFailure) {
+        auto result = std::make_shared<Result>();
+        Send(
+            std::move(owner), endpoint, request, requiredKey,
+            [result](const engine::Json& answer) { *result = engine::FromJson<Result>(answer); },
+            Bind(std::move(onSuccess), result), std::move(onFailure));
+    }
+
+private:
+    /// Takes in a successful answer and throws if it is malformed.
+    using Reader = std::function<void(const engine::Json&)>;
+
+    template <typename Result>
+    static std::function<void()> Bind(OnSuccess<Result> onSuccess, std::shared_ptr<Result> result) {
+        return [onSuccess = std::move(onSuccess), result = std::move(result)] {
+            if (onSuccess) {
+                onSuccess(*result);
+            }
+        };
+    }
+
+    void CallForNothing(engine::Owner owner, const std::string& endpoint,
+                        const engine::Json& request, OnSuccess<EmptyResult> onSuccess,
+                        OnFailure onFailure);
+    void Send(engine::Owner owner, const std::string& endpoint, const engine::Json& request,
+              const std::string& requiredKey, Reader read, std::function<void()> onSuccess,
+              OnFailure onFailure);
+
+    std::unique_ptr<BackendTransport> transport;
+    std::string session;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+/// One call as it travels to the service.
+struct BackendRequest {
+    std::string endpoint;
+    std::string session; ///< Empty before the login.
+    std::string body;    ///< JSON text.
+};
+
+/// The service's answer: the result with status 200, otherwise a `BackendError`.
+struct BackendResponse {
+    static constexpr int okStatus = 200;
+
+    int status = okStatus;
+    std::string body; ///< JSON text.
+
+    static BackendResponse Failure(int status, const std::string& code, const std::string& message);
+    /// What a call gets when the service cannot be reached or does not answer in time.
+    static BackendResponse Unavailable(const std::string& message);
+};
+
+/// Carries calls to the backend service and their answers back. Used from the main loop only.
+class BackendTransport {
+public:
+    using Handler = std::function<void(const BackendResponse&)>;
+
+    virtual ~BackendTransport() = default;
+
+    /// Never waits and never runs the handler itself. Every call is answered exactly once.
+    virtual void Send(BackendRequest request, Handler handler) = 0;
+    /// Delivers the answers that have arrived, in the order of their calls. A call that a handler
+    /// sends is answered by a later poll.
+    virtual void Poll() = 0;
+    /// The number of calls whose answer has not been delivered yet.
+    virtual std::size_t PendingCalls() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/backend/HttpTransport.h"
+
+#include "platform/backend/WorkerTransport.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <regex>
+
+namespace platform {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Connecting cannot be interrupted, so this also bounds how long closing the game can take.
+constexpr std::chrono::microseconds longestConnect = 3s;
+
+std::string CheckedOrigin(const std::string& url) {
+    static const std::regex form(R"((https?://([A-Za-z0-9._-]+|\[[0-9a-fA-F:]+\])(:\d{1,5})?)/?)");
+    std::smatch match;
+    if (!std::regex_match(url, match, form)) {
+        throw std::invalid_argument("\"" + url +
+                                    "\" is not a server address like http://host:port");
+    }
+    return match[1];
+}
+
+class HttpTransport final : public BackendTransport {
+public:
+    HttpTransport(const std::string& url, std::chrono::milliseconds timeout)
+        : client(CheckedOrigin(url)), timeout(timeout) {
+        client.set_tcp_nodelay(true);
+    }
+
+    ~HttpTransport() override {
+        closing = true;
+        client.stop();
+    }
+
+    void Send(BackendRequest request, Handler handler) override {
+        worker.Send(std::move(request), std::move(handler));
+    }
+    void Poll() override { worker.Poll(); }
+    std::size_t PendingCalls() const override { return worker.PendingCalls(); }
+
+private:
+    BackendResponse Exchange(const BackendRequest& request, WorkerTransport::TimePoint sent) {
+        // Time spent in the queue counts, or the calls behind a silent one would each wait in turn.
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            sent + timeout - std::chrono::steady_clock::now());
+        if (closing || left <= 0s) {
+            return BackendResponse::Unavailable("The server did not answer in time");
+        }
+        client.set_connection_timeout(std::min(left, longestConnect));
+        client.set_write_timeout(left);
+        client.set_read_timeout(left);
+
+        httplib::Result result =
+            client.Post(httpPathPrefix + request.endpoint, {{httpSessionHeader, request.session}},
+                        request.body, "application/json");
+        if (!result) {
+            return BackendResponse::Unavailable("The server cannot be reached (" +
+                                                to_string(result.error()) + ")");
+        }
+        const bool proxyLostServer = result->status >= 502 && result->status <= 504;
+        if (proxyLostServer) {
+            return BackendResponse::Unavailable("The server is not running");
+        }
+        return {result->status, std::move(result->body)};
+    }
+
+    httplib::Client client;
+    std::chrono::milliseconds timeout;
+    std::atomic<bool> closing = false;
+    WorkerTransport worker{
+        [this](const auto& request, auto sent) { return Exchange(request, sent); }};
+};
+
+} // namespace
+
+std::unique_ptr<BackendTransport> OpenHttpTransport(const std::string& url,
+                                                    std::chrono::milliseconds timeout) {
+    return std::make_unique<HttpTransport>(url, timeout);
+}
+
+} // namespace platform

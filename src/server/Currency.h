@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server::currency {
+
+inline constexpr const char* cash = "CS";
+inline constexpr const char* diamonds = "DM";
+inline constexpr const char* research = "RS";
+inline constexpr std::array all{cash, diamonds, research};
+
+/// A price in US cents. No player has a balance of it.
+inline constexpr const char* realMoney = "RM";
+
+inline bool IsCode(std::string_view code) {
+    return std::ranges::find(all, code) != all.end();
+}
+
+/// The code for a reward type: "cash", "diamonds" or "research".
+inline std::optional<std::string> CodeOf(std::string_view rewardType) {
+    if (rewardType == "cash") {
+        return cash;
+    }
+    if (rewardType == "diamonds") {
+        return diamonds;
+    }
+    if (rewardType == "research") {
+        return research;
+    }
+    return std::nullopt;
+}
+
+} // namespace server::currency

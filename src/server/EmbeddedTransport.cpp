@@ -1,0 +1,19 @@
+#include "server/EmbeddedTransport.h"
+
+#include "server/Service.h"
+
+namespace server {
+
+void EmbeddedTransport::Send(platform::BackendRequest request, Handler handler) {
+    answers.emplace_back(std::move(handler), service->Handle(request));
+}
+
+void EmbeddedTransport::Poll() {
+    for (std::size_t due = answers.size(); due > 0 && !answers.empty(); --due) {
+        const auto [handler, answer] = std::move(answers.front());
+        answers.pop_front();
+        handler(answer);
+    }
+}
+
+} // namespace server

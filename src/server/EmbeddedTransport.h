@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/backend/BackendTransport.h"
+
+#include <deque>
+#include <memory>
+
+namespace server {
+
+class Service;
+
+/// Calls a service in the same process, without threads: a call is carried out as it is sent and
+/// answered by the next poll, so a run can be repeated exactly.
+class EmbeddedTransport final : public platform::BackendTransport {
+public:
+    explicit EmbeddedTransport(std::shared_ptr<Service> service) : service(std::move(service)) {}
+
+    void Send(platform::BackendRequest request, Handler handler) override;
+    void Poll() override;
+    std::size_t PendingCalls() const override { return answers.size(); }
+
+private:
+    std::shared_ptr<Service> service;
+    std::deque<std::pair<Handler, platform::BackendResponse>> answers;
+};
+
+} // namespace server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Json.h"
+#include "engine/Random.h"
+#include "server/Arguments.h"
+#include "server/Content.h"
+#include "server/Player.h"
+#include "server/Refusal.h"
+#include "server/ServiceOptions.h"
+
+#include <variant>
+
+// All that a file of server functions or endpoints needs. Such a file announces its handlers with
+// constants of the types `Function` and `Endpoint`; nothing else refers to it.
+namespace server {
+
+/// What a handler works with that runs before anyone is logged in.
+struct AnonymousCall {
+    Arguments args;
+    const Content& content;
+    engine::DateTime now;
+    engine::Random& random;
+    const ServiceOptions& options;
+    Storage& storage;
+};
+
+/// What a handler works with. It runs inside the call's transaction.
+struct Call : AnonymousCall {
+    Player& player;
+};
+
+/// Returns the call's result, null for none.
+using Handler = engine::Json (*)(Call&);
+using AnonymousHandler = engine::Json (*)(AnonymousCall&);
+
+/// How a server function tells the client of a `Refusal`.
+enum class StatusStyle {
+    Text,   ///< {"Status": "Error", "Message": ...}
+    Number, ///< {"Status": 0, "Message": ...}
+    None,   ///< No result, and the reason as a script error: for answers that have no status.
+};
+
+/// {"Status": "Success"}, to which a function adds its own keys.
+engine::Json TextSuccess();
+/// {"Status": 1, "Message": message}, likewise.
+engine::Json NumberSuccess(const std::string& message = "Success");
+
+/// Registers a server function, which clients run through "ExecuteFunction".
+struct Function {
+    Function(const std::string& name, StatusStyle style, Handler handler);
+
+    static const Function* Find(const std::string& name);
+
+    StatusStyle style;
+    Handler handler;
+};
+
+/// Registers an endpoint. It needs a session unless its handler takes an `AnonymousCall`.
+struct Endpoint {
+    Endpoint(const std::string& name, std::variant<Handler, AnonymousHandler> handler);
+
+    static const Endpoint* Find(const std::string& name);
+
+    std::variant<Handler, AnonymousHandler> handler;
+};
+
+/// Refuses the call if the player is banned.
+void RequireNotBanned(const Player& player);
+
+} // namespace server

@@ -1,0 +1,141 @@
+#include "server/Service.h"
+
+#include "server/Accounts.h"
+#include "server/JsonLimits.h"
+#include "server/Registry.h"
+#include "server/Secrets.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace server {
+
+using engine::Json;
+using platform::BackendResponse;
+
+namespace {
+
+Json ParseRequest(const std::string& body) {
+    if (body.size() > largestRequestBytes) {
+        throw Refusal("RequestTooLarge",
+                      fmt::format("A request may have at most {} bytes", largestRequestBytes), 413);
+    }
+    if (const auto excess = ExceededJsonLimit(body)) {
+        throw Refusal("InvalidRequest", "The request " + *excess);
+    }
+    // The parser's own message quotes the text, which may hold a secret.
+    Json request = Json::parse(body, nullptr, false);
+    if (!request.is_object() && !request.is_null()) {
+        throw Refusal("InvalidRequest", "The request is not a well-formed JSON object");
+    }
+    return request;
+}
+
+} // namespace
+
+Service::Service(ServiceOptions serviceOptions)
+    : options(std::move(serviceOptions)), content(Content::Shared(options.contentFolder)),
+      storage(options.dataFolder, options.durable),
+      random(options.seed ? *options.seed : std::random_device()()) {}
+
+BackendResponse Service::Handle(const platform::BackendRequest& request) {
+    try {
+        return {BackendResponse::okStatus, Answer(request)};
+    } catch (const Refusal& refusal) {
+        return {refusal.status, engine::DumpJson({{"code", refusal.code},
+                                                  {"message", refusal.what()},
+                                                  {"details", refusal.details}})};
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} failed: {}\n", request.endpoint, error.what());
+        return BackendResponse::Failure(500, "InternalServerError", error.what());
+    }
+}
+
+std::string Service::Answer(const platform::BackendRequest& request) {
+    const Endpoint* endpoint = Endpoint::Find(request.endpoint);
+    if (!endpoint) {
+        throw Refusal("EndpointNotFound",
+                      fmt::format("There is no endpoint \"{}\"", request.endpoint), 404);
+    }
+    const Json body = ParseRequest(request.body);
+
+    Json result;
+    std::unique_lock lock(mutex);
+    storage.Transact([&] {
+        AnonymousCall anonymous{Arguments(body), *content, Now(), random, options, storage};
+        if (const auto* handler = std::get_if<AnonymousHandler>(&endpoint->handler)) {
+            result = (*handler)(anonymous);
+            return;
+        }
+        const std::optional<PlayerKey> key = storage.PlayerOfSession(HashSecret(request.session));
+        if (!key) {
+            throw Refusal("NotAuthenticated", "The call needs a session; log in first", 401);
+        }
+        Player player(storage, *content, *key, anonymous.now);
+        RequireNotBanned(player);
+        Call call{anonymous, player};
+        result = std::get<Handler>(endpoint->handler)(call);
+    });
+    lock.unlock();
+    return result.is_null() ? "{}" : engine::DumpJson(result);
+}
+
+engine::DateTime Service::Now() const {
+    return options.clock ? options.clock->UtcNow() : engine::SystemClock().UtcNow();
+}
+
+std::string Service::EnsureAccount(const std::string& deviceId) {
+    const std::scoped_lock lock(mutex);
+    std::optional<PlayerKey> key;
+    storage.Transact([&] {
+        key = FindAccount(storage, deviceId);
+        if (!key) {
+            key = CreateAccount(storage, *content, deviceId, Now());
+        }
+    });
+    return PublicId(*key);
+}
+
+void Service::WithPlayer(const std::string& playerId, const std::function<void(Player&)>& work) {
+    const std::scoped_lock lock(mutex);
+    storage.Transact([&] {
+        const std::optional<PlayerKey> key = KeyOfPublicId(playerId);
+        if (!key || !storage.Account(*key)) {
+            throw std::invalid_argument(fmt::format("There is no player \"{}\"", playerId));
+        }
+        Player player(storage, *content, *key, Now());
+        work(player);
+    });
+}
+
+void Service::SetBanned(const std::string& playerId, bool banned) {
+    WithPlayer(playerId, [&](const Player& player) {
+        AccountRow account = player.Account();
+        account.banned = banned;
+        storage.UpdateAccount(player.Key(), account);
+    });
+}
+
+void Service::EditContent(const std::function<void(Content&)>& edit) {
+    const std::scoped_lock lock(mutex);
+    auto copy = std::make_shared<Content>(*content);
+    edit(*copy);
+    content = std::move(copy);
+}
+
+void Service::OverrideTitleData(const std::string& key, const std::optional<std::string>& text) {
+    EditContent([&](Content& copy) { copy.SetTitleData(key, text); });
+}
+
+std::shared_ptr<const Content> Service::CurrentContent() {
+    const std::scoped_lock lock(mutex);
+    return content;
+}
+
+std::vector<JournalRow> Service::Journal(JournalKind kind) {
+    const std::scoped_lock lock(mutex);
+    return storage.Journal(kind);
+}
+
+} // namespace server

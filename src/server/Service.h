@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Random.h"
+#include "platform/backend/BackendTransport.h"
+#include "server/Content.h"
+#include "server/OpenError.h"
+#include "server/Player.h"
+#include "server/ServiceOptions.h"
+
+#include <mutex>
+
+namespace server {
+
+/// The backend: answers calls, one transaction each and one at a time, from any thread.
+class Service {
+public:
+    /// Throws `OpenError` for a database that cannot be used, `std::runtime_error` for bad content.
+    explicit Service(ServiceOptions options);
+
+    /// Whatever goes wrong becomes the answer; the service goes on.
+    platform::BackendResponse Handle(const platform::BackendRequest& request);
+
+    // Administration, which no client can reach.
+
+    /// The id of the device's account, which is created as by a first login if there is none.
+    std::string EnsureAccount(const std::string& deviceId);
+    /// Runs `work` on a player's documents, goods and statistics, as one transaction.
+    void WithPlayer(const std::string& playerId, const std::function<void(Player&)>& work);
+    void SetBanned(const std::string& playerId, bool banned);
+    /// Changes this service's copy of the content until it stops; the files stay as they are.
+    void EditContent(const std::function<void(Content&)>& edit);
+    /// The text need not be JSON; none removes the key.
+    void OverrideTitleData(const std::string& key, const std::optional<std::string>& text);
+    std::shared_ptr<const Content> CurrentContent();
+    /// The recorded player events, error reports or feedback, oldest first.
+    std::vector<JournalRow> Journal(JournalKind kind);
+
+private:
+    std::string Answer(const platform::BackendRequest& request);
+    engine::DateTime Now() const;
+
+    ServiceOptions options;
+    std::shared_ptr<const Content> content;
+    Storage storage;
+    engine::Random random;
+    std::mutex mutex;
+};
+
+} // namespace server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Paths.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace server {
+
+struct ServiceOptions {
+    std::filesystem::path contentFolder = engine::ContentDirectory();
+    /// Where the database is. Empty keeps it in memory, for as long as the service lives.
+    std::filesystem::path dataFolder;
+    /// Whether a call waits until its writes are on the disk. Only tests switch this off.
+    bool durable = true;
+    /// Server time, read once a call on the thread that runs it. Null for the system's clock.
+    const engine::Clock* clock = nullptr;
+    /// Makes the draws repeatable. Session tokens never depend on it.
+    std::optional<std::uint64_t> seed;
+    /// Whether receipts of the test store, which takes no money, are honoured.
+    bool acceptTestReceipts = true;
+};
+
+} // namespace server

@@ -1,0 +1,65 @@
+#include "server/HttpServer.h"
+#include "server/Service.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <csignal>
+#include <regex>
+
+namespace {
+
+std::pair<std::string, int> ParseAddress(const std::string& address) {
+    constexpr int largestPort = 65535;
+    std::smatch match;
+    if (!std::regex_match(address, match, std::regex(R"((.+):(\d{1,5}))")) ||
+        std::stoi(match[2]) > largestPort) {
+        throw std::invalid_argument(fmt::format("--listen takes HOST:PORT, not \"{}\"", address));
+    }
+    return {match[1], std::stoi(match[2])};
+}
+
+void Serve(const server::ServiceOptions& options, const std::string& address) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const auto [host, port] = ParseAddress(address);
+    server::Service service(options);
+    const server::HttpServer http(service, host, port);
+    fmt::print("Listening on {}\n", http.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    server::ServiceOptions options;
+    options.acceptTestReceipts = false;
+    std::string address = "127.0.0.1:8420";
+
+    CLI::App app("The backend of Verdona Magnor, for several devices.");
+    app.add_option("--data", options.dataFolder, "The folder of the database")->required();
+    app.add_option("--listen", address, "HOST:PORT; port 0 takes any free one")
+        ->capture_default_str();
+    app.add_option("--content", options.contentFolder, "The folder of the title data and catalogs");
+    app.add_flag("--accept-test-receipts", options.acceptTestReceipts,
+                 "Honour purchases from the test store");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (options.dataFolder.empty()) {
+            throw std::invalid_argument("--data needs a folder");
+        }
+        Serve(options, address);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

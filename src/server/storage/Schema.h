@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+namespace server {
+
+/// Entry n takes a database from version n to version n + 1. Append; never edit a released entry.
+/// Times are `engine::DateTime` ticks.
+inline constexpr std::array schemaMigrations{
+    R"sql(
+CREATE TABLE players (
+    id             INTEGER PRIMARY KEY,
+    created        INTEGER NOT NULL,
+    display_name   TEXT    NOT NULL DEFAULT '',
+    banned         INTEGER NOT NULL DEFAULT 0,
+    cents_spent    INTEGER NOT NULL DEFAULT 0,
+    networth       REAL    NOT NULL DEFAULT 0,
+    games_services TEXT UNIQUE
+);
+CREATE TABLE devices (
+    hash   TEXT PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players
+) WITHOUT ROWID;
+CREATE TABLE sessions (
+    id     INTEGER PRIMARY KEY,
+    hash   TEXT    NOT NULL UNIQUE,
+    player INTEGER NOT NULL REFERENCES players
+);
+CREATE INDEX sessions_by_player ON sessions (player);
+CREATE TABLE documents (
+    player INTEGER NOT NULL REFERENCES players,
+    scope  INTEGER NOT NULL,
+    key    TEXT    NOT NULL,
+    value  TEXT    NOT NULL,
+    PRIMARY KEY (player, scope, key)
+);
+CREATE TABLE balances (
+    player   INTEGER NOT NULL REFERENCES players,
+    currency TEXT    NOT NULL,
+    amount   INTEGER NOT NULL CHECK (amount BETWEEN 0 AND 2147483647),
+    PRIMARY KEY (player, currency)
+) WITHOUT ROWID;
+CREATE TABLE items (
+    id        INTEGER PRIMARY KEY AUTOINCREMENT,
+    player    INTEGER NOT NULL REFERENCES players,
+    item      TEXT    NOT NULL,
+    catalog   TEXT    NOT NULL,
+    uses      INTEGER NOT NULL CHECK (uses > 0),
+    purchased INTEGER NOT NULL,
+    expires   INTEGER
+);
+CREATE INDEX items_by_player ON items (player, item);
+CREATE TABLE statistics (
+    player INTEGER NOT NULL REFERENCES players,
+    name   TEXT    NOT NULL,
+    value  INTEGER NOT NULL,
+    PRIMARY KEY (player, name)
+) WITHOUT ROWID;
+CREATE INDEX statistics_by_rank ON statistics (name, value DESC, player);
+CREATE TABLE claims (
+    key    TEXT PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players
+) WITHOUT ROWID;
+CREATE TABLE journal (
+    kind   INTEGER NOT NULL,
+    number INTEGER NOT NULL,
+    player INTEGER NOT NULL REFERENCES players,
+    time   INTEGER NOT NULL,
+    name   TEXT    NOT NULL,
+    body   TEXT    NOT NULL,
+    PRIMARY KEY (kind, number)
+);
+)sql",
+};
+
+} // namespace server

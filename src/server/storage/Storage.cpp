@@ -1,0 +1,168 @@
+#include "server/storage/Storage.h"
+
+#include "server/storage/Database.h"
+
+namespace server {
+
+namespace {
+
+std::optional<PlayerKey> FirstKey(Rows rows) {
+    return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
+}
+
+} // namespace
+
+Storage::Storage(const std::filesystem::path& folder, bool durable)
+    : database(std::make_unique<Database>(folder, durable)) {}
+
+Storage::~Storage() = default;
+
+void Storage::Transact(const std::function<void()>& work) {
+    database->Execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        database->Execute("COMMIT");
+    } catch (...) {
+        // After some errors, a full disk among them, SQLite has rolled back by itself.
+        if (database->InTransaction()) {
+            database->Execute("ROLLBACK");
+        }
+        throw;
+    }
+}
+
+void Storage::Attempt(const std::function<void()>& work) {
+    try {
+        // The commit releases the savepoint.
+        database->Execute("SAVEPOINT attempt");
+        try {
+            work();
+        } catch (...) {
+            if (database->InTransaction()) {
+                database->Execute("ROLLBACK TO attempt");
+            }
+            throw;
+        }
+    } catch (const SQLite::Exception& error) {
+        throw StorageError(error.what());
+    }
+}
+
+PlayerKey Storage::AddPlayer(engine::DateTime created) {
+    database->Execute("INSERT INTO players (created) VALUES (?)", created.ticks);
+    return database->LastInsertedId();
+}
+
+std::optional<AccountRow> Storage::Account(PlayerKey player) {
+    Rows rows = database->Query(
+        "SELECT created, display_name, banned, cents_spent, networth FROM players WHERE id = ?",
+        player);
+    if (!rows.Next()) {
+        return std::nullopt;
+    }
+    return AccountRow{engine::DateTime{rows[0].getInt64()}, rows[1].getString(),
+                      rows[2].getInt() != 0, rows[3].getInt64(), rows[4].getDouble()};
+}
+
+void Storage::UpdateAccount(PlayerKey player, const AccountRow& account) {
+    database->Execute("UPDATE players SET display_name = ?, banned = ?, cents_spent = ?, networth "
+                      "= ? WHERE id = ?",
+                      account.displayName, int{account.banned}, account.centsSpent,
+                      account.networth, player);
+}
+
+std::optional<PlayerKey> Storage::PlayerOfDevice(const std::string& hash) {
+    return FirstKey(database->Query("SELECT player FROM devices WHERE hash = ?", hash));
+}
+
+void Storage::LinkDevice(PlayerKey player, const std::string& hash) {
+    database->Execute("INSERT INTO devices (hash, player) VALUES (?, ?)", hash, player);
+}
+
+bool Storage::UnlinkDevice(PlayerKey player, const std::string& hash) {
+    return database->Execute("DELETE FROM devices WHERE hash = ? AND player = ?", hash, player) > 0;
+}
+
+std::optional<PlayerKey> Storage::PlayerOfGamesServices(const std::string& hash) {
+    return FirstKey(database->Query("SELECT id FROM players WHERE games_services = ?", hash));
+}
+
+bool Storage::LinkGamesServices(PlayerKey player, const std::string& hash) {
+    return database->Execute("UPDATE players SET games_services = ?1 WHERE id = ?2 AND "
+                             "ifnull(games_services, ?1) = ?1",
+                             hash, player) > 0;
+}
+
+std::optional<PlayerKey> Storage::PlayerOfSession(const std::string& hash) {
+    return FirstKey(database->Query("SELECT player FROM sessions WHERE hash = ?", hash));
+}
+
+void Storage::AddSession(PlayerKey player, const std::string& hash, int keep) {
+    database->Execute("INSERT INTO sessions (hash, player) VALUES (?, ?)", hash, player);
+    database->Execute(
+        "DELETE FROM sessions WHERE id IN "
+        "(SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        player, keep);
+}
+
+std::optional<std::string> Storage::Document(PlayerKey player, Scope scope,
+                                             const std::string& key) {
+    Rows rows =
+        database->Query("SELECT value FROM documents WHERE player = ? AND scope = ? AND key = ?",
+                        player, static_cast<int>(scope), key);
+    return rows.Next() ? std::optional(rows[0].getString()) : std::nullopt;
+}
+
+std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope scope) {
+    std::map<std::string, std::string> documents;
+    Rows rows = database->Query("SELECT key, value FROM documents WHERE player = ? AND scope = ?",
+                                player, static_cast<int>(scope));
+    while (rows.Next()) {
+        documents.emplace(rows[0].getString(), rows[1].getString());
+    }
+    return documents;
+}
+
+int Storage::DocumentCount(PlayerKey player, Scope scope) {
+    Rows rows = database->Query("SELECT count(*) FROM documents WHERE player = ? AND scope = ?",
+                                player, static_cast<int>(scope));
+    rows.Next();
+    return rows[0].getInt();
+}
+
+void Storage::PutDocument(PlayerKey player, Scope scope, const std::string& key,
+                          const std::string& value) {
+    database->Execute("INSERT INTO documents (player, scope, key, value) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT DO UPDATE SET value = excluded.value",
+                      player, static_cast<int>(scope), key, value);
+}
+
+void Storage::DeleteDocument(PlayerKey player, Scope scope, const std::string& key) {
+    database->Execute("DELETE FROM documents WHERE player = ? AND scope = ? AND key = ?", player,
+                      static_cast<int>(scope), key);
+}
+
+void Storage::AddToJournal(JournalKind kind, const JournalRow& entry, int keep) {
+    database->Execute("INSERT INTO journal (kind, number, player, time, name, body) "
+                      "VALUES (?1, ifnull((SELECT max(number) FROM journal WHERE kind = ?1), 0) + "
+                      "1, ?2, ?3, ?4, ?5)",
+                      static_cast<int>(kind), entry.player, entry.time.ticks, entry.name,
+                      entry.body);
+    database->Execute("DELETE FROM journal WHERE kind = ?1 "
+                      "AND number <= (SELECT max(number) FROM journal WHERE kind = ?1) - ?2",
+                      static_cast<int>(kind), keep);
+}
+
+std::vector<JournalRow> Storage::Journal(JournalKind kind) {
+    std::vector<JournalRow> entries;
+    Rows rows = database->Query(
+        "SELECT player, time, name, body FROM journal WHERE kind = ? ORDER BY number",
+        static_cast<int>(kind));
+    while (rows.Next()) {
+        entries.push_back({rows[0].getInt64(), engine::DateTime{rows[1].getInt64()},
+                           rows[2].getString(), rows[3].getString()});
+    }
+    return entries;
+}
+
+} // namespace server

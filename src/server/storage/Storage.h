@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/DateTime.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+/// A player's row in the database. Clients know players by `PublicId` only.
+using PlayerKey = std::int64_t;
+
+/// Who may touch a document. The numbers are stored.
+enum class Scope {
+    Player = 0,   ///< The save: the client reads and writes it.
+    ReadOnly = 1, ///< The client reads it.
+    Private = 2,  ///< The client never sees it.
+};
+
+/// The numbers are stored.
+enum class JournalKind { PlayerEvent = 0, ErrorReport = 1, Feedback = 2 };
+
+struct AccountRow {
+    engine::DateTime created;
+    std::string displayName;
+    bool banned = false;
+    std::int64_t centsSpent = 0;
+    double networth = 0;
+};
+
+struct ItemRow {
+    std::int64_t id = 0;
+    std::string itemId;
+    std::string catalogVersion;
+    int uses = 1;
+    engine::DateTime purchased;
+    std::optional<engine::DateTime> expires;
+};
+
+struct RankedRow {
+    PlayerKey player = 0;
+    std::string displayName;
+    std::int64_t value = 0;
+};
+
+struct JournalRow {
+    PlayerKey player = 0;
+    engine::DateTime time;
+    std::string name;
+    std::string body;
+};
+
+/// The database failed, so the transaction cannot go on.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// All of the service's SQL. It knows rows, not rules, and is used by one thread at a time.
+class Storage {
+public:
+    /// See `Database`.
+    Storage(const std::filesystem::path& folder, bool durable);
+    ~Storage();
+
+    /// Commits what `work` did, or undoes all of it when it throws.
+    void Transact(const std::function<void()>& work);
+    /// Within a transaction: undoes only what `work` did when it throws. A failure of the database
+    /// itself comes out as `StorageError`.
+    void Attempt(const std::function<void()>& work);
+
+    // Accounts. Device identifiers, tokens and games-services identities arrive hashed.
+    PlayerKey AddPlayer(engine::DateTime created);
+    std::optional<AccountRow> Account(PlayerKey player);
+    void UpdateAccount(PlayerKey player, const AccountRow& account);
+    std::optional<PlayerKey> PlayerOfDevice(const std::string& hash);
+    void LinkDevice(PlayerKey player, const std::string& hash);
+    bool UnlinkDevice(PlayerKey player, const std::string& hash);
+    std::optional<PlayerKey> PlayerOfGamesServices(const std::string& hash);
+    /// False when the player is linked to a different identity.
+    bool LinkGamesServices(PlayerKey player, const std::string& hash);
+    std::optional<PlayerKey> PlayerOfSession(const std::string& hash);
+    /// Ends all but the player's `keep` newest sessions.
+    void AddSession(PlayerKey player, const std::string& hash, int keep);
+
+    // Documents.
+    std::optional<std::string> Document(PlayerKey player, Scope scope, const std::string& key);
+    std::map<std::string, std::string> Documents(PlayerKey player, Scope scope);
+    int DocumentCount(PlayerKey player, Scope scope);
+    void PutDocument(PlayerKey player, Scope scope, const std::string& key,
+                     const std::string& value);
+    void DeleteDocument(PlayerKey player, Scope scope, const std::string& key);
+
+    // Goods. Expired items are never returned.
+    int Balance(PlayerKey player, const std::string& currency);
+    void SetBalance(PlayerKey player, const std::string& currency, int amount);
+    std::vector<ItemRow> Items(PlayerKey player, engine::DateTime now);
+    std::vector<ItemRow> ItemsOfKind(PlayerKey player, const std::string& itemId,
+                                     engine::DateTime now);
+    std::optional<ItemRow> Item(PlayerKey player, std::int64_t id, engine::DateTime now);
+    /// Inserts a row whose id is 0, giving it one, and updates any other.
+    void PutItem(PlayerKey player, ItemRow& item);
+    void DeleteItem(std::int64_t id);
+    void DeleteExpiredItems(PlayerKey player, engine::DateTime now);
+    /// False when the key was claimed before, by whichever player.
+    bool Claim(PlayerKey player, const std::string& key);
+
+    // Statistics. A board runs from the highest value down; the older account wins a tie.
+    std::map<std::string, std::int64_t> Statistics(PlayerKey player);
+    std::optional<std::int64_t> Statistic(PlayerKey player, const std::string& name);
+    void SetStatistic(PlayerKey player, const std::string& name, std::int64_t value);
+    int CountRankedAbove(const std::string& name, const RankedRow& row);
+    /// The `count` rows next to `row`, the nearest first.
+    std::vector<RankedRow> RankedAbove(const std::string& name, const RankedRow& row, int count);
+    std::vector<RankedRow> RankedBelow(const std::string& name, const RankedRow& row, int count);
+
+    // The journal.
+    /// Forgets all but the `keep` newest entries of the kind.
+    void AddToJournal(JournalKind kind, const JournalRow& entry, int keep);
+    std::vector<JournalRow> Journal(JournalKind kind);
+
+private:
+    std::unique_ptr<Database> database;
+};
+
+} // namespace server

@@ -1,0 +1,84 @@
+#include "server/storage/Database.h"
+#include "server/storage/Storage.h"
+
+namespace server {
+
+namespace {
+
+void AppendRanked(std::vector<RankedRow>& board, Rows rows) {
+    while (rows.Next()) {
+        board.push_back({rows[0].getInt64(), rows[1].getString(), rows[2].getInt64()});
+    }
+}
+
+} // namespace
+
+std::map<std::string, std::int64_t> Storage::Statistics(PlayerKey player) {
+    std::map<std::string, std::int64_t> statistics;
+    Rows rows = database->Query("SELECT name, value FROM statistics WHERE player = ?", player);
+    while (rows.Next()) {
+        statistics.emplace(rows[0].getString(), rows[1].getInt64());
+    }
+    return statistics;
+}
+
+std::optional<std::int64_t> Storage::Statistic(PlayerKey player, const std::string& name) {
+    Rows rows =
+        database->Query("SELECT value FROM statistics WHERE player = ? AND name = ?", player, name);
+    return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
+}
+
+void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64_t value) {
+    database->Execute(
+        "INSERT INTO statistics (player, name, value) VALUES (?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET value = excluded.value WHERE value != excluded.value",
+        player, name, value);
+}
+
+// Ties and better or worse values are asked for separately, which makes each query one range of
+// the index. INDEXED BY turns a plan that cannot use it into an error.
+
+int Storage::CountRankedAbove(const std::string& name, const RankedRow& row) {
+    Rows rows = database->Query("SELECT (SELECT count(*) FROM statistics INDEXED BY "
+                                "statistics_by_rank WHERE name = ?1 AND value > ?2) + "
+                                "(SELECT count(*) FROM statistics INDEXED BY statistics_by_rank "
+                                "WHERE name = ?1 AND value = ?2 AND player < ?3)",
+                                name, row.value, row.player);
+    rows.Next();
+    return rows[0].getInt();
+}
+
+std::vector<RankedRow> Storage::RankedAbove(const std::string& name, const RankedRow& row,
+                                            int count) {
+    std::vector<RankedRow> board;
+    AppendRanked(
+        board,
+        database->Query("SELECT player, display_name, value FROM statistics INDEXED BY "
+                        "statistics_by_rank JOIN players ON id = player "
+                        "WHERE name = ? AND value = ? AND player < ? ORDER BY player DESC LIMIT ?",
+                        name, row.value, row.player, count));
+    AppendRanked(board,
+                 database->Query("SELECT player, display_name, value FROM statistics INDEXED BY "
+                                 "statistics_by_rank JOIN players ON id = player "
+                                 "WHERE name = ? AND value > ? ORDER BY value, player DESC LIMIT ?",
+                                 name, row.value, count - static_cast<int>(board.size())));
+    return board;
+}
+
+std::vector<RankedRow> Storage::RankedBelow(const std::string& name, const RankedRow& row,
+                                            int count) {
+    std::vector<RankedRow> board;
+    AppendRanked(board, database->Query(
+                            "SELECT player, display_name, value FROM statistics INDEXED BY "
+                            "statistics_by_rank JOIN players ON id = player "
+                            "WHERE name = ? AND value = ? AND player > ? ORDER BY player LIMIT ?",
+                            name, row.value, row.player, count));
+    AppendRanked(board,
+                 database->Query("SELECT player, display_name, value FROM statistics INDEXED BY "
+                                 "statistics_by_rank JOIN players ON id = player "
+                                 "WHERE name = ? AND value < ? ORDER BY value DESC, player LIMIT ?",
+                                 name, row.value, count - static_cast<int>(board.size())));
+    return board;
+}
+
+} // namespace server
