@@ -20,6 +20,10 @@ std::optional<BackendError> Interpret(const BackendResponse& response,
         if (!answer.is_object() || (!key.empty() && !answer.contains(key))) {
             throw std::runtime_error("it is not the expected record");
         }
+        // Null would be read as an empty list. Only a server function may have nothing to say.
+        if (!key.empty() && key != "result" && answer[key].is_null()) {
+            throw std::runtime_error("\"" + key + "\" is null");
+        }
         if (!succeeded) {
             return engine::FromJson<BackendError>(answer);
         }

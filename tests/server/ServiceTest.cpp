@@ -1,0 +1,165 @@
+#include "server/ServiceFixture.h"
+#include "server/TemporaryFolder.h"
+#include "server/storage/Database.h"
+
+#include <fstream>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using ServiceRules = ServiceFixture;
+
+std::string BytesOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::optional<OpenError::Reason> ReasonForNotOpening(const fs::path& folder) {
+    try {
+        const Service service({.dataFolder = folder});
+        return std::nullopt;
+    } catch (const OpenError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(folder.string()));
+        return error.reason;
+    }
+}
+
+TEST_F(ServiceRules, TheLevelStatisticFollowsTheSave) {
+    const std::pair<const char*, int> saves[] = {
+        {R"({"Best": {"PlayerLevel": 9}, "Lines": [1], "PlayerLevel": 4})", 4},
+        {R"({"PlayerLevel": [7]})", 4},
+        {R"({"Cash": 1, "Player)", 4},
+        {R"({"PlayerLevel": 5})", 5},
+    };
+    for (const auto& [save, level] : saves) {
+        EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"PlayerSave", save}}}}), Json::object());
+        EXPECT_EQ(Ask("GetStatistics")["statistics"]["Level"], level) << save;
+    }
+    ResultOf("UpdateStat", {{"stat", "Level"}, {"value", 6}});
+    EXPECT_EQ(Ask("GetStatistics")["statistics"]["Level"], 6);
+}
+
+TEST_F(ServiceRules, TheJournalKeepsTheNewestEntriesOfEachKind) {
+    ResultOf("feedback", {{"msg", std::string(100'000, 'x')}});
+    WithPlayer([](Player& player) {
+        for (int number = 0; number < 10'005; ++number) {
+            player.Record(JournalKind::PlayerEvent, std::to_string(number), "{}");
+        }
+    });
+    const std::vector<JournalRow> events = service.Journal(JournalKind::PlayerEvent);
+    EXPECT_EQ(events.size(), 10'000u);
+    EXPECT_EQ(events.front().name, "5");
+    EXPECT_EQ(service.Journal(JournalKind::Feedback).at(0).body, std::string(8'000, 'x'));
+}
+
+TEST_F(ServiceRules, OnlyTheNewestSessionsLast) {
+    for (int login = 1; login <= 16; ++login) {
+        EXPECT_TRUE(Ask("GetTime").contains("time"));
+        Ask("LoginWithDevice", {{"deviceId", "test device"}});
+    }
+    EXPECT_EQ(Ask("GetTime")["code"], "NotAuthenticated");
+}
+
+TEST(DataFolder, HoldsNeitherTokensNorDeviceIdentifiers) {
+    const TemporaryFolder folder;
+    const std::string token =
+        Json::parse(Service({.dataFolder = folder.path})
+                        .Handle({"LoginWithDevice", "",
+                                 R"({"deviceId": "my-secret-device", "createAccount": true})"})
+                        .body)["session"];
+
+    const std::string bytes = BytesOf(folder.path / Database::fileName);
+    EXPECT_THAT(bytes, HasSubstr("CREATE TABLE sessions"));
+    EXPECT_THAT(bytes, Not(HasSubstr("my-secret-device")));
+    EXPECT_THAT(bytes, Not(HasSubstr(token)));
+    EXPECT_EQ(Service({.dataFolder = folder.path}).Handle({"GetTime", token, "{}"}).status, 200);
+}
+
+TEST(DataFolder, AnUnusableDatabaseIsReportedAndLeftAsItIs) {
+    using Reason = OpenError::Reason;
+    using Harm = std::function<void(const fs::path&)>;
+    const auto run = [](const char* sql) -> Harm {
+        return [sql](const fs::path& file) {
+            SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql);
+        };
+    };
+    const std::tuple<const char*, Harm, Reason> cases[] = {
+        {"not a database", [](auto& file) { WriteFile(file, std::string(5000, 'x')); },
+         Reason::Damaged},
+        {"cut short", [](auto& file) { fs::resize_file(file, 10'000); }, Reason::Damaged},
+        {"a page overwritten",
+         [](auto& file) { WriteFile(file, BytesOf(file).replace(4 * 4096, 4096, 4096, 'x')); },
+         Reason::Damaged},
+        {"another program's", run("PRAGMA application_id = 1"), Reason::Damaged},
+        {"newer", run("PRAGMA user_version = 1000"), Reason::NewerVersion},
+    };
+    for (const auto& [name, harm, reason] : cases) {
+        const TemporaryFolder folder;
+        const fs::path file = folder.path / Database::fileName;
+        Service({.dataFolder = folder.path}).EnsureAccount("device");
+        harm(file);
+        const std::string before = BytesOf(file);
+
+        EXPECT_EQ(ReasonForNotOpening(folder.path), reason) << name;
+        EXPECT_TRUE(BytesOf(file) == before) << name;
+    }
+}
+
+TEST(DataFolder, IsOpenedByOneServiceAtATime) {
+    const TemporaryFolder folder;
+    {
+        const Service first({.dataFolder = folder.path});
+        EXPECT_EQ(ReasonForNotOpening(folder.path), OpenError::Reason::InUse);
+    }
+    EXPECT_EQ(ReasonForNotOpening(folder.path), std::nullopt);
+    EXPECT_EQ(ReasonForNotOpening(folder.path / Database::fileName / "below a file"),
+              OpenError::Reason::Inaccessible);
+}
+
+TEST(ServerContent, TheGamesCatalogsHangTogether) {
+    const auto content = Content::Shared(engine::ContentDirectory());
+    EXPECT_THAT(content->Problems(), testing::IsEmpty());
+
+    const Json& settings = content->TitleData("Settings");
+    EXPECT_EQ(settings.at("DefaultCatalogVer"), Content::primaryCatalog);
+    for (const Json& entry : settings.at("CatalogInfo")) {
+        EXPECT_EQ(entry.at("CatalogVer"), Content::primaryCatalog);
+    }
+    EXPECT_LT(settings.at("PartialReloadThreshold"), settings.at("FullReloadThreshold"));
+    EXPECT_TRUE(
+        engine::DateTime::Parse(settings.at("EstimatedMaintenanceTime").get<std::string>()));
+}
+
+TEST(ServerContent, CatalogFilesAreMergedAndTheirMistakesNamed) {
+    const TemporaryFolder folder;
+    WriteFile(folder.path / "title-data/Key.json", "{}");
+    WriteFile(folder.path / "server/StartingGoods.json", "{}");
+    WriteFile(
+        folder.path / "catalog/Main/a.json",
+        R"([{"itemId": "pot", "prices": {"XX": 1}, "customData": {"Level": 2}}, {"itemId": "fan"}])");
+    WriteFile(folder.path / "catalog/Main/b.json",
+              R"([{"itemId": "fan", "bundle": {"items": ["pot", "lamp"]}}])");
+
+    const Content content = Content::Load(folder.path);
+    EXPECT_EQ(content.FindItem("pot")->customData, R"({"Level":2})");
+    EXPECT_THAT(content.Problems(), ElementsAre(HasSubstr(R"(b.json: "fan" is listed twice)"),
+                                                HasSubstr("1 XX"), HasSubstr(R"(holds "lamp")")));
+
+    WriteFile(folder.path / "catalog/Main/c.json", R"([{"itemId": "hose", "price": 3}])");
+    EXPECT_THAT([&] { Content::Load(folder.path); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr(R"(c.json: "hose" has the unknown field "price")")));
+}
+
+} // namespace
+} // namespace server

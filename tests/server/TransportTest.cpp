@@ -1,0 +1,122 @@
+#include "platform/backend/FaultyTransport.h"
+#include "platform/backend/HttpTransport.h"
+#include "server/Await.h"
+#include "server/EmbeddedTransport.h"
+#include "server/HttpServer.h"
+#include "server/OpenBackend.h"
+#include "server/Service.h"
+#include "server/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+
+namespace server {
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+using engine::Json;
+using testing::ElementsAre;
+using Client = BackendClient;
+
+class Faults : public testing::Test {
+protected:
+    Faults() { Await(client, &Client::LoginWithDevice, "device", true); }
+
+    std::string Collect(int amount) {
+        return Await(client, &Client::ExecuteFunction, "CloudCollectCash", Json{{"amount", amount}})
+            .error.code;
+    }
+    int Cash() { return Await(client, &Client::GetInventory)->currencies.at("CS"); }
+
+    std::unique_ptr<FaultyTransport> transport = std::make_unique<FaultyTransport>(
+        std::make_unique<EmbeddedTransport>(std::make_shared<Service>(ServiceOptions())));
+    FaultyTransport& faults = *transport;
+    Client client{std::move(transport)};
+};
+
+TEST_F(Faults, OnlyACallWhoseAnswerIsDroppedReachesTheService) {
+    const int start = Cash();
+    faults.Fail("CloudCollectCash", 1);
+    EXPECT_EQ(Collect(1), "ServiceUnavailable");
+    EXPECT_EQ(Collect(10), "");
+    faults.DropAnswer("ExecuteFunction");
+    EXPECT_EQ(Collect(100), "ServiceUnavailable");
+    faults.SetOffline(true);
+    EXPECT_EQ(Collect(1000), "ServiceUnavailable");
+    faults.Heal();
+
+    EXPECT_EQ(Cash() - start, 110);
+    EXPECT_EQ(faults.Count("CloudCollectCash"), 4);
+    EXPECT_EQ(faults.Calls("CloudCollectCash").back()["amount"], 1000);
+}
+
+TEST_F(Faults, LateAnswersAreOvertaken) {
+    std::vector<std::string> answered;
+    const auto send = [&](const std::string& endpoint) {
+        client.Call(
+            engine::Owner::Forever(), endpoint, nullptr,
+            [&, endpoint](const Json&) { answered.push_back(endpoint); }, nullptr);
+    };
+    faults.Hold("GetTime");
+    faults.Delay("GetProfile", 1);
+    for (const char* endpoint : {"GetTime", "GetProfile", "GetInventory"}) {
+        send(endpoint);
+    }
+    client.Poll();
+    EXPECT_THAT(answered, ElementsAre("GetInventory"));
+    EXPECT_FALSE(client.WaitForPendingCalls(5ms));
+    client.Poll();
+    EXPECT_THAT(answered, ElementsAre("GetInventory", "GetProfile"));
+    faults.Release("GetTime");
+    client.Poll();
+    EXPECT_EQ(answered.back(), "GetTime");
+}
+
+TEST_F(Faults, AMalformedAnswerNeverPassesForAnEmptySave) {
+    for (const char* body : {"", "<html>", "{}", "[]", R"({"data": null})", R"({"data": 5})",
+                             R"({"data": {"A": "1")"}) {
+        faults.Answer("GetPlayerData", body);
+        EXPECT_EQ(Await(client, &Client::GetPlayerData, Client::Keys()).error.code,
+                  "MalformedAnswer")
+            << body;
+    }
+}
+
+TEST(HttpTransport, ASilentOrAbsentServerIsUnavailable) {
+    struct StuckClock : engine::Clock {
+        engine::DateTime UtcNow() const override {
+            released.wait();
+            return {};
+        }
+        std::latch released{1};
+    } clock;
+    Service service({.clock = &clock});
+    auto http = std::make_unique<HttpServer>(service, "127.0.0.1", 0);
+    Client client(OpenHttpTransport(http->Url(), 100ms));
+
+    EXPECT_EQ(Await(client, &Client::GetTime).error.code, "ServiceUnavailable");
+    clock.released.count_down();
+    http.reset();
+    EXPECT_EQ(Await(client, &Client::GetTime).error.code, "ServiceUnavailable");
+    EXPECT_THROW(OpenHttpTransport("example.org:80"), std::invalid_argument);
+}
+
+TEST(OpenBackend, WritesStillQueuedAtClosingAreKept) {
+    const TemporaryFolder folder;
+    const auto open = [&] {
+        auto client = std::make_unique<Client>(OpenBackend("", {.dataFolder = folder.path}));
+        Await(*client, &Client::LoginWithDevice, "device", true);
+        return client;
+    };
+    auto client = open();
+    for (int number = 1; number <= 20; ++number) {
+        client->UpdatePlayerData({}, {{"Last", std::to_string(number)}}, nullptr, nullptr);
+    }
+    client.reset();
+    EXPECT_EQ(Await(*open(), &Client::GetPlayerData, Client::Keys())->data.at("Last"), "20");
+}
+
+} // namespace
+} // namespace server
