@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Window.h"
+
+namespace game {
+
+/// The main scene's window registry: it knows which window is on top.
+class UIHandler : public engine::Component {
+public:
+    static inline engine::Instance<UIHandler> UIH;
+
+    /// Makes a window count as open under one of the published names, such as "Pawnshop".
+    static void Register(ui::Canvas& window, std::string_view name);
+
+    /// Hides or shows the main screen, but for its top bar.
+    void MainCanvasToggle(bool toggle);
+
+    /// The name of the topmost open window, "Main" when there is none; empty before the first
+    /// frame.
+    std::string_view CurrentOpenWindow;
+    /// Whether a tutorial overlay is up.
+    bool ftueStepActive = false;
+
+protected:
+    void OnCreate() override;
+    void Update() override;
+};
+
+} // namespace game
