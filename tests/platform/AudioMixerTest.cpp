@@ -13,7 +13,9 @@ constexpr size_t settled = 400;
 
 class AudioMixerTest : public testing::Test {
 protected:
-    SoundClip Clip(const std::string& name) { return LoadSoundClip(folder / (name + ".wav")).value(); }
+    SoundClip Clip(const std::string& name) {
+        return LoadSoundClip(folder / (name + ".wav")).value();
+    }
     SoundClip Render(size_t count) {
         SoundClip samples(count);
         mixer.Render(samples);
@@ -87,7 +89,8 @@ TEST_F(AudioMixerTest, APileOfEffectsNeverWrapsAround) {
 
 TEST_F(AudioMixerTest, AMissingClipIsSilentAndReportedOnce) {
     int reports = 0;
-    const auto previous = engine::SetLogSink([&](engine::LogLevel, std::string_view) { ++reports; });
+    const auto previous =
+        engine::SetLogSink([&](engine::LogLevel, std::string_view) { ++reports; });
     mixer.PlayEffect("missing");
     mixer.PlayMusic("missing");
     engine::SetLogSink(previous);

@@ -6,8 +6,8 @@ namespace synth {
 namespace {
 
 /// Adds to `output` a delay line that feeds back through a gentle low-pass.
-void AddRepeats(const Samples& input, std::size_t delay, float feedback, float gain, Samples& output)
-{
+void AddRepeats(const Samples& input, std::size_t delay, float feedback, float gain,
+                Samples& output) {
     constexpr float brightness = 0.5f;
     Samples line(delay);
     float dulled = 0;
@@ -20,8 +20,7 @@ void AddRepeats(const Samples& input, std::size_t delay, float feedback, float g
 }
 
 /// An all-pass: smears separate repeats into a wash without colouring them.
-void Diffuse(Samples& samples, std::size_t delay)
-{
+void Diffuse(Samples& samples, std::size_t delay) {
     constexpr float amount = 0.6f;
     Samples line(delay);
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -34,15 +33,14 @@ void Diffuse(Samples& samples, std::size_t delay)
 
 } // namespace
 
-Samples Echo(const Samples& input, double delaySeconds)
-{
+Samples Echo(const Samples& input, double delaySeconds) {
     Samples output(input.size());
-    AddRepeats(input, static_cast<std::size_t>(std::max(1.0, delaySeconds * sampleRate)), 0.35f, 1, output);
+    AddRepeats(input, static_cast<std::size_t>(std::max(1.0, delaySeconds * sampleRate)), 0.35f, 1,
+               output);
     return output;
 }
 
-Samples Room(const Samples& input)
-{
+Samples Room(const Samples& input) {
     // The delays are primes, so that their repeats never line up and ring.
     Samples output(input.size());
     for (const std::size_t delay : {907u, 1009u, 1123u, 1249u, 1361u, 1499u})

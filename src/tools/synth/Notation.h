@@ -18,7 +18,8 @@ struct Pattern {
     double length = 0;
 };
 
-/// Reads a line of steps as content/sound/README.md describes them. Throws on a step it cannot read.
+/// Reads a line of steps as content/sound/README.md describes them. Throws on a step it cannot
+/// read.
 Pattern ParsePattern(const std::string& text, const Timing& timing);
 
 } // namespace synth

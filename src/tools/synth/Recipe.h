@@ -18,8 +18,8 @@ struct Layer {
     Wave wave = Wave::Sine;
     double gain = 1;
 
-    double ratio = 1;   ///< Pitch as a multiple of the note's.
-    double bend = 0;    ///< Semitones off pitch at the start, for drums and drops.
+    double ratio = 1; ///< Pitch as a multiple of the note's.
+    double bend = 0;  ///< Semitones off pitch at the start, for drums and drops.
     double bendDecay = 0.03;
     double vibrato = 0; ///< Depth in semitones.
     double vibratoRate = 5;

@@ -14,8 +14,7 @@ using Json = nlohmann::json;
 using Instruments = std::map<std::string, Instrument>;
 
 template <class Value>
-const Value& Find(const std::map<std::string, Value>& table, const std::string& name)
-{
+const Value& Find(const std::map<std::string, Value>& table, const std::string& name) {
     const auto found = table.find(name);
     if (found == table.end())
         throw std::runtime_error("\"" + name + "\" is unknown");
@@ -23,9 +22,7 @@ const Value& Find(const std::map<std::string, Value>& table, const std::string& 
 }
 
 /// Calls `read` with every named entry of a file.
-template <class Read>
-void ReadEntries(const std::filesystem::path& file, Read read)
-{
+template <class Read> void ReadEntries(const std::filesystem::path& file, Read read) {
     std::string place = file.string();
     try {
         const Json entries = Json::parse(std::ifstream(file));
@@ -38,18 +35,20 @@ void ReadEntries(const std::filesystem::path& file, Read read)
     }
 }
 
-Layer ReadLayer(const Json& json)
-{
-    static const std::map<std::string, Wave> waves = {{"sine", Wave::Sine}, {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+Layer ReadLayer(const Json& json) {
+    static const std::map<std::string, Wave> waves = {
+        {"sine", Wave::Sine}, {"saw", Wave::Saw}, {"noise", Wave::Noise}};
     static const std::map<std::string, Filter> filters = {
         {"low", Filter::Low}, {"band", Filter::Band}, {"high", Filter::High}};
     static const std::map<std::string, double Layer::*> numbers = {
-        {"gain", &Layer::gain},           {"ratio", &Layer::ratio},     {"bend", &Layer::bend},
-        {"bendDecay", &Layer::bendDecay}, {"vibrato", &Layer::vibrato}, {"vibratoRate", &Layer::vibratoRate},
-        {"fmRatio", &Layer::fmRatio},     {"fmDepth", &Layer::fmDepth}, {"fmDecay", &Layer::fmDecay},
-        {"cutoff", &Layer::cutoff},       {"attack", &Layer::attack},   {"resonance", &Layer::resonance},
-        {"decay", &Layer::decay},         {"release", &Layer::release}, {"tremolo", &Layer::tremolo},
-        {"tremoloRate", &Layer::tremoloRate}};
+        {"gain", &Layer::gain},       {"ratio", &Layer::ratio},
+        {"bend", &Layer::bend},       {"bendDecay", &Layer::bendDecay},
+        {"vibrato", &Layer::vibrato}, {"vibratoRate", &Layer::vibratoRate},
+        {"fmRatio", &Layer::fmRatio}, {"fmDepth", &Layer::fmDepth},
+        {"fmDecay", &Layer::fmDecay}, {"cutoff", &Layer::cutoff},
+        {"attack", &Layer::attack},   {"resonance", &Layer::resonance},
+        {"decay", &Layer::decay},     {"release", &Layer::release},
+        {"tremolo", &Layer::tremolo}, {"tremoloRate", &Layer::tremoloRate}};
 
     Layer layer;
     for (const auto& [key, value] : json.items()) {
@@ -64,27 +63,26 @@ Layer ReadLayer(const Json& json)
 }
 
 /// Notes are one line of text or a list of lines.
-std::string JoinLines(const Json& notes)
-{
+std::string JoinLines(const Json& notes) {
     std::string text;
     for (const Json& line : notes)
         text += line.get<std::string>() + ' ';
     return text;
 }
 
-int RepeatsToFill(double loopLength, const Pattern& pattern)
-{
+int RepeatsToFill(double loopLength, const Pattern& pattern) {
     const double repeats = loopLength / pattern.length;
     if (pattern.length <= 0 || std::abs(repeats - std::round(repeats)) > 1e-6)
         throw std::runtime_error("a track's steps do not divide the loop");
     return static_cast<int>(std::lround(repeats));
 }
 
-Track ReadTrack(const Json& json, const Instruments& instruments, double beat, double loopLength)
-{
-    const Timing timing{json.at("step").get<double>() * beat, json.value("swing", 0.0), json.value("strum", 0.0)};
+Track ReadTrack(const Json& json, const Instruments& instruments, double beat, double loopLength) {
+    const Timing timing{json.at("step").get<double>() * beat, json.value("swing", 0.0),
+                        json.value("strum", 0.0)};
     const Pattern pattern = ParsePattern(JoinLines(json.at("notes")), timing);
-    const int repeats = loopLength > 0 ? RepeatsToFill(loopLength, pattern) : json.value("repeat", 1);
+    const int repeats =
+        loopLength > 0 ? RepeatsToFill(loopLength, pattern) : json.value("repeat", 1);
     const double start = json.value("start", 0.0) * beat;
     const double gain = json.value("gain", 1.0);
 
@@ -102,8 +100,7 @@ Track ReadTrack(const Json& json, const Instruments& instruments, double beat, d
     return track;
 }
 
-Recipe ReadRecipe(const Json& json, const Instruments& instruments)
-{
+Recipe ReadRecipe(const Json& json, const Instruments& instruments) {
     const double beat = 60 / json.value("tempo", 60.0);
 
     Recipe recipe;
@@ -117,8 +114,7 @@ Recipe ReadRecipe(const Json& json, const Instruments& instruments)
 
 } // namespace
 
-std::map<std::string, Recipe> ReadRecipes(const std::filesystem::path& folder)
-{
+std::map<std::string, Recipe> ReadRecipes(const std::filesystem::path& folder) {
     const std::filesystem::path instrumentFile = folder / "instruments.json";
     Instruments instruments;
     ReadEntries(instrumentFile, [&](const std::string& name, const Json& layers) {

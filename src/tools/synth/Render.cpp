@@ -16,19 +16,16 @@ constexpr double loudnessWindow = 0.1; ///< About the time over which the ear ju
 constexpr double peakCeiling = 0.7;
 constexpr float audibleLevel = 0.001f;
 
-std::size_t SampleCount(double seconds)
-{
+std::size_t SampleCount(double seconds) {
     return static_cast<std::size_t>(std::lround(seconds * sampleRate));
 }
 
-void Add(const Samples& source, double gain, Samples& target, std::size_t offset = 0)
-{
+void Add(const Samples& source, double gain, Samples& target, std::size_t offset = 0) {
     for (std::size_t i = 0; i < source.size() && offset + i < target.size(); ++i)
         target[offset + i] += static_cast<float>(gain) * source[i];
 }
 
-double EndOfLastNote(const Recipe& recipe)
-{
+double EndOfLastNote(const Recipe& recipe) {
     double end = 0;
     for (const Track& track : recipe.tracks) {
         for (const Note& note : track.notes)
@@ -37,8 +34,7 @@ double EndOfLastNote(const Recipe& recipe)
     return end;
 }
 
-Samples RenderTrack(const Track& track, std::size_t count)
-{
+Samples RenderTrack(const Track& track, std::size_t count) {
     // Music repeats a few notes many times; each is synthesised once.
     std::map<std::tuple<double, double, std::size_t>, Samples> rendered;
     Samples samples(count);
@@ -52,15 +48,13 @@ Samples RenderTrack(const Track& track, std::size_t count)
 }
 
 /// What rings on past the end of a loop is heard over its beginning, which hides the seam.
-void WrapTail(Samples& samples, std::size_t loopCount)
-{
+void WrapTail(Samples& samples, std::size_t loopCount) {
     for (std::size_t i = loopCount; i < samples.size(); ++i)
         samples[i % loopCount] += samples[i];
     samples.resize(loopCount);
 }
 
-void Level(Samples& samples, double loudness)
-{
+void Level(Samples& samples, double loudness) {
     const std::size_t window = SampleCount(loudnessWindow);
     double energy = 0;
     double mostEnergy = 0;
@@ -76,13 +70,13 @@ void Level(Samples& samples, double loudness)
         return;
 
     const double loudest = std::sqrt(mostEnergy / static_cast<double>(window));
-    const auto gain = static_cast<float>(std::min(std::pow(10, loudness / 20) / loudest, peakCeiling / peak));
+    const auto gain =
+        static_cast<float>(std::min(std::pow(10, loudness / 20) / loudest, peakCeiling / peak));
     for (float& sample : samples)
         sample *= gain;
 }
 
-void TrimTail(Samples& samples)
-{
+void TrimTail(Samples& samples) {
     while (!samples.empty() && std::abs(samples.back()) < audibleLevel)
         samples.pop_back();
 
@@ -93,9 +87,9 @@ void TrimTail(Samples& samples)
 
 } // namespace
 
-Samples Render(const Recipe& recipe)
-{
-    const std::size_t count = SampleCount(std::max(recipe.loopLength, EndOfLastNote(recipe)) + tailSeconds);
+Samples Render(const Recipe& recipe) {
+    const std::size_t count =
+        SampleCount(std::max(recipe.loopLength, EndOfLastNote(recipe)) + tailSeconds);
     Samples mix(count);
     Samples toEcho(count);
     Samples toRoom(count);

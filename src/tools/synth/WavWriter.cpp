@@ -9,16 +9,14 @@
 namespace synth {
 namespace {
 
-void AppendLittleEndian(std::string& bytes, std::uint32_t value, int size)
-{
+void AppendLittleEndian(std::string& bytes, std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i)
         bytes += static_cast<char>(value >> (8 * i));
 }
 
 } // namespace
 
-void WriteWav(const std::filesystem::path& file, const Samples& samples)
-{
+void WriteWav(const std::filesystem::path& file, const Samples& samples) {
     constexpr int sampleSize = 2;
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * sampleSize);
 

@@ -4,8 +4,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: verdona-synth RECIPE_FOLDER OUTPUT_FOLDER\n";
         return 2;

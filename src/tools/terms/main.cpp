@@ -9,8 +9,7 @@
 
 namespace {
 
-void CollectTerms(const std::filesystem::path& tableFile, std::set<std::string>& terms)
-{
+void CollectTerms(const std::filesystem::path& tableFile, std::set<std::string>& terms) {
     try {
         const auto table = nlohmann::json::parse(std::ifstream(tableFile));
         for (const auto& entry : table.items())
@@ -21,8 +20,7 @@ void CollectTerms(const std::filesystem::path& tableFile, std::set<std::string>&
 }
 
 /// Much of the game includes the header, so a mere change of translation must not touch it.
-void WriteIfChanged(const std::filesystem::path& file, const std::string& text)
-{
+void WriteIfChanged(const std::filesystem::path& file, const std::string& text) {
     std::ostringstream current;
     current << std::ifstream(file).rdbuf();
     if (current.str() == text)
@@ -35,8 +33,7 @@ void WriteIfChanged(const std::filesystem::path& file, const std::string& text)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: verdona-terms HEADER [TABLE.json ...]\n";
         return 2;

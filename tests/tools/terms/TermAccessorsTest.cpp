@@ -6,8 +6,7 @@
 namespace terms {
 namespace {
 
-TEST(TermAccessors, TurnsTermsIntoIdentifiers)
-{
+TEST(TermAccessors, TurnsTermsIntoIdentifiers) {
     const Accessor cases[] = {
         {"Collect", "Collect"},
         {"ACCEPT___PLAY", "ACCEPT & PLAY"},
@@ -22,8 +21,7 @@ TEST(TermAccessors, TurnsTermsIntoIdentifiers)
         EXPECT_EQ(NameAccessors({term}).at(0).name, name);
 }
 
-TEST(TermAccessors, NumbersTermsThatShareANameInCharacterOrder)
-{
+TEST(TermAccessors, NumbersTermsThatShareANameInCharacterOrder) {
     const std::string stem(50, 'a');
     const auto accessors = NameAccessors({stem + " line", stem + " chain", "Zebra"});
 
@@ -34,10 +32,10 @@ TEST(TermAccessors, NumbersTermsThatShareANameInCharacterOrder)
     EXPECT_EQ(accessors[2].name, stem + "_2");
 }
 
-TEST(TermAccessors, QuotesTheTermInTheHeader)
-{
-    EXPECT_THAT(ComposeHeader(NameAccessors({"Say \"hi\"\\\n"})),
-                testing::HasSubstr(R"(Say__hi___() { return platform::Translate("Say \"hi\"\\\n"); })"));
+TEST(TermAccessors, QuotesTheTermInTheHeader) {
+    EXPECT_THAT(
+        ComposeHeader(NameAccessors({"Say \"hi\"\\\n"})),
+        testing::HasSubstr(R"(Say__hi___() { return platform::Translate("Say \"hi\"\\\n"); })"));
 }
 
 } // namespace
