@@ -1,0 +1,94 @@
+#include "game/core/Formatting.h"
+
+#include "engine/Numbers.h"
+#include "game/core/MoneyFormat.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr int minute = 60;
+constexpr int hour = 60 * minute;
+constexpr int day = 24 * hour;
+constexpr int lastShortScale = 5;
+
+} // namespace
+
+std::string FormatShortNumber(double number) {
+    if (!std::isfinite(number)) {
+        return engine::ToText(number);
+    }
+    int scale = 0;
+    while (number >= 1000 && scale < lastShortScale) {
+        number /= 1000;
+        ++scale;
+    }
+    std::string digits = engine::ToTrimmed(number, 1);
+    if (digits.starts_with('0') || digits.starts_with("-0")) {
+        digits.erase(digits.find('0'), 1);
+    }
+    return digits + MoneyFormat::ScaleName(scale);
+}
+
+std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
+    const std::int64_t total = engine::ToInt64(std::floor(currentTimer));
+    const std::int64_t hours = total % day / hour;
+    const std::int64_t minutes = total % hour / minute;
+    const std::int64_t seconds = total % minute;
+    if (total >= day) {
+        return hours == 0 ? fmt::format("{} Days", total / day)
+                          : fmt::format("{} Days {} Hours", total / day, hours);
+    }
+    if (currentTimer > hour) {
+        return withSeconds || hours == 1 ? fmt::format("{}h{}m{}s", hours, minutes, seconds)
+                                         : fmt::format("{}h{}m", hours, minutes);
+    }
+    if (total >= 2 * minute) {
+        return withSeconds ? fmt::format("{}m {}s", total / minute, seconds)
+                           : fmt::format("{}m", total / minute);
+    }
+    return total >= minute ? fmt::format("1m{}s", seconds) : fmt::format("{}s", total);
+}
+
+double ParseScaleText(std::string_view scaleText) {
+    const auto [number, scale] = MoneyFormat::Split(scaleText);
+    if (!scale) {
+        return number;
+    }
+    double amount = static_cast<float>(number);
+    for (int zeros = 3 * *scale; zeros > 0; --zeros) {
+        amount *= 10;
+    }
+    return amount;
+}
+
+double ConvertPercentage(double amount, std::string_view buyPercentage) {
+    constexpr std::pair<std::string_view, double> shares[]{{"1%", 100}, {"10%", 10}, {"50%", 2}};
+    for (const auto& [mode, divisor] : shares) {
+        if (buyPercentage == mode) {
+            return std::ceil(amount / divisor);
+        }
+    }
+    if (buyPercentage == "Max") {
+        return std::floor(amount);
+    }
+    return buyPercentage == "x1" && amount > 0 ? 1 : 0;
+}
+
+std::string FormatPlayersRankText(int rank) {
+    constexpr std::string_view endings[]{"th", "st", "nd", "rd"};
+    const int last = rank % 10;
+    const bool special = last >= 1 && last <= 3 && rank % 100 / 10 != 1;
+    return fmt::format("{}{}", rank, endings[special ? last : 0]);
+}
+
+engine::DateTime ChangeTime(engine::DateTime date, int hours, int minutes, int seconds,
+                            int milliseconds) {
+    return date.Date().AddHours(hours).AddMinutes(minutes).AddSeconds(seconds +
+                                                                      milliseconds / 1000.0);
+}
+
+} // namespace game

@@ -1,0 +1,85 @@
+#include "game/core/MoneyFormat.h"
+
+#include "engine/Numbers.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace game::MoneyFormat {
+namespace {
+
+constexpr std::array<std::string_view, 5> firstNames{"", "K", "M", "B", "T"};
+constexpr int firstLettered = firstNames.size();
+constexpr int letters = 26;
+constexpr int lastReversible = 59;
+constexpr double firstScaledAmount = 100'000;
+// Just short of 1000, so that 999,999 reads "1.00 M".
+constexpr double nextScaleAt = 999.999;
+
+} // namespace
+
+std::string ScaleName(int index) {
+    if (index < 0 || index > lastScale) {
+        return "";
+    }
+    if (index < firstLettered) {
+        return std::string(firstNames[index]);
+    }
+    const int lettered = index - firstLettered;
+    return std::string(2 + lettered / letters, static_cast<char>('A' + lettered % letters));
+}
+
+std::optional<int> ScaleIndex(std::string_view name) {
+    for (int index = 0; index <= lastScale; ++index) {
+        if (ScaleName(index) == name) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ScalesReverse(std::string_view name) {
+    if (name == "hundred") {
+        return 0;
+    }
+    const int index = ScaleIndex(name).value_or(0);
+    return index > 0 && index <= lastReversible ? std::optional(3 * index) : std::nullopt;
+}
+
+std::string FormatNumber(double number) {
+    if (!std::isfinite(number)) {
+        return engine::ToText(number);
+    }
+    if (number < firstScaledAmount) {
+        return engine::ToGrouped(number);
+    }
+    int scale = 0;
+    while (number >= nextScaleAt && scale < ScalesLength - 1) {
+        number /= 1000;
+        ++scale;
+    }
+    const int decimals = std::fmod(number, 1) < 0.01 ? 0 : 2;
+    return engine::ToFixed(number, decimals) + " " + ScaleName(scale);
+}
+
+ScaledText Split(std::string_view text) {
+    const size_t blank = text.find(' ');
+    const auto number = engine::ParseDouble(text.substr(0, blank));
+    if (!number) {
+        throw std::invalid_argument("Not an amount: \"" + std::string(text) + "\"");
+    }
+    if (blank == std::string_view::npos) {
+        return {*number, std::nullopt};
+    }
+    const std::string_view rest = text.substr(blank + 1);
+    return {*number, ScaleIndex(rest.substr(0, rest.find(' '))).value_or(0)};
+}
+
+double ParseNumber(std::string_view text) {
+    const ScaledText parts = Split(text);
+    const int scale = parts.scale.value_or(0);
+    return scale < ScalesLength ? parts.number * std::pow(1000.0, scale) : parts.number;
+}
+
+} // namespace game::MoneyFormat

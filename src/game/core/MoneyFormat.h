@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Amounts as texts with a scale name (K, M, B, T, AA to ZZ, AAA to ZZZ and so on), and back.
+namespace game::MoneyFormat {
+
+/// How many scales the amount texts use: none, then "K" to "ZZZZ".
+inline constexpr int ScalesLength = 83;
+/// The last scale that has a name, "ZZZZZ".
+inline constexpr int lastScale = 108;
+
+/// The name of 1000 to the power `index`; empty for 0 and where there is none.
+std::string ScaleName(int index);
+/// The power of 1000 that the name stands for.
+std::optional<int> ScaleIndex(std::string_view name);
+/// The power of ten of a name from "hundred" (0) up to "CCCC".
+std::optional<int> ScalesReverse(std::string_view name);
+
+/// The two words of an amount text. An unknown scale name is scale 0.
+struct ScaledText {
+    double number = 0;
+    std::optional<int> scale;
+};
+/// Throws std::invalid_argument when the text does not begin with a number.
+ScaledText Split(std::string_view text);
+
+/// The game's standard amount text: "12,346", "100 K", "1.50 M".
+std::string FormatNumber(double number);
+/// Reads "42" or "1.50 M"; an unknown scale name is ignored. Throws as `Split` does.
+double ParseNumber(std::string_view text);
+
+} // namespace game::MoneyFormat

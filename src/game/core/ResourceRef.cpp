@@ -1,0 +1,108 @@
+#include "game/core/ResourceRef.h"
+
+#include "engine/Json.h"
+#include "engine/Paths.h"
+#include "engine/World.h"
+#include "game/core/TextCase.h"
+
+namespace game {
+namespace {
+
+using Entries = std::vector<ResourceInfo>;
+
+struct LoadedRegistry {
+    ResourceRef registry = engine::FromJson<ResourceRef>(
+        engine::ReadJsonFile(engine::ContentDirectory() / "registry.json"));
+};
+
+template <class Value, class Field>
+const ResourceInfo* FindExactly(std::initializer_list<const Entries*> groups, Field field,
+                                Value value) {
+    for (const Entries* entries : groups) {
+        if (const auto found = std::ranges::find(*entries, value, field); found != entries->end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
+const ResourceInfo* FindNamed(const Entries& entries,
+                              std::initializer_list<std::string ResourceInfo::*> fields,
+                              std::string_view name) {
+    for (const auto field : fields) {
+        for (const ResourceInfo& entry : entries) {
+            if (EqualsIgnoringCase(entry.*field, name)) {
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ResourceRef& ResourceRef::Instance() {
+    return engine::Shared<LoadedRegistry>().registry;
+}
+
+const ResourceInfo* ResourceRef::FindBusinessResourceInfo(std::string_view name) {
+    const ResourceRef& all = Instance();
+    for (const ResourceList* group :
+         {&all.GreenHouseRef, &all.LaboratoryRef, &all.BakeryRef, &all.Investments, &all.Cards,
+          &all.ProductionUpgradeCards, &all.EpicLegendaryCards, &all.InvestmentCards}) {
+        if (const auto* entry = FindNamed(
+                group->Resources, {&ResourceInfo::DisplayName, &ResourceInfo::DataName}, name)) {
+            return entry;
+        }
+    }
+    return FindNamed(
+        all.Resources,
+        {&ResourceInfo::CatalogId, &ResourceInfo::DataName, &ResourceInfo::DisplayName}, name);
+}
+
+const ResourceInfo* ResourceRef::FindBusinessResourceInfoByCatalog(std::string_view catalogId) {
+    const ResourceRef& all = Instance();
+    return FindExactly({&all.GreenHouseRef.Resources, &all.LaboratoryRef.Resources,
+                        &all.BakeryRef.Resources, &all.Investments.Resources, &all.Cards.Resources,
+                        &all.ProductionUpgradeCards.Resources, &all.InvestmentCards.Resources,
+                        &all.EpicLegendaryCards.Resources, &all.Resources},
+                       &ResourceInfo::CatalogId, catalogId);
+}
+
+const ResourceInfo* ResourceRef::FindBusinessResourceInfo(int id) {
+    const ResourceRef& all = Instance();
+    return FindExactly({&all.GreenHouseRef.Resources, &all.LaboratoryRef.Resources,
+                        &all.BakeryRef.Resources, &all.Investments.Resources, &all.Cards.Resources,
+                        &all.ProductionUpgradeCards.Resources, &all.EpicLegendaryCards.Resources,
+                        &all.Resources},
+                       &ResourceInfo::ID, id);
+}
+
+const ResourceInfo* ResourceRef::FindResouceInfo(int id) {
+    const ResourceRef& all = Instance();
+    for (const ResourceList* group : {&all.GreenHouseRef, &all.LaboratoryRef, &all.BakeryRef}) {
+        if (group->IDStartNumber > 0 && group->IDStartNumber <= id && id <= group->IDEndNumber) {
+            return FindExactly({&group->Resources}, &ResourceInfo::ID, id);
+        }
+    }
+    return nullptr;
+}
+
+std::string ResourceRef::FindUISprite(std::string_view name) {
+    for (const CommonUISprite& sprite : Instance().UISprites) {
+        if (EqualsIgnoringCase(sprite.Name, name)) {
+            return sprite.Sprite;
+        }
+    }
+    return "";
+}
+
+std::string ResourceRef::IconOf(std::string_view name) {
+    const ResourceInfo* entry = FindBusinessResourceInfo(name);
+    if (!entry) {
+        entry = FindBusinessResourceInfoByCatalog(name);
+    }
+    return entry ? entry->Icon : "";
+}
+
+} // namespace game
