@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+
+#include <array>
+
+namespace game {
+
+namespace MagnorClasses {
+struct PlayerSave;
+}
+
+/// Writes the wallet's balances into the texts of the top bar. The bar owns the texts and sets
+/// these handles when it is created; one that is left empty is skipped.
+class WalletDisplay : public engine::Component {
+public:
+    using TextHandle = engine::Handle<ui::Text>;
+
+    TextHandle mainCashText;
+    TextHandle mainDiamondsText;
+    TextHandle workersText;
+    TextHandle resourceAText;
+    TextHandle resourceBText;
+    TextHandle resourceCText;
+    /// These two appear with the amount gained or spent, and fade.
+    TextHandle addCashText;
+    TextHandle spendCashText;
+
+    void ShowCash(double cash);
+    void ShowCashGained(double amount);
+    void ShowCashSpent(double amount);
+    void CountDiamonds(int from, int to);
+    void ShowWorkers(double workers);
+    void ShowResources(const MagnorClasses::PlayerSave& save);
+
+protected:
+    void Start() override;
+
+private:
+    void BuildSequences();
+
+    engine::Tween addCashSequence;
+    engine::Tween spendCashSequence;
+    engine::Tween diamondCount;
+    std::array<int, 3> resourceInlineIds{};
+};
+
+} // namespace game
