@@ -25,6 +25,7 @@ struct Pose {
     float rotation = 0;
     float alpha = 1;
     std::optional<Color> color;
+    bool operator==(const Pose&) const = default;
 };
 
 namespace detail {

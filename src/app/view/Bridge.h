@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/view/NodeListModel.h"
+
+#include <QQmlEngine>
+
+#include <unordered_map>
+
+namespace app {
+
+/// Shows the running world's windows and changed widgets to QML, once a frame.
+class Bridge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// Every living window that has been shown at least once.
+    Q_PROPERTY(app::NodeListModel* windows READ Windows CONSTANT)
+    Q_PROPERTY(app::NodeProxy* blank READ Blank CONSTANT)
+    /// An item above all windows, for what flies from one to another.
+    Q_PROPERTY(QQuickItem* overlay MEMBER overlay NOTIFY overlayChanged)
+
+public:
+    static Bridge& Instance();
+    static Bridge* create(QQmlEngine*, QJSEngine*);
+
+    /// The term in the current language.
+    Q_INVOKABLE QString term(const QString& key) const;
+    /// The file of a node's view.
+    Q_INVOKABLE QUrl viewUrl(const QString& view) const;
+
+    void Sync();
+
+    /// Made on first use; the blank proxy for no node.
+    NodeProxy* ProxyOf(engine::Node* node);
+    NodeProxy* ExistingProxyOf(const engine::Node& node) const;
+
+signals:
+    void overlayChanged();
+
+private:
+    Bridge() = default;
+
+    NodeListModel* Windows() { return &windows; }
+    NodeProxy* Blank() const { return NodeProxy::Blank(); }
+    void SyncWidgets();
+    void SyncWindows();
+    void RetireProxies();
+
+    NodeListModel windows;
+    QQuickItem* overlay = nullptr;
+    std::unordered_map<const engine::Node*, NodeProxy*> proxies;
+    /// Changes that wait until their node can be seen.
+    std::vector<engine::Handle<engine::Node>> unseen;
+    /// Proxies of destroyed nodes, kept until no item can refer to them.
+    std::vector<NodeProxy*> retired;
+    int syncs = 0;
+};
+
+} // namespace app

@@ -1,0 +1,69 @@
+#include "app/view/GameWindow.h"
+
+#include "app/view/Bridge.h"
+#include "app/view/PaintedItem.h"
+#include "app/view/Sprites.h"
+#include "engine/World.h"
+#include "engine/ui/WindowStack.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+
+// Generated from the QML_ELEMENT classes.
+void qml_register_types_Verdona();
+
+namespace app {
+
+void GameWindow::ChooseRenderer() {
+    const bool hasGpu = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+    if ((!hasGpu || QGuiApplication::platformName() == "offscreen") &&
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+GameWindow::GameWindow() {
+    qml_register_types_Verdona();
+    setTitle("Verdona Magnor");
+    setIcon(QPixmap::fromImage(RenderSprite("icons/app", {128, 128})));
+    setColor(QColor(0x1b, 0x12, 0x26));
+    setResizeMode(SizeRootObjectToView);
+    setMinimumSize(layoutSize / 2);
+    resize(layoutSize);
+    setSource(Bridge::Instance().viewUrl("Main"));
+    if (status() != Ready) {
+        throw std::runtime_error("the interface cannot be loaded from " +
+                                 source().toLocalFile().toStdString());
+    }
+}
+
+bool GameWindow::event(QEvent* event) {
+    const bool running = platform::Services::Current() != nullptr;
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Expose:
+        PaintedItem::SetDensity(devicePixelRatio() *
+                                std::min(qreal(width()) / layoutSize.width(),
+                                         qreal(height()) / layoutSize.height()));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        if (running) {
+            engine::World::Current().NotePointerDown();
+        }
+        break;
+    case QEvent::KeyPress:
+        if (running && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            engine::Shared<ui::WindowStack>().CloseTop();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+} // namespace app

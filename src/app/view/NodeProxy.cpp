@@ -1,0 +1,209 @@
+#include "app/view/NodeProxy.h"
+
+#include "app/view/Bridge.h"
+#include "app/view/NodeListModel.h"
+#include "engine/Guard.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Window.h"
+
+#include <QQmlEngine>
+
+namespace app {
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QVariantMap TraitsOf(const engine::Node& node) {
+    QVariantMap map;
+    for (const auto& [name, trait] : node.Traits()) {
+        const auto* word = std::get_if<std::string>(&trait);
+        const auto* flag = std::get_if<bool>(&trait);
+        map[Text(name)] = word   ? QVariant(Text(*word))
+                          : flag ? QVariant(*flag)
+                                 : QVariant(std::get<double>(trait));
+    }
+    return map;
+}
+
+/// A hidden window keeps its contents as they were; only the flags within it count here.
+bool IsVisibleInWindow(const engine::Node& node) {
+    for (const auto* at = &node; at && !dynamic_cast<const ui::Window*>(at); at = at->Parent()) {
+        const auto* canvas = dynamic_cast<const ui::Canvas*>(at);
+        if (!at->IsActiveSelf() || (canvas && !canvas->IsEnabled())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+NodeProxy::NodeProxy(engine::Node* shown)
+    : node(shown), name(shown ? Text(shown->NodeName()) : ""), exists(shown != nullptr),
+      isWindow(dynamic_cast<ui::Window*>(shown) != nullptr) {
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+NodeProxy* NodeProxy::Blank() {
+    static NodeProxy blank(nullptr);
+    return &blank;
+}
+
+NodeProxy* NodeProxy::find(const QString& path) {
+    engine::Node* at = node.Get();
+    for (const QString& step : path.split('/')) {
+        at = at ? at->FindDescendant(step.toStdString()) : nullptr;
+    }
+    NodeProxy* found = Bridge::Instance().ProxyOf(at);
+    found->claimed = true;
+    return found;
+}
+
+NodeProxy* NodeProxy::child(const QString& path) {
+    NodeProxy* found = find(path);
+    if (node && !found->exists) {
+        qWarning("%s has no widget \"%s\"", node->Path().c_str(), qPrintable(path));
+    }
+    return found;
+}
+
+void NodeProxy::Attach(QQuickItem* item) {
+    if (exists) {
+        claimed = true;
+        items.removeAll(nullptr);
+        items.append(item);
+    }
+}
+
+QQuickItem* NodeProxy::Item() const {
+    QQuickItem* best = nullptr;
+    for (const auto& item : items) {
+        if (item && item->isVisible() && (!best || item->isAncestorOf(best))) {
+            best = item;
+        }
+    }
+    return best;
+}
+
+QRectF NodeProxy::rectIn(QQuickItem* other) const {
+    const QQuickItem* item = Item();
+    return item ? item->mapRectToItem(other, item->boundingRect()) : QRectF();
+}
+
+void NodeProxy::press() {
+    if (auto* button = dynamic_cast<ui::Button*>(node.Get())) {
+        button->Press();
+    }
+}
+
+void NodeProxy::release(bool inside) {
+    if (auto* button = dynamic_cast<ui::Button*>(node.Get())) {
+        button->Release(inside);
+    }
+}
+
+void NodeProxy::drag(qreal fraction) {
+    if (auto* slider = dynamic_cast<ui::Slider*>(node.Get())) {
+        engine::Guard([=] { slider->SetFraction(static_cast<float>(fraction)); });
+    }
+}
+
+void NodeProxy::type(const QString& typed) {
+    if (auto* input = dynamic_cast<ui::Input*>(node.Get())) {
+        input->Type(typed.toStdString());
+    }
+}
+
+NodeProxy* NodeProxy::Target() const {
+    return Bridge::Instance().ProxyOf(target.Get());
+}
+
+NodeListModel* NodeProxy::Children() {
+    if (!children) {
+        children = new NodeListModel(this);
+        children->FollowChildren(node.Get());
+    }
+    return children;
+}
+
+template <class T> void NodeProxy::Set(T& field, const T& fresh, void (NodeProxy::*changed)()) {
+    if (!(field == fresh)) {
+        field = fresh;
+        emit(this->*changed)();
+    }
+}
+
+void NodeProxy::Refresh() {
+    if (!node) {
+        return;
+    }
+    node->Watch();
+    Set(view, Text(node->View()), &NodeProxy::viewChanged);
+    Set(traits, TraitsOf(*node), &NodeProxy::traitsChanged);
+    Set(pose, node->CurrentPose(), &NodeProxy::poseChanged);
+    const engine::Color tint = pose.color.value_or(engine::Color{});
+    Set(color, QColor::fromRgbF(tint.r, tint.g, tint.b, tint.a), &NodeProxy::lookChanged);
+    Set(colored, pose.color.has_value(), &NodeProxy::lookChanged);
+    RefreshWidget();
+    RefreshVisibility();
+    if (children) {
+        children->FollowChildren(node.Get());
+    }
+}
+
+void NodeProxy::RefreshWidget() {
+    engine::Node* shown = node.Get();
+    if (const auto* label = dynamic_cast<ui::Text*>(shown)) {
+        Set(literal, label->IsLiteral(), &NodeProxy::lookChanged);
+        Set(sheet, Text(label->SpriteSheet()), &NodeProxy::lookChanged);
+        Set(text, Text(label->GetText()), &NodeProxy::textChanged);
+        if (const auto* button = dynamic_cast<ui::Button*>(shown)) {
+            Set(sprite, Text(button->Sprite()), &NodeProxy::lookChanged);
+            Set(interactable, button->IsInteractable(), &NodeProxy::interactableChanged);
+        }
+    } else if (const auto* slider = dynamic_cast<ui::Slider*>(shown)) {
+        Set(value, qreal{slider->Fraction()}, &NodeProxy::valueChanged);
+    } else if (const auto* image = dynamic_cast<ui::Image*>(shown)) {
+        Set(sprite, Text(image->Sprite()), &NodeProxy::lookChanged);
+        if (const auto* particles = dynamic_cast<ui::Particles*>(shown)) {
+            Set(playing, particles->IsPlaying(), &NodeProxy::stateChanged);
+            Set(target, particles->Target(), &NodeProxy::targetChanged);
+            const std::int64_t before = std::exchange(emitted, particles->Emitted());
+            if (before >= 0 && emitted > before) {
+                emit burst(static_cast<int>(std::min<std::int64_t>(emitted - before, 1000)));
+            }
+        }
+    } else if (const auto* animator = dynamic_cast<ui::Animator*>(shown)) {
+        Set(value, qreal{animator->Progress()}, &NodeProxy::valueChanged);
+        Set(state, Text(animator->State()), &NodeProxy::stateChanged);
+    } else if (const auto* pointer = dynamic_cast<ui::Pointer*>(shown)) {
+        Set(target, pointer->Target(), &NodeProxy::targetChanged);
+    } else if (const auto* scroll = dynamic_cast<ui::ScrollView*>(shown)) {
+        Set(value, qreal{scroll->WantedFraction()}, &NodeProxy::valueChanged);
+        Set(target, scroll->WantedNode(), &NodeProxy::targetChanged);
+        Set(scrollRequests, scroll->Requests(), &NodeProxy::scrollRequested);
+    } else if (const auto* window = dynamic_cast<ui::Window*>(shown)) {
+        Set(modal, window->IsModal(), &NodeProxy::stackChanged);
+    }
+}
+
+void NodeProxy::RefreshVisibility() {
+    if (!isWindow) {
+        Set(visible, IsVisibleInWindow(*node), &NodeProxy::visibleChanged);
+    }
+    for (int i = 0; node && i < node->ChildCount(); ++i) {
+        NodeProxy* below = Bridge::Instance().ExistingProxyOf(node->Child(i));
+        if (below && !below->isWindow) {
+            below->RefreshVisibility();
+        }
+    }
+}
+
+void NodeProxy::PlaceWindow(bool shown, int place) {
+    Set(order, place, &NodeProxy::stackChanged);
+    Set(visible, shown, &NodeProxy::visibleChanged);
+}
+
+} // namespace app

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace app {
+
+class NodeListModel;
+
+/// What QML sees of one node: a copy of its widget state, refreshed once a frame, and the way back
+/// for input. A view that has no node holds the blank proxy, never null.
+class NodeProxy : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("proxies come from the bridge")
+    Q_MOC_INCLUDE("app/view/NodeListModel.h")
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(bool exists MEMBER exists CONSTANT)
+    Q_PROPERTY(QString view MEMBER view NOTIFY viewChanged)
+    Q_PROPERTY(bool visible MEMBER visible NOTIFY visibleChanged)
+    Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
+    Q_PROPERTY(bool literal MEMBER literal NOTIFY lookChanged)
+    Q_PROPERTY(QString sheet MEMBER sheet NOTIFY lookChanged)
+    Q_PROPERTY(QString sprite MEMBER sprite NOTIFY lookChanged)
+    Q_PROPERTY(bool colored MEMBER colored NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
+    Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
+    /// A slider's share of its range, an animator's progress, or where a scroll view is wanted.
+    Q_PROPERTY(qreal value MEMBER value NOTIFY valueChanged)
+    Q_PROPERTY(QString state MEMBER state NOTIFY stateChanged)
+    Q_PROPERTY(bool playing MEMBER playing NOTIFY stateChanged)
+    Q_PROPERTY(app::NodeProxy* target READ Target NOTIFY targetChanged)
+    Q_PROPERTY(QVariantMap traits MEMBER traits NOTIFY traitsChanged)
+    Q_PROPERTY(app::NodeListModel* children READ Children CONSTANT)
+    Q_PROPERTY(bool modal MEMBER modal NOTIFY stackChanged)
+    Q_PROPERTY(int order MEMBER order NOTIFY stackChanged)
+
+public:
+    explicit NodeProxy(engine::Node* node);
+    static NodeProxy* Blank();
+
+    /// The nearest node of that name below this one; "a/b" looks for b below a. Warns if none.
+    Q_INVOKABLE app::NodeProxy* child(const QString& path);
+    /// As `child`, for a part that may be missing: test `exists` on the result.
+    Q_INVOKABLE app::NodeProxy* find(const QString& path);
+    /// Where the node is drawn, in the coordinates of `other`; empty while it is not.
+    Q_INVOKABLE QRectF rectIn(QQuickItem* other) const;
+
+    Q_INVOKABLE void press();
+    Q_INVOKABLE void release(bool inside);
+    Q_INVOKABLE void drag(qreal fraction);
+    Q_INVOKABLE void type(const QString& typed);
+
+    engine::Node* Node() const { return node.Get(); }
+    void Refresh();
+    void PlaceWindow(bool shown, int place);
+
+    const engine::Pose& Pose() const { return pose; }
+    void Attach(QQuickItem* item);
+    void Detach(QQuickItem* item) { items.removeAll(item); }
+    /// The visible item that shows the node.
+    QQuickItem* Item() const;
+    /// Whether any view has asked for the node.
+    bool IsClaimed() const { return claimed; }
+
+signals:
+    void viewChanged();
+    void visibleChanged();
+    void textChanged();
+    void lookChanged();
+    void interactableChanged();
+    void valueChanged();
+    void stateChanged();
+    void targetChanged();
+    void traitsChanged();
+    void stackChanged();
+    void poseChanged();
+    /// Particles were emitted.
+    void burst(int count);
+    void scrollRequested();
+
+private:
+    NodeProxy* Target() const;
+    NodeListModel* Children();
+    void RefreshWidget();
+    void RefreshVisibility();
+    template <class T> void Set(T& field, const T& fresh, void (NodeProxy::*changed)());
+
+    engine::Handle<engine::Node> node;
+    engine::Handle<engine::Node> target;
+    QList<QPointer<QQuickItem>> items;
+    NodeListModel* children = nullptr;
+    engine::Pose pose;
+    QString name, view, text, sprite, state;
+    QString sheet = "default";
+    QColor color;
+    QVariantMap traits;
+    qreal value = 0;
+    int order = 0;
+    std::int64_t emitted = -1;
+    int scrollRequests = 0;
+    bool exists;
+    bool isWindow;
+    bool visible = true, interactable = true;
+    bool literal = false, colored = false, playing = false, modal = false, claimed = false;
+};
+
+} // namespace app

@@ -1,0 +1,56 @@
+#include "app/view/Plate.h"
+
+#include <QPainter>
+
+namespace app {
+namespace {
+
+QColor Blend(const QColor& from, const QColor& to, float share) {
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), from.alphaF());
+}
+
+void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush) {
+    radius = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
+    painter.setBrush(brush);
+    painter.drawRoundedRect(rect, radius, radius);
+}
+
+} // namespace
+
+Plate::Picture Plate::Paint() {
+    QImage image = Canvas(size());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(image.width() / width(), image.height() / height());
+    painter.setPen(Qt::NoPen);
+    // Each layer replaces the one below, so that a translucent colour stays translucent.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+
+    const QRectF body = boundingRect().adjusted(outline, outline, -outline, -outline);
+    const QRectF face = body.adjusted(0, std::max(0.0, -lip), 0, -std::max(0.0, lip));
+    const qreal inner = radius - outline;
+    if (outline > 0) {
+        FillRounded(painter, boundingRect(), radius, outlineColor);
+    }
+    if (lip != 0) {
+        FillRounded(painter, body, inner, Blend(color, QColor(0x4a, 0x20, 0x48), 0.3f));
+    }
+    if (glossy) {
+        QLinearGradient shade(face.topLeft(), face.bottomLeft());
+        shade.setStops({{0, Blend(color, Qt::white, 0.28f)}, {0.65, color}});
+        FillRounded(painter, face, inner, shade);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const qreal inset = std::min(inner * 0.7, face.height() / 3) + 1;
+        const qreal thickness = std::min(4.0, face.height() / 5);
+        FillRounded(painter, {face.left() + inset, face.top() + 2, face.width() - 2 * inset, thickness},
+                    thickness, QColor(255, 255, 255, 105));
+    } else {
+        FillRounded(painter, face, inner, color);
+    }
+    painter.end();
+    return {image, boundingRect()};
+}
+
+} // namespace app

@@ -1,0 +1,67 @@
+#include "app/view/RichLabel.h"
+
+#include <QPainter>
+
+namespace app {
+namespace {
+
+constexpr qreal unbounded = 1e6;
+constexpr qreal smallestType = 6;
+
+} // namespace
+
+RichLabel::RichLabel(QQuickItem* parent) : PaintedItem(parent) {
+    connect(this, &RichLabel::contentChanged, this, &RichLabel::Reread);
+}
+
+void RichLabel::componentComplete() {
+    PaintedItem::componentComplete();
+    Reread();
+}
+
+void RichLabel::geometryChange(const QRectF& fresh, const QRectF& old) {
+    PaintedItem::geometryChange(fresh, old);
+    if (wrap && fresh.width() != old.width() && isComponentComplete()) {
+        setImplicitHeight(std::ceil(layout.Arrange(typeSize, width()).height()));
+    }
+}
+
+void RichLabel::Reread() {
+    if (isComponentComplete()) {
+        layout.SetText(text, literal, sheet);
+        Measure();
+        Invalidate();
+    }
+}
+
+void RichLabel::Measure() {
+    setImplicitWidth(std::ceil(layout.Arrange(typeSize, unbounded).width()));
+    setImplicitHeight(std::ceil(layout.Arrange(typeSize, wrap ? width() : unbounded).height()));
+}
+
+RichLabel::Picture RichLabel::Paint() {
+    qreal fitted = typeSize;
+    QSizeF used = layout.Arrange(fitted, wrap ? width() : unbounded);
+    while (fitted > smallestType && (used.width() > width() + 0.5 || used.height() > height() + 2)) {
+        used = layout.Arrange(fitted -= 1, wrap ? width() : unbounded);
+    }
+    if (used.isEmpty()) {
+        return {};
+    }
+
+    const auto side = align == Qt::AlignLeft    ? ui::TextAlign::Left
+                      : align == Qt::AlignRight ? ui::TextAlign::Right
+                                                : ui::TextAlign::Center;
+    const qreal margin = std::ceil(outline) + 3;
+    QImage image = Canvas(used + QSizeF(2 * margin, 2 * margin));
+    QPainter painter(&image);
+    painter.translate(std::round(margin * Density()), std::round(margin * Density()));
+    layout.Paint(painter, {color, outlineColor, outline * fitted / typeSize, side}, Density());
+    painter.end();
+
+    const QPointF corner(std::round((width() - used.width()) * static_cast<int>(side) / 2) - margin,
+                         std::round((height() - used.height()) / 2) - margin);
+    return {image, {corner, QSizeF(image.size()) / Density()}};
+}
+
+} // namespace app

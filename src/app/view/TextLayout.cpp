@@ -1,0 +1,172 @@
+#include "app/view/TextLayout.h"
+
+#include "app/view/Sprites.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <numbers>
+
+namespace app {
+namespace {
+
+using Kind = ui::TextRun::Kind;
+
+// In multiples of the type size.
+constexpr qreal lineHeight = 1.2;
+constexpr qreal spriteSize = 1.2;
+constexpr qreal spriteAdvance = 1.3;
+constexpr qreal baselineBelowMiddle = 0.35;
+
+QFont Typeface(qreal pixels, bool italic = false) {
+    QFont font("Quicksand");
+    font.setBold(true);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    return font;
+}
+
+qreal AdvanceOf(const QString& word) {
+    constexpr qreal measuredAt = 100;
+    static const QFontMetricsF metrics(Typeface(measuredAt));
+    return metrics.horizontalAdvance(word) / measuredAt;
+}
+
+} // namespace
+
+void TextLayout::SetText(const QString& text, bool literal, const QString& sheet) {
+    runs = literal ? std::vector<ui::TextRun>{{.text = text.toStdString()}}
+                   : ui::ParseRichText(text.toStdString());
+    pieces.clear();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const ui::TextRun& run = runs[i];
+        const QString words = QString::fromStdString(run.text);
+        if (run.kind == Kind::Sprite) {
+            pieces.append({run.kind, SpriteInSheet(sheet, words), i, spriteAdvance * run.size});
+        } else if (run.kind == Kind::LineBreak) {
+            pieces.append({run.kind, "", i, 0});
+        } else {
+            for (qsizetype at = 0; at < words.size();) {
+                const qsizetype blank = words.indexOf(' ', at);
+                const QString word = words.mid(at, blank == at ? 1 : blank < 0 ? -1 : blank - at);
+                pieces.append({run.kind, word, i, AdvanceOf(word) * run.size});
+                at += word.size();
+            }
+        }
+    }
+}
+
+void TextLayout::EndLine(Line& line, qsizetype end) {
+    line.end = end;
+    while (line.end > line.first && pieces[line.end - 1].IsBlank()) {
+        --line.end;
+    }
+    line.width = 0;
+    line.tallest = line.end > line.first ? 0 : typeSize;
+    qreal spacing = 1;
+    for (qsizetype i = line.first; i < line.end; ++i) {
+        const ui::TextRun& run = runs[pieces[i].run];
+        line.width += pieces[i].advance * typeSize;
+        line.tallest = std::max(line.tallest, run.size * typeSize);
+        spacing = run.lineHeight;
+    }
+    // Tighter than this, the lines of our rounded type would run into each other.
+    line.height = line.tallest * lineHeight * std::max(spacing, 0.85);
+    size = {std::max(size.width(), line.width), size.height() + line.height};
+    lines.append(line);
+    line = {};
+}
+
+QSizeF TextLayout::Arrange(qreal wantedSize, qreal width) {
+    typeSize = wantedSize;
+    lines.clear();
+    size = {0, 0};
+    Line line;
+    qsizetype lastBlank = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        line.width += pieces[i].advance * typeSize;
+        if (pieces[i].kind == Kind::LineBreak) {
+            lastBlank = i;
+        } else if (pieces[i].IsBlank()) {
+            lastBlank = i;
+            continue;
+        } else if (line.width <= width + 0.01 || lastBlank <= line.first) {
+            continue;
+        }
+        EndLine(line, lastBlank);
+        i = lastBlank;
+        line.first = i + 1;
+    }
+    EndLine(line, pieces.size());
+    return size;
+}
+
+void TextLayout::Paint(QPainter& painter, const Style& style, qreal density) const {
+    // All outlines first, so that none covers a neighbour's letters.
+    for (const bool outlinePass : {true, false}) {
+        qreal top = 0;
+        for (const Line& line : lines) {
+            const auto align = line.end > line.first ? runs[pieces[line.end - 1].run].align
+                                                     : std::nullopt;
+            qreal x = (size.width() - line.width) * static_cast<int>(align.value_or(style.align)) / 2;
+            for (qsizetype i = line.first; i < line.end; ++i) {
+                if (!pieces[i].IsBlank() && (!outlinePass || style.outline > 0)) {
+                    PaintPiece(painter, pieces[i], QPointF(x, top + line.height / 2) * density, style,
+                               density, outlinePass);
+                }
+                x += pieces[i].advance * typeSize;
+            }
+            top += line.height;
+        }
+    }
+}
+
+void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middle, const Style& style,
+                            qreal density, bool outlinePass) const {
+    const ui::TextRun& run = runs[piece.run];
+    const qreal pixels = typeSize * run.size * density;
+    if (piece.kind == Kind::Sprite) {
+        if (const QSizeF natural = SpriteSize(piece.text); !outlinePass && !natural.isEmpty()) {
+            const QSize box = natural.scaled(pixels * spriteSize, pixels * spriteSize,
+                                             Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+            const QPointF corner((pixels * spriteAdvance - box.width()) / 2, -box.height() / 2.0);
+            painter.drawImage((middle + corner).toPoint(), RenderSprite(piece.text, box));
+        }
+        return;
+    }
+
+    // Shaped once and stamped many times: far cheaper than stroking the letters' paths.
+    QTextLayout shaped(piece.text, Typeface(pixels, run.italic));
+    shaped.beginLayout();
+    const QTextLine line = shaped.createLine();
+    shaped.endLayout();
+    const QPointF origin(middle.x() + (piece.advance * typeSize * density - line.horizontalAdvance()) / 2,
+                         std::round(middle.y() + pixels * baselineBelowMiddle) - line.ascent());
+    const auto glyphs = shaped.glyphRuns();
+    const auto stamp = [&](QPointF shift) {
+        for (const QGlyphRun& each : glyphs) {
+            painter.drawGlyphRun(origin + shift, each);
+        }
+    };
+    if (!outlinePass) {
+        const auto& own = run.color;
+        painter.setPen(own ? QColor::fromRgbF(own->r, own->g, own->b, own->a) : style.color);
+        stamp({});
+        stamp({0.4 * density, 0}); // The boldest cut is still light for a cartoon.
+        return;
+    }
+    painter.setPen(style.outlineColor);
+    const qreal reach = style.outline * density;
+    const int stamps = reach > 2.5 ? 16 : 8;
+    for (int i = 0; i < stamps; ++i) {
+        const qreal angle = 2 * std::numbers::pi * i / stamps;
+        stamp(QPointF(std::cos(angle), std::sin(angle)) * reach);
+    }
+    stamp({0, reach + density});
+}
+
+} // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/RichText.h"
+
+#include <QColor>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace app {
+
+/// Rich text broken into lines, with its sprites standing in line.
+class TextLayout {
+public:
+    struct Style {
+        QColor color;
+        QColor outlineColor;
+        qreal outline = 0;
+        ui::TextAlign align = ui::TextAlign::Center;
+    };
+
+    void SetText(const QString& text, bool literal, const QString& sheet);
+    /// Breaks lines between words so that they fit `width`, and gives the size of the result.
+    QSizeF Arrange(qreal typeSize, qreal width);
+    /// Draws the last arrangement from the painter's origin, at `density` pixels a unit.
+    void Paint(QPainter& painter, const Style& style, qreal density) const;
+
+private:
+    /// A word, a blank, a sprite or a line break.
+    struct Piece {
+        ui::TextRun::Kind kind;
+        QString text;
+        size_t run;
+        /// In multiples of the type size.
+        qreal advance;
+
+        bool IsBlank() const { return text == u' '; }
+    };
+
+    struct Line {
+        qsizetype first = 0;
+        qsizetype end = 0;
+        qreal width = 0;
+        qreal height = 0;
+        qreal tallest = 0;
+    };
+
+    void EndLine(Line& line, qsizetype end);
+    void PaintPiece(QPainter& painter, const Piece& piece, QPointF middle, const Style& style,
+                    qreal density, bool outlinePass) const;
+
+    std::vector<ui::TextRun> runs;
+    QList<Piece> pieces;
+    QList<Line> lines;
+    qreal typeSize = 0;
+    QSizeF size;
+};
+
+} // namespace app

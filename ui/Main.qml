@@ -1,0 +1,53 @@
+import QtQuick
+import Verdona
+import "controls"
+
+// The stage, scaled to the window, with one layer for each of the game's windows.
+Item {
+    id: root
+
+    Item {
+        width: Theme.width
+        height: Theme.height
+        scale: Math.min(root.width / width, root.height / height)
+        x: Math.round((root.width - width * scale) / 2)
+        y: Math.round((root.height - height * scale) / 2)
+        transformOrigin: Item.TopLeft
+        clip: true
+
+        Repeater {
+            model: Bridge.windows
+
+            Item {
+                id: layer
+                required property NodeProxy node
+                anchors.fill: parent
+                visible: node.visible
+                z: node.order
+
+                MouseArea {
+                    anchors.fill: parent
+                    visible: layer.node.modal
+                    onWheel: wheel => wheel.accepted = true
+                }
+                NodeView {
+                    anchors.fill: parent
+                    // A dialog gives its memory back once it has been closed for a while.
+                    node: layer.node.visible || !layer.node.modal || keep.running ? layer.node : Bridge.blank
+                }
+                Timer {
+                    id: keep
+                    interval: 30000
+                    running: true
+                    repeat: layer.node.visible
+                }
+                onVisibleChanged: keep.restart()
+            }
+        }
+        Item {
+            anchors.fill: parent
+            z: 1000
+            Component.onCompleted: Bridge.overlay = this
+        }
+    }
+}

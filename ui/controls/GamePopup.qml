@@ -1,0 +1,66 @@
+import QtQuick
+import Verdona
+
+// A dialog: veil, frame, title ribbon and close button. What it holds is stacked in a column of
+// `innerWidth`, and the frame grows around it.
+NodeItem {
+    id: popup
+    default property alias content: column.data
+    property string title
+    property int tone: Theme.Green
+    property real frameWidth: 480
+    property real spacing: 14
+    readonly property real innerWidth: frameWidth - 48
+
+    onVisibleChanged: if (visible) entrance.restart()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.veil
+    }
+    Item {
+        id: frame
+        x: Math.round((popup.width - width) / 2)
+        y: Math.round((popup.height - height) / 2) + 12
+        width: popup.frameWidth
+        height: column.y + column.height + 32
+
+        Plate {
+            anchors.fill: parent
+            color: Theme.paper
+            radius: 28
+            outline: 4
+            lip: 8
+        }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: popup.title !== ""
+            y: -28
+            width: parent.width - 140
+            text: popup.title
+            color: Theme.tone(popup.tone)
+        }
+        Column {
+            id: column
+            x: 24
+            y: popup.title === "" ? 28 : 52
+            width: popup.innerWidth
+            spacing: popup.spacing
+        }
+        CloseButton {
+            x: parent.width - width + 10
+            y: -16
+            node: popup.node.find("closeButton")
+        }
+    }
+    NumberAnimation {
+        id: entrance
+        running: true
+        target: frame
+        property: "scale"
+        from: 0.8
+        to: 1
+        duration: 200
+        easing.type: Easing.OutBack
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Verdona
+
+// A slider node as a bar. What it holds is drawn over it.
+NodeItem {
+    id: bar
+    property real value: node.value
+    property color color: node.colored ? node.color : Theme.green
+    // Switch off for a bar that the logic moves every frame.
+    property bool glides: true
+
+    implicitWidth: 200
+    implicitHeight: 26
+
+    Behavior on value {
+        enabled: bar.glides && bar.visible
+        NumberAnimation { duration: 220; easing.type: Easing.OutQuad }
+    }
+    Plate {
+        anchors.fill: parent
+        color: Theme.trough
+        radius: Math.min(12, height / 2)
+        outline: 2.5
+    }
+    Item {
+        x: 3
+        y: 3
+        width: Math.round(fill.width * bar.value)
+        height: fill.height
+        visible: width > 0
+        clip: true
+
+        Plate {
+            id: fill
+            width: bar.width - 6
+            height: bar.height - 6
+            color: bar.color
+            radius: Math.min(9, height / 2)
+            outline: 0
+            glossy: true
+        }
+    }
+}

@@ -1,0 +1,74 @@
+pragma Singleton
+import QtQuick
+import Verdona
+
+// Every colour, size and spacing that more than one view uses.
+QtObject {
+    enum Role { Body, Small, Label, Amount, Heading, Title }
+    enum Tone { Green, Diamond, Gold, Red, Purple, Teal, Orange, Grey }
+
+    readonly property int width: 540
+    readonly property int height: 960
+
+    // The bands of the main screen, from the top.
+    readonly property int topBarHeight: 66
+    readonly property int questTop: 66
+    readonly property int questHeight: 134
+    readonly property int midBarTop: 200
+    readonly property int midBarHeight: 72
+    readonly property int pageTop: 272
+    readonly property int pageBottom: 812
+    readonly property int tabsHeight: 66
+    readonly property int bottomBarHeight: 82
+
+    readonly property int gap: 10
+    readonly property int margin: 20
+    readonly property int radius: 16
+    readonly property int touch: 44
+
+    readonly property color ink: "#2b1d3a"
+    readonly property color softInk: "#6b5674"
+    readonly property color white: "#ffffff"
+    readonly property color paper: "#fff6e0"
+    readonly property color sand: "#f1ddb4"
+    readonly property color night: "#43305c"
+    readonly property color trough: "#3a2a4f"
+    readonly property color veil: "#b81b1226"
+    readonly property color green: "#52c93f"
+    readonly property color blue: "#2fa8f5"
+    readonly property color gold: "#ffbe26"
+    readonly property color red: "#f2504b"
+    readonly property color purple: "#a958f0"
+    readonly property color teal: "#1fc4b5"
+    readonly property color orange: "#ff8a2b"
+    readonly property color grey: "#a39cb0"
+
+    // Each place's strong colour, and the pale one for its panels.
+    readonly property var places: ({
+        greenhouse: { accent: "#52c93f", panel: "#f1fbdf" },
+        laboratory: { accent: "#1fc4b5", panel: "#e0f9f6" },
+        bakery: { accent: "#ff7fa6", panel: "#fff1e8" },
+        factory: { accent: "#dd6a45", panel: "#eceff5" },
+        depot: { accent: "#ff9a3d", panel: "#fff0da" }
+    })
+
+    // Held here because a particle may outlive the view that sprayed it.
+    readonly property Component particle: Qt.createComponent("Particle.qml")
+
+    // By Role.
+    readonly property var typeSizes: [19, 15, 19, 26, 24, 30]
+
+    function tone(which: int): color {
+        return [green, blue, gold, red, purple, teal, orange, grey][which];
+    }
+
+    function rarity(word): color {
+        const colors = { uncommon: "#4cc94f", epic: "#a958f0", legendary: "#ffb521" };
+        return colors[String(word).toLowerCase()] ?? "#8fa6b8";
+    }
+
+    // A caption from the term table, in the player's language.
+    function term(key: string): string {
+        return Bridge.term(key);
+    }
+}
