@@ -1,0 +1,31 @@
+# Everything that needs Qt: the view, the game's window and the script player.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Svg Multimedia Test)
+
+verdona_sources(view_sources src/app/view)
+file(GLOB view_headers CONFIGURE_DEPENDS src/app/view/*.h)
+qt_add_library(verdona_view STATIC ${view_sources} ${view_headers})
+set_target_properties(verdona_view PROPERTIES AUTOMOC ON)
+qt_add_qml_module(verdona_view URI Verdona VERSION 1.0 NO_PLUGIN DEPENDENCIES QtQuick
+                  OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Verdona)
+target_include_directories(verdona_view PUBLIC src PRIVATE src/app/view)
+target_link_libraries(verdona_view PUBLIC Qt6::Quick Qt6::Svg)
+
+file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
+add_executable(verdona ${app_sources})
+target_link_libraries(verdona PRIVATE verdona_view verdona_game verdona_service Qt6::Multimedia CLI11::CLI11)
+add_dependencies(verdona sounds)
+install(TARGETS verdona)
+install(FILES src/app/verdona.desktop DESTINATION share/applications)
+install(FILES content/art/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME verdona.svg)
+
+add_executable(verdona-drive src/tools/drive/main.cpp src/tools/drive/ViewHands.cpp)
+target_link_libraries(verdona-drive PRIVATE verdona_view verdona_rig Qt6::Test CLI11::CLI11)
+
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
+foreach(script ${scenarios})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME scenario.${name} COMMAND verdona-drive ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 900)
+endforeach()
+add_test(NAME programs COMMAND ${PROJECT_SOURCE_DIR}/tests/programs.sh ${PROJECT_BINARY_DIR})

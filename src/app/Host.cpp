@@ -1,0 +1,102 @@
+#include "app/Host.h"
+
+#include "app/view/Bridge.h"
+#include "platform/Device.h"
+#include "platform/backend/BackendClient.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include <random>
+
+namespace app {
+namespace {
+
+constexpr int frameMilliseconds = 16;
+constexpr int minimisedMilliseconds = 250;
+constexpr int closingMilliseconds = 5000;
+/// A stall must not become one enormous frame.
+constexpr double longestFrame = 1.0 / 3;
+constexpr int framesBeforeSound = 10;
+
+/// How long the machine has slept since it was switched on.
+double SecondsSuspended() {
+    const auto read = [](clockid_t which) {
+        timespec time{};
+        clock_gettime(which, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    return read(CLOCK_BOOTTIME) - read(CLOCK_MONOTONIC);
+}
+
+} // namespace
+
+Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device)
+    : backend(backend), device(device), run(backend, audio, device, clock, std::random_device()()),
+      lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
+    const QSize room = window.screen()->availableSize() * 0.9;
+    window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5), Qt::KeepAspectRatio));
+    connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        SetMinimised(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
+    });
+    connect(&timer, &QTimer::timeout, this, &Host::Tick);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(frameMilliseconds);
+    sinceFrame.start();
+    Tick();
+    window.show();
+}
+
+Host::~Host() {
+    window.disconnect(this);
+    window.hide();
+    window.setSource({});
+    run.World().SetAway(true);
+    for (sinceFrame.start(); backend.PendingCalls() > 0 && !sinceFrame.hasExpired(closingMilliseconds);) {
+        QThread::msleep(2);
+        run.Frame(0);
+    }
+}
+
+void Host::Tick() {
+    const double seconds = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9;
+    sinceFrame.start();
+    NoticeSuspend();
+    if (!run.World().IsAway()) {
+        run.Frame(std::min(seconds, longestFrame));
+        Bridge::Instance().Sync();
+        if (run.World().FrameCount() == framesBeforeSound) {
+            PlayingChanged.Raise(true);
+        }
+    } else if (backend.PendingCalls() > 0) {
+        run.Frame(0);
+    }
+    if (device.quitRequested) {
+        QGuiApplication::exit();
+    }
+}
+
+/// The machine gives no notice before it sleeps, so the game hears of it afterwards: it leaves at
+/// the time of the last frame and returns now.
+void Host::NoticeSuspend() {
+    const double total = SecondsSuspended();
+    if (total - std::exchange(secondsSuspended, total) > 1 && !run.World().IsAway()) {
+        clock.heldAt = lastTick;
+        run.World().SetAway(true);
+        clock.heldAt.reset();
+        run.World().SetAway(false);
+    }
+    lastTick = clock.UtcNow();
+}
+
+void Host::SetMinimised(bool minimised) {
+    if (minimised != run.World().IsAway()) {
+        run.World().SetAway(minimised);
+        timer.start(minimised ? minimisedMilliseconds : frameMilliseconds);
+        sinceFrame.start();
+        PlayingChanged.Raise(!minimised);
+    }
+}
+
+} // namespace app

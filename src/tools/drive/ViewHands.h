@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/view/GameWindow.h"
+#include "tools/rig/Hands.h"
+#include "tools/rig/Rig.h"
+
+#include <QAnimationDriver>
+
+namespace drive {
+
+/// Plays through the real window, whose animations run on the rig's time. Whatever Qt warns of is
+/// logged as a fault.
+class ViewHands : public Hands, private engine::Lifetime {
+public:
+    ViewHands(Rig& rig, QSize size);
+    ~ViewHands() override;
+
+    void Press(ui::Button& button) override;
+    void Release() override;
+    void Drag(ui::Slider& slider, float fraction) override;
+    void Type(ui::Input& input, const std::string& text) override;
+    void Escape() override;
+    /// Fails if a widget that should be in the picture has no view.
+    void Capture(const std::filesystem::path& file) override;
+    void Settle() override;
+
+private:
+    class VirtualTime : public QAnimationDriver {
+    public:
+        qint64 elapsed() const override { return qRound64(now * 1000 - began); }
+        void start() override;
+        double now = 0;
+
+    private:
+        double began = 0;
+    };
+
+    void Catch();
+    /// Scrolls the node's item into view, as a player would, and gives its place in the window.
+    QRectF Locate(engine::Node& node);
+    void Click(QPointF place);
+
+    VirtualTime time;
+    app::GameWindow window;
+    double unshownTime = 0;
+    QPoint pointer;
+};
+
+} // namespace drive

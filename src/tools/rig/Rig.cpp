@@ -1,0 +1,126 @@
+#include "tools/rig/Rig.h"
+
+#include "game/core/GameHandler.h"
+#include "server/EmbeddedTransport.h"
+
+#include <iostream>
+
+namespace drive {
+namespace {
+
+constexpr int pollsOnLeaving = 120;
+
+} // namespace
+
+Rig::Rig(const RigOptions& options) : device(options.dataFolder), seeds(options.seed) {
+    if (!options.dataFolder.empty()) {
+        // A kept account goes on from the time at which it was left.
+        const auto left = engine::DateTime::Parse(device.Preference("virtualTime").value_or(""));
+        serverClock.Set(left.value_or(engine::SystemClock().UtcNow()));
+        deviceClock = serverClock;
+    }
+    service = std::make_shared<server::Service>(server::ServiceOptions{
+        .dataFolder = options.dataFolder, .durable = false, .clock = &serverClock, .seed = seeds.Next()});
+    Connect();
+    previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Fault) {
+            faults.emplace_back(message);
+        }
+        if (verbose) {
+            std::cerr << message << '\n';
+        }
+    });
+}
+
+Rig::~Rig() {
+    run.reset();
+    engine::SetLogSink(previousSink);
+}
+
+void Rig::Connect() {
+    auto made = std::make_unique<platform::FaultyTransport>(
+        std::make_unique<server::EmbeddedTransport>(service));
+    line = made.get();
+    client = std::make_unique<platform::BackendClient>(std::move(made));
+}
+
+void Rig::Launch(const std::string& scene) {
+    Close();
+    run = std::make_unique<game::GameRun>(*client, audio, device, deviceClock, seeds.Next(), scene);
+    Frame();
+}
+
+void Rig::Leave() {
+    run->World().SetAway(true);
+    for (int i = 0; i < pollsOnLeaving && client->PendingCalls() > 0; ++i) {
+        run->Frame(0);
+    }
+}
+
+void Rig::Close() {
+    if (run) {
+        Leave();
+        Kill();
+    }
+}
+
+void Rig::Kill() {
+    run.reset();
+    Connect();
+    device.SetPreference("virtualTime", serverClock.UtcNow().ToIso());
+}
+
+bool Rig::IsPlaying() const {
+    return run && game::GameHandler::GH && game::GameHandler::GH->loadingComplete;
+}
+
+void Rig::Frame() {
+    PassTime(frameLength);
+    run->Frame(frameLength);
+    FrameEnded.Raise();
+}
+
+void Rig::Wait(double seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Rig::WaitUntil(const std::function<bool()>& condition, double limit) {
+    for (double waited = frameLength / 2; !condition(); waited += frameLength) {
+        if (waited > limit) {
+            return false;
+        }
+        Frame();
+    }
+    return true;
+}
+
+void Rig::PassTime(double seconds) {
+    serverClock.Advance(seconds);
+    deviceClock.Advance(seconds);
+}
+
+void Rig::Away(double seconds) {
+    Leave();
+    PassTime(seconds);
+    run->World().SetAway(false);
+    Frame();
+}
+
+const std::string& Rig::PlayerId() {
+    if (playerId.empty()) {
+        playerId = service->EnsureAccount(device.Identifier());
+    }
+    return playerId;
+}
+
+void Rig::WithPlayer(const std::function<void(server::Player&)>& work) {
+    service->WithPlayer(PlayerId(), work);
+}
+
+engine::Json Rig::Stored(const std::string& key) {
+    engine::Json document;
+    WithPlayer([&](server::Player& player) { document = player.Read(server::Scope::Player, key); });
+    return document;
+}
+
+} // namespace drive
