@@ -36,7 +36,8 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     : backend(backend), device(device), run(backend, audio, device, clock, std::random_device()()),
       lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
     const QSize room = window.screen()->availableSize() * 0.9;
-    window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5), Qt::KeepAspectRatio));
+    window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5),
+                                                Qt::KeepAspectRatio));
     connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
         SetMinimised(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
     });
@@ -53,7 +54,8 @@ Host::~Host() {
     window.hide();
     window.setSource({});
     run.World().SetAway(true);
-    for (sinceFrame.start(); backend.PendingCalls() > 0 && !sinceFrame.hasExpired(closingMilliseconds);) {
+    for (sinceFrame.start();
+         backend.PendingCalls() > 0 && !sinceFrame.hasExpired(closingMilliseconds);) {
         QThread::msleep(2);
         run.Frame(0);
     }

@@ -36,13 +36,15 @@ void QuitOnSignals(QTimer& watch) {
 }
 
 int Play(const Options& options) {
-    platform::BackendClient backend(server::OpenBackend(options.server, {.dataFolder = options.data}));
+    platform::BackendClient backend(
+        server::OpenBackend(options.server, {.dataFolder = options.data}));
     app::DesktopDevice device(options.data);
     device.debug = options.debug;
     platform::AudioMixer mixer(engine::ShareDirectory() / "sound");
     app::AudioOutput output(mixer);
     app::Host host(backend, mixer, device);
-    host.PlayingChanged.Subscribe(engine::Owner::Forever(), [&output](bool playing) { output.SetPlaying(playing); });
+    host.PlayingChanged.Subscribe(engine::Owner::Forever(),
+                                  [&output](bool playing) { output.SetPlaying(playing); });
     QTimer watch;
     QuitOnSignals(watch);
     return QGuiApplication::exec();
@@ -56,7 +58,8 @@ void ShowProblem(const char* problem) {
     QQuickView notice;
     notice.setTitle("Verdona Magnor");
     notice.setInitialProperties({{"problem", QString::fromUtf8(problem)}});
-    notice.setSource(QUrl::fromLocalFile(QString::fromStdString(engine::ShareDirectory() / "ui/StartProblem.qml")));
+    notice.setSource(QUrl::fromLocalFile(
+        QString::fromStdString(engine::ShareDirectory() / "ui/StartProblem.qml")));
     if (notice.status() == QQuickView::Ready) {
         notice.show();
         QTimer::singleShot(20'000, &notice, &QWindow::close);
@@ -69,15 +72,18 @@ void ShowProblem(const char* problem) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App cli("Verdona Magnor: grow a cannabis company.");
-    cli.add_option("--server", options.server, "Play on this server, not on this computer")->type_name("URL");
+    cli.add_option("--server", options.server, "Play on this server, not on this computer")
+        ->type_name("URL");
     cli.add_option("--data", options.data, "Keep the save in this folder")->type_name("DIR");
     cli.add_flag("--debug", options.debug, "Print the game's log and show the debug panel");
     cli.set_version_flag("--version", "Verdona Magnor " + platform::AppVersion());
-    cli.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
+    cli.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
     CLI11_PARSE(cli, argc, argv);
 
     if (options.debug) {
-        engine::SetLogSink([](engine::LogLevel, std::string_view line) { std::cerr << line << '\n'; });
+        engine::SetLogSink(
+            [](engine::LogLevel, std::string_view line) { std::cerr << line << '\n'; });
     }
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("verdona");

@@ -3,9 +3,11 @@
 void GameTest::Play(const std::string& lines) {
     std::istringstream stream(lines);
     try {
-        drive::Script(rig, hands, printed).Play(stream, std::filesystem::path(VERDONA_SCENARIOS) / "test");
+        drive::Script(rig, hands, printed)
+            .Play(stream, std::filesystem::path(VERDONA_SCENARIOS) / "test");
     } catch (const drive::Failure& failure) {
-        throw drive::Failure(failure.what() + (rig.IsRunning() ? "\nOn screen:\n" + drive::Look() : ""));
+        throw drive::Failure(failure.what() +
+                             (rig.IsRunning() ? "\nOn screen:\n" + drive::Look() : ""));
     }
 }
 

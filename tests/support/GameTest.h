@@ -11,14 +11,16 @@
 /// logs a fault.
 class GameTest : public testing::Test {
 protected:
-    /// Plays lines of the script language (docs/scripts.md); files are included from tests/scenarios.
-    /// Throws when one fails.
+    /// Plays lines of the script language (docs/scripts.md); files are included from
+    /// tests/scenarios. Throws when one fails.
     void Play(const std::string& lines);
     /// Starts the game, unless it runs, and waits for the main screen.
     void Start();
 
     static bool IsShown(std::string_view path) { return !drive::FindShown(path).empty(); }
-    static std::string TextOf(std::string_view path) { return drive::ShownText(drive::RequireShown(path)); }
+    static std::string TextOf(std::string_view path) {
+        return drive::ShownText(drive::RequireShown(path));
+    }
     /// What the server holds: "CS", "DM" or "RS".
     int Balance(const std::string& currency);
     int Owned(const std::string& itemId);

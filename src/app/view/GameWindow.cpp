@@ -44,9 +44,9 @@ bool GameWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Expose:
-        PaintedItem::SetDensity(devicePixelRatio() *
-                                std::min(qreal(width()) / layoutSize.width(),
-                                         qreal(height()) / layoutSize.height()));
+        PaintedItem::SetDensity(
+            devicePixelRatio() *
+            std::min(qreal(width()) / layoutSize.width(), qreal(height()) / layoutSize.height()));
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:

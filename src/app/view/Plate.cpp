@@ -44,7 +44,8 @@ Plate::Picture Plate::Paint() {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const qreal inset = std::min(inner * 0.7, face.height() / 3) + 1;
         const qreal thickness = std::min(4.0, face.height() / 5);
-        FillRounded(painter, {face.left() + inset, face.top() + 2, face.width() - 2 * inset, thickness},
+        FillRounded(painter,
+                    {face.left() + inset, face.top() + 2, face.width() - 2 * inset, thickness},
                     thickness, QColor(255, 255, 255, 105));
     } else {
         FillRounded(painter, face, inner, color);

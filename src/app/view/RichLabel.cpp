@@ -42,7 +42,8 @@ void RichLabel::Measure() {
 RichLabel::Picture RichLabel::Paint() {
     qreal fitted = typeSize;
     QSizeF used = layout.Arrange(fitted, wrap ? width() : unbounded);
-    while (fitted > smallestType && (used.width() > width() + 0.5 || used.height() > height() + 2)) {
+    while (fitted > smallestType &&
+           (used.width() > width() + 0.5 || used.height() > height() + 2)) {
         used = layout.Arrange(fitted -= 1, wrap ? width() : unbounded);
     }
     if (used.isEmpty()) {

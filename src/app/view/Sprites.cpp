@@ -60,8 +60,9 @@ QString SpriteInSheet(const QString& sheet, const QString& numberOrName) {
     }
     if (!sheets.contains(sheet)) {
         QFile file(ContentFile("sprite-sheets/" + sheet + ".json"));
-        sheets[sheet] = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                                   : QJsonObject();
+        sheets[sheet] = file.open(QFile::ReadOnly)
+                            ? QJsonDocument::fromJson(file.readAll()).object()
+                            : QJsonObject();
     }
     const QString name = sheets[sheet].value(numberOrName).toString();
     if (name.isEmpty()) {

@@ -110,13 +110,14 @@ void TextLayout::Paint(QPainter& painter, const Style& style, qreal density) con
     for (const bool outlinePass : {true, false}) {
         qreal top = 0;
         for (const Line& line : lines) {
-            const auto align = line.end > line.first ? runs[pieces[line.end - 1].run].align
-                                                     : std::nullopt;
-            qreal x = (size.width() - line.width) * static_cast<int>(align.value_or(style.align)) / 2;
+            const auto align =
+                line.end > line.first ? runs[pieces[line.end - 1].run].align : std::nullopt;
+            qreal x =
+                (size.width() - line.width) * static_cast<int>(align.value_or(style.align)) / 2;
             for (qsizetype i = line.first; i < line.end; ++i) {
                 if (!pieces[i].IsBlank() && (!outlinePass || style.outline > 0)) {
-                    PaintPiece(painter, pieces[i], QPointF(x, top + line.height / 2) * density, style,
-                               density, outlinePass);
+                    PaintPiece(painter, pieces[i], QPointF(x, top + line.height / 2) * density,
+                               style, density, outlinePass);
                 }
                 x += pieces[i].advance * typeSize;
             }
@@ -125,14 +126,16 @@ void TextLayout::Paint(QPainter& painter, const Style& style, qreal density) con
     }
 }
 
-void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middle, const Style& style,
-                            qreal density, bool outlinePass) const {
+void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middle,
+                            const Style& style, qreal density, bool outlinePass) const {
     const ui::TextRun& run = runs[piece.run];
     const qreal pixels = typeSize * run.size * density;
     if (piece.kind == Kind::Sprite) {
         if (const QSizeF natural = SpriteSize(piece.text); !outlinePass && !natural.isEmpty()) {
-            const QSize box = natural.scaled(pixels * spriteSize, pixels * spriteSize,
-                                             Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+            const QSize box =
+                natural.scaled(pixels * spriteSize, pixels * spriteSize, Qt::KeepAspectRatio)
+                    .toSize()
+                    .expandedTo({1, 1});
             const QPointF corner((pixels * spriteAdvance - box.width()) / 2, -box.height() / 2.0);
             painter.drawImage((middle + corner).toPoint(), RenderSprite(piece.text, box));
         }
@@ -144,7 +147,8 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
     shaped.beginLayout();
     const QTextLine line = shaped.createLine();
     shaped.endLayout();
-    const QPointF origin(middle.x() + (piece.advance * typeSize * density - line.horizontalAdvance()) / 2,
+    const QPointF origin(middle.x() +
+                             (piece.advance * typeSize * density - line.horizontalAdvance()) / 2,
                          std::round(middle.y() + pixels * baselineBelowMiddle) - line.ascent());
     const auto glyphs = shaped.glyphRuns();
     const auto stamp = [&](QPointF shift) {

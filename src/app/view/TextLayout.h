@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 

@@ -57,7 +57,8 @@ public:
     std::vector<TextRun> Parse(std::string_view rich) {
         for (size_t i = 0; i < rich.size(); ++i) {
             const size_t close = rich[i] == '<' ? rich.find_first_of("<>", i + 1) : rich.npos;
-            if (close != rich.npos && rich[close] == '>' && Apply(rich.substr(i + 1, close - i - 1))) {
+            if (close != rich.npos && rich[close] == '>' &&
+                Apply(rich.substr(i + 1, close - i - 1))) {
                 i = close;
                 inText = false;
             } else if (rich[i] == '\n') {

@@ -6,7 +6,8 @@
 namespace game {
 
 GameRun::GameRun(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device,
-                 const engine::Clock& deviceClock, std::uint64_t seed, const std::string& firstScene)
+                 const engine::Clock& deviceClock, std::uint64_t seed,
+                 const std::string& firstScene)
     : services(backend, audio, device), world(deviceClock, seed) {
     world.FrameBegan.Subscribe(world.Root(), [&backend] { backend.Poll(); });
     world.LoadScene(firstScene);

@@ -27,7 +27,8 @@ void ScrollIntoView(QQuickItem& item) {
         if (around->boundingRect().adjusted(8, 8, -8, -8).contains(centre)) {
             continue;
         }
-        const auto scroll = [around](const char* position, const char* extent, qreal at, qreal size) {
+        const auto scroll = [around](const char* position, const char* extent, qreal at,
+                                     qreal size) {
             const qreal room = std::max(0.0, around->property(extent).toReal() - size);
             const qreal wanted = around->property(position).toReal() + at - size / 2;
             around->setProperty(position, std::clamp(wanted, 0.0, room));

@@ -1,6 +1,6 @@
+#include "tools/drive/ViewHands.h"
 #include "tools/rig/Script.h"
 #include "tools/rig/Widgets.h"
-#include "tools/drive/ViewHands.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The window's size, such as 360x640")->delimiter('x');
     cli.add_flag("--debug", debug, "Play as the game does with --debug");
     cli.add_flag("--log", verbose, "Print the game's log");
-    cli.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
+    cli.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
             drive::Hands hands;
             return Play(rig, hands, file);
         }
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         QGuiApplication application(argc, argv);

@@ -17,7 +17,9 @@ public:
         countButton.Clicked.Subscribe(this, &Gallery::Count);
         slider.ValueChanged.Subscribe(this, [this](float value) { bar.SetValue(value); });
         input.Edited.Subscribe(this, [this] { echoText.SetLiteral(input.GetText()); });
-        Add<ui::Button>("openButton", "Open").Clicked.Subscribe(this, [this] { dialog.SetEnabled(true); });
+        Add<ui::Button>("openButton", "Open").Clicked.Subscribe(this, [this] {
+            dialog.SetEnabled(true);
+        });
         dialog.AddCloseButton([this] { dialog.SetEnabled(false); });
         slider.SetValue(0.3f);
         for (int i = 1; i <= 12; ++i) {
@@ -44,7 +46,8 @@ private:
     int count = 0;
 };
 
-const engine::ScenePart part("Gallery", 0, [](engine::Node& root) { root.Add<Gallery>("Controls"); });
+const engine::ScenePart part("Gallery", 0,
+                             [](engine::Node& root) { root.Add<Gallery>("Controls"); });
 
 } // namespace
 } // namespace drive

@@ -1,6 +1,5 @@
 #include "tools/rig/Rig.h"
 
-#include "game/core/GameHandler.h"
 #include "server/EmbeddedTransport.h"
 
 #include <iostream>
@@ -19,8 +18,11 @@ Rig::Rig(const RigOptions& options) : device(options.dataFolder), seeds(options.
         serverClock.Set(left.value_or(engine::SystemClock().UtcNow()));
         deviceClock = serverClock;
     }
-    service = std::make_shared<server::Service>(server::ServiceOptions{
-        .dataFolder = options.dataFolder, .durable = false, .clock = &serverClock, .seed = seeds.Next()});
+    service =
+        std::make_shared<server::Service>(server::ServiceOptions{.dataFolder = options.dataFolder,
+                                                                 .durable = false,
+                                                                 .clock = &serverClock,
+                                                                 .seed = seeds.Next()});
     Connect();
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Fault) {
@@ -71,7 +73,7 @@ void Rig::Kill() {
 }
 
 bool Rig::IsPlaying() const {
-    return run && game::GameHandler::GH && game::GameHandler::GH->loadingComplete;
+    return run && run->World().ActiveSceneName() == "Game";
 }
 
 void Rig::Frame() {

@@ -1,6 +1,7 @@
 #include "tools/rig/Script.h"
 
 #include "engine/Numbers.h"
+#include "engine/Paths.h"
 #include "platform/Localization.h"
 #include "tools/rig/Widgets.h"
 
@@ -103,7 +104,9 @@ void Script::PlayLine(std::string_view line) {
         hands.Settle();
     }
     if (const auto faults = rig.TakeFaults(); !faults.empty()) {
-        throw Failure(fmt::format("{}", fmt::join(faults.begin(), faults.begin() + std::min<size_t>(faults.size(), 10), "\n")));
+        throw Failure(fmt::format(
+            "{}",
+            fmt::join(faults.begin(), faults.begin() + std::min<size_t>(faults.size(), 10), "\n")));
     }
 }
 
@@ -140,7 +143,8 @@ void Script::Hold(const std::string& path, double seconds) {
 bool Script::PlayGesture(const std::string& verb, Arguments& arguments) {
     if (verb == "tap") {
         const std::string path = arguments.Word();
-        for (int times = arguments.IsEmpty() ? 1 : engine::ToInt(arguments.Number()); times > 0; --times) {
+        for (int times = arguments.IsEmpty() ? 1 : engine::ToInt(arguments.Number()); times > 0;
+             --times) {
             Hold(path, tapLength);
         }
     } else if (verb == "hold") {
@@ -181,10 +185,12 @@ void Script::ShowStored(Arguments& arguments) {
     const std::string path = arguments.Word();
     const size_t slash = std::min(path.find('/'), path.size());
     const engine::Json document = rig.Stored(path.substr(0, slash));
-    const std::string text = engine::DumpJson(document.at(engine::Json::json_pointer(path.substr(slash))));
+    const std::string text =
+        engine::DumpJson(document.at(engine::Json::json_pointer(path.substr(slash))));
     if (arguments.IsEmpty()) {
         out << text << '\n';
-    } else if (const std::string wanted = arguments.Rest(); text != wanted && text != '"' + wanted + '"') {
+    } else if (const std::string wanted = arguments.Rest();
+               text != wanted && text != '"' + wanted + '"') {
         throw Failure("it is " + text);
     }
 }
@@ -254,14 +260,16 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const std::string value = arguments.Rest();
         document[engine::Json::json_pointer(path.substr(slash))] =
             engine::Json::accept(value) ? engine::ParseJson(value) : engine::Json(value);
-        rig.WithPlayer([&](server::Player& player) { player.Write(server::Scope::Player, key, document); });
+        rig.WithPlayer(
+            [&](server::Player& player) { player.Write(server::Scope::Player, key, document); });
     } else if (verb == "grant") {
         const std::string type = arguments.Word();
         const int quantity = engine::ToInt(arguments.Number());
         rig.WithPlayer([&](server::Player& player) { player.GrantReward(type, quantity); });
     } else if (verb == "title") {
         const std::string key = arguments.Word();
-        engine::Json table = engine::ReadJsonFile(engine::ContentDirectory() / "title-data" / (key + ".json"));
+        engine::Json table =
+            engine::ReadJsonFile(engine::ContentDirectory() / "title-data" / (key + ".json"));
         table.merge_patch(engine::ParseJson(arguments.Rest()));
         rig.service->OverrideTitleData(key, engine::DumpJson(table));
     } else if (verb == "fail") {

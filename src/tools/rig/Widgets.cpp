@@ -48,7 +48,8 @@ std::string Describe(const engine::Node& node) {
     if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
         return fmt::format("{:.0f}%", slider->Fraction() * 100);
     }
-    if (const auto* pointer = dynamic_cast<const ui::Pointer*>(&node); pointer && pointer->Target()) {
+    if (const auto* pointer = dynamic_cast<const ui::Pointer*>(&node);
+        pointer && pointer->Target()) {
         return "points at " + pointer->Target()->Path();
     }
     if (dynamic_cast<const ui::Window*>(&node)) {
@@ -67,17 +68,21 @@ std::vector<engine::Node*> FindShown(std::string_view path) {
 engine::Node& RequireShown(std::string_view path) {
     auto found = FindShown(path);
     if (found.empty()) {
-        throw Failure(fmt::format(Matches(path, false).empty() ? fmt::runtime("there is no widget {}")
-                                                               : fmt::runtime("{} is not shown"),
+        throw Failure(fmt::format(Matches(path, false).empty()
+                                      ? fmt::runtime("there is no widget {}")
+                                      : fmt::runtime("{} is not shown"),
                                   path));
     }
     // Of several, those behind a modal window cannot be meant.
-    const auto covered = [](auto* node) { return engine::Shared<ui::WindowStack>().Covering(*node); };
+    const auto covered = [](auto* node) {
+        return engine::Shared<ui::WindowStack>().Covering(*node);
+    };
     if (found.size() > 1 && !std::ranges::all_of(found, covered)) {
         std::erase_if(found, covered);
     }
     if (found.size() > 1) {
-        throw Failure(fmt::format("{} is ambiguous: {} or {}", path, found[0]->Path(), found[1]->Path()));
+        throw Failure(
+            fmt::format("{} is ambiguous: {} or {}", path, found[0]->Path(), found[1]->Path()));
     }
     return *found.front();
 }
@@ -97,7 +102,8 @@ std::string Obstacle(engine::Node& node) {
     if (!node.IsShown()) {
         return "is not shown";
     }
-    if (const auto* button = dynamic_cast<ui::Button*>(&node); button && !button->IsInteractable()) {
+    if (const auto* button = dynamic_cast<ui::Button*>(&node);
+        button && !button->IsInteractable()) {
         return "is disabled";
     }
     const ui::Window* cover = engine::Shared<ui::WindowStack>().Covering(node);
