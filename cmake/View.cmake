@@ -29,3 +29,7 @@ foreach(script ${scenarios})
   set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 900)
 endforeach()
 add_test(NAME programs COMMAND ${PROJECT_SOURCE_DIR}/tests/programs.sh ${PROJECT_BINARY_DIR})
+
+file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS ui/*.qml)
+add_custom_target(qml-lint COMMAND Qt6::qmllint -I ${PROJECT_BINARY_DIR}/qml ${qml_files}
+                  DEPENDS verdona_view WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -48,7 +48,7 @@ public:
     struct promise_type {
         promise_type() = default;
         template <class Self, class... Args> explicit promise_type(Self& self, Args&...) {
-            if constexpr (std::is_class_v<Self> && std::is_convertible_v<Self*, const Lifetime*>) {
+            if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Lifetime*>) {
                 owner = self;
             }
         }

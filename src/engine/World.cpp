@@ -182,6 +182,7 @@ void World::AdvanceSceneLoad() {
         BuildScene(arriving->name, *scene);
         scope.Finish();
     }
+    Log("Entered the scene " + arriving->name);
     arriving->progress = 1;
     arriving->isDone = true;
     Guard([this] { SceneLoaded.Raise(); });

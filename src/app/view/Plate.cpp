@@ -20,10 +20,13 @@ void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBru
 } // namespace
 
 Plate::Picture Plate::Paint() {
-    QImage image = Canvas(size());
+    // A clear rim gives smooth edges when the plate is turned.
+    const QRectF place = boundingRect().adjusted(-1, -1, 1, 1);
+    QImage image = Canvas(place.size());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(image.width() / width(), image.height() / height());
+    painter.scale(image.width() / place.width(), image.height() / place.height());
+    painter.translate(1, 1);
     painter.setPen(Qt::NoPen);
     // Each layer replaces the one below, so that a translucent colour stays translucent.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -51,7 +54,7 @@ Plate::Picture Plate::Paint() {
         FillRounded(painter, face, inner, color);
     }
     painter.end();
-    return {image, boundingRect()};
+    return {image, place};
 }
 
 } // namespace app

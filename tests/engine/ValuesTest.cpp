@@ -1,0 +1,126 @@
+#include "engine/Json.h"
+#include "engine/Numbers.h"
+#include "engine/Random.h"
+#include "engine/ui/RichText.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Numbers, TextsRoundHalvesAwayFromZeroAndLogicToEven) {
+    const std::pair<std::string, const char*> cases[] = {
+        {ToText(0.1), "0.1"},          {ToText(0.0001f), "0.0001"},
+        {ToText(1e21), "1E+21"},       {ToText(1500.0), "1500"},
+        {ToFixed(2.5, 0), "3"},        {ToFixed(1.005, 2), "1.01"},
+        {ToFixed(-0.001, 2), "0.00"},  {ToFixed(999.999, 2), "1000.00"},
+        {ToTrimmed(100.04, 1), "100"}, {ToGrouped(-1234567.5, 1), "-1,234,567.5"},
+        {ToGrouped(999), "999"},       {ToFixed(INFINITY, 2), "Infinity"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
+    EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5)}),
+                ElementsAre(0, 2, 2));
+    EXPECT_THAT((std::array{ToInt(1e30), ToInt(-1e30), ToInt(NAN)}),
+                ElementsAre(INT_MAX, INT_MIN, 0));
+    EXPECT_EQ(ParseDouble(" 1E+21 "), 1e21);
+    EXPECT_FALSE(ParseDouble("1,5") || ParseInt("3000000000") || ParseInt(""));
+}
+
+TEST(Random, WholeDrawsExcludeTheUpperEnd) {
+    Random random(3);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        seen.insert(random.Range(-1, 2));
+    }
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+    EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+TEST(DateTime, ReadsAndWritesBothTextForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0001-01-01T00:00:00", "0001-01-01T00:00:00Z"},
+        {"2024-02-29T23:59:59.1234567Z", "2024-02-29T23:59:59.1234567Z"},
+        {"2024-03-14T01:30:00+02:00", "2024-03-13T23:30:00Z"},
+        {"3/14/2024 5:07:09 PM", "2024-03-14T17:07:09Z"},
+        {"12/1/2024 12:00:10 AM", "2024-12-01T00:00:10Z"},
+    };
+    for (const auto& [text, iso] : cases) {
+        EXPECT_EQ(DateTime::Parse(text).value().ToIso(), iso);
+    }
+    for (const char* bad : {"", "soon", "2023-02-29", "13/1/2024", "3/14/2024 17:00:00 PM"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+    EXPECT_EQ(DateTime::FromCivil(2024, 3, 14, 12, 7, 9).ToUsText(), "3/14/2024 12:07:09 PM");
+    EXPECT_EQ((DateTime::FromUnixSeconds(0) - DateTime{}).TotalDays(), 719162);
+    EXPECT_EQ(DateTime{}.AddDays(1e30).Year(), 9999);
+}
+
+struct Line {
+    int Id = 7;
+    std::string Name;
+    ENGINE_RECORD(Line, Name, Id);
+};
+
+struct Save {
+    float Share = 0;
+    double Units = 0;
+    std::optional<std::vector<Line>> Lines;
+    OrderedMap<int, std::string> Tiers;
+    ENGINE_RECORD(Save, Share, Units, Lines, Tiers);
+};
+
+TEST(Json, ARecordKeepsItsOrderAndForgivesWhatItCan) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Unknown":1})", R"({"Share":0.0,"Units":0.0,"Lines":null,"Tiers":{}})"},
+        {R"({"Lines":[],"Share":"0.1","Units":"Infinity"})",
+         R"({"Share":0.1,"Units":"Infinity","Lines":[],"Tiers":{}})"},
+        {R"({"Tiers":{"9":1,"2":"b"},"Lines":[{"Name":5}]})",
+         R"({"Share":0.0,"Units":0.0,"Lines":[{"Name":"5","Id":7}],"Tiers":{"9":"1","2":"b"}})"},
+    };
+    for (const auto& [stored, written] : cases) {
+        EXPECT_EQ(ToJsonText(FromJsonText<Save>(stored)), written);
+    }
+}
+
+TEST(Json, ABadDocumentNamesTheKey) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Lines":[{},{"Id":"many"}]})", "Lines.1.Id: expected a number"},
+        {R"({"Lines":[{"Id":3e9}]})", "Lines.0.Id: expected a 32-bit number"},
+        {R"({"Tiers":{"one":""}})", "Tiers.one: "},
+        {R"({"Units":null})", "Units: "},
+        {R"({"Units":1)", "parse error"},
+        {"[]", "expected an object"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT([&] { FromJsonText<Save>(text); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(reason)));
+    }
+}
+
+TEST(RichText, TagsNestAndMayStayOpen) {
+    const auto runs =
+        ui::ParseRichText("a<color=#ff0000><size=50%>b</size><sprite=3><br><align=\"right\">c");
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_FALSE(runs[0].color);
+    EXPECT_EQ(runs[1].size, 0.5f);
+    EXPECT_EQ(runs[2].kind, ui::TextRun::Kind::Sprite);
+    EXPECT_EQ(runs[2].size, 1);
+    EXPECT_EQ(runs[4].color, Color::Hex(0xff0000));
+    EXPECT_EQ(runs[4].align, ui::TextAlign::Right);
+}
+
+TEST(RichText, WhatIsMalformedShowsAsText) {
+    for (const char* text : {"1 < 2 > 0", "<", "<>", "</>", "<color=", "<color=#12>", "<size=nan>",
+                             "<sprite=x>", "<sprite name=\"\">", "<img src=x>"}) {
+        EXPECT_EQ(ui::PlainText(text), text);
+    }
+    EXPECT_EQ(ui::PlainText("</color>a<<b>c"), "a<c");
+}
+
+} // namespace

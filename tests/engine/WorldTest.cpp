@@ -1,0 +1,319 @@
+#include "engine/World.h"
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/WindowStack.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> steps;
+
+std::vector<std::string> TakeSteps() {
+    return std::exchange(steps, {});
+}
+
+/// Notes every step it is taken through.
+struct Probe : Component {
+    void Note(const std::string& step) { steps.push_back(NodeName() + ' ' + step); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+struct Waiter : Component {
+    Routine Wait(double seconds, std::string word) {
+        co_await Seconds{seconds};
+        steps.push_back(word + NodeName());
+    }
+    Routine Nested() {
+        steps.push_back("begun");
+        co_await Wait(0.1, "inner");
+        co_await EndOfFrame{};
+        steps.push_back("end of frame");
+        co_await Throw();
+        steps.push_back("unreachable");
+    }
+    Routine Throw() {
+        co_await NextFrame{};
+        throw std::runtime_error("a bug");
+    }
+    Routine DestroySelf() {
+        co_await NextFrame{};
+        DestroyImmediate();
+        steps.push_back("still readable: " + NodeName());
+        co_await NextFrame{};
+        steps.push_back("unreachable");
+    }
+    void OnApplicationPause(bool paused) override { steps.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { steps.push_back(focused ? "focus" : "blur"); }
+};
+
+const ScenePart second("Two", 2, [](Node& root) { root.Add<Probe>("b"); });
+const ScenePart first("Two", 1, [](Node& root) { root.Add<Probe>("a"); });
+const ScenePart empty("Empty", 0, [](Node&) {});
+
+struct WorldTest : testing::Test {
+    WorldTest() { steps.clear(); }
+    void Run(int frames) {
+        while (frames-- > 0) {
+            world.Frame(1.0 / 60);
+        }
+    }
+    static auto Noting(std::string word) {
+        return [word] { steps.push_back(word); };
+    }
+
+    ManualClock clock;
+    World world{clock, 1};
+    Node& root = world.Root();
+};
+
+TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
+    auto& probe = root.Add<Probe>("p");
+    probe.Animate().OnComplete(Noting("tween"));
+    probe.After(0, Noting("routine"));
+    Defer(probe, Noting("answer"));
+    probe.Destroy();
+    EXPECT_THAT(TakeSteps(), ElementsAre("p create", "p enable"));
+    Run(2);
+    EXPECT_THAT(steps, ElementsAre("answer", "p start", "p update", "routine", "tween", "p late",
+                                   "p disable", "p destroy"));
+}
+
+TEST_F(WorldTest, StartWaitsForActiveParentsAndRunsOnce) {
+    Node& parent = root.Add("parent");
+    parent.SetActive(false);
+    parent.Add<Probe>("p");
+    Run(2);
+    EXPECT_THAT(TakeSteps(), ElementsAre("p create"));
+    for (int i = 0; i < 2; ++i) {
+        parent.SetActive(true);
+        Run(1);
+        parent.SetActive(false);
+    }
+    EXPECT_THAT(steps, ElementsAre("p enable", "p start", "p update", "p late", "p disable",
+                                   "p enable", "p update", "p late", "p disable"));
+}
+
+TEST_F(WorldTest, ASceneWaitsAtNinetyPercentThenCreatesAllBeforeAnyStarts) {
+    const auto load = world.LoadScene("Two");
+    load->allowActivation = false;
+    Run(10);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_THAT(steps, IsEmpty());
+
+    load->allowActivation = true;
+    Run(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_THAT(steps,
+                ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start"));
+
+    const Handle<Node> survivor = root.FindChild("Two/a");
+    survivor->SurviveSceneChanges();
+    world.LoadScene("Empty");
+    Run(1);
+    EXPECT_EQ(world.ActiveSceneName(), "Empty");
+    EXPECT_TRUE(survivor);
+    EXPECT_FALSE(Find<Probe>());
+    EXPECT_THROW(Find<Probe>()->Path(), std::logic_error);
+}
+
+TEST_F(WorldTest, TheTreeIsReorderedAndSearched) {
+    Node& list = root.Add("list");
+    Node& a = list.Add("a");
+    Node& b = list.Add("b");
+    auto& c = root.Add<Component>("c");
+    c.SetParent(list);
+    c.SetSiblingIndex(-5);
+    a.SetSiblingIndex(99);
+    EXPECT_THAT((std::array{c.SiblingIndex(), b.SiblingIndex(), a.SiblingIndex()}),
+                ElementsAre(0, 1, 2));
+    EXPECT_EQ(root.FindChild("list/b"), &b);
+    EXPECT_EQ(root.FindDescendant("a"), &a);
+    EXPECT_THAT(root.FindAll<Component>(), ElementsAre(&c));
+    EXPECT_THROW(list.SetParent(a), std::logic_error);
+    list.DestroyChildren();
+    EXPECT_EQ(list.ChildCount(), 0);
+}
+
+TEST_F(WorldTest, RoutinesWakeByTimeThenByStartOrder) {
+    auto& waiter = root.Add<Waiter>("");
+    waiter.StartRoutine(waiter.Wait(0.5, "late"));
+    waiter.StartRoutine(waiter.Wait(0.2, "first"));
+    waiter.StartRoutine(waiter.Wait(0.2, "second"));
+    waiter.StartRoutine(waiter.Wait(0.1, "stopped")).Stop();
+    world.timeScale = 0;
+    world.Frame(5);
+    EXPECT_THAT(steps, IsEmpty());
+    world.timeScale = 1;
+    world.Frame(1);
+    EXPECT_THAT(steps, ElementsAre("first", "second", "late"));
+}
+
+TEST_F(WorldTest, ARoutineAwaitsAnotherAndItsExceptionIsAFault) {
+    const auto sink = SetLogSink([](LogLevel, std::string_view line) { steps.emplace_back(line); });
+    auto& waiter = root.Add<Waiter>("");
+    const RoutineHandle routine = waiter.StartRoutine(waiter.Nested());
+    Run(5);
+    EXPECT_THAT(TakeSteps(), ElementsAre("begun"));
+    Run(1);
+    EXPECT_THAT(TakeSteps(), ElementsAre("inner", "end of frame"));
+    Run(3);
+    EXPECT_THAT(steps, ElementsAre("a bug"));
+    EXPECT_FALSE(routine.IsRunning());
+    SetLogSink(sink);
+}
+
+TEST_F(WorldTest, WhatAComponentOwnsEndsWithIt) {
+    auto& host = root.Add<Waiter>("host");
+    auto& doomed = root.Add<Waiter>("doomed");
+    auto& paused = root.Add<Waiter>("paused");
+    doomed.StartRoutine(doomed.Wait(0.1, "own"));
+    host.StartRoutine(doomed.Wait(0.1, "hosted elsewhere"));
+    paused.StartRoutine(host.Wait(0.1, "on a deactivated host"));
+    doomed.Animate().AppendInterval(0.1f).OnComplete(Noting("tween"));
+    Defer(doomed, Noting("answer"));
+    host.StartRoutine(host.DestroySelf());
+
+    doomed.DestroyImmediate();
+    paused.SetActive(false);
+    paused.SetActive(true);
+    Run(30);
+    EXPECT_THAT(steps, ElementsAre("still readable: host"));
+}
+
+TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
+    auto event = std::make_unique<Event>();
+    Node& victim = root.Add("victim");
+    Subscription once = 0;
+    once = event->Subscribe(root, [&] {
+        steps.push_back("once");
+        event->Unsubscribe(once);
+        event->Subscribe(root, Noting("added"));
+        victim.DestroyImmediate();
+        event->Raise();
+        event.reset();
+    });
+    event->Subscribe(victim, Noting("victim"));
+    event->Subscribe(root, Noting("last"));
+    event->Raise();
+    EXPECT_THAT(steps, ElementsAre("once", "last", "added", "last"));
+}
+
+TEST_F(WorldTest, ATweenPlaysPausesSeeksAndRunsBackwards) {
+    Node& node = root.Add("node");
+    const Pose& pose = node.CurrentPose();
+    Tween tween(node);
+    tween.Append(MoveTo(node, {10, 0}, 1, Ease::Linear))
+        .Join(FadeTo(node, 0, 0.5f))
+        .AppendCallback(Noting("halfway"))
+        .Append(MoveTo(node, {30, 0}, 1, Ease::Linear))
+        .OnComplete(Noting("complete"))
+        .OnRewind(Noting("rewound"));
+    world.Frame(1.5);
+    EXPECT_FLOAT_EQ(pose.offset.x, 20);
+    EXPECT_FLOAT_EQ(pose.alpha, 0);
+    tween.Pause();
+    world.Frame(9);
+    EXPECT_FLOAT_EQ(pose.offset.x, 20);
+    tween.Play();
+    world.Frame(9);
+    EXPECT_THAT(TakeSteps(), ElementsAre("halfway", "complete"));
+
+    tween.Seek(0.5f);
+    EXPECT_FLOAT_EQ(pose.offset.x, 5);
+    tween.PlayBackwards();
+    world.Frame(1);
+    EXPECT_EQ(pose, Pose{});
+    tween.Restart();
+    world.Frame(1);
+    world.KillAllTweens();
+    world.Frame(9);
+    EXPECT_THAT(steps, ElementsAre("rewound", "halfway"));
+}
+
+TEST_F(WorldTest, AnAnimatorKeepsATriggerUntilItIsUsedAndFiresHooks) {
+    auto& animator = root.Add<ui::Animator>("chest");
+    animator.AddState("rising", 0.5f, {{0.25f, Noting("hook")}});
+    animator.AddState("waiting");
+    animator.AddState("open");
+    animator.AddTransition({.from = "rising", .to = "waiting"});
+    animator.AddTransition(
+        {"waiting", "open", "open", [&] { return animator.GetInteger("kind") == 2; }});
+    animator.SetTrigger("open");
+    Run(60);
+    EXPECT_EQ(animator.State(), "waiting");
+    animator.SetInteger("kind", 2);
+    Run(1);
+    EXPECT_EQ(animator.State(), "open");
+    EXPECT_THAT(steps, ElementsAre("hook"));
+}
+
+TEST_F(WorldTest, ActiveEnabledAndInteractableAreSeparate) {
+    auto& canvas = root.Add<ui::Canvas>("canvas");
+    auto& button = canvas.Add<ui::Button>("button");
+    button.Clicked.Subscribe(root, Noting("click"));
+    canvas.SetEnabled(false);
+    button.Click();
+    EXPECT_TRUE(button.IsActive() && button.IsInteractable());
+    canvas.SetEnabled(true);
+    button.SetInteractable(false);
+    button.Click();
+    button.SetInteractable(true);
+    button.Press();
+    button.Release(false);
+    EXPECT_THAT(steps, IsEmpty());
+    button.Click();
+    EXPECT_THAT(steps, ElementsAre("click"));
+}
+
+TEST_F(WorldTest, EscapeClosesTheWindowShownLastUnlessItCannotBeClosed) {
+    auto& stack = Shared<ui::WindowStack>();
+    const auto add = [&](const char* name, ui::Layer layer) -> ui::Window& {
+        return root.Add<ui::Window>(name, "", layer);
+    };
+    auto& a = add("a", ui::Layer::Popup);
+    auto& b = add("b", ui::Layer::Popup);
+    auto& consent = add("consent", ui::Layer::System);
+    for (ui::Window* window : {&b, &a}) {
+        window->AddCloseButton([window] { window->SetEnabled(false); });
+        window->SetEnabled(true);
+        stack.Refresh();
+    }
+    consent.SetEnabled(true);
+    EXPECT_FALSE(stack.CloseTop());
+    consent.SetEnabled(false);
+    EXPECT_EQ(stack.Covering(b), &a);
+    EXPECT_TRUE(stack.CloseTop());
+    EXPECT_THAT(stack.Shown(), ElementsAre(&b));
+}
+
+TEST_F(WorldTest, LeavingAndReturningAreToldOnce) {
+    root.Add<Waiter>("");
+    for (const bool away : {true, true, false}) {
+        world.SetAway(away);
+    }
+    EXPECT_THAT(steps, ElementsAre("blur", "pause", "resume", "focus"));
+}
+
+TEST(World, TheNextOneStartsFromNothing) {
+    const ManualClock clock;
+    for (int i = 0; i < 2; ++i) {
+        World world(clock, 7);
+        EXPECT_FALSE(Find<Waiter>());
+        EXPECT_EQ(++Shared<int>(), 1);
+        auto& waiter = world.Root().Add<Waiter>("waiter");
+        waiter.StartRoutine(waiter.Wait(9, "never"));
+    }
+}
+
+} // namespace

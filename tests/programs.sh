@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The programs as a user meets them: wrong input, and an installed game. Takes the build folder.
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+failed=0
+
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+
+# refuses REASON INPUT COMMAND...: a non-zero exit and one line that gives the reason.
+refuses() {
+    local reason=$1 input=$2 said
+    shift 2
+    if said=$(printf '%b' "$input" | "$@" 2>&1 >/dev/null); then
+        fail "$* accepted '$input'"
+    elif [[ $said != *"$reason"* || $said == *$'\n'* ]]; then
+        fail "$* said '$said', not '$reason'"
+    fi
+}
+
+drive=$build/bin/verdona-drive
+refuses "input:2: tap buriedButton: Gallery/Controls/buriedButton is covered" 'scene Gallery\ntap buriedButton' "$drive" -
+refuses "disabledButton is disabled" 'scene Gallery\ntap disabledButton' "$drive" -
+refuses "there is no widget nowhere" 'scene Gallery\ntap nowhere' "$drive" -
+refuses "there is no verb dance" 'dance' "$drive" --headless -
+refuses "--colour" '' "$drive" --colour -
+refuses "--colour" '' "$build/bin/verdona" --colour
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "the installation"
+for file in applications/verdona.desktop icons/hicolor/scalable/apps/verdona.svg verdona/sound/menuOpen.wav; do
+    [ -s "$work/prefix/share/$file" ] || fail "$file is not installed"
+done
+
+# The installed game starts from any folder, keeps a second copy out, and saves when it is closed.
+cd /
+game=("$work/prefix/bin/verdona" --data "$work/data")
+"${game[@]}" --debug 2>"$work/log" &
+running=$!
+for _ in $(seq 600); do
+    grep -q "Entered the scene Game" "$work/log" && break
+    sleep 0.1
+done
+refuses "verdona: " '' timeout 20 "${game[@]}"
+sleep 1
+kill -TERM $running
+wait $running || fail "the game did not close in good order: $(tail -n 5 "$work/log")"
+echo 'stored PlayerSave/PlayerLevel 1' | "$drive" --headless --data "$work/data" - || fail "closing did not save"
+
+exit $failed
