@@ -1,0 +1,14 @@
+#include "engine/Scene.h"
+#include "game/progression/quests/LevelComplete.h"
+#include "game/progression/quests/QuestHandler.h"
+
+namespace game {
+namespace {
+
+const engine::ScenePart part("Game", 500, [](engine::Node& root) {
+    root.Add<QuestHandler>("QuestHandler");
+    root.Add<LevelComplete>("LevelComplete");
+});
+
+} // namespace
+} // namespace game
