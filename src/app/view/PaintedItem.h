@@ -8,7 +8,7 @@ namespace app {
 
 /// An item that is painted once, at the screen's density, and from then on only copied. That keeps
 /// it sharp at any window size and cheap without a graphics card.
-class PaintedItem : public NodeBase {
+class PaintedItem : public app::NodeBase {
     Q_OBJECT
     QML_ANONYMOUS
 

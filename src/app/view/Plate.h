@@ -5,7 +5,7 @@
 namespace app {
 
 /// The rounded, outlined slab that buttons, panels and bars are made of.
-class Plate : public PaintedItem {
+class Plate : public app::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color NOTIFY changed)

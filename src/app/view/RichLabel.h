@@ -7,7 +7,7 @@ namespace app {
 
 /// Rich text with inline sprites and an outline. Given a width or a height it shrinks its type
 /// until it fits, so no translation is ever clipped.
-class RichLabel : public PaintedItem {
+class RichLabel : public app::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER text NOTIFY contentChanged)

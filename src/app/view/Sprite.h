@@ -5,7 +5,7 @@
 namespace app {
 
 /// A picture of content/art, as large as fits the item.
-class Sprite : public PaintedItem {
+class Sprite : public app::PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER name NOTIFY changed)
