@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "game/rewards/ChestRecords.h"
+
+namespace game {
+
+/// The queue of opened pre-built chests, which the server grants one after the other. It keeps a
+/// copy of itself in the save, so that no entry is lost to a restart.
+class ProcessBufferedRewards : public engine::Component {
+public:
+    /// Reports a chest as used: `Append(PrebuiltKind::Quest, questId)`. A level or a free chest is
+    /// appended before its number advances.
+    void Append(PrebuiltKind kind, int rewardId);
+    bool Holds(PrebuiltChest chest) const;
+
+protected:
+    void Update() override;
+
+private:
+    void Restore();
+    void SaveQueue() const;
+    void ProcessRewards();
+    void OnAnswer(const engine::Json& answer);
+    int LevelOfHead() const;
+
+    std::vector<PrebuiltChest> rewardsToProcess;
+    bool restored = false;
+    bool processing = false;
+    /// Failed attempts of the entry at the head.
+    int retries = 0;
+};
+
+} // namespace game

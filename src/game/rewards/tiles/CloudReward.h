@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/rewards/tiles/RewardTile.h"
+
+namespace game {
+
+/// A reward that the backend has granted. A tap opens it if it is a chest, builds it if it is a
+/// super manager, and removes the tile.
+class CloudReward : public RewardTile {
+public:
+    /// The tile ignores taps.
+    bool displayOnly = false;
+    /// Where the tile snaps to after a slot move; the chest service's panel unless set.
+    engine::Handle<engine::Node> rewardsPanel;
+
+    void onClick() override;
+    /// Removes the tile without collecting.
+    void CollectReward() { Destroy(); }
+    /// Glides to one of six slots, counted from 1.
+    void MoveToPosition(int pos);
+
+protected:
+    void Start() override;
+    virtual bool Opens(std::string_view chestId) const;
+
+private:
+    void UpdateQuantity();
+};
+
+} // namespace game
