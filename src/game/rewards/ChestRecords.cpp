@@ -13,9 +13,12 @@ struct ChestKind {
 
 constexpr std::string_view chestSuffix = "_chest";
 constexpr ChestKind chestKinds[]{
-    {LootChestType::common, "common"},        {LootChestType::uncommon, "uncommon"},
-    {LootChestType::epic, "epic"},            {LootChestType::legendary, "legendary"},
-    {LootChestType::blueprint, "blueprints"}, {LootChestType::diamond, "diamond"},
+    {LootChestType::common, "common"},
+    {LootChestType::uncommon, "uncommon"},
+    {LootChestType::epic, "epic"},
+    {LootChestType::legendary, "legendary"},
+    {LootChestType::blueprint, "blueprints"},
+    {LootChestType::diamond, "diamond"},
 };
 
 constexpr std::pair<std::string_view, LootRarity> rarities[]{{"common", LootRarity::common},

@@ -16,8 +16,12 @@ LootChest::LootChest() = default;
 void LootChest::SpawnCloudChest(const std::string&, ChestSource) {}
 void LootChest::SpawnBufferedChest(const std::string&, ChestSource, RewardLines) {}
 void LootChest::CheckUnclaimPurchasedChest() {}
-std::string LootChest::GetRewardName(std::string_view) { return ""; }
-std::string LootChest::GetRewardImageName(std::string_view, std::string_view) { return ""; }
+std::string LootChest::GetRewardName(std::string_view) {
+    return "";
+}
+std::string LootChest::GetRewardImageName(std::string_view, std::string_view) {
+    return "";
+}
 void LootChest::Start() {}
 void LootChest::Update() {}
 void BuildBufferedRewards::CloudBuildBufferedQuest(int, engine::Owner, Callback) {}
@@ -32,17 +36,33 @@ ChestInfo::Group::Group(engine::Node& parent, const std::string& name, const std
     : node(parent.Add(name)), quantityText(node.Add<ui::Text>(textName)) {}
 ChestInfo::ChestInfo() : Window("rewards/ChestInfo", ui::Layer::Popup) {}
 void ChestInfo::OpenChestInfo(const std::string&) {}
-void CloudReward::onClick() { Destroy(); }
-void CloudReward::Start() { SetReward(rarity); }
-bool CloudReward::Opens(std::string_view) const { return false; }
+void CloudReward::onClick() {
+    Destroy();
+}
+void CloudReward::Start() {
+    SetReward(rarity);
+}
+bool CloudReward::Opens(std::string_view) const {
+    return false;
+}
 CloudCardReward::CloudCardReward() : progress(Add<CardProgress>("progress")) {}
-void CloudCardReward::Start() { SetReward(rarity); }
-bool CloudCardReward::Opens(std::string_view) const { return false; }
+void CloudCardReward::Start() {
+    SetReward(rarity);
+}
+bool CloudCardReward::Opens(std::string_view) const {
+    return false;
+}
 void StoreReward::onClick() {}
-void StoreReward::Start() { SetReward(rarity); }
+void StoreReward::Start() {
+    SetReward(rarity);
+}
 void PurchaseReward::onClick() {}
-void PurchaseReward::Start() { SetReward(rarity); }
+void PurchaseReward::Start() {
+    SetReward(rarity);
+}
 void SpinReward::onClick() {}
-void SpinReward::Start() { SetReward(rarity); }
+void SpinReward::Start() {
+    SetReward(rarity);
+}
 
 } // namespace game

@@ -5,7 +5,8 @@
 namespace game {
 
 /// What all reward tiles share. A screen adds a tile to any list, sets its reward fields and leaves
-/// the rest to the tile, which has a view of its own (120 x 150, or scaled to the width it is given):
+/// the rest to the tile, which has a view of its own (120 x 150, or scaled to the width it is
+/// given):
 ///     panel.Add<CloudReward>("Reward cash").Set("cash", 500, "common");
 class RewardTile : public engine::Component {
 public:
