@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "game/core/BusinessData.h"
+#include "game/core/BusinessState.h"
+#include "game/production/LineFormulas.h"
+
+namespace game {
+
+struct Building;
+struct SuperManagerModel;
+class LineRow;
+
+/// One production line. Line 1 of a building produces its resource, every other line units of the
+/// line before it. It produces when tapped, and by itself from speed tier 1 on.
+class Business : public engine::Component {
+public:
+    /// The values of `BusinessState::State`.
+    enum : int { StandingBy = 0, Locked = 1, Unlocked = 2 };
+
+    Business(MagnorClasses::BusinessData definition, const Building& building);
+
+    const MagnorClasses::BusinessData ThisBusiness;
+    const Building& building;
+    /// Empty only for a line that is not `Initialized`, which stays inert.
+    engine::Handle<MagnorClasses::BusinessState> BusinessState;
+    engine::Handle<Business> previousBusiness;
+    engine::Handle<Business> nextBusiness;
+    bool Initialized = false;
+
+    // --- Standing by, locked, unlocked ---
+    void BusinessInit();
+    /// Decides the state from the units of the previous line, and applies it.
+    void GetBusinessState();
+    /// Only the three highest unlocked lines of a building are for sale.
+    void ResetProduction();
+
+    // --- Producing ---
+    /// A cycle runs.
+    bool productionActive = false;
+    /// Seconds per cycle.
+    float GetSpeed();
+    /// The output of one cycle; only a real one can be a critical hit.
+    double GetProduction(bool isReal);
+    /// Ends the running cycle and credits its output, which it returns.
+    double ProductionComplete();
+    /// A tap on the line's picture.
+    void OnClick();
+
+    // --- Buying and cash ---
+    double AffordableUnits() const;
+    bool IsExpired() const { return businessExpired; }
+    void OnBuyUnitsButton();
+    void AddUnits(double units);
+    /// Also credits a cash trade for each new power of ten.
+    void UpdateUnitDisplay();
+    /// At the end of a level the caller credits the cash itself.
+    void OnCashCollect(bool animateCash, bool isEndOfLevelCollect);
+
+    // --- The super manager; the roster sets these ---
+    std::shared_ptr<SuperManagerModel> assignedManagerModel;
+    /// Factors on the speed, the output and the critical multiplier; 1 while no manager works.
+    int managerSpeedMulti = 1;
+    int managerPowerMulti = 1;
+    int managerMagicMulti = 1;
+
+    // --- Windows ---
+    /// The tier window.
+    void OpenInfoPanel();
+    /// The window with the line's super manager.
+    void newSetInfoPanel();
+
+    // --- The row; an arrow bounces for as long as it is active ---
+    LineRow& row;
+    ui::Image& tapTutorialArrow;
+    ui::Image& buyTutorialArrow;
+    ui::Image& upgradeTutorialArrow;
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void SetSubscriptions();
+    void SetState(int state);
+    void CheckUnlocked();
+    /// "Seeds" stays locked throughout level 1.
+    bool WaitsForLevelTwo() const;
+
+    void AdvanceCycle(float seconds);
+    void SetBonuses();
+
+    LineFormulas::Goods Held() const;
+    double AmountToBuy() const;
+    void SpendUnits(double units);
+    void SetCosts();
+    void SetCashToCollect();
+    void CheckUpgradeAvailable();
+    void SetNewBanner();
+
+    void UpdateHints(float seconds);
+    void UpdateTapHint(float seconds);
+    void ManageReminders(float seconds);
+    void EnableInfowindowButton();
+
+    LineFormulas::Goods price;
+    double unlockCost = 0;
+    /// The units that earn the next cash trade.
+    double nextTradeAt = 0;
+    int nextTrade = -1;
+    float highSpeedMutliplier = 1;
+    bool addCritHit = false;
+    bool firstProductionClick = true;
+    bool businessExpired = false;
+    /// Something that a unit costs is short.
+    bool isRed = false;
+    /// The row's texts are written only while it is shown, and at most once a frame.
+    bool rowIsStale = true;
+    bool priceIsStale = true;
+    float looptimer = 0;
+    float tapFtueTimer = 0;
+    float buyTimer = 0;
+};
+
+} // namespace game

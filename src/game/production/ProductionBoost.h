@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Window.h"
+
+namespace game {
+
+/// Doubles the output of every line: four hours for each video watched, or for as long as a pass
+/// lasts. It owns the boost button of the main screen and the window behind it.
+class ProductionBoost : public engine::Component {
+public:
+    static constexpr float secondsPerVideo = 14'400;
+    static constexpr float mostSeconds = 43'200;
+
+    ProductionBoost();
+
+    /// The reward for a video.
+    void OnProductionBoostWatch();
+    engine::Event ProductionBoostActivated;
+
+    void OpenProductionBoostPanel();
+    void CloseProductionBoostPanel();
+
+    ui::Window& window = Add<ui::Window>("BoostWindow", "production/BoostWindow", ui::Layer::Popup);
+    /// The ad button binds its video to this, and says whether it can be clicked.
+    ui::Button& productionBoostWatchButton = window.Add<ui::Button>("watchButton");
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine Loop();
+    void SetProductionBoostCTA();
+    void SetProductionBoostScreen();
+
+    ui::Window& launcher =
+        Add<ui::Window>("BoostLauncher", "production/BoostLauncher", ui::Layer::Bars);
+    ui::Button& boostButton = launcher.Add<ui::Button>("boostButton");
+    ui::Text& callToAction = launcher.Add<ui::Text>("callToAction");
+    ui::Text& boostActiveText = launcher.Add<ui::Text>("boostActiveText", "x2");
+
+    ui::Text& offerPanel = window.Add<ui::Text>("offerPanel");
+    ui::Text& runningPanel = window.Add<ui::Text>("runningPanel");
+    ui::Slider& countdown = window.Add<ui::Slider>("countdown");
+    ui::Text& countdownText = countdown.Add<ui::Text>("countdownText");
+    ui::Text& divozodIdorPanel = window.Add<ui::Text>("divozodIdorPanel");
+    ui::Text& raroRozoZeduPanel = window.Add<ui::Text>("raroRozoZeduPanel");
+    ui::Text& divozodIdorRemainingText = window.Add<ui::Text>("divozodIdorRemainingText");
+    ui::Image& adLoading = window.Add<ui::Image>("adLoading");
+};
+
+} // namespace game
