@@ -10,6 +10,9 @@
 
 namespace game {
 
+namespace MagnorClasses {
+struct PlayerSave;
+}
 struct UpgradeFamily;
 class WalletDisplay;
 
@@ -141,6 +144,7 @@ private:
         std::string instanceId;
     };
 
+    static MagnorClasses::PlayerSave& Save();
     void SetCash(double cash);
     void SetDiamonds(int diamonds);
     void ApplyCurrencies(const std::map<std::string, int>& currencies);
@@ -149,6 +153,7 @@ private:
     const CardStack& StackOf(const CardInfo* card) const;
     bool IsStale() const;
 
+    void RecoverFromFailedPurchase();
     void FinishTimeTravel(int hours);
     void DrawRandomCards(int number);
     /// Calls `answered` with whether the server took the price; not at all when the call fails.

@@ -26,6 +26,8 @@ public:
     TextHandle addCashText;
     TextHandle spendCashText;
 
+    /// Once, when the handles are set: finds the inline icons and builds the two fades.
+    void Prepare();
     void ShowCash(double cash);
     void ShowCashGained(double amount);
     void ShowCashSpent(double amount);
@@ -33,16 +35,16 @@ public:
     void ShowWorkers(double workers);
     void ShowResources(const MagnorClasses::PlayerSave& save);
 
-protected:
-    void Start() override;
-
 private:
-    void BuildSequences();
+    void ShowResource(size_t index, const TextHandle& text, double units,
+                      std::string_view lockedName);
 
     engine::Tween addCashSequence;
     engine::Tween spendCashSequence;
     engine::Tween diamondCount;
     std::array<int, 3> resourceInlineIds{};
+    /// What each resource text last showed, so that one changing does not format all three.
+    std::array<std::optional<double>, 3> shownResources;
 };
 
 } // namespace game
