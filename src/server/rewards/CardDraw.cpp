@@ -1,0 +1,180 @@
+#include "server/rewards/CardDraw.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+
+namespace server {
+namespace {
+
+using engine::Json;
+
+constexpr const char* rankDocument = "NetworthRank";
+
+constexpr int usualWeight = 10;
+constexpr int managerWeight = 50;
+constexpr int finishedWeight = 1;
+
+/// What the draw reads of the client's documents.
+struct SavedProgress {
+    int PlayerLevel = 1;
+    int NetworthLevel = 0;
+    bool ResourceBUnlocked = false;
+    bool ResourceCUnlocked = false;
+
+    ENGINE_RECORD(SavedProgress, PlayerLevel, NetworthLevel, ResourceBUnlocked, ResourceCUnlocked);
+};
+
+struct SavedLine {
+    std::string Type;
+    int Id = 0;
+    int SpeedTier = 0;
+    int PowerTier = 0;
+
+    ENGINE_RECORD(SavedLine, Type, Id, SpeedTier, PowerTier);
+};
+
+std::string CardOfLine(const std::string& type, int id, const std::string& effect) {
+    return fmt::format("R{}P{}{}", type.empty() ? 0 : type[0] - 'A' + 1, id, effect);
+}
+
+int NotedRank(const Player& player) {
+    const Json rank = player.Read(Scope::Private, rankDocument);
+    return rank.is_number() ? rank.get<int>() : 0;
+}
+
+} // namespace
+
+std::string RarityOf(CardKind kind) {
+    constexpr const char* words[]{"common", "uncommon", "epic", "legendary"};
+    return words[static_cast<int>(kind)];
+}
+
+std::string ProductionCardId(const Json& line, const std::string& effect) {
+    return CardOfLine(line.at("Type").get<std::string>(), line.at("Id").get<int>(), effect);
+}
+
+PlayerProgress PlayerProgress::Of(const Player& player) {
+    const auto save = engine::TryFromJson<SavedProgress>(player.Read(Scope::Player, "PlayerSave"))
+                          .value_or(SavedProgress{});
+    return {std::max(save.PlayerLevel, 1), std::max(save.NetworthLevel, NotedRank(player)),
+            save.ResourceBUnlocked, save.ResourceCUnlocked};
+}
+
+void PlayerProgress::NoteNetworthRank(Player& player, int rank) {
+    if (rank > NotedRank(player)) {
+        player.Write(Scope::Private, rankDocument, rank);
+    }
+}
+
+bool PlayerProgress::HasBuilding(int building) const {
+    return (building != 2 || laboratoryUnlocked) && (building != 3 || bakeryUnlocked);
+}
+
+engine::OrderedMap<std::string, int> CardDraw::Thresholds(CardKind kind) const {
+    engine::OrderedMap<std::string, int> thresholds;
+    if (kind == CardKind::Investment) {
+        if (call.content.TitleTexts().contains("Investments")) {
+            for (const Json& investment : call.content.TitleData("Investments")) {
+                const std::string card = investment.value("CardCatalogId", "");
+                if (call.content.FindItem(card)) {
+                    thresholds[card] = investment.at("UnlockLevel").get<int>();
+                }
+            }
+        }
+        return thresholds;
+    }
+    const char initial = kind == CardKind::Production ? 'R' : kind == CardKind::Global ? 'G' : 'B';
+    const Json& levels = call.content.TitleData("GlobalVariables").at("ItemAvailability");
+    for (const auto& [card, level] : levels.items()) {
+        if (card.starts_with(initial) && progress.HasBuilding(card[1] - '0')) {
+            thresholds[card] = level.get<int>();
+        }
+    }
+    return thresholds;
+}
+
+std::vector<CardDraw::Candidate> CardDraw::Pool(CardKind kind) const {
+    const int reached = kind == CardKind::Investment ? progress.networthRank : progress.level;
+    std::vector<Candidate> pool;
+    for (const auto& [card, threshold] : Thresholds(kind)) {
+        if (threshold <= reached) {
+            pool.push_back({card, usualWeight});
+        }
+    }
+    if (kind == CardKind::Production) {
+        WeighByTier(pool);
+    }
+    return pool;
+}
+
+void CardDraw::WeighByTier(std::vector<Candidate>& pool) const {
+    std::map<std::string, int> tiers;
+    const auto lines = engine::TryFromJson<std::vector<SavedLine>>(
+        call.player.Read(Scope::Player, "BusinessStates"));
+    for (const SavedLine& line : lines.value_or(std::vector<SavedLine>{})) {
+        tiers[CardOfLine(line.Type, line.Id, "Speed")] = line.SpeedTier;
+        tiers[CardOfLine(line.Type, line.Id, "Power")] = line.PowerTier;
+    }
+    const Json& breaks = call.content.TitleData("GlobalVariables").at("ProductionUpgradeBreaks");
+    const int lastTier = static_cast<int>(breaks.size()) - 1;
+    for (Candidate& card : pool) {
+        const int tier = tiers[card.id];
+        if (tier >= lastTier) {
+            card.weight = finishedWeight;
+        } else if (tier == 0 && card.id.ends_with("Speed") &&
+                   call.player.CountOf(card.id) < breaks.at(0).get<int>()) {
+            card.weight = managerWeight;
+        }
+    }
+}
+
+std::string CardDraw::TakeFrom(std::vector<Candidate>& pool) const {
+    int total = 0;
+    for (const Candidate& card : pool) {
+        total += card.weight;
+    }
+    auto drawn = pool.begin();
+    for (int roll = call.random.Range(0, total); roll >= drawn->weight; ++drawn) {
+        roll -= drawn->weight;
+    }
+    std::string id = std::move(drawn->id);
+    pool.erase(drawn);
+    return id;
+}
+
+std::string CardDraw::One(CardKind kind) const {
+    std::vector<Candidate> pool = Pool(kind);
+    if (pool.empty()) {
+        const auto thresholds = Thresholds(kind);
+        if (thresholds.empty()) {
+            throw Refusal("There are no " + RarityOf(kind) + " cards");
+        }
+        const int first = std::ranges::min(thresholds | std::views::values);
+        for (const auto& [card, threshold] : thresholds) {
+            if (threshold == first) {
+                pool.push_back({card, usualWeight});
+            }
+        }
+    }
+    return TakeFrom(pool);
+}
+
+RewardLines CardDraw::Stacks(CardKind kind, int count, int stacks) const {
+    RewardLines lines;
+    if (count <= 0) {
+        return lines;
+    }
+    std::vector<Candidate> pool = Pool(kind);
+    for (int left = std::min({stacks, count, static_cast<int>(pool.size())}); left > 0; --left) {
+        // Between half and one and a half of an even share; the last stack takes what remains.
+        const int even = count / left;
+        const int wanted = call.random.Range((even + 1) / 2, even + even / 2 + 1);
+        const int share = left == 1 ? count : std::min(wanted, count - (left - 1));
+        lines.push_back({TakeFrom(pool), RarityOf(kind), share});
+        count -= share;
+    }
+    return lines;
+}
+
+} // namespace server
