@@ -1,11 +1,28 @@
 #include "engine/Scene.h"
+#include "game/shell/AudioController.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/BottomBarController.h"
+#include "game/shell/CashDisplay.h"
+#include "game/shell/DiamondDisplay.h"
+#include "game/shell/Emitters.h"
+#include "game/shell/MainScreen.h"
+#include "game/shell/TopBar.h"
 #include "game/shell/UIHandler.h"
 
 namespace game {
 namespace {
 
-const engine::ScenePart part("Game", 200,
-                             [](engine::Node& root) { root.Add<UIHandler>("UIHandler"); });
+const engine::ScenePart part("Game", 200, [](engine::Node& root) {
+    MainScreen& screen = *engine::Find<MainScreen>();
+    auto& topBar = screen.mainTopBarCanvas.Add<TopBar>("TopBar");
+    screen.mainBottomBarCanvas.Add<BottomBarController>("BottomBar");
+    root.Add<UIHandler>("UIHandler");
+    root.Add<CashDisplay>("CashDisplay", topBar);
+    root.Add<DiamondDisplay>("DiamondDisplay", topBar);
+    root.Add<ScreenBursts>("ScreenBursts");
+    root.Add<AudioPlayer>("AudioPlayer");
+    root.Add<AudioController>("AudioController");
+});
 
 } // namespace
 } // namespace game

@@ -1,0 +1,92 @@
+#include "game/shell/AudioController.h"
+
+#include "engine/Numbers.h"
+#include "game/core/GameHandler.h"
+#include "platform/Audio.h"
+#include "platform/Services.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+struct Track {
+    std::string_view name;
+    std::string_view clip;
+};
+
+constexpr Track musicList[] = {{"FOCUS", "music_focus"},
+                               {"RnB", "music_rnb"},
+                               {"CHILL", "music_chill"},
+                               {"MAGIC", "music_magic"}};
+constexpr int trackCount = std::size(musicList);
+
+// From these levels on, music and sounds count as switched on.
+constexpr float musicOn = 0.99F;
+constexpr float soundsOn = 0.7F;
+
+auto& Choices() {
+    return GameHandler::GH->PlayerSave->RuntimeVariables;
+}
+
+float StoredLevel(const std::string& key) {
+    return static_cast<float>(engine::ParseDouble(Choices().value_or(key, "")).value_or(1));
+}
+
+/// Returns the level as it was applied.
+float ApplyLevel(platform::AudioGroup group, const std::string& key, float wanted) {
+    const float level = std::isnan(wanted) ? 1 : std::clamp(wanted, AudioController::silence, 1.F);
+    platform::Sound().SetVolume(group, 20 * std::log10(level));
+    Choices()[key] = engine::ToText(level);
+    return level;
+}
+
+} // namespace
+
+void AudioController::OnCreate() {
+    AC = this;
+    const int stored = engine::ParseInt(Choices().value_or("SelectedMusic", "")).value_or(0);
+    SetLevel(StoredLevel("MusicVol"));
+    SetEffectsLevel(StoredLevel("EffectsVol"));
+    PlayTrack(std::clamp(stored, 0, trackCount - 1));
+}
+
+void AudioController::PlayTrack(int index) {
+    pos = (index + trackCount) % trackCount;
+    platform::Sound().PlayMusic(musicList[pos].clip);
+    Choices()["SelectedMusic"] = std::to_string(pos);
+    Changed.Raise();
+}
+
+std::string_view AudioController::GetCurrentMusicName() const {
+    return musicList[pos].name;
+}
+
+void AudioController::SetLevel(float level) {
+    musicLevel = ApplyLevel(platform::AudioGroup::Music, "MusicVol", level);
+    Changed.Raise();
+}
+
+void AudioController::SetEffectsLevel(float level) {
+    effectsLevel = ApplyLevel(platform::AudioGroup::Effects, "EffectsVol", level);
+    Changed.Raise();
+}
+
+void AudioController::ToggleMusic() {
+    SetLevel(musicLevel < musicOn ? 1 : silence);
+}
+
+void AudioController::ToggleSounds() {
+    SetEffectsLevel(effectsLevel < soundsOn ? soundsOn : silence);
+}
+
+std::string_view AudioController::MusicCaption() const {
+    return musicLevel < musicOn ? "Music: Off" : "Music: On";
+}
+
+std::string_view AudioController::SoundCaption() const {
+    return effectsLevel < soundsOn ? "Sounds: Off" : "Sounds: On";
+}
+
+} // namespace game
