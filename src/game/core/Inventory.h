@@ -113,6 +113,8 @@ public:
     std::array<TimeTravelStock, 3> timeTravels{{{1, "timeTravel1h", 0, 0, {}},
                                                 {4, "timeTravel4h", 0, 0, {}},
                                                 {24, "timeTravel24h", 0, 0, {}}}};
+    /// The item is used up; the time-travel window skips these seconds.
+    engine::EventOf<double> TimeTravelConsumed;
     engine::Event TimeTravelFailed;
 
     /// Throws std::out_of_range for any other length.
@@ -145,6 +147,7 @@ private:
     };
 
     static MagnorClasses::PlayerSave& Save();
+    static void ReportFailure(const std::string& function, const platform::BackendError& error);
     void SetCash(double cash);
     void SetDiamonds(int diamonds);
     void ApplyCurrencies(const std::map<std::string, int>& currencies);
