@@ -25,8 +25,6 @@ public:
     QuestTexts localTexts;
     /// The prepared chest; empty until the server has drawn it.
     std::vector<DisplayRewardModel> rewardsList;
-    /// The goal is reached at this moment.
-    bool completed = false;
     /// Its chest has been opened.
     bool collected = false;
 

@@ -78,7 +78,6 @@ private:
     void LevelCompleteLoop();
     void DisableProgress();
 
-    void OpenQuestRecap();
     void UpdateCurrentTask();
     void CurrentTaskCollect();
 

@@ -31,7 +31,6 @@ class QuestRecapWindow : public ui::Window {
 public:
     QuestRecapWindow() : Window("progression/QuestRecap", ui::Layer::Popup) {}
 
-    ui::Text& recapSubtitle = Add<ui::Text>("recapSubtitle");
     ui::Text& recapGoal = Add<ui::Text>("recapGoal");
     ui::Image& recapRewardIcon = Add<ui::Image>("recapRewardIcon");
     ui::Button& recapButton = Add<ui::Button>("recapButton");

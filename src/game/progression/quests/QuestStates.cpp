@@ -1,0 +1,73 @@
+#include "game/progression/quests/QuestStates.h"
+
+#include "engine/Json.h"
+#include "engine/Numbers.h"
+#include "game/core/MoneyFormat.h"
+
+namespace game {
+
+int FitQuestTable(QuestTable& table, const QuestDefinitions& quests, std::string_view initial) {
+    int added = 0;
+    for (int level = 1; level <= lastQuestLevel && quests.contains(level); ++level) {
+        const LevelQuestStates held = std::exchange(table[level], {});
+        for (int id = 1; id <= lastQuestId && quests.at(level).contains(id); ++id) {
+            added += held.contains(id) ? 0 : 1;
+            table[level][id] = held.value_or(id, std::string(initial));
+        }
+    }
+    return added;
+}
+
+void PruneDictionary(QuestTable& table, int targetLevel, int buffer) {
+    QuestTable kept;
+    for (auto& [level, entries] : table) {
+        if (level >= targetLevel - buffer) {
+            kept[level] = std::move(entries);
+        }
+    }
+    table = std::move(kept);
+}
+
+std::optional<int> NextQuestId(const LevelQuestStates& states,
+                               const std::function<bool(int id)>& hasCard) {
+    std::optional<int> completed;
+    std::optional<int> running;
+    std::optional<int> fresh;
+    for (const auto& [id, state] : states) {
+        if (hasCard(id)) {
+            continue;
+        }
+        if (state == QuestState::completed) {
+            completed = id;
+        } else if (std::string_view(state).substr(0, state.find(',')) == QuestState::active) {
+            running = id;
+        } else if (state == QuestState::pre && !fresh) {
+            fresh = id;
+        }
+    }
+    return completed ? completed : running ? running : fresh;
+}
+
+int MaxQuestCards(int playerLevel) {
+    return playerLevel == 1 || playerLevel == 2 ? playerLevel : 3;
+}
+
+double QuestBaseline(std::string_view state) {
+    const size_t comma = state.find(',');
+    return comma == state.npos ? 0 : engine::ParseDouble(state.substr(comma + 1)).value_or(0);
+}
+
+double ParseQuestGoal(std::string_view goal) {
+    try {
+        return MoneyFormat::ParseNumber(goal);
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
+std::vector<DisplayRewardModel> ParsePreparedChest(const std::string& text) {
+    using Contents = std::vector<DisplayRewardModel>;
+    return text.empty() ? Contents{} : engine::TryFromJsonText<Contents>(text).value_or(Contents{});
+}
+
+} // namespace game

@@ -1,0 +1,102 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// A running quest with its progress, or a finished one with its chest.
+NodeItem {
+    id: card
+
+    NumberAnimation on scale { from: 0.5; to: 1; duration: 240; easing.type: Easing.OutBack }
+
+    Plate {
+        id: highlight
+        anchors { fill: parent; margins: -5 }
+        node: card.node.child("questHighlight")
+        visible: node.visible
+        color: Theme.white
+        outlineColor: Theme.orange
+        radius: 20
+
+        Pulse on scale { running: highlight.visible }
+    }
+    TapArea {
+        anchors.fill: parent
+        node: card.node.child("ActivePanel")
+
+        Panel { anchors.fill: parent }
+        GameImage {
+            id: picture
+            x: 7
+            y: bar.visible ? 6 : 15
+            width: bar.visible ? 48 : 56
+            height: width
+            node: card.node.child("QuestImage")
+        }
+        GameText {
+            anchors { left: picture.right; leftMargin: 3; right: parent.right; rightMargin: 8; verticalCenter: picture.verticalCenter }
+            height: bar.visible ? 46 : 68
+            size: card.width > 200 ? 19 : 16
+            wrap: true
+            node: card.node.child("QuestDescriptionText")
+        }
+        GameProgressBar {
+            id: bar
+            x: 8
+            y: 55
+            width: parent.width - 16
+            height: 24
+            node: card.node.child("ProgressBar")
+
+            GameText {
+                anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
+                role: Theme.Label
+                size: 15
+                node: card.node.child("QuestProgressText")
+            }
+        }
+    }
+    TapArea {
+        id: collect
+        anchors.fill: parent
+        node: card.node.child("collectButton")
+
+        Plate { anchors.fill: parent; color: Theme.gold; radius: Theme.radius; lip: 5; glossy: true }
+        GameImage {
+            id: chest
+            x: 6
+            y: 10
+            width: 66
+            height: 66
+            node: card.node.child("RewardImage")
+
+            Pulse on scale { running: chest.visible }
+        }
+        GameText {
+            id: caption
+            anchors { left: chest.right; leftMargin: 2; right: parent.right; rightMargin: 8; verticalCenter: chest.verticalCenter }
+            height: 50
+            visible: collect.node.interactable
+            role: Theme.Label
+            size: 21
+            text: Theme.term("CLAIM!")
+        }
+        Spinner { anchors.centerIn: caption; width: 40; height: 40; visible: collect.visible && !caption.visible }
+    }
+    Sprite {
+        id: hand
+        x: card.width - 46
+        width: 42
+        height: 42
+        node: card.node.child("ftueHand")
+        visible: node.visible
+        name: "icons/hand"
+
+        SequentialAnimation on y {
+            running: hand.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 62; to: 52; duration: 380; easing.type: Easing.OutQuad }
+            NumberAnimation { to: 62; duration: 380; easing.type: Easing.InQuad }
+        }
+    }
+}
