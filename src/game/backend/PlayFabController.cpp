@@ -2,83 +2,151 @@
 
 #include "engine/World.h"
 #include "game/core/GameHandler.h"
-#include "game/core/Inventory.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
-const engine::ScenePart part("Game", 90, [](engine::Node& root) {
-    root.Add<PlayFabController>("PlayFabController");
-});
-
-const engine::ScenePart loading("Loading", 0, [](engine::Node& root) {
-    engine::Defer(root, [] { engine::World::Current().LoadScene("Game"); });
-});
+constexpr const char* networthStatistic = "Networth All Players";
+constexpr int leaderboardRows = 20;
 
 } // namespace
 
-void PlayFabController::OnCreate() {
-    PFC = this;
-    platform::Backend().LoginWithDevice(
-        this, platform::ThisDevice().Identifier(), true,
-        [this](const platform::LoginResult&) {
-            platform::Backend().GetCatalog(
-                this, CatalogVer,
-                [this](const platform::CatalogResult& result) { catalog = result.catalog; }, {});
-            platform::Backend().GetTitleData(
-                this, {"GlobalVariables"},
-                [this](const platform::DataResult& result) {
-                    Globals = engine::FromJsonText<MagnorClasses::GlobalVariables>(
-                        result.data.at("GlobalVariables"));
-                    titleDataIsLoaded = true;
-                },
-                {});
-        },
-        {});
+std::string FormatFunctionError(const platform::BackendError& error) {
+    return fmt::format("Error API: {} \nError:{}\nMessage: {}\nExtra: {}\nCode: {}", error.endpoint,
+                       error.code, error.message, error.DetailsText(), error.status);
 }
 
-void PlayFabController::Log(const std::string& message, LogPriority) const {
-    engine::Log(message);
+std::string FormatApiError(const platform::BackendError& error) {
+    return fmt::format("Error API: {}\nError: {}\nMessage: {}\nExtra: {}\nCode: {}", error.endpoint,
+                       error.code, error.message, error.DetailsText(), error.status);
 }
 
-void PlayFabController::SendErrorToDiscord(const std::string& message, const std::string& type) {
-    platform::Backend().ExecuteFunction(this, "errorToDiscord", {{"msg", message}, {"type", type}},
-                                        {}, {});
-}
-
-std::optional<platform::PurchaseRequest>
-PlayFabController::GetPurchaseRequestByID(const std::string& itemId) const {
-    const auto item = std::ranges::find(catalog, itemId, &platform::CatalogItem::itemId);
-    if (item == catalog.end() || item->prices.empty()) {
-        return std::nullopt;
+void PlayFabController::Reply::Finish(const Done& store) const {
+    try {
+        store();
+    } catch (const engine::JsonError& error) {
+        PFC->SendErrorToDiscord(error.what(), "API Error");
+        (*this)({.code = "MalformedDocument", .message = error.what()});
+        return;
     }
-    const auto& [currency, price] = *item->prices.begin();
-    return platform::PurchaseRequest{item->catalogVersion, itemId, currency, price};
+    if (done && owner.IsAlive()) {
+        done();
+    }
 }
 
-void PlayFabController::GetPlayerInventory() {
-    platform::Backend().GetInventory(this,
-                                     [this](const platform::InventoryResult& result) {
-                                         playerInventory = result.items;
-                                         playerCurrencies = result.currencies;
-                                         engine::Find<Inventory>()->Fill(playerInventory,
-                                                                         playerCurrencies);
-                                         InventoryRetrieved.Raise();
-                                     },
-                                     {});
+void PlayFabController::Reply::operator()(const platform::BackendError& error) const {
+    engine::LogError(error.Report());
+    if (failed && owner.IsAlive()) {
+        failed(error);
+    }
 }
 
-void PlayFabController::SetUserData(bool) {
-    platform::Backend().UpdatePlayerData(
-        this, {{"PlayerSave", engine::ToJsonText(*GameHandler::GH->PlayerSave)}}, {}, {});
+void PlayFabController::OnCreate() {
+    if (PFC) {
+        for (const auto& node : std::exchange(PFC->PersistObjects, {})) {
+            if (node) {
+                engine::Log("Destroying:" + node->NodeName());
+                node->DestroyImmediate();
+            }
+        }
+    }
+    PFC = this;
+    DontDestroyOnLoad(*this);
+    PlayerSave = std::make_shared<MagnorClasses::PlayerSave>();
+    isDebug = displayFPS = platform::ThisDevice().debug;
 }
 
-void PlayFabController::GetPlayerNetworth(bool) {}
-void PlayFabController::UpgradeEvent(const std::string&, int) {}
-void PlayFabController::BuildingUpgradeEvent(const std::string&, int, int) {}
-void PlayFabController::TimeTravelEvent(const std::string&, int) {}
+void PlayFabController::DontDestroyOnLoad(engine::Node& node) {
+    PersistObjects.emplace_back(node);
+    node.SurviveSceneChanges();
+}
+
+void PlayFabController::ReloadGame() {
+    loggedIn = titleDataIsLoaded = false;
+    engine::World::Current().KillAllTweens();
+    engine::World::Current().LoadScene("Loading");
+}
+
+void PlayFabController::Log(LogPriority priority, const std::string& message) const {
+    constexpr const char* colors[] = {"green", "cyan", "yellow", "red"};
+    if (isDebug) {
+        engine::Log(priority == LogPriority::None
+                        ? message
+                        : fmt::format("<color={}>{}</color>", colors[static_cast<int>(priority)], message));
+    }
+}
+
+void PlayFabController::OnPlayerIDClick() const {
+    platform::ThisDevice().CopyToClipboard(playFabID);
+}
+
+void PlayFabController::AndroidPlayfabLogin(engine::Owner owner, Done done, Failed failed) {
+    const Reply reply{owner, done, failed};
+    const auto loggedInAs = [this, reply](const platform::LoginResult& result) {
+        reply.Finish([&] {
+            playFabID = result.playerId;
+            newlyCreated = result.newlyCreated;
+            CreationDate = result.account.firstLogin;
+            treatmentGroup = result.variants.empty() ? "" : result.variants.front();
+            VTD = static_cast<float>(result.profile.centsSpent) / 100;
+            loggedIn = true;
+        });
+    };
+    platform::Backend().LoginWithDevice(this, platform::ThisDevice().Identifier(), true, loggedInAs, reply);
+}
+
+void PlayFabController::GetPlayerProfile(engine::Owner owner, Done done, Failed failed) {
+    const Reply reply{owner, done, failed};
+    const auto read = [this, reply](const platform::PlayerProfile& profile) {
+        reply.Finish([&] { displayName = profile.displayName; });
+    };
+    platform::Backend().GetProfile(this, read, reply);
+}
+
+void PlayFabController::GetNetworthLeaderboardPosition(engine::Owner owner, Done done, Failed failed) {
+    const Reply reply{owner, done, failed};
+    const auto read = [this, reply](const platform::LeaderboardResult& result) {
+        const auto own = std::ranges::find(result.rows, playFabID, &platform::LeaderboardRow::playerId);
+        reply.Finish([&] { networthRank = own == result.rows.end() ? networthRank : own->position + 1; });
+    };
+    platform::Backend().GetLeaderboardAroundPlayer(this, networthStatistic, leaderboardRows, read, reply);
+}
+
+void PlayFabController::GetPlayerNetworth(bool networthWindowOpen) {
+    const auto read = [this, networthWindowOpen](const platform::StatisticsResult& result) {
+        if (const auto found = result.statistics.find(networthStatistic); found != result.statistics.end()) {
+            NetworthRetrieved.Raise(static_cast<double>(found->second) * 1000, networthWindowOpen);
+        }
+    };
+    platform::Backend().GetStatistics(this, {networthStatistic}, read,
+                                      [](const auto&) { engine::Log("Statistic Error."); });
+}
+
+void PlayFabController::GetServerTime(engine::Owner owner, Done done, Failed failed) {
+    const Reply reply{owner, done, failed};
+    const auto read = [this, reply](const platform::TimeResult& result) {
+        reply.Finish([&] { timeNowUTC = result.time; });
+    };
+    platform::Backend().GetTime(this, read, reply);
+}
+
+void PlayFabController::SendErrorToDiscord(const std::string& errorMsg, const std::string& type) {
+    const std::string report = fmt::format("{}\n{}\nError\nIsProduction: {}\n{}\n{}", playFabID,
+                                           platform::AppVersion(), isProduction ? "True" : "False", errorMsg, type);
+    CallFunction(this, "errorToDiscord", {{"msg", report}, {"type", type}}, {},
+                 [this](const platform::BackendError& error) { Log(LogPriority::Mid, error.Report()); });
+}
+
+void PlayFabController::OnErrorShared(const platform::BackendError& error) {
+    Log(LogPriority::High, error.Report());
+    if (error.code == "ServiceUnavailable" && GameHandler::GH) {
+        GameHandler::GH->connectionError = true;
+    }
+}
 
 } // namespace game

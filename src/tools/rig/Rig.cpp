@@ -1,5 +1,6 @@
 #include "tools/rig/Rig.h"
 
+#include "game/core/GameHandler.h"
 #include "server/EmbeddedTransport.h"
 
 #include <iostream>
@@ -73,7 +74,7 @@ void Rig::Kill() {
 }
 
 bool Rig::IsPlaying() const {
-    return run && run->World().ActiveSceneName() == "Game";
+    return run && game::GameHandler::GH && game::GameHandler::GH->loadingComplete;
 }
 
 void Rig::Frame() {

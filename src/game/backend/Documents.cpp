@@ -1,0 +1,75 @@
+#include "game/backend/Documents.h"
+
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+
+namespace game {
+namespace {
+
+std::vector<const Document*>& Declared() {
+    static std::vector<const Document*> documents;
+    return documents;
+}
+
+struct ParsedDocuments {
+    struct Entry {
+        std::string text;
+        std::shared_ptr<void> value;
+    };
+    std::map<const Document*, Entry> entries;
+    /// Tables that a later read has replaced, and that a feature may still refer to.
+    std::vector<std::shared_ptr<void>> replaced;
+};
+
+} // namespace
+
+Document::Document(Kind kind, std::string key, Parser parser)
+    : kind(kind), key(std::move(key)), parser(parser) {
+    Declared().push_back(this);
+}
+
+void Document::ParseAll(Kind kind, const platform::Documents& texts) {
+    for (const Document* document : Declared()) {
+        if (document->kind == kind) {
+            document->Parse(texts);
+        }
+    }
+}
+
+void Document::Parse(const platform::Documents& texts) const {
+    auto& parsed = engine::Shared<ParsedDocuments>();
+    auto& entry = parsed.entries[this];
+    const auto found = texts.find(key);
+    const std::string text = found == texts.end() ? "null" : found->second;
+    try {
+        if (kind == Kind::Save) {
+            entry.value = parser(text);
+        } else if (!entry.value || text != entry.text) {
+            auto table = parser(text);
+            if (!table) {
+                throw engine::JsonError("is missing");
+            }
+            parsed.replaced.push_back(std::exchange(entry.value, std::move(table)));
+            entry.text = text;
+        }
+    } catch (const engine::JsonError& error) {
+        throw error.Under(key);
+    }
+}
+
+void* Document::Value() const {
+    return engine::Shared<ParsedDocuments>().entries[this].value.get();
+}
+
+void* Document::RequiredValue() const {
+    if (void* value = Value()) {
+        return value;
+    }
+    throw std::logic_error(key + " is used before the title data has been read");
+}
+
+void Document::WriteText(std::string text) const {
+    PlayFabController::PFC->WritePlayerData({{key, std::move(text)}});
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Json.h"
+#include "platform/backend/BackendRecords.h"
+
+/// A feature's own title-data tables and save documents. Declare one at namespace scope:
+///
+///     inline const TitleTable<TrainSettings> trainSettings("TrainSettings");
+///     inline const SaveDocument<FactorySaveData> factoryData("FactorySaveData");
+///
+/// The gateway then parses it with every read, and a malformed one fails the loading by name.
+namespace game {
+
+class Document {
+public:
+    enum class Kind { Title, Save };
+
+    const std::string& Key() const { return key; }
+    bool IsPresent() const { return Value() != nullptr; }
+
+    /// Parses every declared document of the kind. Throws a JsonError that names the key.
+    static void ParseAll(Kind kind, const platform::Documents& texts);
+    void Parse(const platform::Documents& texts) const;
+
+protected:
+    using Parser = std::shared_ptr<void> (*)(const std::string& text);
+
+    Document(Kind kind, std::string key, Parser parser);
+    void* Value() const;
+    void* RequiredValue() const;
+    void WriteText(std::string text) const;
+
+    template <class T> static std::shared_ptr<void> ParserOf(const std::string& text) {
+        return engine::FromJsonText<std::shared_ptr<T>>(text);
+    }
+
+private:
+    Kind kind;
+    std::string key;
+    Parser parser;
+};
+
+/// The game does not start without it. References into it stay valid for the whole run.
+template <class T> class TitleTable : public Document {
+public:
+    explicit TitleTable(std::string key) : Document(Kind::Title, std::move(key), ParserOf<T>) {}
+
+    const T& operator*() const { return *static_cast<const T*>(RequiredValue()); }
+    const T* operator->() const { return &**this; }
+};
+
+template <class T> class SaveDocument : public Document {
+public:
+    explicit SaveDocument(std::string key) : Document(Kind::Save, std::move(key), ParserOf<T>) {}
+
+    /// As it was last read; null when it is absent or null. Valid until the next read.
+    T* Loaded() const { return static_cast<T*>(Value()); }
+    void Write(const T& value) const { WriteText(engine::ToJsonText(value)); }
+    void WriteNull() const { WriteText("null"); }
+};
+
+/// Reads one key of a map of documents over `value`, if it is there. Throws a JsonError that names
+/// the key.
+template <class T> bool ReadKey(const platform::Documents& texts, const std::string& key, T& value) {
+    const auto text = texts.find(key);
+    if (text == texts.end()) {
+        return false;
+    }
+    try {
+        engine::FromJson(engine::ParseJson(text->second), value);
+    } catch (const engine::JsonError& error) {
+        throw error.Under(key);
+    }
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,100 @@
+#include "game/backend/PlayFabController.h"
+
+#include "game/backend/Documents.h"
+#include "game/core/GameHandler.h"
+#include "game/core/GlobalVariables.h"
+#include "game/production/BusinessHandler.h"
+#include "platform/Services.h"
+#include "platform/backend/BackendClient.h"
+
+namespace game {
+
+void PlayFabController::GetPlayerSave(engine::Owner owner, Done done, Failed failed) {
+    retrievingSave = true;
+    const Reply reply{owner, done, failed};
+    platform::Backend().GetPlayerData(
+        this, {},
+        [this, reply](const platform::DataResult& result) {
+            retrievingSave = false;
+            reply.Finish([&] { ParsePlayerSaveData(result.data); });
+        },
+        [this, reply](const platform::BackendError& error) {
+            retrievingSave = false;
+            reply(error);
+        });
+}
+
+void PlayFabController::ParsePlayerSaveData(const platform::Documents& texts) {
+    // In play these are newer than anything stored.
+    if (!GameHandler::GH) {
+        auto save = std::make_shared<MagnorClasses::PlayerSave>();
+        ReadKey(texts, "PlayerSave", *save);
+        PlayerSave = save;
+        ReadKey(texts, "QuestsStatus", GlobalVariables::QuestsStatus());
+        ReadKey(texts, "StatesInvestments", GlobalVariables::InvestmentStates());
+        ReadKey(texts, "StatesOffers", OfferStates);
+        ReadKey(texts, "BusinessStates", BusinessStates);
+    }
+    ReadKey(texts, "QuestRewards", GlobalVariables::QuestRewards());
+    ReadKey(texts, "LevelRewards", GlobalVariables::LevelRewards());
+    ReadKey(texts, "FreeChestRewards", GlobalVariables::FreeChestRewards());
+    ReadKey(texts, "NetworthRewards", GlobalVariables::NetworthRewards());
+    Document::ParseAll(Document::Kind::Save, texts);
+    playerSaveData = texts;
+    PlayerSaveDataRetrieved.Raise();
+}
+
+void PlayFabController::GetPlayerData(engine::Owner owner, Done done, Failed failed) {
+    const Reply reply{owner, done, failed};
+    const auto read = [this, reply](const platform::DataResult& result) {
+        reply.Finish([&] {
+            _PlayerData = result.data;
+            userReadOnlyDataRetrieved = true;
+        });
+    };
+    platform::Backend().GetReadOnlyData(this, {}, read, reply);
+}
+
+void PlayFabController::WritePlayerData(const platform::DocumentChanges& changes, Done done) {
+    platform::Backend().UpdatePlayerData(
+        this, changes, [done](const platform::EmptyResult&) { done ? done() : void(); },
+        [](const platform::BackendError&) {
+            engine::LogError("User data update failed.");
+            if (GameHandler::GH) {
+                GameHandler::GH->connectionError = true;
+            }
+        });
+}
+
+void PlayFabController::SetUserData(bool reload) {
+    const engine::Handle<GameHandler> root = GameHandler::GH;
+    if (!root) {
+        return;
+    }
+    const auto& lines = engine::Find<BusinessHandler>();
+    platform::DocumentChanges save{
+        {"BusinessStates", engine::ToJsonText(lines && root->businessesLoaded ? lines->BusinessStates : BusinessStates)},
+        {"QuestsStatus", engine::ToJsonText(GlobalVariables::QuestsStatus())},
+        {"StatesInvestments", engine::ToJsonText(GlobalVariables::InvestmentStates())},
+        {"StatesOffers", engine::ToJsonText(OfferStates)}};
+    WritingSave.Raise(save);
+    save["PlayerSave"] = engine::ToJsonText(*root->PlayerSave);
+    WritePlayerData(save, [this, root, reload] {
+        SendUnsentCash();
+        if (reload && root) {
+            root->FullReload();
+        }
+    });
+}
+
+void PlayFabController::SetUserDataFreeChests() {
+    WritePlayerData({{"FreeChestRewards", engine::ToJsonText(GlobalVariables::FreeChestRewards())}},
+                    [this] { GetPlayerSave(this, {}, {}); });
+}
+
+void PlayFabController::SetUserDataRewards() {
+    WritePlayerData({{"QuestRewards", engine::ToJsonText(GlobalVariables::QuestRewards())}},
+                    [this] { questRewardsSet = true; });
+}
+
+} // namespace game
