@@ -4,7 +4,6 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/Inventory.h"
 #include "game/core/MoneyFormat.h"
-#include "game/production/Business.h"
 #include "game/production/BusinessHandler.h"
 #include "game/progression/quests/QuestHandler.h"
 #include "platform/Services.h"
@@ -21,17 +20,17 @@ MagnorClasses::PlayerSave& Save() {
     return GameHandler::GH ? *GameHandler::GH->PlayerSave : *PlayFabController::PFC->PlayerSave;
 }
 
-int BuildingOf(const Business& line) {
-    return line.BusinessState->Type == "C" ? 2 : line.BusinessState->Type == "B" ? 1 : 0;
+int BuildingOf(const MagnorClasses::BusinessState& line) {
+    return line.Type == "C" ? 2 : line.Type == "B" ? 1 : 0;
 }
 
 /// What the first line of each building makes in a second.
 std::array<double, 3> OutputPerSecond() {
     std::array<double, 3> output{};
     if (const auto& lines = engine::Find<BusinessHandler>()) {
-        for (Business* line : lines->Businesses) {
-            if (line->BusinessState && line->BusinessState->Id == 1) {
-                output.at(BuildingOf(*line)) = line->GetProduction(false) / line->GetSpeed();
+        for (const auto& line : lines->BusinessStates) {
+            if (line.Id == 1 && line.CurrentSpeed > 0) {
+                output.at(BuildingOf(line)) = line.CurrentProduction / line.CurrentSpeed;
             }
         }
     }
@@ -89,9 +88,9 @@ void PlayFabController::ProductionPowerEvent() {
                       {"Cash", double{engine::Find<Inventory>()->Cash}},
                       {"BudsPS", output[0]}, {"ExtractsPS", output[1]}, {"MunchiesPS", output[2]},
                       {"WPS", Save().WorkersPerSecond}, {"TreatmentGroup", treatmentGroup}};
-    for (const Business* line : engine::Find<BusinessHandler>()->Businesses) {
-        if (const auto& state = line->BusinessState; state && state->CurrentUnits > 1) {
-            body[fmt::format("R{}P{}", BuildingOf(*line) + 1, state->Id)] = double{state->CurrentUnits};
+    for (const auto& line : engine::Find<BusinessHandler>()->BusinessStates) {
+        if (line.CurrentUnits > 1) {
+            body[fmt::format("R{}P{}", BuildingOf(line) + 1, line.Id)] = double{line.CurrentUnits};
         }
     }
     SendPlayerEvent("production_power_event", body);

@@ -122,7 +122,7 @@ bool Inventory::IsStale() const {
 
 void Inventory::RefreshInventory(bool forceRefresh) {
     if (forceRefresh || IsStale()) {
-        PlayFabController::PFC->Log("Inventory stale, refreshing. ", LogPriority::Low);
+        PlayFabController::PFC->Log(LogPriority::Low, "Inventory stale, refreshing. ");
         inventoryRetrieved = false;
         PlayFabController::PFC->GetPlayerInventory();
     }
@@ -132,8 +132,7 @@ void Inventory::AutoRefresh() {
     if (IsStale() && inventoryRetrieved &&
         GameHandler::GH->currentOpenWindow.find("Main") != std::string::npos) {
         RefreshInventory(true);
-        PlayFabController::PFC->Log("Inventory Autorefresh called to avoid stale inventory.",
-                                    LogPriority::Low);
+        PlayFabController::PFC->Log(LogPriority::Low, "Inventory Autorefresh called to avoid stale inventory.");
     }
 }
 

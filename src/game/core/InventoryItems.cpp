@@ -67,7 +67,7 @@ void Inventory::GetItemPrices() {
             }
         },
         [](const platform::BackendError& error) {
-            Gateway().Log("Failed to retrieve catalog." + error.Report(), LogPriority::Critial);
+            Gateway().Log(LogPriority::Critial, "Failed to retrieve catalog." + error.Report());
         });
 }
 
@@ -97,7 +97,7 @@ void Inventory::UseTimeTravel(int timeTravelType) {
             FinishTimeTravel(timeTravelType);
         },
         [this](const platform::BackendError& error) {
-            Gateway().Log("Time Travel not Available. " + error.DetailsText(), LogPriority::Low);
+            Gateway().Log(LogPriority::Low, "Time Travel not Available. " + error.DetailsText());
             TimeTravelFailed.Raise();
         });
 }
@@ -107,7 +107,7 @@ void Inventory::FinishTimeTravel(int hours) {
     Gateway().GetPlayerInventory();
     TimeTravelConsumed.Raise(hours * 3600);
     RefreshInventory(true);
-    Gateway().Log(fmt::format("{}h Time TravelConsumed", hours), LogPriority::Low);
+    Gateway().Log(LogPriority::Low, fmt::format("{}h Time TravelConsumed", hours));
     Gateway().TimeTravelEvent(fmt::format("{}h", hours), hours * 60);
     ++Save().TimeTravelsUsed;
     Save().TimeTravelHours += hours;
@@ -121,13 +121,12 @@ void Inventory::PurchaseRandomRandomCard(int number, int shownPrice) {
     platform::Backend().PurchaseItem(
         this, request,
         [this, pack, number](const platform::PurchaseResult&) {
-            Gateway().Log("Successfully purchased " + pack + " Executing Cloudscript",
-                          LogPriority::Low);
+            Gateway().Log(LogPriority::Low, "Successfully purchased " + pack + " Executing Cloudscript");
             CardPackPurchased.Raise();
             DrawRandomCards(number);
         },
         [this](const platform::BackendError& error) {
-            Gateway().Log(error.message, LogPriority::Critial);
+            Gateway().Log(LogPriority::Critial, error.message);
             RecoverFromFailedPurchase();
         });
 }
@@ -147,7 +146,7 @@ void Inventory::DrawRandomCards(int number) {
         [this](const platform::BackendError& error) {
             ReportFailure(drawFunction, error);
             CardPackSettled.Raise();
-            Gateway().Log(error.Report(), LogPriority::Critial);
+            Gateway().Log(LogPriority::Critial, error.Report());
             Gateway().GetPlayerInventory();
         });
 }
