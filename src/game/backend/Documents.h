@@ -61,7 +61,8 @@ public:
 
 /// Reads one key of a map of documents over `value`, if it is there. Throws a JsonError that names
 /// the key.
-template <class T> bool ReadKey(const platform::Documents& texts, const std::string& key, T& value) {
+template <class T>
+bool ReadKey(const platform::Documents& texts, const std::string& key, T& value) {
     const auto text = texts.find(key);
     if (text == texts.end()) {
         return false;

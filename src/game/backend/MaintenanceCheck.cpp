@@ -14,8 +14,9 @@ constexpr double PullTime = 60;
 void MaintenanceCheck::ReloadWhen(engine::Owner owner, bool wanted) {
     const auto read = [wanted](const platform::DataResult& result) {
         const auto text = result.data.find("Settings");
-        const auto settings = text == result.data.end() ? std::nullopt
-                                                        : engine::TryFromJsonText<CataLogSettings>(text->second);
+        const auto settings = text == result.data.end()
+                                  ? std::nullopt
+                                  : engine::TryFromJsonText<CataLogSettings>(text->second);
         if (settings && settings->Maintenance == wanted) {
             PlayFabController::PFC->ReloadGame();
         }

@@ -75,9 +75,10 @@ void PlayFabController::ReloadGame() {
 void PlayFabController::Log(LogPriority priority, const std::string& message) const {
     constexpr const char* colors[] = {"green", "cyan", "yellow", "red"};
     if (isDebug) {
-        engine::Log(priority == LogPriority::None
-                        ? message
-                        : fmt::format("<color={}>{}</color>", colors[static_cast<int>(priority)], message));
+        engine::Log(
+            priority == LogPriority::None
+                ? message
+                : fmt::format("<color={}>{}</color>", colors[static_cast<int>(priority)], message));
     }
 }
 
@@ -97,7 +98,8 @@ void PlayFabController::AndroidPlayfabLogin(engine::Owner owner, Done done, Fail
             loggedIn = true;
         });
     };
-    platform::Backend().LoginWithDevice(this, platform::ThisDevice().Identifier(), true, loggedInAs, reply);
+    platform::Backend().LoginWithDevice(this, platform::ThisDevice().Identifier(), true, loggedInAs,
+                                        reply);
 }
 
 void PlayFabController::GetPlayerProfile(engine::Owner owner, Done done, Failed failed) {
@@ -108,18 +110,23 @@ void PlayFabController::GetPlayerProfile(engine::Owner owner, Done done, Failed 
     platform::Backend().GetProfile(this, read, reply);
 }
 
-void PlayFabController::GetNetworthLeaderboardPosition(engine::Owner owner, Done done, Failed failed) {
+void PlayFabController::GetNetworthLeaderboardPosition(engine::Owner owner, Done done,
+                                                       Failed failed) {
     const Reply reply{owner, done, failed};
     const auto read = [this, reply](const platform::LeaderboardResult& result) {
-        const auto own = std::ranges::find(result.rows, playFabID, &platform::LeaderboardRow::playerId);
-        reply.Finish([&] { networthRank = own == result.rows.end() ? networthRank : own->position + 1; });
+        const auto own =
+            std::ranges::find(result.rows, playFabID, &platform::LeaderboardRow::playerId);
+        reply.Finish(
+            [&] { networthRank = own == result.rows.end() ? networthRank : own->position + 1; });
     };
-    platform::Backend().GetLeaderboardAroundPlayer(this, networthStatistic, leaderboardRows, read, reply);
+    platform::Backend().GetLeaderboardAroundPlayer(this, networthStatistic, leaderboardRows, read,
+                                                   reply);
 }
 
 void PlayFabController::GetPlayerNetworth(bool networthWindowOpen) {
     const auto read = [this, networthWindowOpen](const platform::StatisticsResult& result) {
-        if (const auto found = result.statistics.find(networthStatistic); found != result.statistics.end()) {
+        if (const auto found = result.statistics.find(networthStatistic);
+            found != result.statistics.end()) {
             NetworthRetrieved.Raise(static_cast<double>(found->second) * 1000, networthWindowOpen);
         }
     };
@@ -136,10 +143,12 @@ void PlayFabController::GetServerTime(engine::Owner owner, Done done, Failed fai
 }
 
 void PlayFabController::SendErrorToDiscord(const std::string& errorMsg, const std::string& type) {
-    const std::string report = fmt::format("{}\n{}\nError\nIsProduction: {}\n{}\n{}", playFabID,
-                                           platform::AppVersion(), isProduction ? "True" : "False", errorMsg, type);
-    CallFunction(this, "errorToDiscord", {{"msg", report}, {"type", type}}, {},
-                 [this](const platform::BackendError& error) { Log(LogPriority::Mid, error.Report()); });
+    const std::string report =
+        fmt::format("{}\n{}\nError\nIsProduction: {}\n{}\n{}", playFabID, platform::AppVersion(),
+                    isProduction ? "True" : "False", errorMsg, type);
+    CallFunction(
+        this, "errorToDiscord", {{"msg", report}, {"type", type}}, {},
+        [this](const platform::BackendError& error) { Log(LogPriority::Mid, error.Report()); });
 }
 
 void PlayFabController::OnErrorShared(const platform::BackendError& error) {

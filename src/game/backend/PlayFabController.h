@@ -79,7 +79,8 @@ public:
     void GetTitleNews();
     const platform::CatalogItem* FindCatalogItem(std::string_view itemId) const;
     /// At the item's first price; nothing for an item that has none.
-    std::optional<platform::PurchaseRequest> GetPurchaseRequestByID(const std::string& itemId) const;
+    std::optional<platform::PurchaseRequest>
+    GetPurchaseRequestByID(const std::string& itemId) const;
     std::vector<platform::CatalogItem> catalogItems;
     std::string CatalogVer;
     platform::NewsItem titleNews;
@@ -197,8 +198,10 @@ private:
     void ParsePlayerSaveData(const platform::Documents& texts);
     void ReadInventory(int attempt);
     void TakeInventory(const platform::InventoryResult& result);
-    void CallAndRefresh(const std::string& name, const engine::Json& argument, Answered answered = {});
-    void CallUntilDone(const std::string& name, const engine::Json& argument, int attempt, Done givenUp);
+    void CallAndRefresh(const std::string& name, const engine::Json& argument,
+                        Answered answered = {});
+    void CallUntilDone(const std::string& name, const engine::Json& argument, int attempt,
+                       Done givenUp);
     void SendUnsentCash();
 
     std::vector<engine::Handle<engine::Node>> PersistObjects;

@@ -43,7 +43,8 @@ void PlayFabController::ReadInventory(int attempt) {
             }
         },
         [this, attempt](const platform::BackendError& error) {
-            SendErrorToDiscord("Get Inventory Error (retrying): " + FormatApiError(error), "API Error");
+            SendErrorToDiscord("Get Inventory Error (retrying): " + FormatApiError(error),
+                               "API Error");
             if (attempt < mostAttempts) {
                 After(secondsBetweenAttempts, [this, attempt] { ReadInventory(attempt + 1); });
             }
@@ -69,7 +70,8 @@ void PlayFabController::TakeInventory(const platform::InventoryResult& result) {
 }
 
 void PlayFabController::CallFunction(engine::Owner owner, const std::string& name,
-                                     const engine::Json& argument, Answered answered, Failed failed) {
+                                     const engine::Json& argument, Answered answered,
+                                     Failed failed) {
     const Failed report = [](const platform::BackendError& error) {
         PFC->SendErrorToDiscord(FormatFunctionError(error), "API Error");
     };
@@ -78,7 +80,8 @@ void PlayFabController::CallFunction(engine::Owner owner, const std::string& nam
 }
 
 /// Also after a failure, since the call may have gone through and only its answer been lost.
-void PlayFabController::CallAndRefresh(const std::string& name, const engine::Json& argument, Answered answered) {
+void PlayFabController::CallAndRefresh(const std::string& name, const engine::Json& argument,
+                                       Answered answered) {
     CallFunction(
         this, name, argument,
         [this, answered](const platform::FunctionResult& result) {
@@ -97,7 +100,8 @@ void PlayFabController::CallUntilDone(const std::string& name, const engine::Jso
                                       int attempt, Done givenUp) {
     const auto again = [=, this] {
         if (attempt < mostAttempts) {
-            After(secondsBetweenAttempts, [=, this] { CallUntilDone(name, argument, attempt + 1, givenUp); });
+            After(secondsBetweenAttempts,
+                  [=, this] { CallUntilDone(name, argument, attempt + 1, givenUp); });
         } else if (givenUp) {
             givenUp();
         }
@@ -117,7 +121,8 @@ void PlayFabController::CallUntilDone(const std::string& name, const engine::Jso
 }
 
 void PlayFabController::CloudCollectCash(float toCollect, const std::string& caller) {
-    Log(LogPriority::None, fmt::format("Collect cash called: {} by function: {}", toCollect, caller));
+    Log(LogPriority::None,
+        fmt::format("Collect cash called: {} by function: {}", toCollect, caller));
     CallUntilDone("CloudCollectCash", {{"amount", engine::ToJson(toCollect)}}, 1,
                   [toCollect] { engine::Shared<UnsentCash>().amount += toCollect; });
 }
@@ -138,12 +143,13 @@ void PlayFabController::CloudCollectReward(const std::string& rewardType, int qu
 
 void PlayFabController::CloudSpendCurrency(const std::string& currency, double amount,
                                            const std::string& calledBy, bool isFactoryLaneUpgrade) {
-    CallAndRefresh("SpendCurrency", {{"currency", currency}, {"amount", amount}, {"caller", calledBy}},
-                   [=, this](const platform::FunctionResult& result) {
-                       if (currency == "diamonds" && result.Succeeded()) {
-                           DiamondsSpentEvent(amount, isFactoryLaneUpgrade ? "FactoryLaneUpgrade" : calledBy);
-                       }
-                   });
+    CallAndRefresh(
+        "SpendCurrency", {{"currency", currency}, {"amount", amount}, {"caller", calledBy}},
+        [=, this](const platform::FunctionResult& result) {
+            if (currency == "diamonds" && result.Succeeded()) {
+                DiamondsSpentEvent(amount, isFactoryLaneUpgrade ? "FactoryLaneUpgrade" : calledBy);
+            }
+        });
 }
 
 void PlayFabController::CloudSpendCash(double amount) {
@@ -152,7 +158,8 @@ void PlayFabController::CloudSpendCash(double amount) {
     CallAndRefresh("SpendCash", {{"amount", amount}}, [this](const auto&) { SetUserData(false); });
 }
 
-void PlayFabController::ClientBusinessUpgrade(const std::string& businessType, int blueprintCost, int cashCost) {
+void PlayFabController::ClientBusinessUpgrade(const std::string& businessType, int blueprintCost,
+                                              int cashCost) {
     CallAndRefresh("ClientBusinessUpgrade", {{"productionType", businessType},
                                              {"blueprintCost", blueprintCost},
                                              {"cashCost", cashCost}});

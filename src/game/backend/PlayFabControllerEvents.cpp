@@ -56,29 +56,38 @@ void AddQuestSummary(engine::Json& body, const MagnorClasses::QuestData& quest) 
 }
 
 std::vector<std::string> ReportedSteps() {
-    return engine::TryFromJsonText<std::vector<std::string>>(Save().RuntimeVariables.value_or("FTUEEvents", "[]"))
+    return engine::TryFromJsonText<std::vector<std::string>>(
+               Save().RuntimeVariables.value_or("FTUEEvents", "[]"))
         .value_or(std::vector<std::string>{});
 }
 
 } // namespace
 
-void PlayFabController::SendPlayerEvent(const std::string& name, const engine::Json& body, Done done) {
+void PlayFabController::SendPlayerEvent(const std::string& name, const engine::Json& body,
+                                        Done done) {
     platform::Backend().WritePlayerEvent(
-        this, name, body, [done](const platform::EmptyResult&) { done ? done() : void(); }, Reply{});
+        this, name, body, [done](const platform::EmptyResult&) { done ? done() : void(); },
+        Reply{});
 }
 
 void PlayFabController::UpgradeEvent(const std::string& catalogId, int newLevel) {
-    SendPlayerEvent("productionUpgrade_event",
-                    {{"UpgradeID", catalogId}, {"NewLevel", newLevel}, {"PlayerLevel", Save().PlayerLevel}});
+    SendPlayerEvent(
+        "productionUpgrade_event",
+        {{"UpgradeID", catalogId}, {"NewLevel", newLevel}, {"PlayerLevel", Save().PlayerLevel}});
 }
 
-void PlayFabController::BuildingUpgradeEvent(const std::string& catalogId, int newLevel, int cashSpent) {
+void PlayFabController::BuildingUpgradeEvent(const std::string& catalogId, int newLevel,
+                                             int cashSpent) {
     const Inventory& wallet = *engine::Find<Inventory>();
-    SendPlayerEvent("building_upgrade_event",
-                    {{"PlayerLevel", Save().PlayerLevel}, {"Version", AppVersion()}, {"CatalogId", catalogId},
-                     {"PlayerCashRemaining", double{wallet.Cash}}, {"Diamonds", int{wallet.Diamonds}},
-                     {"CashSpent", cashSpent}, {"CardLevel", newLevel}, {"Sessions", Save().Sessions},
-                     {"TotalTimePlayed", Save().ActiveTimePlayed}});
+    SendPlayerEvent("building_upgrade_event", {{"PlayerLevel", Save().PlayerLevel},
+                                               {"Version", AppVersion()},
+                                               {"CatalogId", catalogId},
+                                               {"PlayerCashRemaining", double{wallet.Cash}},
+                                               {"Diamonds", int{wallet.Diamonds}},
+                                               {"CashSpent", cashSpent},
+                                               {"CardLevel", newLevel},
+                                               {"Sessions", Save().Sessions},
+                                               {"TotalTimePlayed", Save().ActiveTimePlayed}});
 }
 
 void PlayFabController::ProductionPowerEvent() {
@@ -86,8 +95,11 @@ void PlayFabController::ProductionPowerEvent() {
     engine::Json body{{"PlayerLevel", Save().PlayerLevel},
                       {"CompletedQuests", engine::Find<QuestHandler>()->levelProgress[0] + 1},
                       {"Cash", double{engine::Find<Inventory>()->Cash}},
-                      {"BudsPS", output[0]}, {"ExtractsPS", output[1]}, {"MunchiesPS", output[2]},
-                      {"WPS", Save().WorkersPerSecond}, {"TreatmentGroup", treatmentGroup}};
+                      {"BudsPS", output[0]},
+                      {"ExtractsPS", output[1]},
+                      {"MunchiesPS", output[2]},
+                      {"WPS", Save().WorkersPerSecond},
+                      {"TreatmentGroup", treatmentGroup}};
     for (const auto& line : engine::Find<BusinessHandler>()->BusinessStates) {
         if (line.CurrentUnits > 1) {
             body[fmt::format("R{}P{}", BuildingOf(line) + 1, line.Id)] = double{line.CurrentUnits};
@@ -97,19 +109,26 @@ void PlayFabController::ProductionPowerEvent() {
 }
 
 void PlayFabController::TimeTravelEvent(const std::string& type, int minutes) {
-    SendPlayerEvent("timeTravel_event", {{"Version", AppVersion()}, {"Type", type}, {"Minutes", minutes}});
+    SendPlayerEvent("timeTravel_event",
+                    {{"Version", AppVersion()}, {"Type", type}, {"Minutes", minutes}});
 }
 
 void PlayFabController::PuffVideoEvent(int playerLevel, const std::string& status,
                                        const std::string& rewardType, double timePlayed) {
-    SendPlayerEvent("puff_videoAd_event", {{"Level", playerLevel}, {"Version", AppVersion()}, {"Status", status},
-                                           {"RewardType", rewardType}, {"TotalTimePlayed", timePlayed}});
+    SendPlayerEvent("puff_videoAd_event", {{"Level", playerLevel},
+                                           {"Version", AppVersion()},
+                                           {"Status", status},
+                                           {"RewardType", rewardType},
+                                           {"TotalTimePlayed", timePlayed}});
 }
 
 void PlayFabController::VideoEvent(int playerLevel, const std::string& videoSource,
                                    const std::string& status, const std::string& message) {
-    SendPlayerEvent("videoAd_event", {{"Level", playerLevel}, {"Version", AppVersion()}, {"VideoSource", videoSource},
-                                      {"Status", status}, {"Message", message}});
+    SendPlayerEvent("videoAd_event", {{"Level", playerLevel},
+                                      {"Version", AppVersion()},
+                                      {"VideoSource", videoSource},
+                                      {"Status", status},
+                                      {"Message", message}});
 }
 
 void PlayFabController::FTUEEvent(const std::string& name) {
@@ -118,8 +137,11 @@ void PlayFabController::FTUEEvent(const std::string& name) {
         return;
     }
     SendPlayerEvent("ftue_event",
-                    {{"Version", AppVersion()}, {"Step", reported.size() + 1}, {"Name", name},
-                     {"TotalPlayed", Save().ActiveTimePlayed}, {"PlayerLevel", Save().PlayerLevel},
+                    {{"Version", AppVersion()},
+                     {"Step", reported.size() + 1},
+                     {"Name", name},
+                     {"TotalPlayed", Save().ActiveTimePlayed},
+                     {"PlayerLevel", Save().PlayerLevel},
                      {"TreatmentGroup", treatmentGroup}},
                     [name] {
                         if (auto steps = ReportedSteps(); std::ranges::count(steps, name) == 0) {
@@ -137,28 +159,38 @@ void PlayFabController::LevelCompleteEvent(int level) {
     SendPlayerEvent("level_complete", {{"Level", level}});
 }
 
-void PlayFabController::LevelEvent(int level, const std::string& status, int questsCompleted, double timePlayed) {
-    SendPlayerEvent("level_event", {{"Level", level}, {"Version", AppVersion()}, {"Status", status},
-                                    {"QuestsCompleted", questsCompleted}, {"TotalTimePlayed", timePlayed},
+void PlayFabController::LevelEvent(int level, const std::string& status, int questsCompleted,
+                                   double timePlayed) {
+    SendPlayerEvent("level_event", {{"Level", level},
+                                    {"Version", AppVersion()},
+                                    {"Status", status},
+                                    {"QuestsCompleted", questsCompleted},
+                                    {"TotalTimePlayed", timePlayed},
                                     {"Sessions", Save().Sessions}});
 }
 
-void PlayFabController::LoadEvent(int level, const std::string& type, int questsCompleted, double timePlayed,
-                                  const std::string& localSavedTime, const std::string& localReturnTime,
-                                  float localTimeGone, float serverTimeGone) {
+void PlayFabController::LoadEvent(int level, const std::string& type, int questsCompleted,
+                                  double timePlayed, const std::string& localSavedTime,
+                                  const std::string& localReturnTime, float localTimeGone,
+                                  float serverTimeGone) {
     SendPlayerEvent("load_event",
-                    {{"Level", level}, {"Type", type}, {"QuestsCompleted", questsCompleted},
-                     {"TotalTimePlayed", timePlayed}, {"LocalSavedTime", localSavedTime},
-                     {"LocalReturnTime", localReturnTime}, {"LocalTimeGone", localTimeGone},
-                     {"ServerTimeGone", serverTimeGone}, {"ApplicationVersion", AppVersion()},
+                    {{"Level", level},
+                     {"Type", type},
+                     {"QuestsCompleted", questsCompleted},
+                     {"TotalTimePlayed", timePlayed},
+                     {"LocalSavedTime", localSavedTime},
+                     {"LocalReturnTime", localReturnTime},
+                     {"LocalTimeGone", localTimeGone},
+                     {"ServerTimeGone", serverTimeGone},
+                     {"ApplicationVersion", AppVersion()},
                      {"Sessions", GlobalVariables::globalVariables()["SessionsCount"]}});
 }
 
 void PlayFabController::WindowOpenedEvent(const std::string& window) {
     const Inventory& wallet = *engine::Find<Inventory>();
-    engine::Json body{{"PlayerLevel", Save().PlayerLevel}, {"Version", AppVersion()},
+    engine::Json body{{"PlayerLevel", Save().PlayerLevel},     {"Version", AppVersion()},
                       {"TimePlayed", Save().ActiveTimePlayed}, {"Window", window},
-                      {"Cash", double{wallet.Cash}}, {"Diamonds", int{wallet.Diamonds}}};
+                      {"Cash", double{wallet.Cash}},           {"Diamonds", int{wallet.Diamonds}}};
     for (const TimeTravelStock& stock : wallet.timeTravels) {
         body[stock.itemId] = stock.units;
     }
@@ -166,10 +198,12 @@ void PlayFabController::WindowOpenedEvent(const std::string& window) {
 }
 
 void PlayFabController::DailyLoginClaimedEvent(int day) {
-    SendPlayerEvent("daily_login_claimed_event",
-                    {{"PlayerLevel", Save().PlayerLevel}, {"Version", AppVersion()}, {"Day", day},
-                     {"AccountStart", CreationDate.ToIso()}, {"Sessions", Save().Sessions},
-                     {"TimePlayed", Save().ActiveTimePlayed}});
+    SendPlayerEvent("daily_login_claimed_event", {{"PlayerLevel", Save().PlayerLevel},
+                                                  {"Version", AppVersion()},
+                                                  {"Day", day},
+                                                  {"AccountStart", CreationDate.ToIso()},
+                                                  {"Sessions", Save().Sessions},
+                                                  {"TimePlayed", Save().ActiveTimePlayed}});
 }
 
 void PlayFabController::QuestProgressEvent(float timeStampChange, float activeChange,
@@ -183,16 +217,19 @@ void PlayFabController::QuestProgressEvent(float timeStampChange, float activeCh
 }
 
 void PlayFabController::QuestStartEvent(const MagnorClasses::QuestData& quest) {
-    engine::Json body{{"PlayerLevel", Save().PlayerLevel}, {"Version", AppVersion()}, {"InstanceId", 0}};
+    engine::Json body{
+        {"PlayerLevel", Save().PlayerLevel}, {"Version", AppVersion()}, {"InstanceId", 0}};
     AddQuestFigures(body, quest);
     AddQuestSummary(body, quest);
     body["TreatmentGroup"] = treatmentGroup;
     SendPlayerEvent("quest_start_event", body);
 }
 
-void PlayFabController::PawnshopEvent(int level, const std::string& type, const std::string& target) {
-    SendPlayerEvent("PawnShop_Event",
-                    {{"Level", level}, {"Version", AppVersion()}, {"ActionType", type}, {"Target", target}});
+void PlayFabController::PawnshopEvent(int level, const std::string& type,
+                                      const std::string& target) {
+    SendPlayerEvent(
+        "PawnShop_Event",
+        {{"Level", level}, {"Version", AppVersion()}, {"ActionType", type}, {"Target", target}});
 }
 
 void PlayFabController::NotificationOpenedEvent(const std::string& channel) {

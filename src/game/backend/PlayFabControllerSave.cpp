@@ -73,7 +73,9 @@ void PlayFabController::SetUserData(bool reload) {
     }
     const auto& lines = engine::Find<BusinessHandler>();
     platform::DocumentChanges save{
-        {"BusinessStates", engine::ToJsonText(lines && root->businessesLoaded ? lines->BusinessStates : BusinessStates)},
+        {"BusinessStates",
+         engine::ToJsonText(lines && root->businessesLoaded ? lines->BusinessStates
+                                                            : BusinessStates)},
         {"QuestsStatus", engine::ToJsonText(GlobalVariables::QuestsStatus())},
         {"StatesInvestments", engine::ToJsonText(GlobalVariables::InvestmentStates())},
         {"StatesOffers", engine::ToJsonText(OfferStates)}};

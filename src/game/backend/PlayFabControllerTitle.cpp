@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 
-template <class T> void Require(const platform::Documents& texts, const std::string& key, T& table) {
+template <class T>
+void Require(const platform::Documents& texts, const std::string& key, T& table) {
     if (!ReadKey(texts, key, table) || texts.at(key) == "null") {
         throw engine::JsonError("is missing", key);
     }
@@ -18,10 +19,10 @@ template <class T> void Require(const platform::Documents& texts, const std::str
 
 std::string CatalogVersionFor(const std::string& appVersion, const CataLogSettings& settings) {
     const size_t first = appVersion.find('.');
-    const auto clientVersion =
-        first == std::string::npos
-            ? std::nullopt
-            : engine::ParseInt(appVersion.substr(first + 1, appVersion.find('.', first + 1) - first - 1));
+    const auto clientVersion = first == std::string::npos
+                                   ? std::nullopt
+                                   : engine::ParseInt(appVersion.substr(
+                                         first + 1, appVersion.find('.', first + 1) - first - 1));
     for (const CatalogChoice& choice : settings.CatalogInfo) {
         if (choice.ClientVer == clientVersion) {
             return choice.CatalogVer;
@@ -49,7 +50,8 @@ void PlayFabController::ParseTitleData(const platform::Documents& texts) {
         Require(texts, altBiz ? "BusinessDataAlt" : "BusinessData", BusinessDataList);
         Require(texts, "GlobalVariables", Globals);
         ReadKey(texts, altStart ? "QuestsAlt" : "Quests", Quests);
-        ReadKey(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel", GlobalVariables::QuestsPerLevel());
+        ReadKey(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
+                GlobalVariables::QuestsPerLevel());
     }
     Document::ParseAll(Document::Kind::Title, texts);
     TitleDataResult = texts;

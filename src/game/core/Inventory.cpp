@@ -132,7 +132,8 @@ void Inventory::AutoRefresh() {
     if (IsStale() && inventoryRetrieved &&
         GameHandler::GH->currentOpenWindow.find("Main") != std::string::npos) {
         RefreshInventory(true);
-        PlayFabController::PFC->Log(LogPriority::Low, "Inventory Autorefresh called to avoid stale inventory.");
+        PlayFabController::PFC->Log(LogPriority::Low,
+                                    "Inventory Autorefresh called to avoid stale inventory.");
     }
 }
 

@@ -121,7 +121,8 @@ void Inventory::PurchaseRandomRandomCard(int number, int shownPrice) {
     platform::Backend().PurchaseItem(
         this, request,
         [this, pack, number](const platform::PurchaseResult&) {
-            Gateway().Log(LogPriority::Low, "Successfully purchased " + pack + " Executing Cloudscript");
+            Gateway().Log(LogPriority::Low,
+                          "Successfully purchased " + pack + " Executing Cloudscript");
             CardPackPurchased.Raise();
             DrawRandomCards(number);
         },

@@ -25,12 +25,15 @@ double SecondsSince(engine::DateTime stamp) {
 
 } // namespace
 
-Loading::Loading() : Window("core/Loading", ui::Layer::Page), loadTimeStamp(engine::DeviceUtcNow()) {
+Loading::Loading()
+    : Window("core/Loading", ui::Layer::Page), loadTimeStamp(engine::DeviceUtcNow()) {
     LoadingProgress.SetActive(false);
     Version.SetText(platform::AppVersion());
     errorText.SetText(platform::Translate("LoadingFailed"));
     PlayerID.Clicked.Subscribe(this, [] { PlayFabController::PFC->OnPlayerIDClick(); });
-    LoginErrorPopup.Add<ui::Button>("quitButton").Clicked.Subscribe(this, [] { platform::ThisDevice().Quit(); });
+    LoginErrorPopup.Add<ui::Button>("quitButton").Clicked.Subscribe(this, [] {
+        platform::ThisDevice().Quit();
+    });
 }
 
 void Loading::Start() {
@@ -49,7 +52,8 @@ engine::Routine Loading::LoginAndLoad() {
         co_await engine::NextFrame{};
     }
     spans["PlayfabLogin_time"] = SecondsSince(loadTimeStamp);
-    LoadingText.SetText("Connection established.<br><align=\"center\">Grabbing Data from mothership...");
+    LoadingText.SetText(
+        "Connection established.<br><align=\"center\">Grabbing Data from mothership...");
     PlayerID.SetText("ID: " + gateway.playFabID);
     gateway.GetTitleNews();
 
@@ -102,8 +106,10 @@ engine::Routine Loading::LoginAndLoad() {
 void Loading::OnLoginFailed(const platform::BackendError& error) {
     LoadingText.SetText("Connection failed, please make sure to have stable internet connection");
     if (error.message == "The account making this request is currently banned") {
-        errorText.SetText(fmt::format("You have been banned. If you believe this is a mistake please "
-                                      "contact us at {} and include your leaderboard name.", supportAddress));
+        errorText.SetText(
+            fmt::format("You have been banned. If you believe this is a mistake please "
+                        "contact us at {} and include your leaderboard name.",
+                        supportAddress));
     }
     LoginErrorPopup.SetEnabled(true);
 }
@@ -117,14 +123,17 @@ void Loading::Issue(Read read, const std::string& name, int retries) {
             Issue(read, name, retries + 1);
             return;
         }
-        PlayFabController::PFC->SendErrorToDiscord(fmt::format("{} retry exceed:{}", name, retries), "Loading API Calls");
+        PlayFabController::PFC->SendErrorToDiscord(fmt::format("{} retry exceed:{}", name, retries),
+                                                   "Loading API Calls");
         // The game plays well without the player's rank and display name.
-        if (read != &PlayFabController::GetNetworthLeaderboardPosition && read != &PlayFabController::GetPlayerProfile) {
+        if (read != &PlayFabController::GetNetworthLeaderboardPosition &&
+            read != &PlayFabController::GetPlayerProfile) {
             readFailed = true;
             LoginErrorPopup.SetEnabled(true);
         }
     };
-    (PlayFabController::PFC.Get()->*read)(this, [this] { --APICallCounts; }, failed);
+    (PlayFabController::PFC.Get()->*read)(
+        this, [this] { --APICallCounts; }, failed);
 }
 
 void Loading::AnimateDots() {
@@ -136,7 +145,8 @@ void Loading::AnimateDots() {
 /// This screen is gone by the time the main scene stands, so the gateway sends the report.
 void Loading::ReportTimes(engine::Json spans) const {
     PlayFabController& gateway = *PlayFabController::PFC;
-    engine::Defer(gateway, [&gateway, spans, began = loadTimeStamp, activated = engine::DeviceUtcNow()]() mutable {
+    engine::Defer(gateway, [&gateway, spans, began = loadTimeStamp,
+                            activated = engine::DeviceUtcNow()]() mutable {
         spans["Scene_activate"] = SecondsSince(activated);
         spans["Version"] = platform::AppVersion();
         spans["TreatmentGroup"] = gateway.treatmentGroup;
@@ -159,7 +169,8 @@ engine::Routine Loading::RunMaintenance() {
     Every(maintenanceRecheckSeconds, [this] { MaintenanceCheck::ReloadWhen(this, false); });
     for (double left = -SecondsSince(*end); left > 0; left -= engine::DeltaTime()) {
         const auto shown = engine::TimeSpan::FromSeconds(engine::RoundHalfEven(left));
-        MaintenanceEstimatedTxt.SetText("Estimated time: " + ResearchController::FormatTimeSpan(shown));
+        MaintenanceEstimatedTxt.SetText("Estimated time: " +
+                                        ResearchController::FormatTimeSpan(shown));
         co_await engine::NextFrame{};
     }
     PlayFabController::PFC->ReloadGame();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/backend/PlayFabController.h"
 #include "engine/ui/Window.h"
+#include "game/backend/PlayFabController.h"
 
 namespace game {
 
@@ -36,10 +36,12 @@ private:
     ui::Text& Version = Add<ui::Text>("Version");
     ui::Slider& LoadingProgress = Add<ui::Slider>("LoadingProgress");
 
-    ui::Window& LoginErrorPopup = Add<ui::Window>("LoginErrorPopup", "core/LoginErrorPopup", ui::Layer::System);
+    ui::Window& LoginErrorPopup =
+        Add<ui::Window>("LoginErrorPopup", "core/LoginErrorPopup", ui::Layer::System);
     ui::Text& errorText = LoginErrorPopup.Add<ui::Text>("errorText");
 
-    ui::Window& MaintenanceUI = Add<ui::Window>("MaintenanceUI", "core/Maintenance", ui::Layer::Popup);
+    ui::Window& MaintenanceUI =
+        Add<ui::Window>("MaintenanceUI", "core/Maintenance", ui::Layer::Popup);
     ui::Text& MaintenanceTxt = MaintenanceUI.Add<ui::Text>("MaintenanceTxt");
     ui::Text& MaintenanceEstimatedTxt = MaintenanceUI.Add<ui::Text>("MaintenanceEstimatedTxt");
 };
