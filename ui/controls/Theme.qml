@@ -42,6 +42,10 @@ QtObject {
     readonly property color teal: "#1fc4b5"
     readonly property color orange: "#ff8a2b"
     readonly property color grey: "#a39cb0"
+    readonly property color bar: "#57407a"
+    readonly property color barWell: "#33244a"
+    readonly property color gain: "#9bf56e"
+    readonly property color loss: "#ff8f85"
 
     // Each place's strong colour, and the pale one for its panels.
     readonly property var places: ({

@@ -33,7 +33,7 @@ public:
     bool isInitialLoad = false;
     /// Set by the building loader.
     bool businessesLoaded = false;
-    /// While set, time away is still to be accounted for, and saving leaves `SaveTime` alone.
+    /// While set, saving leaves `SaveTime` alone.
     bool isLoading = false;
     /// The time away that the last full load found.
     double diffInSeconds = 0;
@@ -50,6 +50,8 @@ public:
     // --- Saving ---
     /// Saves, after asking for the server's time; with `reload` the game then starts over.
     void GetServerTime(bool reload);
+    /// Raised with the save on a loss of focus, for features that write documents of their own.
+    engine::Event PlayerLeaving;
     /// Keeps the connection-lost overlay up until the server next tells the time.
     bool connectionError = false;
 
@@ -87,6 +89,7 @@ private:
     void LoadPlayerSave();
     engine::Routine InitialLoadSequence();
     void LoadGame(bool initialLoad);
+    void OnReturn(engine::DateTime leftAt);
     void SettleReturn(double timeAway);
     void OnLowMemory();
 
@@ -94,10 +97,13 @@ private:
     static constexpr float saveInterval = 3;
     float saveTimer = saveInterval;
     float localTimeSaveTimer = 0;
+    float uncountedPlayTime = 0;
     bool businessesFastForwarded = false;
-    /// When the player left, by the device's clock; kept until the return is settled.
+    /// When the player left, by the device's clock.
     std::optional<engine::DateTime> OnFocusTimeStamp;
-    bool awaitingReturnTime = false;
+    /// Returns whose time away the server has yet to tell.
+    int unsettledReturns = 0;
+    bool reloading = false;
     std::optional<float> lowMemoryTime;
     std::vector<engine::Handle<engine::Node>> reminderPopups;
 };

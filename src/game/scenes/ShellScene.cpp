@@ -6,6 +6,7 @@
 #include "game/shell/DiamondDisplay.h"
 #include "game/shell/Emitters.h"
 #include "game/shell/MainScreen.h"
+#include "game/shell/MidBar.h"
 #include "game/shell/TopBar.h"
 #include "game/shell/UIHandler.h"
 
@@ -16,6 +17,7 @@ const engine::ScenePart part("Game", 200, [](engine::Node& root) {
     MainScreen& screen = *engine::Find<MainScreen>();
     auto& topBar = screen.mainTopBarCanvas.Add<TopBar>("TopBar");
     screen.mainBottomBarCanvas.Add<BottomBarController>("BottomBar");
+    screen.mainMidBarCanvas.Add<MidBar>("MidBar");
     root.Add<UIHandler>("UIHandler");
     root.Add<CashDisplay>("CashDisplay", topBar);
     root.Add<DiamondDisplay>("DiamondDisplay", topBar);

@@ -1,8 +1,10 @@
 #include "game/shell/TopBar.h"
 
+#include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/WalletDisplay.h"
+#include "game/core/screens/ConsentWindows.h"
 #include "game/shell/AudioPlayer.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
@@ -15,10 +17,23 @@ TopBar::TopBar() : Window("shell/TopBar", ui::Layer::TopBar) {
     }
     playerlevelText.Clicked.Subscribe(this, &TopBar::OpenPlayerInfoPanel);
     copyButton.Clicked.Subscribe(this, &TopBar::CopyPlayFabID);
+    playerInfoWindow.Add<ui::Button>("privacyButton").Clicked.Subscribe(this, [] {
+        engine::Find<ConsentWindows>()->OpenPrivacyPolicy();
+    });
+    playerInfoWindow.Add<ui::Button>("termsButton").Clicked.Subscribe(this, [] {
+        engine::Find<ConsentWindows>()->OpenTerms();
+    });
     playerInfoWindow.AddCloseButton([this] { ClosePlayerInfoPanel(); });
 }
 
-void TopBar::OnCreate() {}
+void TopBar::OnCreate() {
+    WalletDisplay& wallet = engine::Find<Inventory>()->display;
+    wallet.mainCashText = cashText;
+    wallet.mainDiamondsText = diamondsText;
+    wallet.workersText = workersText;
+    wallet.addCashText = addedCashText;
+    wallet.spendCashText = spendCashText;
+}
 
 void TopBar::ApplyRules(std::string_view openWindow, int playerLevel) {
     const bool onMain = openWindow == "Main";
@@ -38,6 +53,7 @@ void TopBar::ApplyRules(std::string_view openWindow, int playerLevel) {
 void TopBar::OpenPlayerInfoPanel() {
     const MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
     infoLevelText.SetText(std::to_string(save.PlayerLevel));
+    playerIdText.SetLiteral(PlayFabController::PFC->playFabID);
     playTimeText.SetText(FormatTimeLeftText(save.ActiveTimePlayed, false));
     copyButton.SetTrait("copied", engine::Trait(false));
     playerInfoWindow.SetEnabled(true);

@@ -1,7 +1,11 @@
 #include "game/shell/UIHandler.h"
 
 #include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
+#include "game/shell/BottomBarController.h"
 #include "game/shell/MainScreen.h"
+#include "game/shell/TopBar.h"
 
 namespace game {
 namespace {
@@ -56,11 +60,32 @@ struct RegisteredWindows {
     std::array<engine::Handle<ui::Canvas>, std::size(windowNames)> byPriority;
 };
 
+engine::Handle<ui::Canvas>& SlotOf(std::string_view name) {
+    const size_t priority = std::ranges::find(windowNames, name) - std::begin(windowNames);
+    return engine::Shared<RegisteredWindows>().byPriority.at(priority);
+}
+
+bool IsOpen(const engine::Handle<ui::Canvas>& window) {
+    return window && window->IsEnabled() && window->IsActive();
+}
+
+std::string_view TopmostWindow() {
+    const auto& windows = engine::Shared<RegisteredWindows>().byPriority;
+    const auto open = std::ranges::find_if(windows, IsOpen);
+    return open == windows.end() ? "Main" : windowNames[open - windows.begin()];
+}
+
 } // namespace
 
 void UIHandler::Register(ui::Canvas& window, std::string_view name) {
-    const size_t priority = std::ranges::find(windowNames, name) - std::begin(windowNames);
-    engine::Shared<RegisteredWindows>().byPriority.at(priority) = window;
+    SlotOf(name) = window;
+}
+
+void UIHandler::Close(std::string_view name) {
+    const auto* window = dynamic_cast<ui::Window*>(SlotOf(name).Get());
+    if (window && window->CloseButton()) {
+        window->CloseButton()->Click();
+    }
 }
 
 void UIHandler::MainCanvasToggle(bool toggle) {
@@ -73,14 +98,29 @@ void UIHandler::MainCanvasToggle(bool toggle) {
 
 void UIHandler::OnCreate() {
     UIH = this;
+    Every(0.1, [this] { MonitorFTUESteps(); });
 }
 
 void UIHandler::Update() {
-    const auto& windows = engine::Shared<RegisteredWindows>().byPriority;
-    const auto open = std::ranges::find_if(windows, [](const auto& window) {
-        return window && window->IsEnabled() && window->IsActive();
-    });
-    CurrentOpenWindow = open == windows.end() ? "Main" : windowNames[open - windows.begin()];
+    const MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
+    const std::string_view open = TopmostWindow();
+    if (open != CurrentOpenWindow || save.PlayerLevel != shownLevel) {
+        CurrentOpenWindow = open;
+        shownLevel = save.PlayerLevel;
+        TopBar& topBar = *engine::Find<TopBar>();
+        topBar.playerlevelText.SetText(std::to_string(shownLevel));
+        topBar.ApplyRules(open, shownLevel);
+    }
+    engine::Find<BottomBarController>()->ApplyRules(
+        save, PlayFabController::PFC->_CatalogSettings->DailyRewardsActive);
+}
+
+void UIHandler::MonitorFTUESteps() {
+    engine::Find<BottomBarController>()->ShowLocks(*GameHandler::GH->PlayerSave);
+    if (!FTUEObjects.empty()) {
+        ftueStepActive = std::ranges::any_of(
+            FTUEObjects, [](const auto& overlay) { return overlay && overlay->IsActive(); });
+    }
 }
 
 } // namespace game

@@ -1,0 +1,32 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+GamePopup {
+    id: popup
+    title: Theme.term("Welcome Home!")
+
+    Item {
+        width: popup.innerWidth
+        height: 190
+
+        Rays { anchors.centerIn: parent; width: 220; tint: Theme.gold }
+        Sprite { anchors.centerIn: parent; width: 180; height: 180; name: "characters/guide_cheer" }
+    }
+    GameText { node: popup.node.child("descriptionText"); width: popup.innerWidth; wrap: true; size: 22 }
+    Well {
+        width: popup.innerWidth
+        height: 112
+
+        GameText { x: 12; y: 14; width: parent.width - 24; role: Theme.Small; size: 18; text: Theme.term("New Workers Earned") }
+        GameText { node: popup.node.child("workersText"); x: 12; y: 42; width: parent.width - 24; height: 58; role: Theme.Amount; size: 42 }
+    }
+    GameButton {
+        node: popup.node.child("continueButton")
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 260
+        height: 68
+        size: 26
+        text: Theme.term("Let's Grow")
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+NodeItem {
+    id: bar
+
+    Plate {
+        x: -12
+        y: Theme.height - Theme.bottomBarHeight
+        width: Theme.width + 24
+        height: Theme.bottomBarHeight + 12
+        color: Theme.bar
+        radius: 0
+
+        MouseArea { anchors.fill: parent }
+    }
+
+    Row {
+        x: 8
+        y: Theme.height - Theme.bottomBarHeight + 8
+        spacing: 6
+
+        BottomSlot {
+            button: bar.node.child("bottomProductionBoostButton")
+            badge: bar.node.child("boostCTA")
+            icon: "icons/boost"
+            caption: Theme.term("Bar Boost")
+            tone: Theme.Orange
+
+            Badge { node: bar.node.child("boostActiveText"); x: -3; y: -8; height: 26; color: Theme.green }
+        }
+        BottomSlot {
+            button: bar.node.child("bottomPawnShopButton")
+            lock: bar.node.child("pawnLocked")
+            badge: bar.node.child("pawnShopCTA")
+            icon: "icons/shop"
+            caption: Theme.term("Bar Shop")
+            tone: Theme.Gold
+        }
+        BottomSlot {
+            button: bar.node.child("bottomDailyButton")
+            lock: bar.node.child("dailyLocked")
+            badge: bar.node.child("bottomDailyCTA")
+            icon: "icons/calendar"
+            caption: Theme.term("Bar Daily")
+            tone: Theme.Diamond
+        }
+        BottomSlot {
+            button: bar.node.child("bottomInvestmentsButton")
+            lock: bar.node.child("investmentsLocked")
+            badge: bar.node.child("investmentCTA")
+            icon: "icons/investments"
+            caption: Theme.term("Bar Invest")
+            tone: Theme.Green
+        }
+        BottomSlot {
+            button: bar.node.child("bottomResearchButton")
+            lock: bar.node.child("researchLocked")
+            badge: bar.node.child("researchCTA")
+            icon: "icons/research"
+            caption: Theme.term("Bar Research")
+            tone: Theme.Purple
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// A place in the bottom bar: a hollow with a silhouette, then a lock, and at last the button.
+Item {
+    id: slot
+    property alias button: key.node
+    property alias badge: attention.node
+    property NodeProxy lock: Bridge.blank
+    property string icon
+    property string caption
+    property int tone
+    readonly property bool locked: lock.exists && lock.visible
+
+    width: 100
+    height: 68
+
+    Plate {
+        anchors.fill: parent
+        visible: !key.visible
+        color: Theme.barWell
+        outline: 0
+        lip: -3
+
+        Sprite {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: slot.locked ? 5 : 13
+            width: 44
+            height: 44
+            name: slot.icon
+            tint: Qt.alpha(Theme.bar, slot.locked ? 0.6 : 1)
+        }
+    }
+    NodeItem {
+        node: slot.lock
+        anchors.fill: parent
+        visible: slot.locked && !key.visible
+
+        Sprite { x: 56; y: 17; width: 28; height: 28; name: "icons/lock" }
+        GameText {
+            x: 5
+            y: 45
+            width: parent.width - 10
+            height: 20
+            role: Theme.Label
+            size: 15
+            baseColor: Theme.sand
+            text: Theme.term("Level") + " " + slot.lock.text
+        }
+    }
+
+    TapArea {
+        id: key
+        anchors.fill: parent
+
+        Plate {
+            anchors.fill: parent
+            color: key.node.interactable ? Theme.tone(slot.tone) : Theme.grey
+            lip: 6
+            glossy: true
+        }
+        Sprite {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -5
+            width: 52
+            height: 52
+            name: slot.icon
+        }
+        GameText {
+            x: 6
+            y: 41
+            width: parent.width - 12
+            height: 22
+            role: Theme.Label
+            size: 17
+            text: slot.caption
+        }
+        Badge {
+            id: attention
+            x: parent.width - width + 3
+            y: -8
+            height: 26
+            Pulse on scale { running: attention.visible }
+        }
+    }
+}

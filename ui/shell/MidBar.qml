@@ -1,0 +1,56 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+NodeItem {
+    id: bar
+    readonly property int leading: node.traits.leading ?? 0
+    readonly property var places: [Theme.places.greenhouse, Theme.places.laboratory, Theme.places.bakery]
+
+    Plate {
+        id: tray
+        x: 126
+        y: Theme.midBarTop + 26
+        width: 288
+        height: 43
+        color: Theme.bar
+        radius: 14
+    }
+    Plate {
+        id: sign
+        x: 114
+        y: Theme.midBarTop + 1
+        width: 312
+        height: 45
+        color: bar.places[bar.leading].accent
+        radius: 18
+        lip: 4
+        glossy: true
+    }
+
+    Repeater {
+        model: ["resourceAText", "resourceBText", "resourceCText"]
+
+        Item {
+            id: resource
+            required property int index
+            required property string modelData
+            readonly property bool leads: index === bar.leading
+            readonly property int column: index < bar.leading ? index : index - 1
+
+            x: leads ? sign.x + 12 : tray.x + 6 + column * width
+            y: leads ? sign.y + 3 : sign.y + sign.height
+            width: leads ? sign.width - 24 : tray.width / 2 - 6
+            height: leads ? 36 : 20
+            opacity: amount.node.traits.locked ? 0.45 : 1
+
+            GameText {
+                id: amount
+                node: bar.node.child(resource.modelData)
+                anchors.fill: parent
+                role: Theme.Amount
+                size: resource.leads ? 28 : 15
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+NodeItem {
+    id: bar
+
+    // It starts above the screen, so that only its lower edge has an outline.
+    Plate {
+        x: -12
+        y: -40
+        width: Theme.width + 24
+        height: Theme.topBarHeight + 40
+        color: Theme.bar
+        radius: 0
+        lip: 5
+
+        MouseArea { anchors.fill: parent }
+    }
+
+    TapArea {
+        id: level
+        node: bar.node.child("playerlevelText")
+        x: 3
+        y: 0
+        width: 58
+        height: 58
+
+        Sprite { anchors.fill: parent; name: "icons/star" }
+        GameText {
+            anchors { centerIn: parent; verticalCenterOffset: 3 }
+            width: 34
+            role: Theme.Amount
+            size: 22
+            text: level.node.text
+        }
+    }
+
+    Counter {
+        id: workers
+        node: bar.node.child("workerInfoButton")
+        amount: bar.node.child("workersText")
+        icon: "resources/workers"
+        x: 63
+        width: 128
+    }
+    Counter {
+        id: cash
+        node: bar.node.child("topBarCashButton")
+        amount: bar.node.child("cashText")
+        icon: "resources/cash"
+        x: 195
+        width: 130
+    }
+    Counter {
+        id: diamonds
+        node: bar.node.child("topBarDiamondsButton")
+        amount: bar.node.child("diamondsText")
+        icon: "resources/diamonds"
+        x: 329
+        width: 106
+    }
+
+    TapArea {
+        id: cityHall
+        node: bar.node.child("networthButton")
+        x: 441
+        y: 3
+        width: 50
+        height: 54
+        squash: 0.85
+
+        Sprite {
+            x: 1
+            width: 48
+            height: 48
+            name: "icons/city_hall"
+            tint: cityHall.node.interactable ? "transparent" : Qt.alpha(Theme.bar, 0.55)
+        }
+        GameProgressBar {
+            node: bar.node.child("networthProgress")
+            visible: node.value > 0
+            y: 43
+            width: parent.width
+            height: 12
+            color: Theme.gold
+        }
+        Badge {
+            id: claimable
+            node: bar.node.child("networthCTA")
+            x: 32
+            height: 22
+            Pulse on scale { running: claimable.visible }
+        }
+    }
+    IconButton {
+        node: bar.node.child("settingsButton")
+        x: 495
+        y: 10
+        width: 40
+        height: 40
+        icon: "icons/settings"
+    }
+
+    component Change: GameText {
+        required property Item under
+        x: under.x + (under.width - width) / 2 + 12
+        y: Theme.topBarHeight + 4
+        role: Theme.Amount
+        size: 23
+    }
+
+    Change { node: bar.node.child("addedCashText"); under: cash; baseColor: Theme.gain }
+    Change { node: bar.node.child("spendCashText"); under: cash; baseColor: Theme.loss; y: Theme.topBarHeight + 28 }
+    Change { node: bar.node.child("addedDiamondsText"); under: diamonds; baseColor: Theme.gain }
+    Change { node: bar.node.child("spendDiamondsText"); under: diamonds; baseColor: Theme.loss }
+    Change { node: bar.node.child("addedNetworthText"); under: cityHall; baseColor: Theme.gold }
+}
