@@ -33,8 +33,9 @@ public:
     void SelectResearch(VrdResearch& research);
     /// Shows the selected research anew.
     void RefreshDetail();
-    /// Whether the player should be called to start a research.
-    bool WantsAttention() const { return wantsAttention; }
+    /// The balance was tapped and the page has closed; the shop opens, and shows the page again
+    /// when it closes.
+    engine::Event ShopWanted;
     ui::Window& ResearchCanvas;
     ResearchDetailPanel& DetailPanel;
 
@@ -83,7 +84,6 @@ private:
     std::vector<int> AllEnabledResearches;
     double SaveTimeStamp = 0;
     bool ToSaveData = false;
-    bool wantsAttention = false;
 };
 
 /// Folds one more bonus into the totals. Percentages below 100 add up and larger ones multiply, so

@@ -2,6 +2,7 @@
 
 #include "engine/Record.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace game {
@@ -64,6 +65,13 @@ struct VerdonaResearchSettings {
     /// From this level the balance leads to the shop.
     int CurrencyAvailableLv = 0;
     std::vector<ResearchTarget_Info> Target_Info;
+
+    /// Null for a category that has no row.
+    const ResearchTarget_Info* Category(int number) const {
+        const auto row =
+            std::ranges::find(Target_Info, number, &ResearchTarget_Info::TargetCategory);
+        return row == Target_Info.end() ? nullptr : &*row;
+    }
 
     ENGINE_RECORD(VerdonaResearchSettings, LatestVersion, IsDebug, MaxRows, CellSizeX, CellSizeY,
                   SpacingX, SpacingY, PaddingLeft, PaddingTop, CurrencyToResearchTime,

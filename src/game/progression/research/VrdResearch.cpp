@@ -1,0 +1,170 @@
+#include "game/progression/research/VrdResearch.h"
+
+#include "engine/Numbers.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/ResearchDetailPanel.h"
+#include "game/shell/AudioPlayer.h"
+#include "platform/Localization.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+/// Where each kind of line leads, in cells.
+constexpr engine::Vec2 lineDirections[] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}};
+constexpr const char* statusLooks[] = {"locked", "unlocked", "researching", "enabled"};
+constexpr const char* numerals[] = {"", " I", " II", " III", " IV", " V", " VI"};
+
+} // namespace
+
+VrdResearch::VrdResearch(ResearchController& host, const ResearchBaseInfo& info)
+    : Info(info), Host(host), baseSeconds(info.ResearchTimeInSec) {
+    SetTrait("row", Info.Row);
+    SetTrait("col", Info.Col);
+    SetTrait("category", Info.TargetCategory);
+    for (const int kind : Info.LinesFromThisTalent) {
+        AddLine(kind);
+    }
+    DebugMsg.SetText(fmt::format("R{},C{}", Info.Row, Info.Col));
+    DebugMsg.SetActive(ResearchController::Settings().IsDebug);
+    Highlight.SetActive(false);
+    Btn.Clicked.Subscribe(this, &VrdResearch::OnSelect);
+}
+
+void VrdResearch::AddLine(int kind) {
+    if (kind < 1 || kind > std::ssize(lineDirections)) {
+        engine::LogError(fmt::format("LINE ID incompatable:{}", kind));
+        return;
+    }
+    auto& line = lines.Add<ui::Slider>("line");
+    line.SetTrait("dx", engine::Trait(lineDirections[kind - 1].x));
+    line.SetTrait("dy", engine::Trait(lineDirections[kind - 1].y));
+    ConnectionsFromThisResearch.push_back(&line);
+}
+
+void VrdResearch::Restore(const ResearchSaveData* saved) {
+    Info.Status = std::clamp(saved ? saved->Status : Info.Status, ResearchStatus::Locked,
+                             ResearchStatus::Enabled);
+    if (Info.Status == ResearchStatus::Researching) {
+        const auto began =
+            engine::DateTime::Parse(saved ? saved->ResearchingTimeStamp.value_or("") : "");
+        if (began) {
+            ResearchTimeStamp = *began;
+            TotalTimeAdvanced = std::max(saved->TotalTimeAdvanced, 0);
+            Host.SetResearching(*this);
+            StartRoutine(ResearchingRoutine(true));
+        } else {
+            Info.Status = ResearchStatus::Unlocked;
+        }
+    } else if (Info.Status == ResearchStatus::Enabled) {
+        Host.AddEnabledResearch(*this, true);
+    }
+    UpdateUI();
+}
+
+std::optional<ResearchSaveData> VrdResearch::GetSaveData() const {
+    if (Info.Status == ResearchStatus::Researching) {
+        return ResearchSaveData{Info.ID, Info.Status, ResearchTimeStamp.ToUsText(),
+                                TotalTimeAdvanced};
+    }
+    if (Info.Status == ResearchStatus::Locked) {
+        return std::nullopt;
+    }
+    return ResearchSaveData{Info.ID, Info.Status};
+}
+
+std::vector<VrdResearch*> VrdResearch::Prerequisites() const {
+    std::vector<VrdResearch*> found;
+    std::ranges::copy_if(Host.AllResearches, std::back_inserter(found), [this](const auto* other) {
+        return std::ranges::count(Info.Prerequisites, other->Info.ID) > 0;
+    });
+    return found;
+}
+
+void VrdResearch::LinkPrerequisites() {
+    const auto prerequisites = Prerequisites();
+    for (VrdResearch* prerequisite : prerequisites) {
+        prerequisite->OnResearchComplete.Subscribe(this, &VrdResearch::CheckPrerequisites);
+    }
+    if (!prerequisites.empty()) {
+        CheckPrerequisites();
+    }
+}
+
+void VrdResearch::CheckPrerequisites() {
+    const auto enabled = [](const auto* other) {
+        return other->Info.Status == ResearchStatus::Enabled;
+    };
+    if (Info.Status == ResearchStatus::Locked && std::ranges::all_of(Prerequisites(), enabled)) {
+        Info.Status = ResearchStatus::Unlocked;
+        UpdateUI();
+        Host.SaveData();
+    }
+}
+
+void VrdResearch::ApplySpeedBonus(float total) {
+    if (total != 0 && Info.Status != ResearchStatus::Enabled) {
+        Info.ResearchTimeInSec = engine::ToInt(std::floor(static_cast<float>(baseSeconds) / total));
+    }
+}
+
+void VrdResearch::OnSelect() {
+    if (!std::exchange(IsSelected, true)) {
+        Highlight.SetActive(true);
+        Host.SelectResearch(*this);
+        AudioPlayer::standardClickFX();
+    }
+}
+
+void VrdResearch::DeSelecte() {
+    IsSelected = false;
+    Highlight.SetActive(false);
+}
+
+std::string VrdResearch::Title() const {
+    return platform::Translate(Info.Name) +
+           (Info.UpgradeLv > 0 && Info.UpgradeLv < std::ssize(numerals) ? numerals[Info.UpgradeLv]
+                                                                        : "");
+}
+
+std::string VrdResearch::Explanation() const {
+    const ResearchTarget_Info* category =
+        ResearchController::Settings().Category(Info.TargetCategory);
+    const std::string bonus = category && category->IsPercentage
+                                  ? engine::ToTrimmed(Info.TargetPercentage * 100, 1) + '%'
+                                  : engine::ToGrouped(Info.TargetPercentage);
+    std::string text = platform::Translate(Info.Description);
+    for (size_t at = 0; (at = text.find("{0}", at)) != std::string::npos;) {
+        text.replace(at, 3, "<color=#2b9a48>" + bonus + "</color>");
+    }
+    return text;
+}
+
+void VrdResearch::UpdateUI() {
+    const ResearchStatus status = Info.Status;
+    SetTrait("status",
+             statusLooks[static_cast<int>(status) - static_cast<int>(ResearchStatus::Locked)]);
+    LockLayer.SetActive(status == ResearchStatus::Locked);
+    CheckMark.SetActive(status == ResearchStatus::Enabled);
+    ProgressBar.SetActive(status == ResearchStatus::Researching);
+    for (ui::Slider* line : ConnectionsFromThisResearch) {
+        line->SetValue(status == ResearchStatus::Enabled ? 1 : 0);
+    }
+    if (IsSelected) {
+        Host.RefreshDetail();
+    }
+}
+
+void VrdResearch::ShowProgress() {
+    ProgressBar.SetValue(Progress());
+    ProgressBarTxt.SetText(ResearchController::FormatTimeSpanCompact(Remaining()));
+    for (ui::Slider* line : ConnectionsFromThisResearch) {
+        line->SetValue(Progress());
+    }
+    if (IsSelected) {
+        Host.DetailPanel.ShowProgress();
+    }
+}
+
+} // namespace game

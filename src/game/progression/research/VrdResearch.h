@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/DateTime.h"
+#include "engine/ui/Widgets.h"
+#include "game/progression/research/ResearchRecords.h"
+
+namespace game {
+
+class ResearchController;
+
+/// One research of the grid. It unlocks when its prerequisites are complete, starts on server time
+/// and then runs on play time, time away, time travel and research currency.
+class VrdResearch : public engine::Component {
+public:
+    VrdResearch(ResearchController& host, const ResearchBaseInfo& info);
+
+    /// The run-time copy: its status changes, and its time is after the research-speed bonus.
+    ResearchBaseInfo Info;
+    /// The seconds left while the timer runs.
+    std::optional<float> RemainingTime;
+    engine::Event OnResearchComplete;
+
+    // --- For the grid ---
+    void Restore(const ResearchSaveData* saved);
+    void LinkPrerequisites();
+    void ApplySpeedBonus(float total);
+    void StartResearch();
+    void OnSelect();
+    void DeSelecte();
+    /// Nothing for a locked research.
+    std::optional<ResearchSaveData> GetSaveData() const;
+
+    // --- For the detail panel ---
+    std::string Title() const;
+    std::string Explanation() const;
+    float Progress() const;
+    engine::TimeSpan Remaining() const;
+    /// The research currency that would finish it now.
+    int InstantPrice() const;
+    void OnInstantComplete();
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    void AddLine(int kind);
+    void UpdateUI();
+    void ShowProgress();
+    std::vector<VrdResearch*> Prerequisites() const;
+    void CheckPrerequisites();
+    void Advance(double seconds);
+    void EnableResearch();
+    void SendEvent(const char* name, const char* stampKey, const std::string& stamp) const;
+
+    engine::Routine GetServerTime();
+    engine::Routine StartResearchRoutine();
+    engine::Routine ResearchingRoutine(bool fromSave);
+    engine::Routine OnInstantCompleteRoutine();
+    engine::Routine SendResearchCompletesEventRoutine();
+
+    ResearchController& Host;
+    const int baseSeconds;
+
+    engine::Node& lines = Add("lines");
+    ui::Image& Highlight = Add<ui::Image>("Highlight");
+    ui::Button& Btn = Add<ui::Button>("Btn");
+    ui::Image& LockLayer = Add<ui::Image>("LockLayer", "icons/lock");
+    ui::Image& CheckMark = Add<ui::Image>("CheckMark", "icons/check");
+    ui::Text& DebugMsg = Add<ui::Text>("DebugMsg");
+    ui::Slider& ProgressBar = Add<ui::Slider>("ProgressBar");
+    ui::Text& ProgressBarTxt = ProgressBar.Add<ui::Text>("ProgressBarTxt");
+    std::vector<ui::Slider*> ConnectionsFromThisResearch;
+
+    engine::DateTime ResearchTimeStamp;
+    engine::DateTime ServerTimeNow;
+    std::optional<engine::DateTime> OnGamePauseTimeStamp;
+    /// In double precision: a float stops counting frames after a day and a half.
+    double ResearchCounter = 0;
+    int TotalTimeAdvanced = 0;
+    bool IsSelected = false;
+    bool InProgress = false;
+};
+
+} // namespace game

@@ -1,0 +1,82 @@
+#include "support/GameTest.h"
+
+#include "engine/ui/RichText.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/VrdResearch.h"
+
+namespace {
+
+using game::ResearchController;
+using game::ResearchStatus;
+
+TEST(ResearchTotals, SmallPercentagesAddAndLargeOnesMultiply) {
+    const std::tuple<bool, std::vector<float>, float> cases[] = {{true, {0.1f, 0.2f, 1}, 2.6f},
+                                                                 {true, {1, 0.1f}, 2.1f},
+                                                                 {true, {0.1f, 1}, 2.2f},
+                                                                 {false, {5, 3}, 8}};
+    for (const auto& [percentage, amounts, total] : cases) {
+        std::vector<game::ResearchTargetInfo> totals{{.TargetCategory = 12}};
+        for (const float amount : amounts) {
+            game::AddToTargetInfo(totals, {3, percentage}, amount);
+        }
+        EXPECT_FLOAT_EQ(totals.front().Amount, total);
+    }
+}
+
+TEST(ResearchTexts, TimesNameTheirUnits) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "", "0S"}, {59, "59S", "59S"}, {3600, "1H", "1H0M"}, {90061, "1D1H1M1S", "1D1H"}};
+    for (const auto& [seconds, full, compact] : cases) {
+        const auto span = engine::TimeSpan::FromSeconds(seconds);
+        EXPECT_EQ(ui::PlainText(ResearchController::FormatTimeSpan(span)), full);
+        EXPECT_EQ(ui::PlainText(ResearchController::FormatTimeSpanCompact(span)), compact);
+    }
+}
+
+class ResearchTest : public GameTest {
+protected:
+    /// Opens the page with two minutes' research before the player.
+    void Open() {
+        Start();
+        ResearchController::Controller->Show();
+    }
+    static game::VrdResearch& First() {
+        return **std::ranges::find(ResearchController::Controller->AllResearches, 10001,
+                                   [](const auto* each) { return each->Info.ID; });
+    }
+};
+
+TEST_F(ResearchTest, CurrencyBuysTimeOnlyWhenTheServerTakesIt) {
+    Play("grant research 1");
+    Open();
+    Play("tap ResearchBtn\nexpect InstantCompleteBtn Use 1\nfail SpendResearch 1\ntap "
+         "InstantCompleteBtn");
+    EXPECT_EQ(Balance("RS"), 1);
+    EXPECT_GT(First().Remaining().TotalSeconds(), 110);
+
+    Play("tap InstantCompleteBtn\nrestart");
+    EXPECT_EQ(Balance("RS"), 0);
+    EXPECT_NEAR(First().Remaining().TotalSeconds(), 58, 2);
+}
+
+TEST_F(ResearchTest, WithoutServerTimeItRunsFromTheLastTimeKnown) {
+    Open();
+    Play("fail GetTime 4\ntap ResearchBtn\nwait 6s\nrestart");
+    EXPECT_EQ(First().Info.Status, ResearchStatus::Researching);
+    EXPECT_NEAR(First().Remaining().TotalSeconds(), 113, 3);
+}
+
+TEST_F(ResearchTest, OneThatFitsNoCellOrCategoryIsSkipped) {
+    Play(
+        R"(title VerdonaResearches {"Researches": [{"ID": 1, "Row": 9, "Col": 1, "TargetCategory": 1},)"
+        R"({"ID": 2, "Row": 1, "Col": 1, "TargetCategory": 99, "Status": 104},)"
+        R"({"ID": 3, "Row": 1, "Col": 2, "TargetCategory": 20, "TargetPercentage": 0.5, "Status": 104},)"
+        R"({"ID": 4, "Row": 1, "Col": 3, "TargetCategory": 1, "Prerequisites": [3], "ResearchTimeInSec": 1000}]})");
+    Start();
+    const auto& grid = ResearchController::Controller->AllResearches;
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(grid[1]->Info.Status, ResearchStatus::Unlocked);
+    EXPECT_EQ(grid[1]->Info.ResearchTimeInSec, 666);
+}
+
+} // namespace
