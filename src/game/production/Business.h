@@ -22,7 +22,7 @@ public:
 
     const MagnorClasses::BusinessData ThisBusiness;
     const Building& building;
-    /// Empty only for a line that is not `Initialized`, which stays inert.
+    /// The loader sets these three before `BusinessInit`.
     engine::Handle<MagnorClasses::BusinessState> BusinessState;
     engine::Handle<Business> previousBusiness;
     engine::Handle<Business> nextBusiness;
@@ -63,6 +63,8 @@ public:
     int managerSpeedMulti = 1;
     int managerPowerMulti = 1;
     int managerMagicMulti = 1;
+    /// The picture of what the working manager does; empty without one.
+    std::string_view ManagerBadge() const;
 
     // --- Windows ---
     /// The tier window.
@@ -89,6 +91,10 @@ private:
 
     void AdvanceCycle(float seconds);
     void SetBonuses();
+    /// Stores and returns the output as the row shows it: per second for a fast line.
+    double RefreshOutput();
+    bool IsFast() const;
+    void ShowManager();
 
     LineFormulas::Goods Held() const;
     double AmountToBuy() const;
@@ -96,7 +102,6 @@ private:
     void SetCosts();
     void SetCashToCollect();
     void CheckUpgradeAvailable();
-    void SetNewBanner();
 
     void UpdateHints(float seconds);
     void UpdateTapHint(float seconds);
@@ -107,13 +112,11 @@ private:
     double unlockCost = 0;
     /// The units that earn the next cash trade.
     double nextTradeAt = 0;
-    int nextTrade = -1;
+    int tradesCounted = -1;
     float highSpeedMutliplier = 1;
-    bool addCritHit = false;
+    bool critHit = false;
     bool firstProductionClick = true;
     bool businessExpired = false;
-    /// Something that a unit costs is short.
-    bool isRed = false;
     /// The row's texts are written only while it is shown, and at most once a frame.
     bool rowIsStale = true;
     bool priceIsStale = true;

@@ -11,6 +11,8 @@ public:
 
     /// The cash has been bought and the wallet read again.
     engine::Event CashPurchased;
+    /// The player lacks the diamonds and wants to buy some; the shop opens at its end on this.
+    engine::Event DiamondsWanted;
 
     void OpenNotEnoughCash(double cashNeed);
     void CloseNotEnoughCash();

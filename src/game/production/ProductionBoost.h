@@ -29,7 +29,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine Loop();
     void SetProductionBoostCTA();
     void SetProductionBoostScreen();
 
@@ -47,6 +46,9 @@ private:
     ui::Text& raroRozoZeduPanel = window.Add<ui::Text>("raroRozoZeduPanel");
     ui::Text& divozodIdorRemainingText = window.Add<ui::Text>("divozodIdorRemainingText");
     ui::Image& adLoading = window.Add<ui::Image>("adLoading");
+
+    /// Play time that the countdown has yet to be given.
+    float uncounted = 0;
 };
 
 } // namespace game

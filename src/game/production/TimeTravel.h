@@ -10,7 +10,7 @@ class TimeTravel : public ui::Window {
 public:
     TimeTravel();
 
-    /// Raised first on every skip, with its seconds.
+    /// Raised first on every skip, with its seconds; the depot and the investments move on by it.
     engine::EventOf<double> OnTimeTravel;
     engine::Event TimeTravelGoClosed;
 

@@ -7,6 +7,7 @@
 namespace game {
 
 struct Building;
+class WorkersEmitter;
 
 /// Adds workers once a second. Every power of ten of a building's resource is a trade that raises
 /// the rate; from level 2 on new trades wait on a pop-up over the building's tab.
@@ -25,6 +26,8 @@ public:
     // --- The panel that breaks the rate down; the worker counter opens it ---
     void OpenWorkerInfoPanel();
     void CloseWorkerInfoPanel();
+    /// The shop opens at its time travels on this.
+    engine::Event TimeTravelWanted;
 
 protected:
     void Start() override;
@@ -34,7 +37,7 @@ private:
     struct Popup {
         ui::Button& button;
         ui::Image& reminderArrow;
-        ui::Particles& emitter;
+        WorkersEmitter& emitter;
         int excess = 0;
         int workersToCollect = 0;
     };

@@ -1,0 +1,196 @@
+#include "game/production/Business.h"
+
+#include "engine/World.h"
+#include "game/core/GameHandler.h"
+#include "game/core/Inventory.h"
+#include "game/core/MoneyFormat.h"
+#include "game/production/BuildingPage.h"
+#include "game/production/BusinessCanvasController.h"
+#include "game/production/BusinessHandler.h"
+#include "game/production/BuyPercentageButton.h"
+#include "game/production/InfoProduction.h"
+#include "game/production/LineRow.h"
+#include "game/production/PressDetector.h"
+#include "game/production/ProductionBoost.h"
+#include "game/production/Surroundings.h"
+#include "game/progression/quests/LevelComplete.h"
+
+namespace game {
+namespace {
+
+using MoneyFormat::ParseNumber;
+
+constexpr int linesForSale = 3;
+/// A line shows itself once the one before it holds this many units.
+constexpr double unitsToReveal = 2;
+
+LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
+    return {static_cast<double>(line.BaseCostWorkers),
+            {ParseNumber(line.BaseCostResourceA), ParseNumber(line.BaseCostResourceB),
+             ParseNumber(line.BaseCostResourceC)},
+            line.Id > 1 ? ParseNumber(line.BaseCostPrevious) : 0};
+}
+
+} // namespace
+
+Business::Business(MagnorClasses::BusinessData definition, const Building& building)
+    : ThisBusiness(std::move(definition)), building(building), row(Add<LineRow>("row", ThisBusiness)),
+      tapTutorialArrow(row.tapArrow), buyTutorialArrow(row.buyArrow),
+      upgradeTutorialArrow(row.upgradeArrow), price(PriceOf(ThisBusiness)),
+      unlockCost(ParseNumber(ThisBusiness.UnlockCost)) {
+    row.tapButton.Clicked.Subscribe(this, &Business::OnClick);
+    row.buyButton.Clicked.Subscribe(this, &Business::OnBuyUnitsButton);
+    row.collectButton.Clicked.Subscribe(this, [this] { OnCashCollect(true, false); });
+    row.infoButton.Clicked.Subscribe(this, &Business::OpenInfoPanel);
+    row.managerButton.Clicked.Subscribe(this, &Business::newSetInfoPanel);
+    Add<PressDetector>("pressDetector", row.buyButton, [this] { OnBuyUnitsButton(); });
+}
+
+void Business::BusinessInit() {
+    if (!BusinessState->IsLocked && BusinessState->CurrentUnits == 0) {
+        BusinessState->CurrentUnits = 1;
+    }
+    SetSubscriptions();
+    GetBusinessState();
+    CheckUpgradeAvailable();
+    SetCashToCollect();
+    UpdateUnitDisplay();
+    SetBonuses();
+    SetCosts();
+    EnableInfowindowButton();
+    Initialized = true;
+}
+
+void Business::SetSubscriptions() {
+    auto& save = Surroundings::Save();
+    (save.*building.resourceChanged).Subscribe(this, &Business::SetCosts);
+    save.WorkerUnitsChanged.Subscribe(this, &Business::SetCosts);
+    save.LifetimeQuestsChanged.Subscribe(this, &Business::EnableInfowindowButton);
+    engine::Find<BuyPercentageButton>()->BuyPercentageToggled.Subscribe(this, &Business::SetCosts);
+
+    Inventory& inventory = *engine::Find<Inventory>();
+    inventory.CashBalanceChanged.Subscribe(this, &Business::CheckUpgradeAvailable);
+    inventory.ProductionCardsChanged.Subscribe(this, &Business::CheckUpgradeAvailable);
+    engine::Find<InfoProduction>()->InfoWindowClosed.Subscribe(this,
+                                                               &Business::CheckUpgradeAvailable);
+    for (engine::Event* event :
+         {&inventory.BuildingUpgradeComplete, &inventory.ProductionUpgradeComplete,
+          &LevelComplete::OnLevelUp, &GameHandler::GH->LoadingComplete,
+          &engine::Find<ProductionBoost>()->ProductionBoostActivated,
+          &engine::Find<BusinessHandler>()->BusinessesCounted}) {
+        event->Subscribe(this, &Business::ResetProduction);
+    }
+
+    if (previousBusiness) {
+        previousBusiness->BusinessState->CurrentUnitsChanged.Subscribe(this, [this] {
+            CheckUnlocked();
+            SetCosts();
+        });
+    }
+    BusinessState->CurrentUnitsChanged.Subscribe(this, &Business::UpdateUnitDisplay);
+}
+
+bool Business::WaitsForLevelTwo() const {
+    return Surroundings::Save().PlayerLevel == 1 && ThisBusiness.Name == "Seeds";
+}
+
+void Business::GetBusinessState() {
+    const double previous = Held().previous;
+    if (BusinessState->State == Unlocked || ThisBusiness.Id == 1 ||
+        (previous >= unlockCost && !WaitsForLevelTwo())) {
+        SetState(Unlocked);
+    } else {
+        SetState(previous >= unitsToReveal ? Locked : StandingBy);
+    }
+}
+
+void Business::SetState(int state) {
+    auto& line = *BusinessState;
+    line.State = state;
+    line.IsHidden = line.StandBy = state == StandingBy;
+    if (state == Locked) {
+        line.ProductionProgress = 0;
+    }
+    row.lockedPanel.SetActive(state == Locked);
+    row.unlockedPanel.SetActive(state == Unlocked);
+    rowIsStale = true;
+
+    engine::Node& standby = engine::Find<BusinessHandler>()->standbyPanel;
+    engine::Node& lines = engine::Find<BusinessCanvasController>()->Page(building.index).lines;
+    engine::Node& panel = state == StandingBy ? standby : lines;
+    if (Parent() != &panel) {
+        SetParent(panel);
+        SetSiblingIndex(ThisBusiness.Id - 1);
+    }
+    line.IsLocked = state != Unlocked;
+}
+
+void Business::CheckUnlocked() {
+    auto& line = *BusinessState;
+    const double previous = previousBusiness->BusinessState->CurrentUnits;
+    if (previous >= unlockCost && !WaitsForLevelTwo()) {
+        if (line.State != Unlocked) {
+            SetState(Unlocked);
+        }
+        if (line.CurrentUnits == 0) {
+            AddUnits(1);
+        }
+    } else if (previous >= unitsToReveal && line.State == StandingBy) {
+        SetState(Locked);
+    }
+}
+
+void Business::ResetProduction() {
+    if (BusinessState->State != Unlocked) {
+        return;
+    }
+    SetBonuses();
+    const int unlocked = engine::Find<BusinessHandler>()->LoadedBusinesses(building.index);
+    businessExpired = ThisBusiness.Id <= unlocked - linesForSale;
+    SetCosts();
+    ShowManager();
+}
+
+void Business::Update() {
+    const float seconds = engine::DeltaTime();
+    if (Initialized && BusinessState->State != StandingBy) {
+        AdvanceCycle(seconds);
+        UpdateHints(seconds);
+    }
+}
+
+void Business::LateUpdate() {
+    if (!Initialized || !IsShown()) {
+        return;
+    }
+    const auto& line = *BusinessState;
+    const bool stale = std::exchange(rowIsStale, false);
+    const bool offerStale = std::exchange(priceIsStale, false) || stale;
+    if (line.State != Unlocked) {
+        if (WaitsForLevelTwo()) {
+            row.ShowWaitingForLevelTwo();
+        } else if (offerStale) {
+            row.ShowLockedProgress(Held().previous, unlockCost);
+        }
+        return;
+    }
+
+    const bool automated = line.SpeedTier > 0;
+    const bool hasUnits = line.CurrentUnits > 0;
+    if (stale) {
+        const double output = RefreshOutput();
+        row.ShowUnits(line.CurrentUnits, nextTradeAt);
+        row.ShowOutput(output, IsFast() && hasUnits);
+        row.tapButton.SetTrait("automated", engine::Trait(automated));
+    }
+    if (offerStale && businessExpired) {
+        row.ShowExpired();
+    } else if (offerStale) {
+        row.ShowOffer(AmountToBuy(), price, Held());
+    }
+    row.ShowCycle(line.CurrentProductionProgress, line.CurrentSpeed,
+                  hasUnits && (automated || productionActive));
+    row.ShowCash(line.CashToCollect);
+}
+
+} // namespace game

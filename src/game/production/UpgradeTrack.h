@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "game/core/BusinessState.h"
+
+#include <array>
+
+namespace game {
+
+/// One of a line's two upgrade tracks.
+struct TrackKind {
+    /// "Speed" or "Power", as in the card ids.
+    std::string_view name;
+    int MagnorClasses::BusinessState::*tier;
+    /// In the sheet "line-tiers".
+    std::string_view sprite;
+    std::string_view badge;
+    std::string_view maxText;
+    const std::string& (*title)();
+    const std::string& (*description)();
+};
+
+/// Speed, then power.
+extern const std::array<TrackKind, 2> trackKinds;
+
+/// Where a line stands on one track, and what its next tier costs.
+struct TrackStanding {
+    TrackStanding(const TrackKind& kind, const MagnorClasses::BusinessState& line);
+
+    bool IsMaxed() const;
+    bool HasCards() const { return !IsMaxed() && cards >= cardsNeeded; }
+    /// The player holds cards of the track and has not looked at it since the first one came.
+    bool IsNew() const;
+
+    int tier;
+    int cards;
+    int cardsNeeded;
+    int cashCost;
+    int unlockLevel;
+    /// Its entry in the save's `IsNewUpgrade`.
+    std::string seenKey;
+};
+
+/// The panel of one track in the tier window.
+class UpgradeTrack : public engine::Node {
+public:
+    explicit UpgradeTrack(const TrackKind& kind);
+
+    /// `now` and `next` are the line's whole multiplier before and after the next tier.
+    void Show(const TrackStanding& standing, double now, double next, bool mayBuy);
+
+    const TrackKind& kind;
+    ui::Image& icon = Add<ui::Image>("icon");
+    ui::Text& newBanner = Add<ui::Text>("newBanner");
+    ui::Button& upgradeButton = Add<ui::Button>("upgradeButton");
+
+private:
+    ui::Text& descriptionText = Add<ui::Text>("descriptionText");
+    ui::Text& levelText = Add<ui::Text>("levelText");
+    ui::Text& multiplierText = Add<ui::Text>("multiplierText");
+    ui::Text& hintText = Add<ui::Text>("hintText");
+    ui::Image& checkMark = Add<ui::Image>("checkMark", "icons/check");
+    ui::Slider& cardsBar = Add<ui::Slider>("cardsBar");
+    ui::Text& cardsText = cardsBar.Add<ui::Text>("cardsText");
+};
+
+} // namespace game

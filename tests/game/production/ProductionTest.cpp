@@ -1,0 +1,206 @@
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/Inventory.h"
+#include "game/production/BuildingPage.h"
+#include "game/production/Business.h"
+#include "game/production/BusinessCanvasController.h"
+#include "game/production/BusinessHandler.h"
+#include "game/production/BuyPercentageButton.h"
+#include "game/production/LineRow.h"
+#include "game/production/NotEnoughCashPopup.h"
+#include "game/production/ProductionBoost.h"
+#include "game/production/Surroundings.h"
+#include "game/production/WorkerDisplay.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using Surroundings::Save;
+using testing::HasSubstr;
+
+class Production : public GameTest {
+protected:
+    void SetUp() override { Play("include parts/past-the-tutorial.txt"); }
+
+    void StartAtLevel(int level) {
+        Play(fmt::format("store PlayerSave/PlayerLevel {}", level));
+        Start();
+        rig.Wait(1);
+    }
+    static Business& Line(std::string_view name) {
+        return *engine::Find<BusinessHandler>()->FindLine(name);
+    }
+    static MagnorClasses::BusinessState& State(std::string_view name) {
+        return *Line(name).BusinessState;
+    }
+    void Grant(const std::string& what) {
+        Play("grant " + what);
+        engine::Find<Inventory>()->RefreshInventory(true);
+        rig.Wait(1);
+    }
+};
+
+TEST_F(Production, ALineShowsAtTwoUnitsAndUnlocksAtItsCostButSeedsWaitForLevelTwo) {
+    StartAtLevel(1);
+    const std::pair<double, int> steps[] = {{1, Business::StandingBy},
+                                            {2, Business::Locked},
+                                            {9, Business::Locked},
+                                            {10, Business::Unlocked},
+                                            {0, Business::Unlocked}};
+    for (const auto& [plants, state] : steps) {
+        State("Plants").CurrentUnits = plants;
+        EXPECT_EQ(State("Clones").State, state) << plants;
+    }
+    EXPECT_EQ(State("Clones").CurrentUnits, 1);
+
+    State("Clones").CurrentUnits = 1000;
+    Line("Seeds").GetBusinessState();
+    EXPECT_EQ(State("Seeds").State, Business::Locked);
+    Save().PlayerLevel = 2;
+    State("Clones").CurrentUnits = 1001;
+    EXPECT_EQ(State("Seeds").State, Business::Unlocked);
+}
+
+TEST_F(Production, OnlyTheThreeHighestLinesAreForSale) {
+    StartAtLevel(2);
+    Save().WorkerUnits = Save().ResourceAUnits = 1e9;
+    for (const char* name : {"Plants", "Clones", "Seeds"}) {
+        State(name).CurrentUnits = 500;
+    }
+    Play("wait 3s\naway 1s\nwait 0.2s");
+    EXPECT_FALSE(Line("Plants").row.buyButton.IsInteractable());
+    EXPECT_EQ(TextOf("Plants/buyButton"), "Plants");
+    Line("Plants").OnBuyUnitsButton();
+    EXPECT_EQ(State("Plants").CurrentUnits, 500);
+
+    engine::Find<BuyPercentageButton>()->UpdateBuyPercentage("Max");
+    Line("Clones").OnBuyUnitsButton();
+    EXPECT_EQ(State("Clones").CurrentUnits, 555);
+    EXPECT_EQ(State("Plants").CurrentUnits, 5);
+    EXPECT_EQ(Save().ResourceAUnits, 1e9 - 55 * 90);
+}
+
+TEST_F(Production, CriticalHitsBoostAndManagersMultiplyACycle) {
+    StartAtLevel(2);
+    Business& plants = Line("Plants");
+    const double plain = plants.GetProduction(true);
+    Save().B1MagicModifier = 100;
+    EXPECT_EQ(plants.GetProduction(false), plain);
+    EXPECT_EQ(plants.GetProduction(true), plain * 2);
+
+    Save().ProductionBoost = PlayFabController::PFC->divozodIdorIsActive = true;
+    plants.managerPowerMulti = 3;
+    plants.managerMagicMulti = 5;
+    EXPECT_EQ(plants.GetProduction(true), plain * 2 * 3 * 10);
+
+    const double slow = plants.GetProduction(false);
+    plants.managerSpeedMulti = 80;
+    EXPECT_FLOAT_EQ(plants.GetSpeed(), 0.05f);
+    EXPECT_NEAR(plants.GetProduction(false), slow * 2, 0.001);
+    plants.managerSpeedMulti = 1;
+    plants.GetSpeed();
+    EXPECT_EQ(plants.GetProduction(false), slow);
+}
+
+TEST_F(Production, AShortListOfStatesIsRebuiltOrLeavesItsMissingLinesOut) {
+    Play("store BusinessStates/0/CurrentUnits 7");
+    for (const auto& [kept, lines, plants] : {std::tuple(33u, 33u, 7), std::tuple(29u, 36u, 1)}) {
+        Play("close");
+        engine::Json states = rig.Stored("BusinessStates");
+        states.erase(states.begin() + kept, states.end());
+        Play("store BusinessStates " + states.dump());
+        Start();
+        rig.Wait(3);
+        EXPECT_EQ(engine::Find<BusinessHandler>()->Businesses.size(), lines);
+        EXPECT_EQ(State("Plants").CurrentUnits, plants);
+    }
+}
+
+TEST_F(Production, TradesWaitOnAPopUpFromLevelTwo) {
+    StartAtLevel(1);
+    const WorkerDisplay& workers = *engine::Find<WorkerDisplay>();
+    const int perTrade = Surroundings::Tables().ResourceATradesMultiplier;
+    Save().ResourceAUnits = 10;
+    rig.Wait(1.5);
+    EXPECT_EQ(workers.totalWPS, perTrade + 1);
+
+    Save().PlayerLevel = 2;
+    Save().ResourceAUnits = 1000;
+    rig.Wait(1.5);
+    EXPECT_EQ(workers.WorkersToCollect(0), 2 * perTrade);
+    EXPECT_EQ(workers.totalWPS, perTrade + 1);
+    Play("tap budsWorkers/collectWorkers\nwait 1.5s\nabsent budsWorkers/collectWorkers");
+    EXPECT_EQ(workers.totalWPS, 3 * perTrade + 1);
+}
+
+TEST_F(Production, ABuildingCannotBeUnlockedWithSpentResources) {
+    StartAtLevel(3);
+    Save().ResourceAUnits = 1e30;
+    Play("tap extractsTab\nuntil Laboratory/unlockButton");
+    Save().ResourceAUnits = 5;
+    engine::Find<BusinessCanvasController>()->UnlockExtracts();
+    Play("wait 0.5s\nabsent Laboratory/unlockButton");
+    EXPECT_FALSE(Save().ResourceBUnlocked);
+    EXPECT_EQ(Save().ResourceAUnits, 5);
+}
+
+TEST_F(Production, MissingCashIsAnnouncedOnlyWhenBoughtAndThePopUpAlwaysCloses) {
+    StartAtLevel(3);
+    Grant("diamonds 10");
+    NotEnoughCashPopup& popup = *engine::Find<NotEnoughCashPopup>();
+    int announced = 0;
+    popup.CashPurchased.Subscribe(&popup, [&announced] { ++announced; });
+    const auto buy = [&](double cash) {
+        popup.OpenNotEnoughCash(cash);
+        Play("tap NotEnoughCash/purchaseButton");
+        EXPECT_TRUE(rig.WaitUntil([&popup] { return !popup.IsEnabled(); }, 15));
+    };
+    const int cash = Balance("CS");
+    const int diamonds = Balance("DM");
+
+    Play("fail PurchaseCashWithDiamonds 1");
+    buy(2600);
+    engine::Find<Inventory>()->Diamonds = 1'000'000;
+    buy(2500.0 * (diamonds + 1));
+    EXPECT_EQ(announced, 0);
+
+    Play("fail GetInventory");
+    buy(2600);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(Balance("CS"), cash + 2600);
+    EXPECT_EQ(Balance("DM"), diamonds - 2);
+}
+
+TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
+    StartAtLevel(3);
+    Grant("cash 20000000");
+    State("Plants").PowerTier = 9;
+    Line("Plants").newSetInfoPanel();
+    Play("fail ClientBusinessUpgrade 1\ntap InfoWindow/Power/purchaseButton\nwait 1s");
+    EXPECT_EQ(State("Plants").PowerTier, 9);
+
+    const int cash = Balance("CS");
+    Play("tap InfoWindow/Power/purchaseButton\nuntil LineUpgradeEffect/closeButton\nescape\nwait 1s");
+    EXPECT_EQ(State("Plants").PowerTier, 10);
+    EXPECT_LT(Balance("CS"), cash);
+    EXPECT_THAT(TextOf("InfoWindow/Power/purchaseButton"), HasSubstr("Max"));
+}
+
+TEST_F(Production, TheBoostBanksTwelveHoursAndRunsOutOnTime) {
+    StartAtLevel(3);
+    for (int video = 0; video < 4; ++video) {
+        engine::Find<ProductionBoost>()->OnProductionBoostWatch();
+    }
+    EXPECT_EQ(Save().ProductionBoostTimeLeft, 43'200);
+    rig.Wait(60);
+    EXPECT_NEAR(Save().ProductionBoostTimeLeft, 43'140, 1);
+    EXPECT_TRUE(Save().ProductionBoost);
+
+    Save().ProductionBoostTimeLeft = 2;
+    rig.Wait(4);
+    EXPECT_FALSE(Save().ProductionBoost);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,95 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// The greenhouse, the laboratory or the bakery: its lines, or what it takes to open it.
+NodeItem {
+    id: page
+    readonly property string place: node.traits.place ?? "greenhouse"
+    readonly property var colors: Theme.places[place]
+
+    Backdrop { place: page.place }
+    GameScroll {
+        id: list
+        y: Theme.pageTop
+        width: Theme.width
+        height: Theme.pageBottom - Theme.pageTop
+        node: page.node.child("lines")
+        padding: 62
+
+        Column {
+            x: 8
+            y: 2
+            spacing: 2
+
+            NodeRepeater {
+                node: list.node
+                delegate: LineRow {
+                    required node
+                    colors: page.colors
+                    inSight: y + height > list.flickable.contentY && y < list.flickable.contentY + list.height
+                }
+            }
+        }
+    }
+    NodeItem {
+        anchors.fill: parent
+        node: page.node.child("locked")
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.alpha(Theme.ink, 0.4)
+        }
+        Panel {
+            x: 50
+            y: Theme.pageTop + 56
+            width: 440
+            height: details.height + 74
+            radius: 28
+            color: page.colors.panel
+
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -28
+                width: 300
+                color: page.colors.accent
+                text: Theme.term(page.place === "bakery" ? "Bakery" : "Laboratory")
+            }
+            Column {
+                id: details
+                x: 24
+                y: 46
+                width: 392
+                spacing: 14
+
+                Sprite {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 170
+                    height: 170
+                    name: "buildings/" + page.place
+
+                    Sprite { x: 116; y: 106; width: 64; height: 64; name: "icons/lock" }
+                }
+                GameText { width: parent.width; node: page.node.child("descriptionText"); size: 20; wrap: true }
+                GameProgressBar {
+                    x: 14
+                    width: parent.width - 14
+                    height: 38
+                    node: page.node.child("progress")
+                    color: page.colors.accent
+
+                    GameText { anchors { fill: parent; leftMargin: 36; rightMargin: 10 } node: page.node.child("progressText"); role: Theme.Label }
+                    Sprite { x: -18; y: -8; width: 52; height: 52; name: page.place === "bakery" ? "resources/extracts" : "resources/buds" }
+                }
+                GameButton {
+                    id: unlock
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 250
+                    node: page.node.child("unlockButton")
+
+                    Pulse on scale { running: unlock.visible }
+                }
+            }
+        }
+    }
+}

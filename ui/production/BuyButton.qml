@@ -1,0 +1,42 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// What a tap buys, over the price of one unit. A line that is no longer for sale shows its name.
+TapArea {
+    id: button
+    readonly property bool forSale: cost.node.visible
+
+    height: 56
+    squash: 0.96
+
+    Plate {
+        anchors.fill: parent
+        color: button.node.interactable ? Theme.blue : button.forSale ? "#d9d3df" : Qt.alpha(Theme.ink, 0.1)
+        radius: 15
+        outline: button.forSale ? 3 : 0
+        lip: button.node.interactable ? 5 : 0
+        glossy: button.node.interactable
+    }
+    GameText {
+        x: 10
+        y: button.forSale ? -1 : 11
+        width: button.width - 20
+        height: 34
+        text: button.node.text
+        role: Theme.Label
+        size: button.forSale ? 17 : 22
+        outlined: button.node.interactable
+        baseColor: outlined ? Theme.white : Theme.softInk
+    }
+    GameText {
+        id: cost
+        x: 10
+        y: 27
+        width: button.width - 20
+        height: 24
+        node: button.node.child("costText")
+        role: Theme.Label
+        size: 16
+    }
+}

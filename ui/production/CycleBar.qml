@@ -1,0 +1,49 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// A line's cycle with its time left and its output. When the cycle is too short to follow, the bar
+// stays full and streams.
+GameProgressBar {
+    id: bar
+    property NodeProxy line
+    property bool animated
+
+    height: 34
+    node: line.child("progressSlider")
+    glides: false
+
+    NodeItem {
+        id: stream
+        anchors { fill: parent; margins: 3; leftMargin: 8; rightMargin: 8 }
+        node: bar.line.child("fastProgress")
+        clip: true
+
+        Sprite {
+            width: 440
+            height: 28
+            name: "effects/stream"
+
+            NumberAnimation on x {
+                running: stream.visible && bar.animated
+                loops: Animation.Infinite
+                from: -40
+                to: 0
+                duration: 380
+            }
+        }
+    }
+    GameText {
+        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        node: bar.line.child("timeLeftText")
+        role: Theme.Label
+        size: 16
+    }
+    GameText {
+        anchors { fill: parent; leftMargin: 90; rightMargin: 12 }
+        node: bar.line.child("productionText")
+        role: Theme.Label
+        size: 20
+        align: Qt.AlignRight
+    }
+}

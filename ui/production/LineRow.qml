@@ -1,0 +1,163 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// One production line of a building's list.
+NodeItem {
+    id: row
+    property var colors
+    // False while it is scrolled out of sight, which stops its animations.
+    property bool inSight: true
+
+    width: 524
+    height: locked.visible ? locked.height : open.height
+
+    LockedLine {
+        id: locked
+        node: row.node.child("lockedPanel")
+        width: row.width
+        accent: row.colors.accent
+    }
+    NodeItem {
+        id: open
+        readonly property real barWidth: (info.visible || manager.visible ? info.x - 6 : width - 10) - 120
+
+        node: row.node.child("unlockedPanel")
+        width: row.width
+        height: 126
+        onVisibleChanged: if (visible && locked.wasSeen) {
+            locked.wasSeen = false;
+            arrival.restart();
+            sparkles.spray(12);
+        }
+
+        Panel {
+            anchors { fill: parent; topMargin: 10 }
+            color: row.colors.panel
+            radius: 22
+        }
+        LinePicture {
+            x: 10
+            y: 18
+            line: row.node
+            accent: row.colors.accent
+        }
+        CycleBar {
+            x: 120
+            y: 24
+            width: open.barWidth
+            line: row.node
+            color: row.colors.accent
+            animated: row.inSight
+        }
+        Plate {
+            x: 128
+            visible: name.node.visible
+            width: name.width + 22
+            height: 25
+            radius: 12
+            outline: 2.5
+            color: Qt.darker(row.colors.accent, 1.45)
+
+            GameText {
+                id: name
+                anchors.centerIn: parent
+                node: row.node.child("nameText")
+                role: Theme.Label
+                size: 14
+            }
+        }
+        BuyButton {
+            x: 120
+            y: 60
+            width: open.barWidth
+            node: row.node.child("buyButton")
+        }
+        GameButton {
+            id: info
+            readonly property bool ready: node.traits.upgradeAvailable ?? false
+
+            x: row.width - 64
+            y: manager.visible ? 20 : 24
+            width: 54
+            height: manager.visible ? 47 : 92
+            node: row.node.child("infoButton")
+            tone: ready ? Theme.Green : Theme.Diamond
+            icon: ready ? "icons/arrow_up" : "icons/cards"
+
+            Pulse on scale { running: info.ready && info.visible && row.inSight }
+            Badge {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
+                height: 22
+                node: row.node.child("newBanner")
+                text: Theme.term("Line New")
+            }
+        }
+        GameButton {
+            id: manager
+            x: info.x
+            y: 69
+            width: 54
+            height: 47
+            node: row.node.child("managerButton")
+            tone: effect.visible ? Theme.Gold : Theme.Purple
+            icon: "icons/manager"
+
+            GameImage {
+                id: effect
+                x: 32
+                y: 20
+                width: 30
+                height: 30
+                node: row.node.child("managerEffect")
+            }
+        }
+        GameButton {
+            id: cash
+            x: -4
+            width: 92
+            height: 38
+            size: 17
+            node: row.node.child("collectButton")
+            tone: Theme.Gold
+            icon: "resources/cash"
+
+            Pulse on scale { running: cash.visible && row.inSight }
+        }
+        GameParticles { x: 42; y: 20; node: row.node.child("cashEmitter") }
+        GameParticles { id: sparkles; x: 60; y: 66; reach: 130 }
+
+        GameText { x: 0; y: 62; width: 120; height: 36; node: row.node.child("addedText"); role: Theme.Label; size: 21 }
+        GameText { x: 0; y: 72; width: 120; node: row.node.child("spentText"); role: Theme.Label; baseColor: Theme.red }
+
+        GameImage {
+            id: hand
+            x: 62
+            y: 48
+            width: 58
+            height: 58
+            node: row.node.child("tappingFTUE")
+
+            SequentialAnimation on scale {
+                running: hand.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { to: 0.8; duration: 180 }
+                NumberAnimation { to: 1; duration: 320 }
+            }
+        }
+        HintArrow { x: 104; y: 32; rotation: 90; node: row.node.child("tapTutorialArrow") }
+        HintArrow { x: 76 + open.barWidth; y: 58; rotation: 90; node: row.node.child("buyTutorialArrow") }
+        HintArrow { x: info.x - 56; y: info.y + info.height / 2 - 30; rotation: -90; node: row.node.child("upgradeTutorialArrow") }
+
+        NumberAnimation {
+            id: arrival
+            target: open
+            property: "scale"
+            from: 0.8
+            to: 1
+            duration: 320
+            easing.type: Easing.OutBack
+        }
+    }
+}

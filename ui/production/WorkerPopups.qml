@@ -1,0 +1,38 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// New workers, waiting over the tab of the building that attracted them.
+NodeItem {
+    id: view
+
+    Repeater {
+        model: ["budsWorkers", "extractsWorkers", "munchiesWorkers"]
+
+        NodeItem {
+            id: popup
+            required property int index
+            required property string modelData
+
+            x: 5 + 93 * index
+            y: Theme.pageBottom - 54
+            node: view.node.child(modelData)
+
+            Plate { x: 35; y: 34; width: 19; height: 19; radius: 3; rotation: 45; visible: button.visible; color: Qt.darker(Theme.purple, 1.3) }
+            GameButton {
+                id: button
+                width: 89
+                height: 46
+                size: 20
+                node: popup.node.child("collectWorkers")
+                tone: Theme.Purple
+                icon: "resources/workers"
+                text: "+" + node.text
+
+                Pulse on scale { running: button.visible }
+            }
+            HintArrow { x: 14; y: -58; node: popup.node.child("reminderArrow") }
+            GameParticles { x: 44; y: 22; node: popup.node.child("emitter") }
+        }
+    }
+}
