@@ -34,10 +34,10 @@ LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
 } // namespace
 
 Business::Business(MagnorClasses::BusinessData definition, const Building& building)
-    : ThisBusiness(std::move(definition)), building(building), row(Add<LineRow>("row", ThisBusiness)),
-      tapTutorialArrow(row.tapArrow), buyTutorialArrow(row.buyArrow),
-      upgradeTutorialArrow(row.upgradeArrow), price(PriceOf(ThisBusiness)),
-      unlockCost(ParseNumber(ThisBusiness.UnlockCost)) {
+    : ThisBusiness(std::move(definition)), building(building),
+      row(Add<LineRow>("row", ThisBusiness)), tapTutorialArrow(row.tapArrow),
+      buyTutorialArrow(row.buyArrow), upgradeTutorialArrow(row.upgradeArrow),
+      price(PriceOf(ThisBusiness)), unlockCost(ParseNumber(ThisBusiness.UnlockCost)) {
     row.tapButton.Clicked.Subscribe(this, &Business::OnClick);
     row.buyButton.Clicked.Subscribe(this, &Business::OnBuyUnitsButton);
     row.collectButton.Clicked.Subscribe(this, [this] { OnCashCollect(true, false); });

@@ -96,7 +96,8 @@ void BusinessCanvasController::SwitchTo(Tab tab, bool withSound) {
     (tab == Trains ? OnTrainTabOpen : OnTrainTabClose).Raise();
     (tab == FactoryTab ? OnFactoryTabOpen : OnFactoryTabClose).Raise();
 
-    if ((tab == Extracts && Page(tab).IsUnlocked()) || (tab == Munchies && !Page(tab).IsUnlocked())) {
+    if ((tab == Extracts && Page(tab).IsUnlocked()) ||
+        (tab == Munchies && !Page(tab).IsUnlocked())) {
         engine::Find<Inventory>()->RefreshInventory(false);
     }
     RefreshTabs();

@@ -31,7 +31,8 @@ float Business::GetSpeed() {
     auto& line = *BusinessState;
     const LineFormulas::Cycle cycle = LineFormulas::CycleOf({
         .baseSpeed = ThisBusiness.BaseSpeed,
-        .tierEffect = line.SpeedTier > 0 ? ThisBusiness.SpeedUpgradeEffect.value_or(line.SpeedTier, 1) : 1,
+        .tierEffect =
+            line.SpeedTier > 0 ? ThisBusiness.SpeedUpgradeEffect.value_or(line.SpeedTier, 1) : 1,
         .building = save.*building.speedMultiplier,
         .global = save.GSpeedMultiplier,
         .research = Surroundings::ResearchFactor(building.speedResearch),
@@ -94,7 +95,8 @@ void Business::AdvanceCycle(float seconds) {
         line.Automated = true;
     }
     looptimer += seconds;
-    if (!(line.CurrentUnits > 0) || !(automated || productionActive) || Surroundings::HasNoContent()) {
+    if (!(line.CurrentUnits > 0) || !(automated || productionActive) ||
+        Surroundings::HasNoContent()) {
         return;
     }
 

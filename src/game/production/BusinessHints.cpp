@@ -4,8 +4,8 @@
 #include "game/production/InfoWindow.h"
 #include "game/production/LineRow.h"
 #include "game/production/Surroundings.h"
-#include "game/shell/ReminderManager.h"
 #include "game/shell/FTUEReborn.h"
+#include "game/shell/ReminderManager.h"
 
 namespace game {
 namespace {

@@ -126,8 +126,8 @@ void InfoProduction::OnPurchase(UpgradeTrack& track) {
     upgradeActive = true;
     DisableButtons();
     engine::Find<UpgradeEffect>()->Run(track.kind, currentBusiness->ThisBusiness.Name,
-               Multiplier(*currentBusiness, track.kind, standing.tier),
-               Multiplier(*currentBusiness, track.kind, standing.tier + 1));
+                                       Multiplier(*currentBusiness, track.kind, standing.tier),
+                                       Multiplier(*currentBusiness, track.kind, standing.tier + 1));
     inventory.PurchaseProductionUpgrade(*currentBusinessState, std::string(track.kind.name));
     AudioPlayer::Construction2FX();
     AudioPlayer::ConstructionFX();

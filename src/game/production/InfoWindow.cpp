@@ -49,8 +49,8 @@ struct NextTier {
 } // namespace
 
 InfoWindow::InfoWindow()
-    : Window("production/InfoWindow", ui::Layer::Popup),
-      offers{AddOffer(trackKinds[0]), AddOffer(trackKinds[1])} {
+    : Window("production/InfoWindow", ui::Layer::Popup), offers{AddOffer(trackKinds[0]),
+                                                                AddOffer(trackKinds[1])} {
     AddCloseButton([this] { CloseInfoPanel(); });
     superManagerButton.Clicked.Subscribe(
         this, [] { engine::Find<SuperManagerHandler>()->OpenSuperManagerWindow(); });
@@ -111,7 +111,8 @@ void InfoWindow::LoadAndUpdate() {
 
     const bool open = Surroundings::Save().PlayerLevel >= line.ManagerLevel;
     managerDescription.SetActive(!open);
-    managerDescription.SetText(fmt::format("<color=#FF3636>Unlocks on level {}", line.ManagerLevel));
+    managerDescription.SetText(
+        fmt::format("<color=#FF3636>Unlocks on level {}", line.ManagerLevel));
     for (Offer& offer : offers) {
         offer.panel.SetActive(open);
         ShowOffer(offer);
@@ -120,7 +121,8 @@ void InfoWindow::LoadAndUpdate() {
     engine::Find<SuperManagerHandler>()->SetManagerFx();
     managerEffect.SetSprite(businessScript->ManagerBadge());
     managerEffect.SetActive(!managerEffect.Sprite().empty());
-    superManagerButton.SetActive(businessScript->BusinessState->SpeedTier > 0 && OffersSuperManagers());
+    superManagerButton.SetActive(businessScript->BusinessState->SpeedTier > 0 &&
+                                 OffersSuperManagers());
 }
 
 void InfoWindow::ShowOffer(Offer& offer) {

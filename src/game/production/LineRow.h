@@ -27,7 +27,8 @@ public:
     void FloatSpent(double units);
 
     // --- Buying ---
-    void ShowOffer(double amount, const LineFormulas::Goods& price, const LineFormulas::Goods& held);
+    void ShowOffer(double amount, const LineFormulas::Goods& price,
+                   const LineFormulas::Goods& held);
     void ShowExpired();
     void ShowCash(int cash);
 

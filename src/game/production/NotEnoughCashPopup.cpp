@@ -64,8 +64,8 @@ void NotEnoughCashPopup::OnPurchaseButton() {
         return;
     }
     if (const auto& cardWindow = engine::Find<CardUpgradeWindow>()) {
-cardWindow->CloseCardUpgradeWindow();
-}
+        cardWindow->CloseCardUpgradeWindow();
+    }
     engine::Find<InfoProduction>()->CloseInfoProduction();
     CloseNotEnoughCash();
     DiamondsWanted.Raise();
@@ -86,7 +86,8 @@ void NotEnoughCashPopup::DoCashPurchase() {
             StartRoutine(FinishPurchase(bought));
         },
         [this](const platform::BackendError& error) {
-            PlayFabController::PFC->SendErrorToDiscord(FormatFunctionError(error), purchaseFunction);
+            PlayFabController::PFC->SendErrorToDiscord(FormatFunctionError(error),
+                                                       purchaseFunction);
             StartRoutine(FinishPurchase(false));
         });
 }

@@ -41,13 +41,17 @@ float ResearchFactor(int category) {
 
 int InvestmentPower(const Building& building) {
     const auto& investments = engine::Find<InvestmentsHandler>();
-    constexpr std::array powers{&InvestmentsHandler::B1InvestmentPower, &InvestmentsHandler::B2InvestmentPower, &InvestmentsHandler::B3InvestmentPower};
+    constexpr std::array powers{&InvestmentsHandler::B1InvestmentPower,
+                                &InvestmentsHandler::B2InvestmentPower,
+                                &InvestmentsHandler::B3InvestmentPower};
     return investments ? (*investments).*powers[building.index] : 1;
 }
 
 float InvestmentCashBonus(const Building& building) {
     const auto& investments = engine::Find<InvestmentsHandler>();
-    constexpr std::array bonuses{&InvestmentsHandler::GreenhouseCashBonus, &InvestmentsHandler::LabCashBonus, &InvestmentsHandler::BakeryCashBonus};
+    constexpr std::array bonuses{&InvestmentsHandler::GreenhouseCashBonus,
+                                 &InvestmentsHandler::LabCashBonus,
+                                 &InvestmentsHandler::BakeryCashBonus};
     return investments ? (*investments).*bonuses[building.index] : 0;
 }
 

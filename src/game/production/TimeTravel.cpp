@@ -54,7 +54,8 @@ void TimeTravel::TimeTravelGo(double time) {
         fmt::format("{} {}, {}", ScriptLocalization::You_were_only_gone_for(), timeGoneString,
                     ScriptLocalization::but_lots_has_changed_around_here__Let_s_get_growin()));
     const int drawn = DrawAdvisorRemark();
-    advisorText.SetText(AdvisorRemark(std::exchange(lastGuess, drawn) == drawn ? DrawAdvisorRemark() : drawn));
+    advisorText.SetText(
+        AdvisorRemark(std::exchange(lastGuess, drawn) == drawn ? DrawAdvisorRemark() : drawn));
 
     SetEnabled(true);
     travelling.SetActive(false);

@@ -23,7 +23,8 @@ UpgradeEffect::UpgradeEffect() : Window("production/UpgradeEffect", ui::Layer::P
     jumpButton.Clicked.Subscribe(this, &UpgradeEffect::OnUpgradeJump);
 }
 
-void UpgradeEffect::Run(const TrackKind& kind, const std::string& lineName, double from, double to) {
+void UpgradeEffect::Run(const TrackKind& kind, const std::string& lineName, double from,
+                        double to) {
     sprite = kind.sprite;
     postUpgradeAmount = to;
     jumps = 0;

@@ -58,7 +58,8 @@ void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, 
 
     std::string multiplier = fmt::format("{}x{}", kind.sprite, FormatNumber(now));
     if (ready) {
-        multiplier += fmt::format(" <sprite=0> {}<color=#00d922>x{}", kind.sprite, FormatNumber(next));
+        multiplier +=
+            fmt::format(" <sprite=0> {}<color=#00d922>x{}", kind.sprite, FormatNumber(next));
     }
     multiplierText.SetText(multiplier);
     multiplierText.SetActive(open);
@@ -74,7 +75,8 @@ void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, 
                        engine::Trait(engine::Find<Inventory>()->Cash >= standing.cashCost));
 
     cardsBar.SetActive(open);
-    cardsBar.SetValue(maxed ? 1 : static_cast<float>(standing.cards) / static_cast<float>(standing.cardsNeeded));
+    cardsBar.SetValue(
+        maxed ? 1 : static_cast<float>(standing.cards) / static_cast<float>(standing.cardsNeeded));
     cardsText.SetText(maxed ? std::string(kind.maxText)
                             : fmt::format("{} / {}", standing.cards, standing.cardsNeeded));
 }

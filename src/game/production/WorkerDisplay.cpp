@@ -9,10 +9,10 @@
 #include "game/production/WorkerFormulas.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/Emitters.h"
+#include "game/shell/FTUEReborn.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
-#include "game/shell/FTUEReborn.h"
 
 #include <numeric>
 

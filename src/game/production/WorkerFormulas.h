@@ -20,11 +20,12 @@ struct BuildingFactors {
 inline double BuildingRate(const BuildingFactors& factors) {
     const auto workers = static_cast<float>(static_cast<double>(factors.trades) * factors.perTrade *
                                             factors.building * factors.global);
-    return engine::RoundHalfEven(factors.workersResearch *
-                                 (factors.buildingsResearch * (factors.buildingResearch * workers)));
+    return engine::RoundHalfEven(factors.workersResearch * (factors.buildingsResearch *
+                                                            (factors.buildingResearch * workers)));
 }
 
-inline double DepotRate(int shipments, int perShipment, int depotMultiplier, float workersResearch) {
+inline double DepotRate(int shipments, int perShipment, int depotMultiplier,
+                        float workersResearch) {
     const double workers = static_cast<double>(shipments) * perShipment * depotMultiplier;
     return engine::RoundHalfEven(workersResearch * static_cast<float>(workers));
 }

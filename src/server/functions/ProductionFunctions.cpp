@@ -16,7 +16,8 @@ engine::Json ClientBusinessUpgrade(Call& call) {
     return NumberSuccess();
 }
 
-const Function clientBusinessUpgrade("ClientBusinessUpgrade", StatusStyle::Number, ClientBusinessUpgrade);
+const Function clientBusinessUpgrade("ClientBusinessUpgrade", StatusStyle::Number,
+                                     ClientBusinessUpgrade);
 
 } // namespace
 } // namespace server

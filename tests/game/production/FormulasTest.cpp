@@ -87,9 +87,11 @@ TEST(LineFormulas, TradesCountPowersOfTen) {
 }
 
 TEST(LineFormulas, Cash) {
-    const std::pair<CashFactors, int> cases[] = {
-        {{10, 2, 4, 0, 0}, 28},  {{10, 2, 4, 0, 50}, 42}, {{10, 2, 4, 100, 50}, 84},
-        {{10, 0, 4, 50, 50}, 0}, {{largest, 9, 1, 0, 0}, largest}};
+    const std::pair<CashFactors, int> cases[] = {{{10, 2, 4, 0, 0}, 28},
+                                                 {{10, 2, 4, 0, 50}, 42},
+                                                 {{10, 2, 4, 100, 50}, 84},
+                                                 {{10, 0, 4, 50, 50}, 0},
+                                                 {{largest, 9, 1, 0, 0}, largest}};
     for (const auto& [factors, cash] : cases) {
         EXPECT_EQ(CashOf(factors), cash);
     }
@@ -97,8 +99,9 @@ TEST(LineFormulas, Cash) {
 
 TEST(LineFormulas, TimeLeft) {
     const std::pair<float, const char*> cases[] = {
-        {0.5f, "0s"}, {59.9f, "59s"}, {60, "1m0s"},   {90.5f, "1m30s"}, {119.7f, "2m0s"}, {120, "2m"},
-        {210, "4m"},  {3600, "1h0m"}, {5400, "1h30m"}, {7200, "2h 0m"},  {11'100, "3h 5m"}};
+        {0.5f, "0s"},     {59.9f, "59s"},  {60, "1m0s"},     {90.5f, "1m30s"},
+        {119.7f, "2m0s"}, {120, "2m"},     {210, "4m"},      {3600, "1h0m"},
+        {5400, "1h30m"},  {7200, "2h 0m"}, {11'100, "3h 5m"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TimeLeftText(seconds), text);
     }

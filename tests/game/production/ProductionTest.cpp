@@ -181,7 +181,8 @@ TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     EXPECT_EQ(State("Plants").PowerTier, 9);
 
     const int cash = Balance("CS");
-    Play("tap InfoWindow/Power/purchaseButton\nuntil LineUpgradeEffect/closeButton\nescape\nwait 1s");
+    Play("tap InfoWindow/Power/purchaseButton\nuntil LineUpgradeEffect/closeButton\nescape\nwait "
+         "1s");
     EXPECT_EQ(State("Plants").PowerTier, 10);
     EXPECT_LT(Balance("CS"), cash);
     EXPECT_THAT(TextOf("InfoWindow/Power/purchaseButton"), HasSubstr("Max"));

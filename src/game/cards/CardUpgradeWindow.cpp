@@ -1,0 +1,7 @@
+#include "game/cards/CardUpgradeWindow.h"
+
+namespace game {
+
+void CardUpgradeWindow::CloseCardUpgradeWindow() {}
+
+} // namespace game
