@@ -13,7 +13,7 @@ NodeItem {
         property string caption
         readonly property int level: button.traits.level ?? 1
 
-        width: 89
+        width: 100
         height: 60
 
         Plate {
@@ -24,7 +24,7 @@ NodeItem {
             lip: -3
 
             Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: slot.level > 1 ? 7 : 16; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
-            GameText { x: 4; y: 36; width: 81; visible: slot.level > 1; role: Theme.Small; size: 13; baseColor: Theme.grey; text: Theme.term("Level") + " " + slot.level }
+            GameText { x: 4; y: 36; width: 92; visible: slot.level > 1; role: Theme.Small; size: 13; baseColor: Theme.grey; text: Theme.term("Level") + " " + slot.level }
         }
         GameTab {
             id: tab
@@ -44,14 +44,14 @@ NodeItem {
         x: -10
         y: Theme.pageBottom - 2
         width: Theme.width + 20
-        height: Theme.tabsHeight + 10
+        height: Theme.tabsHeight + 2
         radius: 0
         color: Theme.ink
     }
     Row {
-        x: 5
+        x: 8
         y: Theme.pageBottom + 4
-        spacing: 4
+        spacing: 6
 
         Place { button: bar.node.child("budsTab"); place: "greenhouse"; caption: "Greenhouse" }
         Place { button: bar.node.child("extractsTab"); place: "laboratory"; caption: "Laboratory" }

@@ -14,7 +14,7 @@ NodeItem {
             required property int index
             required property string modelData
 
-            x: 5 + 93 * index
+            x: 11 + 107 * index
             y: Theme.pageBottom - 54
             node: view.node.child(modelData)
 

@@ -36,7 +36,7 @@ NodeItem {
             badge: bar.node.child("pawnShopCTA")
             icon: "icons/shop"
             caption: Theme.term("Bar Shop")
-            tone: Theme.Gold
+            tone: Theme.Green
         }
         BottomSlot {
             button: bar.node.child("bottomDailyButton")
@@ -52,7 +52,7 @@ NodeItem {
             badge: bar.node.child("investmentCTA")
             icon: "icons/investments"
             caption: Theme.term("Bar Invest")
-            tone: Theme.Green
+            tone: Theme.Gold
         }
         BottomSlot {
             button: bar.node.child("bottomResearchButton")
@@ -60,7 +60,7 @@ NodeItem {
             badge: bar.node.child("researchCTA")
             icon: "icons/research"
             caption: Theme.term("Bar Research")
-            tone: Theme.Purple
+            tone: Theme.Teal
         }
     }
 }

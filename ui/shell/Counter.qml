@@ -29,8 +29,8 @@ TapArea {
         height: 42
     }
     Sprite {
-        x: 24
-        y: 27
+        x: 22
+        y: 28
         width: 22
         height: 22
         name: counter.node.sprite

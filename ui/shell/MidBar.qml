@@ -10,7 +10,7 @@ NodeItem {
     Plate {
         id: tray
         x: 126
-        y: Theme.midBarTop + 26
+        y: Theme.midBarTop + 28
         width: 288
         height: 43
         color: Theme.bar
@@ -19,13 +19,19 @@ NodeItem {
     Plate {
         id: sign
         x: 114
-        y: Theme.midBarTop + 1
+        y: Theme.midBarTop
         width: 312
-        height: 45
+        height: 48
         color: bar.places[bar.leading].accent
         radius: 18
-        lip: 4
-        glossy: true
+        lip: 3
+
+        Plate {
+            anchors { fill: parent; margins: 6; bottomMargin: 8 }
+            color: bar.places[bar.leading].panel
+            radius: 12
+            outline: 0
+        }
     }
 
     Repeater {
@@ -41,7 +47,7 @@ NodeItem {
             x: leads ? sign.x + 12 : tray.x + 6 + column * width
             y: leads ? sign.y + 3 : sign.y + sign.height
             width: leads ? sign.width - 24 : tray.width / 2 - 6
-            height: leads ? 36 : 20
+            height: leads ? 39 : 19
             opacity: amount.node.traits.locked ? 0.45 : 1
 
             GameText {
@@ -49,7 +55,8 @@ NodeItem {
                 node: bar.node.child(resource.modelData)
                 anchors.fill: parent
                 role: Theme.Amount
-                size: resource.leads ? 28 : 15
+                outlined: !resource.leads
+                size: resource.leads ? 27 : 15
             }
         }
     }

@@ -21,17 +21,17 @@ NodeItem {
     TapArea {
         id: level
         node: bar.node.child("playerlevelText")
-        x: 3
-        y: 0
-        width: 58
-        height: 58
+        x: 0
+        y: -2
+        width: 64
+        height: 64
 
         Sprite { anchors.fill: parent; name: "icons/star" }
         GameText {
             anchors { centerIn: parent; verticalCenterOffset: 3 }
             width: 34
             role: Theme.Amount
-            size: 22
+            size: 21
             text: level.node.text
         }
     }

@@ -19,9 +19,7 @@ constexpr float lowMemoryReportSeconds = 10;
 constexpr double welcomeBackSeconds = 120;
 
 void ShowFirstBuilding() {
-    if (const auto& tabs = engine::Find<BusinessCanvasController>()) {
-        tabs->OnBudsClick(false);
-    }
+    engine::Find<BusinessCanvasController>()->OnBudsClick(false);
 }
 
 } // namespace

@@ -61,9 +61,6 @@ void GameHandler::PartialLoad(double timeGone) {
 }
 
 void GameHandler::CalculateBusinessChanges(double timeGone) {
-    if (!engine::Find<BusinessHandler>()) {
-        return;
-    }
     const std::vector<Business*>& lines = engine::Find<BusinessHandler>()->Businesses;
     // From the top down, so that the units a line adds already produce in the line below.
     std::for_each(lines.rbegin(), lines.rend(), [&](Business* line) {

@@ -5,7 +5,7 @@
 #include "game/core/GameHandler.h"
 #include "game/production/Surroundings.h"
 #include "game/shell/AudioPlayer.h"
-#include "game/shell/MainScreen.h"
+#include "game/shell/BottomBarController.h"
 #include "game/shell/UIHandler.h"
 
 #include <cmath>
@@ -24,12 +24,10 @@ bool HasPuffPass() {
 ProductionBoost::ProductionBoost() {
     UIHandler::Register(window, "Production Boost");
     window.AddCloseButton([this] { CloseProductionBoostPanel(); });
-    boostButton.Clicked.Subscribe(this, &ProductionBoost::OpenProductionBoostPanel);
     adLoading.SetActive(false);
 }
 
 void ProductionBoost::Start() {
-    launcher.SetParent(engine::Find<MainScreen>()->mainBusinessCanvas);
     SetProductionBoostCTA();
     Every(1, [this] {
         if (Surroundings::IsLoaded()) {
@@ -64,8 +62,9 @@ void ProductionBoost::SetProductionBoostCTA() {
     auto& save = Surroundings::Save();
     save.ProductionBoost = save.ProductionBoostTimeLeft > 0 ||
                            PlayFabController::PFC->divozodIdorIsActive || HasPuffPass();
-    callToAction.SetActive(!save.ProductionBoost);
-    boostActiveText.SetActive(save.ProductionBoost);
+    BottomBarController& bar = *engine::Find<BottomBarController>();
+    bar.boostCTA.SetActive(!save.ProductionBoost);
+    bar.boostActiveText.SetActive(save.ProductionBoost);
 }
 
 void ProductionBoost::SetProductionBoostScreen() {

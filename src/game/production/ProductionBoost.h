@@ -5,7 +5,7 @@
 namespace game {
 
 /// Doubles the output of every line: four hours for each video watched, or for as long as a pass
-/// lasts. It owns the boost button of the main screen and the window behind it.
+/// lasts.
 class ProductionBoost : public engine::Component {
 public:
     static constexpr float secondsPerVideo = 14'400;
@@ -31,12 +31,6 @@ protected:
 private:
     void SetProductionBoostCTA();
     void SetProductionBoostScreen();
-
-    ui::Window& launcher =
-        Add<ui::Window>("BoostLauncher", "production/BoostLauncher", ui::Layer::Bars);
-    ui::Button& boostButton = launcher.Add<ui::Button>("boostButton");
-    ui::Text& callToAction = launcher.Add<ui::Text>("callToAction");
-    ui::Text& boostActiveText = launcher.Add<ui::Text>("boostActiveText", "x2");
 
     ui::Text& offerPanel = window.Add<ui::Text>("offerPanel");
     ui::Text& runningPanel = window.Add<ui::Text>("runningPanel");

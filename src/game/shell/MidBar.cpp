@@ -13,9 +13,6 @@ void MidBar::OnCreate() {
     wallet.resourceBText = resourceBText;
     wallet.resourceCText = resourceCText;
 
-    if (!engine::Find<BusinessCanvasController>()) {
-        return;
-    }
     BusinessCanvasController& tabs = *engine::Find<BusinessCanvasController>();
     for (engine::Event* event :
          {&tabs.TabSwitched, &tabs.OnResourceBUnlocked, &tabs.OnResourceCUnlocked}) {

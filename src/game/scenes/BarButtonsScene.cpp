@@ -1,0 +1,25 @@
+#include "engine/Scene.h"
+#include "game/production/ProductionBoost.h"
+#include "game/production/WorkerDisplay.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/shell/BottomBarController.h"
+#include "game/shell/TopBar.h"
+
+namespace game {
+namespace {
+
+template <class Feature> void Opens(ui::Button& button, void (Feature::*open)()) {
+    button.Clicked.Subscribe(engine::Find<Feature>().Get(), open);
+}
+
+// What the buttons of the two bars open. It comes last, when every feature stands.
+const engine::ScenePart part("Game", 1000, [](engine::Node&) {
+    TopBar& top = *engine::Find<TopBar>();
+    BottomBarController& bottom = *engine::Find<BottomBarController>();
+    Opens(top.workerInfoButton, &WorkerDisplay::OpenWorkerInfoPanel);
+    Opens(bottom.bottomProductionBoostButton, &ProductionBoost::OpenProductionBoostPanel);
+    Opens(bottom.bottomResearchButton, &ResearchController::Show);
+});
+
+} // namespace
+} // namespace game
