@@ -32,11 +32,11 @@ TapArea {
     GameText {
         id: cost
         x: 10
-        y: 27
+        y: 26
         width: button.width - 20
-        height: 24
+        height: 26
         node: button.node.child("costText")
         role: Theme.Label
-        size: 16
+        size: 18
     }
 }

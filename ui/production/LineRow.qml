@@ -83,8 +83,14 @@ NodeItem {
             height: manager.visible ? 47 : 92
             node: row.node.child("infoButton")
             tone: ready ? Theme.Green : Theme.Diamond
-            icon: ready ? "icons/arrow_up" : "icons/cards"
 
+            Sprite {
+                anchors { centerIn: parent; verticalCenterOffset: -2 }
+                width: 38
+                height: 38
+                name: "icons/cards"
+            }
+            Sprite { x: 28; y: info.height / 2 - 4; width: 28; height: 28; visible: info.ready; name: "icons/arrow_up" }
             Pulse on scale { running: info.ready && info.visible && row.inSight }
             Badge {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
@@ -114,9 +120,10 @@ NodeItem {
         }
         GameButton {
             id: cash
-            x: -4
-            width: 92
-            height: 38
+            x: 120 + open.barWidth - width - 8
+            y: -2
+            width: 116
+            height: 35
             size: 17
             node: row.node.child("collectButton")
             tone: Theme.Gold
@@ -124,7 +131,7 @@ NodeItem {
 
             Pulse on scale { running: cash.visible && row.inSight }
         }
-        GameParticles { x: 42; y: 20; node: row.node.child("cashEmitter") }
+        GameParticles { x: cash.x + 50; y: 16; node: row.node.child("cashEmitter") }
         GameParticles { id: sparkles; x: 60; y: 66; reach: 130 }
 
         GameText { x: 0; y: 62; width: 120; height: 36; node: row.node.child("addedText"); role: Theme.Label; size: 21 }

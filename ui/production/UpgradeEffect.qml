@@ -8,7 +8,7 @@ NodeItem {
 
     onVisibleChanged: if (visible) entrance.restart()
 
-    Rectangle { id: shade; anchors.fill: parent; color: "#f21b1226" }
+    Rectangle { id: shade; anchors.fill: parent; color: Qt.alpha(Theme.veil, 1) }
     Rays { x: 10; y: 70; width: 520; opacity: shade.opacity * 0.6 }
     GameCard {
         id: card

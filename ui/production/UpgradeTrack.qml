@@ -31,8 +31,8 @@ Well {
 
         GameText { anchors { fill: parent; leftMargin: 6; rightMargin: 6 } role: Theme.Label; size: 16; node: track.node.child("cardsText") }
         GameImage {
-            x: 88
-            y: -20
+            x: 80
+            y: -26
             width: 32
             height: 32
             node: track.node.child("checkMark")
