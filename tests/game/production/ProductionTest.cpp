@@ -188,6 +188,28 @@ TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     EXPECT_THAT(TextOf("InfoWindow/Power/purchaseButton"), HasSubstr("Max"));
 }
 
+TEST_F(Production, ADaysTimeTravelBringsADaysWorkersAndOutput) {
+    Play("store BusinessStates/0/SpeedTier 1");
+    StartAtLevel(3);
+    Grant("timeTravel24h 1");
+    const double rate = engine::Find<WorkerDisplay>()->totalWPS;
+    const double buds = Line("Plants").GetProduction(false) / Line("Plants").GetSpeed() * 86'400;
+
+    engine::Find<Inventory>()->UseTimeTravel(24);
+    Play("until TimeTravel/descriptionText 1 Day");
+    EXPECT_NEAR(Save().WorkerUnits, rate * 86'400, 20);
+    EXPECT_NEAR(Save().ResourceAUnits, buds, 50);
+    Play("until TimeTravel/confirmButton\nescape\nabsent TimeTravel/descriptionText");
+}
+
+TEST_F(Production, AnIdleLineAsksToBeTappedUntilLevelFour) {
+    StartAtLevel(4);
+    Save().FTUESteps["Tap"] = Save().FTUESteps["BuyPlants"] = true;
+    Play("until Plants/tappingFTUE\ntap Plants/tapButton\nabsent Plants/tappingFTUE");
+    Save().PlayerLevel = 5;
+    Play("wait 10s\nabsent Plants/tappingFTUE");
+}
+
 TEST_F(Production, TheBoostBanksTwelveHoursAndRunsOutOnTime) {
     StartAtLevel(3);
     for (int video = 0; video < 4; ++video) {
