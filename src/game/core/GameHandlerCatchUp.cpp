@@ -33,6 +33,7 @@ void AdvanceAutomated(Business& line, double timeGone, MagnorClasses::PlayerSave
 void AdvanceManual(Business& line, double timeGone) {
     double& progress = line.BusinessState->CurrentProductionProgress;
     if (progress + timeGone > line.GetSpeed()) {
+        line.productionActive = false;
         line.ProductionComplete();
     } else {
         progress += timeGone;

@@ -55,6 +55,8 @@ TEST_F(ShellTest, TheBarsOpenUpLevelByLevel) {
                                                                 {3, "WCDN", "BSDir"},
                                                                 {4, "WCDN", "BSDIr"},
                                                                 {5, "WCDN", "BSDIR"}};
+    // The news would open at level 5 early in a session.
+    rig.Wait(10);
     for (const auto& [level, top, bottom] : levels) {
         Save().PlayerLevel = level;
         rig.Wait(0.2);
