@@ -123,7 +123,7 @@ NodeItem {
             x: 120 + open.barWidth - width - 8
             y: -2
             width: 116
-            height: 35
+            height: 32
             size: 17
             node: row.node.child("collectButton")
             tone: Theme.Gold
