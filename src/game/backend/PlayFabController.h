@@ -15,6 +15,8 @@ namespace MagnorClasses {
 struct PlayerSave;
 }
 
+struct ChestSource;
+
 enum class LogPriority { Low, Mid, High, Critial, None };
 
 /// The two forms in which a failed call is reported; they differ in two blanks.
@@ -150,6 +152,23 @@ public:
     void GrantPuffRewards();
     void FtueSafety(const std::string& ftue);
 
+    // --- Chests (game/rewards/PlayFabControllerChests.cpp) ---
+    /// Has the server draw and grant a chest, hands the contents to the chest service and does the
+    /// bookkeeping of the chest's source.
+    void CloudUnlockContainer(const std::string& chestType, const ChestSource& source);
+    /// Asks again for lines that the server failed to grant.
+    void RetryFailedContainerProcess(const std::vector<DisplayRewardModel>& failedContainer);
+    /// Puts a prize chest on screen.
+    void DebugContainerUnlock(const std::string& chestType);
+    /// Reads the pre-built chests into `GlobalVariables`; `finished` also follows a failure.
+    void GetBufferedRewardsData(engine::Owner owner = {}, Done finished = {});
+    bool gettingBufferedRewardsData = false;
+    engine::Event PlayerRewardsDataRetrieved;
+    /// A level's chest has been opened.
+    engine::Event LevelCompleteCollected;
+    /// The server has opened a net-worth chest that was not pre-built.
+    engine::Event NetworthRewardsCollected;
+
     // --- Reports ---
     void SendErrorToDiscord(const std::string& errorMsg, const std::string& type);
     void OnErrorShared(const platform::BackendError& error);
@@ -203,6 +222,16 @@ private:
     void CallUntilDone(const std::string& name, const engine::Json& argument, int attempt,
                        Done givenUp);
     void SendUnsentCash();
+
+    struct ChestOpening;
+    void RequestChest(ChestOpening opening);
+    /// False when the retries are used up.
+    bool RepeatChest(const ChestOpening& opening);
+    void OnChestAnswer(const ChestOpening& opening, const platform::FunctionResult& answer);
+    void BookChest(const ChestOpening& opening);
+    // Shared by all chests; only a success sets them back.
+    int lootChestRetries = 0;
+    int RetryFailedContainerProcessCount = 0;
 
     std::vector<engine::Handle<engine::Node>> PersistObjects;
 };

@@ -19,8 +19,6 @@ public:
     /// Built by the tick, one of each kind a second.
     std::vector<int> freeChestsToBuild;
     std::vector<int> levelsToBuild;
-    /// Set by the gateway while it reads the save.
-    bool retrievingSave = false;
 
     /// Checks the level's and the free chests' lists, and rebuilds the latter even when valid.
     void ForceCheckAllRewards();
@@ -37,8 +35,10 @@ private:
     engine::Routine CheckAllRewards();
     void BuildLevelRewardsList();
     void BufferRoutine();
-    void CloudBuildBufferedReward(PrebuiltChest chest, const std::string& type);
-    void Request(PrebuiltChest chest, const std::string& type, Callback done);
+    void CloudBuildBufferedReward(PrebuiltKind kind, std::vector<int>& waiting);
+    void BuildOnDemand(PrebuiltChest chest, engine::Owner owner, Callback callback);
+    enum class Outcome { Built, NotBuilt, CallFailed };
+    void Request(PrebuiltChest chest, std::function<void(Outcome)> done);
     bool IsBuilding(PrebuiltKind kind) const;
 
     /// From the request until the lists have been read again.

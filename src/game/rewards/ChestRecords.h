@@ -68,6 +68,10 @@ std::string ChestSprite(LootChestType type);
 
 /// Only for the four lower-case words.
 std::optional<LootRarity> RarityOf(std::string_view word);
+/// 0 for common to 3 for legendary.
+constexpr int RankOf(LootRarity rarity) {
+    return static_cast<int>(rarity) - static_cast<int>(LootRarity::common);
+}
 
 /// Reads a stored list; nothing when the text is not one.
 std::optional<RewardLines> ParseRewardLines(std::string_view text);

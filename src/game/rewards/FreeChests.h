@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Window.h"
 #include "game/rewards/ChestRecords.h"
 
 namespace game {
@@ -53,6 +53,7 @@ private:
     void ClientSetFreeChests();
     void GetCurrentRewards();
     void FinishBooking();
+    void HideShop();
 
     ui::Text& maxText = section.Add<ui::Text>("maxText");
     ui::Text& nextChestTimeText = section.Add<ui::Text>("nextChestTimeText");
@@ -72,6 +73,8 @@ private:
     float noRewardsTimer = 0;
     /// The list did not come in time, so the server draws the next chest as it opens.
     bool onDemandChest = false;
+    /// The window around the section, while it makes way for a chest.
+    engine::Handle<ui::Canvas> hiddenShop;
 };
 
 } // namespace game

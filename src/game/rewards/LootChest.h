@@ -46,8 +46,11 @@ private:
     std::optional<PrebuiltChest> CurrentPrebuiltChest() const;
     void OpenBufferedChest();
     void CollectQuest();
+    void ReportQuestProgress(const Quest& quest) const;
     engine::Routine TakeStoredContents(PrebuiltChest chest, int level);
     engine::Routine DropRewards(RewardLines rewards);
+
+    ui::Button& collectAllButton = rewardDisplay.Add<ui::Button>("collectAllButton");
 
     std::string chestType;
     ChestSource chestSource;

@@ -15,17 +15,16 @@ public:
     bool Holds(PrebuiltChest chest) const;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
-    void Restore();
     void SaveQueue() const;
     void ProcessRewards();
     void OnAnswer(const engine::Json& answer);
     int LevelOfHead() const;
 
     std::vector<PrebuiltChest> rewardsToProcess;
-    bool restored = false;
     bool processing = false;
     /// Failed attempts of the entry at the head.
     int retries = 0;

@@ -3,6 +3,7 @@
 #include "game/rewards/ChestInfo.h"
 #include "game/rewards/FreeChests.h"
 #include "game/rewards/LootChest.h"
+#include "game/rewards/LootChestSeq.h"
 #include "game/rewards/ProcessBufferedRewards.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace {
 
 const engine::ScenePart part("Game", 700, [](engine::Node& root) {
     root.Add<LootChest>("LootChest");
+    root.Add<LootChestSeq>("LootChestSeq");
     root.Add<BuildBufferedRewards>("BuildBufferedRewards");
     root.Add<ProcessBufferedRewards>("ProcessBufferedRewards");
     root.Add<FreeChests>("FreeChests");

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class CardProgress;
+class CardRewardProgress;
 
 /// A granted upgrade card, with the progress towards its next level. The tile adds its `quantity`
 /// to what the wallet holds when it starts.
@@ -17,7 +17,7 @@ protected:
     bool Opens(std::string_view chestId) const override;
 
 private:
-    CardProgress& progress;
+    CardRewardProgress& progress;
 };
 
 } // namespace game

@@ -1,0 +1,60 @@
+#include "game/rewards/ChestInfo.h"
+
+#include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
+#include "game/rewards/ChestPromise.h"
+#include "game/rewards/RewardLook.h"
+#include "game/shell/UIHandler.h"
+
+namespace game {
+namespace {
+
+std::string AmountText(std::optional<double> amount) {
+    return amount ? QuantityText(*amount) : "";
+}
+
+std::string ChanceText(int percent) {
+    if (percent == 0) {
+        return "";
+    }
+    return percent == 100 ? QuantityText(1) : fmt::format("{}% Chance", percent);
+}
+
+} // namespace
+
+ChestInfo::Group::Group(engine::Node& parent, const std::string& name, const std::string& textName)
+    : node(parent.Add(name)), quantityText(node.Add<ui::Text>(textName)) {}
+
+void ChestInfo::Group::Show(const std::string& amount) const {
+    node.SetActive(!amount.empty());
+    quantityText.SetText(amount);
+}
+
+ChestInfo::ChestInfo() : Window("rewards/ChestInfo", ui::Layer::Popup) {
+    UIHandler::Register(*this, "Chest Info");
+    AddCloseButton([this] { CloseChestInfo(); });
+}
+
+void ChestInfo::OpenChestInfo(const std::string& chestType) {
+    SetEnabled(true);
+    if (!IsChestId(chestType)) {
+        return;
+    }
+    const auto& save = *GameHandler::GH->PlayerSave;
+    const LootChestType type = ChestTypeOf(chestType);
+    const ChestPromise promise =
+        PromiseOf(type, *PlayFabController::PFC->Globals, save.PlayerLevel, save.NetworthLevel);
+    icon.SetSprite(ChestSprite(type));
+    nameText.SetText(ChestName(chestType));
+    CashGroup.Show(AmountText(promise.cash));
+    ProductionCardGroup.Show(AmountText(promise.productionCards));
+    InvestmentCardGroup.Show(AmountText(promise.investmentCards));
+    BuildingCardGroup.Show(AmountText(promise.buildingCards));
+    GlobalUpgradeGroup.Show(ChanceText(promise.globalPercent));
+}
+
+void ChestInfo::CloseChestInfo() {
+    SetEnabled(false);
+}
+
+} // namespace game

@@ -1,0 +1,69 @@
+#include "game/rewards/tiles/StoreReward.h"
+
+#include "game/backend/PlayFabController.h"
+#include "game/core/ResourceRef.h"
+#include "game/rewards/LootChest.h"
+#include "game/rewards/RewardLook.h"
+#include "game/rewards/RuntimeValue.h"
+
+namespace game {
+namespace {
+
+constexpr const char* activePurchasesKey = "ActivePurchases";
+
+struct DiamondLook {
+    double from;
+    const char* icon;
+    const char* name;
+};
+
+constexpr DiamondLook diamondLooks[]{{0, "diamondssmall", "Diamond Pack"},
+                                     {250, "diamondsmedium", "Diamond Bundle"},
+                                     {1000, "diamondslarge", "Diamond Chest"}};
+
+std::string StoreName(const std::string& rewardType) {
+    std::string name = CardClassName(rewardType);
+    if (!name.empty()) {
+        return name;
+    }
+    // The currencies are no catalog items.
+    const platform::CatalogItem* item = PlayFabController::PFC->FindCatalogItem(rewardType);
+    return item ? item->displayName : LootChest::GetRewardName(rewardType);
+}
+
+} // namespace
+
+void StoreReward::Start() {
+    rewardName = StoreName(rewardType);
+    if (!ResourceRef::FindBusinessResourceInfo(rewardType)) {
+        engine::LogError("STORE REWARD COULDN'T FIND ICON FOR: " + rewardType);
+    }
+    for (const DiamondLook& look : diamondLooks) {
+        if (rewardType == "diamonds" && quantity >= look.from) {
+            rewardIcon.SetSprite(ResourceRef::IconOf(look.icon));
+            rewardName = look.name;
+        }
+    }
+    if (rewardType == "diamonds" || rewardType == "cash") {
+        SetSiblingIndex(0);
+    }
+    SetReward(rarity);
+}
+
+void StoreReward::onClick() {
+    if (!std::exchange(isActive, false)) {
+        return;
+    }
+    auto untaken = ReadRuntimeValue<RewardLines>(activePurchasesKey);
+    const auto taken = std::ranges::find(untaken, rewardType, &DisplayRewardModel::rewardType);
+    if (taken != untaken.end()) {
+        untaken.erase(taken);
+        WriteRuntimeValue(activePurchasesKey, untaken);
+    }
+    if (IsChestId(rewardType)) {
+        engine::Find<LootChest>()->SpawnCloudChest(rewardType, {.freeChest = true});
+    }
+    Destroy();
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "game/shop/AdErrorPopup.h"
+
+#include "game/core/GameHandler.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view VideoADErrorMsg =
+    "We have problem talking to our video ads supplier. Video ads may not be available. "
+    "<br><br>Please ensure you have stable connection and restart the game.";
+
+} // namespace
+
+AdErrorPopup::AdErrorPopup() : Window("shop/AdErrorPopup", ui::Layer::Popup) {
+    AddCloseButton([this] { Hide(); });
+}
+
+void AdErrorPopup::Start() {
+    GameHandler::GH->AdErrorRaised.Subscribe(this, [this] { Show(); });
+}
+
+void AdErrorPopup::Show(std::string_view message) {
+    ErrorMsg.SetText(message.empty() ? VideoADErrorMsg : message);
+    SetEnabled(true);
+}
+
+void AdErrorPopup::Hide() {
+    SetEnabled(false);
+    OnPopUpClose.Raise();
+}
+
+} // namespace game
