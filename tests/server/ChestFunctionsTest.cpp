@@ -97,7 +97,10 @@ TEST_F(ChestFunctions, APrebuiltChestIsGrantedOnceAsLastPublished) {
         Json settling;
     };
     const Case cases[]{
-        {{{"isFreeChest", true}, {"freeChestId", 12}}, "FreeChestRewards", "/12", Settling(6, 1, 12)},
+        {{{"isFreeChest", true}, {"freeChestId", 12}},
+         "FreeChestRewards",
+         "/12",
+         Settling(6, 1, 12)},
         {{{"isQuest", true}, {"questId", 2}}, "QuestRewards", "/6/2", Settling(6, 2, 2)},
         {{{"isLevelComplete", true}}, "LevelRewards", "/6", Settling(7, 3, 6)},
         {{{"isNetworth", true}, {"networthId", 0}}, "NetworthRewards", "/0", Settling(6, 4, 0)},

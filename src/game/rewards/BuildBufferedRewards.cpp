@@ -70,9 +70,12 @@ engine::Json RequestFor(PrebuiltChest chest) {
 bool WasBuilt(const engine::Json& answer) {
     const auto result = engine::TryFromJson<MagnorClasses::ExecuteCloudscriptResult>(answer);
     if (answer.is_null() || !result) {
-        PlayFabController::PFC->Log(LogPriority::Mid, "Cloud Build Buffered Function Result Null, retrying.");
+        PlayFabController::PFC->Log(LogPriority::Mid,
+                                    "Cloud Build Buffered Function Result Null, retrying.");
     } else if (!result->Succeeded()) {
-        PlayFabController::PFC->Log(LogPriority::Low, fmt::format("Cloud Build Buffered Rewards returned status: {} Message: {}",
+        PlayFabController::PFC->Log(
+            LogPriority::Low,
+            fmt::format("Cloud Build Buffered Rewards returned status: {} Message: {}",
                         result->Status, result->Message));
     }
     return result && result->Succeeded();
@@ -99,7 +102,8 @@ void BuildBufferedRewards::Start() {
 }
 
 void BuildBufferedRewards::ForceCheckAllRewards() {
-    PlayFabController::PFC->Log(LogPriority::Mid, "Buffered Rewards - Force check all rewards called by levelup.");
+    PlayFabController::PFC->Log(LogPriority::Mid,
+                                "Buffered Rewards - Force check all rewards called by levelup.");
     forceRebuild = true;
     StartRoutine(CheckAllRewards());
 }
@@ -187,7 +191,8 @@ void BuildBufferedRewards::BuildOnDemand(PrebuiltChest chest, engine::Owner owne
 }
 
 void BuildBufferedRewards::Request(PrebuiltChest chest, std::function<void(Outcome)> done) {
-    PlayFabController::PFC->Log(LogPriority::Mid, fmt::format("Cloud Build Buffered rewards: Building ID: {}", chest.id));
+    PlayFabController::PFC->Log(
+        LogPriority::Mid, fmt::format("Cloud Build Buffered rewards: Building ID: {}", chest.id));
     rebuilding.push_back(chest);
     platform::Backend().ExecuteFunction(
         this, "RetrieveBufferedRewards", RequestFor(chest),
@@ -198,7 +203,8 @@ void BuildBufferedRewards::Request(PrebuiltChest chest, std::function<void(Outco
         },
         [this, chest, done](const platform::BackendError& error) {
             PlayFabController& gateway = *PlayFabController::PFC;
-            gateway.Log(LogPriority::Critial, "Cloud Build Buffered Quest GetQuestRewards error, retrying.");
+            gateway.Log(LogPriority::Critial,
+                        "Cloud Build Buffered Quest GetQuestRewards error, retrying.");
             gateway.SendErrorToDiscord(FormatApiError(error), "BuildBuffered");
             EraseOne(rebuilding, chest);
             done(Outcome::CallFailed);

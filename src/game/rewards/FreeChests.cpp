@@ -112,7 +112,8 @@ void FreeChests::SetChests() {
         save.RuntimeVariables[initKey] = "true";
     }
     while (std::ssize(times) < Slots()) {
-        times.push_back((times.empty() ? now : std::max(times.back(), now)).AddSeconds(chestInterval));
+        times.push_back(
+            (times.empty() ? now : std::max(times.back(), now)).AddSeconds(chestInterval));
     }
 }
 

@@ -64,8 +64,8 @@ void LootChest::SpawnCloudChest(const std::string& type, ChestSource from) {
     chestType = type;
     chestSource = std::move(from);
     if (chestSource.IsPurchased() && !purchasedChestData.Loaded()) {
-        purchasedChestData.Write(
-            {static_cast<int>(ChestTypeOf(type)), chestSource.FromCarousel, chestSource.itemInstance});
+        purchasedChestData.Write({static_cast<int>(ChestTypeOf(type)), chestSource.FromCarousel,
+                                  chestSource.itemInstance});
     }
     LootChestSeq::Instance->Show(ChestTypeOf(type));
 }
@@ -145,7 +145,8 @@ void LootChest::OpenBufferedChest() {
         OnFreeChestCollected.Raise();
     }
     if (chestSource.isNetworth) {
-        engine::Find<ProcessBufferedRewards>()->Append(PrebuiltKind::Networth, Save().NetworthLevel);
+        engine::Find<ProcessBufferedRewards>()->Append(PrebuiltKind::Networth,
+                                                       Save().NetworthLevel);
         StartRoutine(engine::Find<Networth>()->CollectNetworthRewardCompleted());
     }
     if (chestSource.levelComplete) {

@@ -51,9 +51,9 @@ void LootChestSeq::BuildTimelines() {
     addState("dazzling", 1.6F, &LootChestSeq::OnRayAndGlowCompleted);
     addState("scanning", 1.1F, &LootChestSeq::OnRayAndGlowCompleted);
     addState("skipped", 0, &LootChestSeq::OnRayAndGlowCompleted);
-    Anim.AddState("opening", 0.6F,
-                  {{0.05F, [this] { OnChestOpenEffect(); }},
-                   {0.6F, [this] { OnChestOpenAnimCompleted(); }}});
+    Anim.AddState(
+        "opening", 0.6F,
+        {{0.05F, [this] { OnChestOpenEffect(); }}, {0.6F, [this] { OnChestOpenAnimCompleted(); }}});
 
     Anim.AddTransition({"closed", "rising", "open", {}});
     Anim.AddTransition({"", "opening", "openChest", {}});

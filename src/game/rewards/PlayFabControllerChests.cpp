@@ -180,7 +180,8 @@ void PlayFabController::OnChestAnswer(const ChestOpening& opening,
         RetryFailedContainerProcess(result->Failed);
     }
     for (const DisplayRewardModel& line : result->Failed) {
-        engine::LogError("Open Container - Reuslt contains failed processed item " + line.rewardType);
+        engine::LogError("Open Container - Reuslt contains failed processed item " +
+                         line.rewardType);
     }
 }
 
@@ -215,7 +216,8 @@ void PlayFabController::RetryFailedContainerProcess(const RewardLines& failedCon
             ++RetryFailedContainerProcessCount;
             RetryFailedContainerProcess(lines);
         } else {
-            SendErrorToDiscord("Retry failed container process used up all retries.", chestErrorTag);
+            SendErrorToDiscord("Retry failed container process used up all retries.",
+                               chestErrorTag);
         }
     };
     platform::Backend().ExecuteFunction(

@@ -19,8 +19,7 @@ constexpr std::pair<std::string_view, const char*> olderCardWords[]{
     {"cardFactoryLanes", "legendary"},
 };
 
-constexpr engine::Vec2 slots[]{{-130, 70},  {0, 70},  {130, 70},
-                               {-130, 230}, {0, 230}, {130, 230}};
+constexpr engine::Vec2 slots[]{{-130, 70}, {0, 70}, {130, 70}, {-130, 230}, {0, 230}, {130, 230}};
 constexpr float slotMoveDuration = 0.2F;
 constexpr float snapToPanelDelay = 0.25F;
 
