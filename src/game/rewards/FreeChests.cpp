@@ -52,6 +52,11 @@ void WrapIfDue() {
 } // namespace
 
 FreeChests::FreeChests() {
+    // Out of sight until a screen takes them.
+    auto& unplaced = Add<ui::Canvas>("unplaced");
+    unplaced.SetEnabled(false);
+    section.SetParent(unplaced);
+    freeChestPopUp.SetParent(unplaced);
     section.SetView("rewards/FreeChestSection");
     freeChestPopUp.SetView("rewards/FreeChestCall");
     maxText.SetActive(false);
