@@ -10,6 +10,8 @@ NodeItem {
     property int tone: Theme.Green
     property real frameWidth: 480
     property real spacing: 14
+    // For a frame that the logic moves.
+    property alias frameNode: frame.node
     readonly property real innerWidth: frameWidth - 48
 
     onVisibleChanged: if (visible) entrance.restart()
@@ -18,7 +20,7 @@ NodeItem {
         anchors.fill: parent
         color: Theme.veil
     }
-    Item {
+    NodeItem {
         id: frame
         x: Math.round((popup.width - width) / 2)
         y: Math.round((popup.height - height) / 2) + 12

@@ -37,18 +37,23 @@ protected:
     void Start() override;
 
 private:
-    void Open(std::string_view rarity, const std::string& heading);
+    void Open(const std::string& rarity, const std::string& effect, const std::string& heading);
+    void SetCard(const std::string& name, const std::string& description,
+                 const std::string& picture);
     void UpdateView();
     void UpdateBuildingView();
     void UpdateInvestmentView();
-    void ShowPrice(const std::vector<int>& breaks, const std::vector<int>& costs, int lastLevel);
-    void ShowEffect(const std::string& line);
+    /// Returns whether the lists hold a price for the next level.
+    bool ShowPrice(const std::vector<int>& breaks, const std::vector<int>& costs, int levelLimit);
     void OnUpgradeConfirm();
+    void OnPurchaseSettled();
 
     /// For an investment, its name.
     std::string thisCatalogId;
     std::optional<InvestmentCard> currentInvestment;
     bool isMax = false;
+    /// From the tap until the server's answer.
+    bool purchaseInProgress = false;
     int thisCurrentCards = 0;
     int thisCurrentCardLevel = 0;
     int thisCurrentCardCost = 0;

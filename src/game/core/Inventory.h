@@ -92,6 +92,8 @@ public:
     engine::Event ProductionUpgradeComplete;
     /// For building, global and investment upgrades.
     engine::Event BuildingUpgradeComplete;
+    /// An upgrade of any kind was refused, or its call failed.
+    engine::Event UpgradeFailed;
     /// The level of "B4Storage" has risen; its effect is set afterwards.
     engine::Event FactoryStorageBought;
     // The level and the effect of "B4Line", "B5Train" or "B5Workers" have risen.

@@ -59,10 +59,14 @@ void Inventory::PayForUpgrade(engine::Json cashCost, int cardCost, const std::st
                 LogDebug("Production upgrade failed: " + result->Message);
             }
             answered(paid);
+            if (!paid) {
+                UpgradeFailed.Raise();
+            }
             RefreshInventory(true);
         },
         [this](const platform::BackendError& error) {
             ReportFailure(upgradeFunction, error);
+            UpgradeFailed.Raise();
             RefreshInventory(true);
         });
 }

@@ -21,7 +21,7 @@ struct SuperManagerModel {
     /// "Power", "Speed" or "Magic".
     std::string Type;
     int Multiplier = 0;
-    /// Seconds the manager works.
+    /// Minutes the manager works.
     int Time = 0;
     engine::DateTime SetTime;
     engine::DateTime EndTime;
@@ -29,6 +29,10 @@ struct SuperManagerModel {
     float CurrentTimer = 0;
     /// The line it works on.
     std::string AssignedTo;
+
+    ENGINE_RECORD(SuperManagerModel, IsAssigned, IsCooldown, IsNew, WasDropped, Id, DisplayName,
+                  IconName, Rarity, Type, Multiplier, Time, SetTime, EndTime, CooldownEndTime,
+                  CurrentTimer, AssignedTo);
 };
 
 /// The tuning of the super managers.
@@ -46,7 +50,7 @@ struct SuperManagerSettings {
     engine::OrderedMap<std::string, int> TimeVariables;
     /// By "Uncommon", "Epic" and "Legendary".
     engine::OrderedMap<std::string, int> Chances;
-    /// By currency code.
+    /// In cash, by the number bought before: "0" to "14".
     engine::OrderedMap<std::string, int> Prices;
 
     ENGINE_RECORD(SuperManagerSettings, IsEnabled, IsDroppable, AvailablePawnshop, BaseCooldown,

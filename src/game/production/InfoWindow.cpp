@@ -118,7 +118,6 @@ void InfoWindow::LoadAndUpdate() {
         ShowOffer(offer);
     }
     SetButtons();
-    engine::Find<SuperManagerHandler>()->SetManagerFx();
     managerEffect.SetSprite(businessScript->ManagerBadge());
     managerEffect.SetActive(!managerEffect.Sprite().empty());
     superManagerButton.SetActive(businessScript->BusinessState->SpeedTier > 0 &&

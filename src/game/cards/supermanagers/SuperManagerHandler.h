@@ -35,6 +35,8 @@ public:
     /// The cash price of the next manager, which rises with each one bought.
     int PurchasePrice() const;
     void PurchaseManager();
+    /// The player has asked for more cash; the shop opens at its cash packs.
+    engine::Event CashWanted;
 
     // --- Work; a line goes by its name ---
     /// Empty when no manager works there.
@@ -47,10 +49,6 @@ public:
     // --- The line window ---
     /// Opens the roster for the line that the line window shows.
     void OpenSuperManagerWindow();
-    void CloseSuperManagerWindow();
-    /// Shows in the line window what its line's manager does.
-    void SetManagerFx();
-    int thisManagerMultiplier = 1;
     /// The line window adds 1 whenever it opens.
     int ftueStep = 0;
 
@@ -62,8 +60,10 @@ protected:
 
 private:
     void Welcome(SuperManagerModel manager);
-    void ManageAssignment();
-    void ApplyMultipliers();
+    /// Returns whether an assignment has worn off.
+    bool ManageAssignment();
+    /// Brings the lines, the line window and the shop in step with the roster.
+    void ShowRoster();
 
     void LoadSuperManagers();
     /// Puts the roster into the running save.
@@ -77,6 +77,7 @@ private:
     bool settingsComplete = false;
     /// Play time that the managers' clocks have yet to be given.
     float uncounted = 0;
+    bool clocksMoved = false;
 };
 
 } // namespace game

@@ -1,0 +1,26 @@
+#include "game/cards/CardProgress.h"
+
+#include "game/core/Inventory.h"
+#include "game/core/MoneyFormat.h"
+#include "game/shell/ScriptLocalization.h"
+
+namespace game {
+
+void CardProgress::Show(int held, int cardCost, int cashCost) {
+    progressBar.SetValue(static_cast<float>(held) / static_cast<float>(cardCost));
+    progressText.SetText(MoneyFormat::FormatNumber(held) + " / " +
+                         MoneyFormat::FormatNumber(cardCost));
+    fastProgress.SetActive(held >= cardCost);
+    checkMark.SetActive(held >= cardCost);
+    const double cash = engine::Find<Inventory>()->Cash;
+    checkMark.SetTrait("affordable", engine::Trait(cash >= cashCost));
+}
+
+void CardProgress::ShowMax() {
+    progressBar.SetValue(1);
+    progressText.SetText(ScriptLocalization::MAX());
+    fastProgress.SetActive(false);
+    checkMark.SetActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,258 @@
+#include "engine/Numbers.h"
+#include "game/backend/PlayFabController.h"
+#include "game/cards/CardHandler.h"
+#include "game/cards/CardTexts.h"
+#include "game/cards/CardUpgradeWindow.h"
+#include "game/cards/ChainCard.h"
+#include "game/cards/ChainUpgrades.h"
+#include "game/core/GameHandler.h"
+#include "game/core/Inventory.h"
+#include "game/core/InvestmentUpgrade.h"
+#include "game/production/Building.h"
+#include "game/production/Business.h"
+#include "game/production/BusinessHandler.h"
+#include "game/production/WorkerDisplay.h"
+#include "platform/Services.h"
+#include "platform/backend/BackendClient.h"
+#include "support/GameTest.h"
+
+#include <regex>
+
+namespace game {
+namespace {
+
+/// The two numbers of a text such as "x2 -> x3".
+struct Promise {
+    explicit Promise(const std::string& rich) {
+        const std::string plain = std::regex_replace(rich, std::regex("<[^>]*>|[x+%]"), " ");
+        std::istringstream(plain) >> before >> after;
+    }
+    double before = -1;
+    double after = -1;
+};
+
+class Cards : public GameTest, public engine::Lifetime {
+protected:
+    void SetUp() override {
+        Play("include parts/past-the-tutorial.txt\nstore PlayerSave/PlayerLevel 12");
+        Start();
+    }
+
+    static MagnorClasses::PlayerSave& save() { return *GameHandler::GH->PlayerSave; }
+    static CardUpgradeWindow& window() { return *engine::Find<CardUpgradeWindow>(); }
+    static const std::string& Raw(std::string_view widget) {
+        return dynamic_cast<ui::Text&>(*window().FindDescendant(widget)).GetText();
+    }
+
+    void Give(const std::string& type, int quantity) {
+        rig.WithPlayer([&](server::Player& player) { player.GrantReward(type, quantity); });
+        engine::Find<Inventory>()->RefreshInventory(true);
+        rig.Wait(0.2);
+    }
+    void Buy() {
+        Play("tap CardUpgradeWindow/purchaseButton\nuntil tapText\ntap UpgradeEffect/closeButton");
+    }
+
+    /// What the game itself makes of an effect in a building, 1 to 3.
+    static double Measure(const std::string& effect, int buildingNumber) {
+        const Building& building = Buildings().at(buildingNumber - 1);
+        Business& line = *engine::Find<BusinessHandler>()->FindLine(building.type, 12);
+        auto& state = *line.BusinessState;
+        state.CurrentUnits = 1000;
+        if (effect == "Speed") {
+            return 1 / line.GetSpeed();
+        }
+        if (effect == "Workers") {
+            for (const Building& each : Buildings()) {
+                save().*each.trades = &each == &building ? 1'000'000 : 0;
+            }
+            engine::Find<WorkerDisplay>()->ProduceWorkers();
+            return engine::Find<WorkerDisplay>()->totalWPS;
+        }
+        if (effect == "Cash") {
+            state.CashTrades = state.CashCollected + 1000;
+            line.UpdateUnitDisplay();
+            return static_cast<double>(state.CashToCollect) /
+                   (state.CashTrades - state.CashCollected);
+        }
+        line.GetSpeed();
+        const double output = line.GetProduction(false);
+        if (effect == "Power") {
+            return output;
+        }
+        return effect == "MagicChance" ? state.CurrentMagicChance : state.CurrentMagicPower;
+    }
+};
+
+TEST(CardIds, AreClassifiedExactly) {
+    const std::pair<const char*, std::string> cases[]{
+        {"R3P12Power", "production"}, {"B5Train", "building"},
+        {"GCash", "building global"}, {"CardRoboticsIndustry", "investment"},
+        {"R11P2Power", ""},           {"R1P13Speed", ""},
+        {"b1speed", ""},              {"CardBeach House", ""}};
+    for (const auto& [id, expected] : cases) {
+        const std::string kinds = std::string(CardHandler::IsCardProduction(id) ? "production" : "") +
+                                  (CardHandler::IsCardBuilding(id) ? "building" : "") +
+                                  (CardHandler::IsCardGlobal(id) ? " global" : "") +
+                                  (CardHandler::IsCardInvestment(id) ? "investment" : "");
+        EXPECT_EQ(kinds, expected) << id;
+    }
+}
+
+TEST(CardWording, KeepsItsUnevenForms) {
+    CardTexts::Tables tables;
+    tables.BuildingUpgradeMagicChance = tables.GlobalUpgradeMagicChance = {0, 3, 6};
+    tables.BuildingUpgradeMagicMultiplier = tables.GlobalUpgradeCashEffect = {1, 2, 4};
+    tables.InvestmentUpgradeCashEffects = tables.InvestmentUpgradeWorkersEffects = {0, 25, 50};
+    using namespace CardTexts;
+    const std::pair<std::string, std::string> cases[]{
+        {UpgradeEffect(*FindCard("B3MagicChance"), tables, 1),
+         "<sprite=3>3% <sprite=0> <sprite=3><color=#42FF62>6%"},
+        {UpgradeEffect(*FindCard("GMagicChance"), tables, 1),
+         "<sprite=3>+3% <sprite=0> <sprite=3><color=#42FF62>+6%"},
+        {Step(*FindCard("B3MagicChance"), tables, 1).firstText, "<sprite=3>+3%"},
+        {MaxEffect(*FindCard("B1MagicPower"), tables, 2), "<sprite=4>4%"},
+        {MaxEffect(*FindCard("GCash"), tables, 2), "<sprite=3>+4%"},
+        {InvestmentEffect("Campsite", 2.5F, tables, 0),
+         "<sprite=8>+2.5% <sprite=8><color=#42FF62>+27.5%"},
+        {InvestmentEffect("Restaurant", 10, tables, 2), "<sprite=1>+50%"},
+        {InvestmentStep("Restaurant", 10.5F, tables, 1).firstText, "<sprite=1>+35%"}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST_F(Cards, EveryChainCardHasTheEffectItsTextPromises) {
+    Give("cash", 10'000'000);
+    for (const UpgradeFamily& family : UpgradeFamilies()) {
+        const CardInfo& card = *FindCard(family.id);
+        SCOPED_TRACE(card.id);
+        Give(card.id, 200);
+        window().OpenCardUpgradeWindow(card.id, card.kind == CardKind::Building);
+        const Promise promise(Raw("effectText"));
+        ASSERT_GT(promise.after, promise.before);
+        const bool actsOnLines = card.building <= 3;
+        std::array<double, 3> before{};
+        for (int building = 1; actsOnLines && building <= 3; ++building) {
+            before[building - 1] = Measure(card.effect, building);
+        }
+
+        Buy();
+
+        EXPECT_EQ(CardHandler::GetLevel(card.id), 1);
+        EXPECT_EQ(family.Effect(save()), promise.after);
+        EXPECT_EQ(Promise(Raw("effectText")).before, promise.after);
+        for (int building = 1; actsOnLines && building <= 3; ++building) {
+            double expected = before[building - 1];
+            if (card.kind == CardKind::Global || card.building == building) {
+                if (card.effect == "MagicChance") {
+                    expected += promise.after - promise.before;
+                } else if (card.effect == "Cash") {
+                    expected *= (100 + promise.after) / (100 + promise.before);
+                } else {
+                    expected *= promise.after / promise.before;
+                }
+            }
+            EXPECT_NEAR(Measure(card.effect, building), expected, expected / 1000) << building;
+        }
+        save().*family.level = 0;
+        family.ApplyLevel(save(), CardTables());
+    }
+}
+
+TEST_F(Cards, EveryInvestmentCardHasTheEffectItsTextPromises) {
+    Give("cash", 10'000'000);
+    for (const CardInfo& card : AllCards()) {
+        if (card.kind != CardKind::Investment) {
+            continue;
+        }
+        SCOPED_TRACE(card.id);
+        MagnorClasses::InvestmentState state;
+        state.Level = 2;
+        MagnorClasses::InvestmentData data;
+        data.DisplayName = card.investment;
+        data.Multiplier = 4;
+        Give(card.id, 200);
+        window().OpenCardUpgradeWindowInvestments({this, &state, &data, card.Picture(), ""});
+        EXPECT_EQ(Raw("levelText"), "Level 2");
+        const double promised = Promise(Raw("effectText")).after;
+
+        Buy();
+
+        EXPECT_EQ(state.Level, 3);
+        const bool isHouse = GroupOfInvestment(card.investment) == InvestmentGroup::Residential;
+        EXPECT_FLOAT_EQ(state.CurrentMultiplier, isHouse ? 4 * (1 + promised / 100) : promised);
+        window().CloseCardUpgradeWindow();
+    }
+}
+
+TEST_F(Cards, AChainEndsAtItsLimitOrWithItsLists) {
+    const std::tuple<const char*, int, bool> cases[]{
+        {"B1Speed", 9, false}, {"B1Speed", 10, true}, {"B4Line", 6, false}, {"B4Line", 7, true},
+        {"B5Train", 1, false}, {"B5Train", 2, true},  {"GSpeed", 10, false}, {"GSpeed", 11, true}};
+    auto& tables = *PlayFabController::PFC->Globals;
+    tables.BuildingUpgradeBreaks.assign(12, 5);
+    tables.BuildingUpgradeCosts.assign(12, 5);
+    tables.GlobalUpgradeBreaks = tables.GlobalUpgradeCosts = tables.BuildingUpgradeBreaks;
+    tables.BuildingUpgradeTrainTrainBreaks = tables.BuildingUpgradeTrainTrainCosts = {5, 5, 5};
+    for (const auto& [id, level, ended] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " at " << level);
+        Give(id, 5);
+        save().*FindUpgradeFamily(id)->level = level;
+        window().OpenCardUpgradeWindow(id, id[0] == 'B');
+        EXPECT_EQ(Raw("purchaseButton"), ended ? "Max" : "<sprite=0>5");
+        EXPECT_EQ(IsShown("maxEffectText"), ended);
+        EXPECT_EQ(ChainCard(id).CheckUpgrade(), !ended);
+    }
+}
+
+TEST_F(Cards, WhatIsShortDecidesWhatTheButtonDoes) {
+    save().B1SpeedLevel = 8;
+    const int needed = CardTables().BuildingUpgradeBreaks[8];
+    Give("B1Speed", needed - 1);
+    Play("tap chainButton\nwait 1s\ntap B1Speed/mainButton\n"
+         "expect CardUpgradeWindow/purchaseButton Find Additional Cards");
+    EXPECT_EQ(Raw("levelText"), "Level8");
+
+    Give("B1Speed", 1);
+    Play("tap CardUpgradeWindow/purchaseButton\nexpect NotEnoughCash");
+    EXPECT_EQ(save().B1SpeedLevel, 8);
+}
+
+TEST_F(Cards, AnUpgradeThatTheServerDoesNotGrantIsNotCelebrated) {
+    Give("cash", 10'000);
+    Give("B1Power", 2);
+    window().OpenCardUpgradeWindow("B1Power", true);
+
+    Play("fail PurchaseProductionUpgrade 1\ntap CardUpgradeWindow/purchaseButton\nwait 1s");
+    EXPECT_FALSE(IsShown("CardUpgradeWindow/UpgradeEffect"));
+
+    // The cash goes behind the wallet's back, so that the server refuses.
+    platform::Backend().ExecuteFunction(this, "SpendCash", {{"amount", Balance("CS")}}, {}, {});
+    Play("tap CardUpgradeWindow/purchaseButton\nwait 1s");
+    EXPECT_FALSE(IsShown("CardUpgradeWindow/UpgradeEffect"));
+    EXPECT_EQ(save().B1PowerLevel, 0);
+
+    Give("cash", 10'000);
+    Buy();
+    EXPECT_EQ(save().B1PowerLevel, 1);
+}
+
+TEST_F(Cards, ButtonsOpenByLevelAndTilesByAvailability) {
+    for (const auto& [level, buttons] : {std::pair{2, 0}, {3, 2}, {5, 3}, {7, 5}}) {
+        Play("store PlayerSave/PlayerLevel " + std::to_string(level));
+        Start();
+        for (int building = 0; building < 5; ++building) {
+            EXPECT_EQ(engine::Find<ChainUpgrades>()->ChainButton(building).IsActiveSelf(),
+                      building < buttons)
+                << "level " << level << ", building " << building;
+        }
+    }
+    PlayFabController::PFC->Globals->ItemAvailability["B1Cash"] = 8;
+    PlayFabController::PFC->Globals->ItemAvailability.erase("B1Power");
+    Play("tap chainButton\nexpect B1Cash/unavailableText Available on level 8\n"
+         "tap B1Cash/mainButton\ntap B1Power/mainButton\nabsent CardUpgradeWindow");
+}
+
+} // namespace
+} // namespace game
