@@ -85,16 +85,20 @@ protected:
 };
 
 TEST(CardIds, AreClassifiedExactly) {
-    const std::pair<const char*, std::string> cases[]{
-        {"R3P12Power", "production"}, {"B5Train", "building"},
-        {"GCash", "building global"}, {"CardRoboticsIndustry", "investment"},
-        {"R11P2Power", ""},           {"R1P13Speed", ""},
-        {"b1speed", ""},              {"CardBeach House", ""}};
+    const std::pair<const char*, std::string> cases[]{{"R3P12Power", "production"},
+                                                      {"B5Train", "building"},
+                                                      {"GCash", "building global"},
+                                                      {"CardRoboticsIndustry", "investment"},
+                                                      {"R11P2Power", ""},
+                                                      {"R1P13Speed", ""},
+                                                      {"b1speed", ""},
+                                                      {"CardBeach House", ""}};
     for (const auto& [id, expected] : cases) {
-        const std::string kinds = std::string(CardHandler::IsCardProduction(id) ? "production" : "") +
-                                  (CardHandler::IsCardBuilding(id) ? "building" : "") +
-                                  (CardHandler::IsCardGlobal(id) ? " global" : "") +
-                                  (CardHandler::IsCardInvestment(id) ? "investment" : "");
+        const std::string kinds =
+            std::string(CardHandler::IsCardProduction(id) ? "production" : "") +
+            (CardHandler::IsCardBuilding(id) ? "building" : "") +
+            (CardHandler::IsCardGlobal(id) ? " global" : "") +
+            (CardHandler::IsCardInvestment(id) ? "investment" : "");
         EXPECT_EQ(kinds, expected) << id;
     }
 }
@@ -188,7 +192,7 @@ TEST_F(Cards, EveryInvestmentCardHasTheEffectItsTextPromises) {
 
 TEST_F(Cards, AChainEndsAtItsLimitOrWithItsLists) {
     const std::tuple<const char*, int, bool> cases[]{
-        {"B1Speed", 9, false}, {"B1Speed", 10, true}, {"B4Line", 6, false}, {"B4Line", 7, true},
+        {"B1Speed", 9, false}, {"B1Speed", 10, true}, {"B4Line", 6, false},  {"B4Line", 7, true},
         {"B5Train", 1, false}, {"B5Train", 2, true},  {"GSpeed", 10, false}, {"GSpeed", 11, true}};
     auto& tables = *PlayFabController::PFC->Globals;
     tables.BuildingUpgradeBreaks.assign(12, 5);

@@ -14,12 +14,12 @@ namespace {
 using Table = engine::OrderedMap<std::string, int>;
 
 // The first and the last entry of each list are never drawn.
-constexpr std::array firstNames{
-    "Adara",  "Aeron",    "Aileen",  "Albion",  "Astra",  "Aurora",   "Bara",      "Bronwyn",
-    "Bloom",  "Corbin",   "Dominic", "Evander", "Fae",    "Griffin",  "Lancealot", "Lorcan",
-    "Lucina", "Luna",     "Merlin",  "Mirian",  "Moon",   "Morrigan", "Nox",       "Oberon",
-    "Olwyn",  "Percival", "Rosina",  "Rune",    "Sage",   "Sybella",  "Scythe",    "Tarian",
-    "Uriens", "Uther",    "Willow",  "Zella"};
+constexpr std::array firstNames{"Adara",  "Aeron",    "Aileen",    "Albion",   "Astra",   "Aurora",
+                                "Bara",   "Bronwyn",  "Bloom",     "Corbin",   "Dominic", "Evander",
+                                "Fae",    "Griffin",  "Lancealot", "Lorcan",   "Lucina",  "Luna",
+                                "Merlin", "Mirian",   "Moon",      "Morrigan", "Nox",     "Oberon",
+                                "Olwyn",  "Percival", "Rosina",    "Rune",     "Sage",    "Sybella",
+                                "Scythe", "Tarian",   "Uriens",    "Uther",    "Willow",  "Zella"};
 constexpr std::array surnames{
     "Acornwhistle", " Barleybrook", " Bramblefoot", " Cinderpot",  " Cloverleap", " Dewcatcher",
     " Dimplemoss",  " Emberseed",   " Fernwhisk",   " Fiddlestem", " Glimmerbud", " Hazelpuff",

@@ -96,8 +96,8 @@ void ManagerTutorial::SuperManagerFTUE() {
 }
 
 void ManagerTutorial::ShowStep(int step, engine::Node* target) {
-    const bool shown = target && target->IsShown() &&
-                       UIHandler::UIH->CurrentOpenWindow != "New Super Manager";
+    const bool shown =
+        target && target->IsShown() && UIHandler::UIH->CurrentOpenWindow != "New Super Manager";
     roster.ftueStep = step;
     for (ui::Text* text : steps) {
         text->SetActive(text == steps.at(step));
