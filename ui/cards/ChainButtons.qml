@@ -7,28 +7,6 @@ NodeItem {
 
     NodeRepeater {
         node: bar.node
-
-        delegate: NodeItem {
-            id: slot
-
-            required node
-
-            x: 12
-            y: Theme.midBarTop + 4
-
-            GameButton {
-                id: button
-
-                width: 92
-                height: Theme.midBarHeight - 8
-                node: slot.node.child("chainButton")
-                tone: node.traits.ready ? Theme.Green : Theme.Diamond
-
-                GameImage { x: 26; y: 1; width: 40; height: 40; name: "icons/cards" }
-                GameText { x: 5; y: 37; width: 82; height: 19; role: Theme.Label; size: 14; text: Theme.term("Upgrades") }
-                Badge { x: button.width - width + 8; y: -8; height: 22; node: slot.node.child("banner"); text: Theme.term("New!") }
-                Pulse on scale { running: button.visible && button.node.traits.ready === true }
-            }
-        }
+        delegate: ChainButton { required node; x: 12; y: Theme.midBarTop + 4 }
     }
 }

@@ -29,7 +29,7 @@ Panel {
     }
     GameText { x: 106; y: 9; width: tile.textWidth; height: 26; node: tile.node.child("title"); align: Qt.AlignLeft }
     ManagerType { x: 104; y: 36; width: 32; height: 32; type: tile.node.traits.type ?? "" }
-    GameText { x: 138; y: 35; height: 34; node: tile.node.child("effectText"); role: Theme.Amount; baseColor: tile.accent }
+    GameText { x: 138; y: 35; height: 34; node: tile.node.child("effectText"); role: Theme.Amount }
     GameText { x: 106; y: 70; width: tile.textWidth; height: 22; node: tile.node.child("timeText"); role: Theme.Small; align: Qt.AlignLeft }
     Badge { x: -2; y: -4; height: 22; node: tile.node.child("newMark"); text: Theme.term("New!") }
 

@@ -9,7 +9,7 @@ NodeItem {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha(Theme.ink, 0.96)
+        color: Theme.ink
     }
     TapArea {
         id: tap
