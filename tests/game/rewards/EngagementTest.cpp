@@ -1,0 +1,107 @@
+#include "support/GameTest.h"
+
+#include "engine/Numbers.h"
+#include "game/core/GameHandler.h"
+#include "game/rewards/puff/EngagementReward.h"
+#include "game/rewards/wheel/GameController.h"
+#include "platform/AdNetwork.h"
+
+namespace {
+
+using game::GameHandler;
+
+TEST(Engagement, IntervalsAndPrizesFollowTheLevel) {
+    const std::tuple<double, int, float, double> intervals[] = {
+        {300, 3, 1, 60}, {300, 4, 1, 240}, {120, 9, 1.25f, 90}};
+    for (const auto& [stored, level, research, seconds] : intervals) {
+        EXPECT_DOUBLE_EQ(game::PuffInterval(stored, level, research), seconds);
+    }
+    EXPECT_EQ(game::FortuneWheel::PrizeQuantity("diamonds", 4), 5);
+    EXPECT_EQ(game::FortuneWheel::PrizeQuantity("diamonds", 5), 10);
+}
+
+class EngagementTest : public GameTest {
+protected:
+    void SetUp() override { Play("include parts/level-5.txt"); }
+
+    void OnlyDrop(const char* type, const char* drop, const char* size) {
+        const auto table = engine::ParseJson(fmt::format(
+            R"([{{"type": "{}", "drop": "{}", "weight": 1, {}}}])", type, drop, size));
+        rig.service->EditContent([&](server::Content& content) { content.SetTable("PuffDrops", table); });
+    }
+    static platform::AdNetwork& Ads() { return engine::Shared<platform::AdNetwork>(); }
+};
+
+TEST_F(EngagementTest, ADropIsGrantedOnceThroughARestartAndAFailedCall) {
+    OnlyDrop("Normal", "diamonds", R"("amount": 7)");
+    const int before = Balance("DM");
+    Play("wait 30s\nuntil DragonBody\ntap DragonBody\nrestart\nexpect PuffDrop x7");
+    Play("fail GrantPuffRewards 1\ntap PuffDrop/tileButton");
+    EXPECT_EQ(Balance("DM"), before);
+    Play("restart\nabsent PuffDrop\nwait 70s\nrestart");
+    EXPECT_EQ(Balance("DM"), before + 7);
+}
+
+TEST_F(EngagementTest, AVideoDropNeedsTheWholeVideoOrOneThatFails) {
+    OnlyDrop("Video", "workers", R"("minutes": 1, "amount": 50000)");
+    Play("wait 30s\nuntil DragonBody\ntap DragonBody\ntap videoAdWatchButton\ntap HouseAd/closeButton\nabsent PuffDrop");
+    Ads().showFailures = 1;
+    Play("tap videoAdWatchButton\nexpect PuffDrop x50,000");
+    const double before = GameHandler::GH->PlayerSave->WorkerUnits;
+    Play("tap PuffDrop/tileButton");
+    EXPECT_NEAR(GameHandler::GH->PlayerSave->WorkerUnits, before + 50000, 10);
+}
+
+TEST_F(EngagementTest, TheNetworkGetsFiveAttemptsAndAPlacementThree) {
+    rig.Launch();
+    Ads().initializeFailures = 9;
+    Play("until AdErrorPopup\nwait 20s");
+    EXPECT_EQ(Ads().initializeFailures, 4);
+
+    rig.Launch();
+    Ads().loadFailures = 20;
+    Play("wait 40s");
+    EXPECT_EQ(Ads().loadFailures, 20 - 3 * 3);
+}
+
+TEST_F(EngagementTest, ADayIsGrantedOnceEvenIfTheAnswerIsLost) {
+    Play("close 6d\nwait 1s\nescape\nexpect bottomDailyCTA 7\ntap bottomDailyButton\nabsent Day8/ClaimButton");
+    const int before = Balance("DM");
+    rig.Line().DropAnswer("ClaimDailyLoginReward", 1);
+    Play("tap Day7/ClaimButton\ntap Day7/ClaimButton\nexpect ItemDropsLarge/epic_chest");
+    EXPECT_EQ(Balance("DM"), before + 25);
+
+    Play("restart\ntap bottomDailyButton\nabsent Day7/ClaimButton\ntap epic_chest/tileButton\nrestart\nexpect OpenBtn");
+    rig.Line().ClearCalls();
+    for (const int day : {7, 8, 99}) {
+        bool refused = false;
+        platform::Backend().ExecuteFunction(
+            engine::Owner::Forever(), "ClaimDailyLoginReward", {{"number", day}},
+            [&](const platform::FunctionResult& answer) { refused = !answer.HasResult(); }, {});
+        rig.Frame();
+        EXPECT_TRUE(refused) << day;
+    }
+}
+
+TEST_F(EngagementTest, TheWheelPaysWhatItShowsOnceADay) {
+    int currencyPrizes = 0;
+    for (int day = 0; day < 4; ++day) {
+        Play("until wheelButton\ntap wheelButton\ntap turnButton\nuntil PrizePopup");
+        const std::string icon = static_cast<ui::Image&>(drive::RequireShown("popupIcon")).Sprite();
+        if (icon.starts_with("chests/")) {
+            break;
+        }
+        std::string amount = TextOf("PrizePopup/quantityText");
+        std::erase(amount, ',');
+        const char* currency = icon == "resources/cash" ? "CS" : "DM";
+        const int before = Balance(currency);
+        Play("tap spinAdButton\nwait 6s\nrestart\nwait 2s\nabsent wheelButton");
+        Play("fail CollectReward 1\ntap Wheel/tileButton\ntap Wheel/tileButton\nrestart\nabsent Wheel/tileButton");
+        EXPECT_EQ(Balance(currency), before + 2 * engine::ParseInt(amount).value());
+        Play("close 1d\nwait 1s\nescape");
+        ++currencyPrizes;
+    }
+    EXPECT_GT(currencyPrizes, 0);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+import QtQuick
+import "../../controls"
+
+// What a claimed day has brought.
+GamePopup {
+    id: popup
+    title: Theme.term(node.traits.collectable ? "Tap Rewards!" : "Rewards")
+    tone: Theme.Gold
+
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: 3
+        spacing: 14
+
+        NodeRepeater { node: popup.node.child("content") }
+    }
+}
