@@ -149,7 +149,6 @@ public:
                             bool isFactoryLaneUpgrade);
     void CloudSpendCash(double amount);
     void ClientBusinessUpgrade(const std::string& businessType, int blueprintCost, int cashCost);
-    void GrantPuffRewards();
     void FtueSafety(const std::string& ftue);
 
     // --- Chests (game/rewards/PlayFabControllerChests.cpp) ---

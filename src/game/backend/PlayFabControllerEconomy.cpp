@@ -165,8 +165,4 @@ void PlayFabController::ClientBusinessUpgrade(const std::string& businessType, i
                                              {"cashCost", cashCost}});
 }
 
-void PlayFabController::GrantPuffRewards() {
-    CallAndRefresh("GrantPuffRewards", nullptr);
-}
-
 } // namespace game

@@ -27,14 +27,12 @@ void GameHandler::CloseOpenReminderPopups() {
 }
 
 bool GameHandler::CheckPrizeWheelAvailable() const {
-    const auto& values = GlobalVariables::globalVariables();
-    const auto stored = values.find("PrizeWheel");
-    if (PlayerSave->PlayerLevel <= 3 || stored == values.end()) {
+    if (PlayerSave->PlayerLevel <= 3) {
         return false;
     }
     // The wheel's day begins at 08:00 UTC.
     const engine::DateTime today = timeNowUTC.AddHours(-8).Date();
-    const auto spins = engine::TryFromJsonText<std::vector<engine::DateTime>>(stored->second);
+    const auto spins = engine::TryFromJsonText<std::vector<engine::DateTime>>(PlayerSave->RuntimeVariables.value_or("PrizeWheel", "[]"));
     return spins && std::ranges::find(*spins, today, &engine::DateTime::Date) == spins->end();
 }
 

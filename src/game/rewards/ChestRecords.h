@@ -43,6 +43,8 @@ struct ChestSource {
     bool FromCarousel = false;
 
     bool IsPurchased() const { return itemInstance || FromCarousel; }
+    /// A prize from a tile. It is stored as a carousel's chest is, so that a restart keeps it.
+    static ChestSource Prize() { return {.spinWheel = true, .FromCarousel = true}; }
 };
 
 /// The kinds of chest whose contents are drawn ahead of time; the numbers are stored and sent.

@@ -100,7 +100,7 @@ void PlayFabController::GetBufferedRewardsData(engine::Owner owner, Done finishe
 }
 
 void PlayFabController::DebugContainerUnlock(const std::string& chestType) {
-    engine::Find<LootChest>()->SpawnCloudChest(chestType, {.spinWheel = true});
+    engine::Find<LootChest>()->SpawnCloudChest(chestType, ChestSource::Prize());
 }
 
 void PlayFabController::CloudUnlockContainer(const std::string& chestType,

@@ -2,6 +2,7 @@
 #include "game/production/ProductionBoost.h"
 #include "game/production/WorkerDisplay.h"
 #include "game/progression/research/ResearchController.h"
+#include "game/rewards/daily/DailyLoginHandler.h"
 #include "game/shell/BottomBarController.h"
 #include "game/shell/TopBar.h"
 
@@ -18,6 +19,7 @@ const engine::ScenePart part("Game", 1000, [](engine::Node&) {
     BottomBarController& bottom = *engine::Find<BottomBarController>();
     Opens(top.workerInfoButton, &WorkerDisplay::OpenWorkerInfoPanel);
     Opens(bottom.bottomProductionBoostButton, &ProductionBoost::OpenProductionBoostPanel);
+    Opens(bottom.bottomDailyButton, &DailyLoginHandler::OpenDailys);
     Opens(bottom.bottomResearchButton, &ResearchController::Show);
 });
 

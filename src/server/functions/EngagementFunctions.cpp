@@ -76,7 +76,7 @@ Json ClaimDailyLoginReward(Call& call) {
     const Json& logins = call.content.TitleData("DailyLogin").at("Logins");
     const auto login = std::ranges::find_if(logins, [day](const Json& each) { return each.at("Day") == day; });
     const int dayBeginsAt = call.content.TitleData("Settings").value("DailyLoginUTCOffset", 0);
-    const auto due = call.player.Account().firstLogin.Date().AddHours(dayBeginsAt).AddDays(day - 1);
+    const auto due = call.player.Account().created.Date().AddHours(dayBeginsAt).AddDays(day - 1);
     if (login == logins.end() || (day > 1 && call.now < due)) {
         throw Refusal("This day has not come.");
     }

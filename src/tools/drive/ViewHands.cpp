@@ -139,7 +139,7 @@ void ViewHands::Capture(const std::filesystem::path& file) {
     }
     for (const ui::Widget* widget : engine::World::Current().Root().FindAll<ui::Widget>()) {
         const app::NodeProxy* proxy = app::Bridge::Instance().ExistingProxyOf(*widget);
-        if (widget->IsShown() && !(proxy && proxy->IsClaimed())) {
+        if (widget->IsShown() && ui::WindowOf(*widget) && !(proxy && proxy->IsClaimed())) {
             engine::Log(engine::LogLevel::Fault, "no view shows " + widget->Path());
         }
     }

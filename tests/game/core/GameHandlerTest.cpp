@@ -161,8 +161,8 @@ TEST_F(GameHandlerTest, AManualLineOnlyFinishesItsRunningCycle) {
 
 TEST_F(GameHandlerTest, TheWheelsDayBeginsAtEight) {
     Save().PlayerLevel = 4;
-    EXPECT_FALSE(GameHandler::GH->CheckPrizeWheelAvailable());
-    GlobalVariables::globalVariables()["PrizeWheel"] = R"(["2026-03-01T12:00:00Z"])";
+    EXPECT_TRUE(GameHandler::GH->CheckPrizeWheelAvailable());
+    Save().RuntimeVariables["PrizeWheel"] = R"(["2026-03-01T12:00:00Z"])";
     GameHandler::GH->timeNowUTC = engine::DateTime::FromCivil(2026, 3, 2, 7, 59);
     EXPECT_FALSE(GameHandler::GH->CheckPrizeWheelAvailable());
     GameHandler::GH->timeNowUTC = engine::DateTime::FromCivil(2026, 3, 2, 8);

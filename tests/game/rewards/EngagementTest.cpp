@@ -5,6 +5,7 @@
 #include "game/rewards/puff/EngagementReward.h"
 #include "game/rewards/wheel/GameController.h"
 #include "platform/AdNetwork.h"
+#include "platform/Services.h"
 
 namespace {
 

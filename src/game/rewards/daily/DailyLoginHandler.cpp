@@ -34,7 +34,6 @@ DailyLoginHandler::DailyLoginHandler() : Window("rewards/daily/DailyLogin", ui::
 }
 
 void DailyLoginHandler::Start() {
-    engine::Find<BottomBarController>()->bottomDailyButton.Clicked.Subscribe(this, &DailyLoginHandler::OpenDailys);
     SetTimeTillReset();
     Every(monitorInterval, [this] { MonitorDailyLoginCTA(); });
     GameHandler::GH->TimeAwayPassed.Subscribe(this, [this](double) {
@@ -116,7 +115,6 @@ void DailyLoginHandler::OpenItemDropsLarge(const LoginItem::Rewards& rewards) {
     ItemDropsLargeContent.DestroyChildren();
     for (const DisplayRewardModel& chest : owedChests.Lines()) {
         CloudReward& tile = AddLoginRewardTile(ItemDropsLargeContent, {chest.rewardType, 1, chest.rarity});
-        tile.keepsChest = true;
         tile.button.Clicked.Subscribe(this, [this, chest] { owedChests.Settle(chest.rewardType); });
     }
     for (const auto& reward : rewards) {

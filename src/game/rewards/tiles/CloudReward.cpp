@@ -60,7 +60,7 @@ void CloudReward::onClick() {
         engine::Find<SuperManagerHandler>()->BuildNewManager(rarity, "", true);
     }
     if (IsChestId(rewardType) && Opens(rewardType)) {
-        engine::Find<LootChest>()->SpawnCloudChest(rewardType, {.spinWheel = true});
+        engine::Find<LootChest>()->SpawnCloudChest(rewardType, ChestSource::Prize());
     }
     Destroy();
 }

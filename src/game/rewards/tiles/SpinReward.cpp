@@ -35,8 +35,24 @@ void SpinReward::onClick() {
     if (std::ranges::count(chestPrizes, rewardType) > 0) {
         PlayFabController::PFC->DebugContainerUnlock(rewardType);
     } else if (std::ranges::count(serverPrizes, rewardType) > 0) {
-        PlayFabController::PFC->CloudCollectReward(rewardType, engine::ToInt(quantity));
+        button.SetInteractable(false);
+        PlayFabController::PFC->CallFunction(
+            this, "CollectReward", {{"type", rewardType}, {"quantity", engine::ToInt(quantity)}},
+            [this](const platform::FunctionResult&) {
+                PlayFabController::PFC->GetPlayerInventory();
+                Collect();
+            },
+            [this](const platform::BackendError& error) {
+                PlayFabController::PFC->SendErrorToDiscord(FormatApiError(error), "CollectReward");
+                button.SetInteractable(true);
+            });
+        return;
     }
+    Collect();
+}
+
+void SpinReward::Collect() {
+    Collected.Raise();
     RunGrantTable(rewardType, quantity);
     if (rewardType == "Cash") {
         AddToStaticCounter("CashCollected", quantity);
