@@ -32,7 +32,8 @@ bool GameHandler::CheckPrizeWheelAvailable() const {
     }
     // The wheel's day begins at 08:00 UTC.
     const engine::DateTime today = timeNowUTC.AddHours(-8).Date();
-    const auto spins = engine::TryFromJsonText<std::vector<engine::DateTime>>(PlayerSave->RuntimeVariables.value_or("PrizeWheel", "[]"));
+    const auto spins = engine::TryFromJsonText<std::vector<engine::DateTime>>(
+        PlayerSave->RuntimeVariables.value_or("PrizeWheel", "[]"));
     return spins && std::ranges::find(*spins, today, &engine::DateTime::Date) == spins->end();
 }
 

@@ -16,7 +16,8 @@ void OwedRewards::Replace(const RewardLines& lines) const {
 
 void OwedRewards::Settle(const std::string& rewardType) const {
     RewardLines lines = Lines();
-    if (const auto owed = std::ranges::find(lines, rewardType, &DisplayRewardModel::rewardType); owed != lines.end()) {
+    if (const auto owed = std::ranges::find(lines, rewardType, &DisplayRewardModel::rewardType);
+        owed != lines.end()) {
         lines.erase(owed);
         Replace(lines);
     }

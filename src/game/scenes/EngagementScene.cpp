@@ -20,7 +20,8 @@ const engine::ScenePart part("Game", 750, [](engine::Node& root) {
     auto& ads = root.Add<InitializeAdsScript>("Ads");
     ads.Add<HouseAd>("HouseAd");
     ads.Add<EngagementAdsButton>("EngagementAdsButton", puff.offer.videoAdWatchButton);
-    ads.Add<ProductionAdsButton>("ProductionAdsButton", engine::Find<ProductionBoost>()->productionBoostWatchButton);
+    ads.Add<ProductionAdsButton>("ProductionAdsButton",
+                                 engine::Find<ProductionBoost>()->productionBoostWatchButton);
 });
 
 } // namespace

@@ -44,16 +44,18 @@ Json GetPuff(Call& call) {
     for (PuffDrop& row : drops) {
         row.weight = total += row.weight;
     }
-    const auto chosen = std::ranges::upper_bound(drops, call.random.Range(0, total), {}, &PuffDrop::weight);
+    const auto chosen =
+        std::ranges::upper_bound(drops, call.random.Range(0, total), {}, &PuffDrop::weight);
     if (chosen == drops.end()) {
         throw Refusal("There is no drop for this player.");
     }
 
     const int granted = chosen->minutes > 0 ? 0 : chosen->amount + chosen->perLevel * level;
     call.player.Write(Scope::Private, heldDropKey, {{"drop", chosen->drop}, {"quantity", granted}});
-    const double quantity = chosen->minutes > 0
-                                ? std::max<double>(std::round(rates[chosen->drop] * chosen->minutes), chosen->amount)
-                                : granted;
+    const double quantity =
+        chosen->minutes > 0
+            ? std::max<double>(std::round(rates[chosen->drop] * chosen->minutes), chosen->amount)
+            : granted;
     return {{"type", chosen->type}, {"drop", chosen->drop}, {"quantity", engine::ToText(quantity)}};
 }
 
@@ -74,14 +76,16 @@ bool SaveKnowsOfClaim(const Player& player, int day) {
 Json ClaimDailyLoginReward(Call& call) {
     const int day = call.args.Int("number", 1);
     const Json& logins = call.content.TitleData("DailyLogin").at("Logins");
-    const auto login = std::ranges::find_if(logins, [day](const Json& each) { return each.at("Day") == day; });
+    const auto login =
+        std::ranges::find_if(logins, [day](const Json& each) { return each.at("Day") == day; });
     const int dayBeginsAt = call.content.TitleData("Settings").value("DailyLoginUTCOffset", 0);
     const auto due = call.player.Account().created.Date().AddHours(dayBeginsAt).AddDays(day - 1);
     if (login == logins.end() || (day > 1 && call.now < due)) {
         throw Refusal("This day has not come.");
     }
 
-    auto claimed = engine::FromJson<std::vector<int>>(call.player.Read(Scope::Private, claimedDaysKey));
+    auto claimed =
+        engine::FromJson<std::vector<int>>(call.player.Read(Scope::Private, claimedDaysKey));
     if (std::ranges::count(claimed, day) == 0) {
         claimed.push_back(day);
         call.player.Write(Scope::Private, claimedDaysKey, claimed);

@@ -26,9 +26,10 @@ protected:
     void SetUp() override { Play("include parts/level-5.txt"); }
 
     void OnlyDrop(const char* type, const char* drop, const char* size) {
-        const auto table = engine::ParseJson(fmt::format(
-            R"([{{"type": "{}", "drop": "{}", "weight": 1, {}}}])", type, drop, size));
-        rig.service->EditContent([&](server::Content& content) { content.SetTable("PuffDrops", table); });
+        const auto table = engine::ParseJson(
+            fmt::format(R"([{{"type": "{}", "drop": "{}", "weight": 1, {}}}])", type, drop, size));
+        rig.service->EditContent(
+            [&](server::Content& content) { content.SetTable("PuffDrops", table); });
     }
     static platform::AdNetwork& Ads() { return engine::Shared<platform::AdNetwork>(); }
 };
@@ -45,7 +46,8 @@ TEST_F(EngagementTest, ADropIsGrantedOnceThroughARestartAndAFailedCall) {
 
 TEST_F(EngagementTest, AVideoDropNeedsTheWholeVideoOrOneThatFails) {
     OnlyDrop("Video", "workers", R"("minutes": 1, "amount": 50000)");
-    Play("wait 30s\nuntil DragonBody\ntap DragonBody\ntap videoAdWatchButton\ntap HouseAd/closeButton\nabsent PuffDrop");
+    Play("wait 30s\nuntil DragonBody\ntap DragonBody\ntap videoAdWatchButton\ntap "
+         "HouseAd/closeButton\nabsent PuffDrop");
     Ads().showFailures = 1;
     Play("tap videoAdWatchButton\nexpect PuffDrop x50,000");
     const double before = GameHandler::GH->PlayerSave->WorkerUnits;
@@ -66,13 +68,15 @@ TEST_F(EngagementTest, TheNetworkGetsFiveAttemptsAndAPlacementThree) {
 }
 
 TEST_F(EngagementTest, ADayIsGrantedOnceEvenIfTheAnswerIsLost) {
-    Play("close 6d\nwait 1s\nescape\nexpect bottomDailyCTA 7\ntap bottomDailyButton\nabsent Day8/ClaimButton");
+    Play("close 6d\nwait 1s\nescape\nexpect bottomDailyCTA 7\ntap bottomDailyButton\nabsent "
+         "Day8/ClaimButton");
     const int before = Balance("DM");
     rig.Line().DropAnswer("ClaimDailyLoginReward", 1);
     Play("tap Day7/ClaimButton\ntap Day7/ClaimButton\nexpect ItemDropsLarge/epic_chest");
     EXPECT_EQ(Balance("DM"), before + 25);
 
-    Play("restart\ntap bottomDailyButton\nabsent Day7/ClaimButton\ntap epic_chest/tileButton\nrestart\nexpect OpenBtn");
+    Play("restart\ntap bottomDailyButton\nabsent Day7/ClaimButton\ntap "
+         "epic_chest/tileButton\nrestart\nexpect OpenBtn");
     rig.Line().ClearCalls();
     for (const int day : {7, 8, 99}) {
         bool refused = false;
@@ -97,7 +101,8 @@ TEST_F(EngagementTest, TheWheelPaysWhatItShowsOnceADay) {
         const char* currency = icon == "resources/cash" ? "CS" : "DM";
         const int before = Balance(currency);
         Play("tap spinAdButton\nwait 6s\nrestart\nwait 2s\nabsent wheelButton");
-        Play("fail CollectReward 1\ntap Wheel/tileButton\ntap Wheel/tileButton\nrestart\nabsent Wheel/tileButton");
+        Play("fail CollectReward 1\ntap Wheel/tileButton\ntap Wheel/tileButton\nrestart\nabsent "
+             "Wheel/tileButton");
         EXPECT_EQ(Balance(currency), before + 2 * engine::ParseInt(amount).value());
         Play("close 1d\nwait 1s\nescape");
         ++currencyPrizes;

@@ -27,7 +27,8 @@ DailyLoginHandler::DailyLoginHandler() : Window("rewards/daily/DailyLogin", ui::
     ItemDropsLarge.SetTrait("collectable", engine::Trait(true));
     for (int day = 1; day <= calendarDays; ++day) {
         const std::string name = "Day" + std::to_string(day);
-        LoginItem& item = IsLargeDay(day) ? days.Add<LoginItemLarge>(name, day) : days.Add<LoginItem>(name, day);
+        LoginItem& item =
+            IsLargeDay(day) ? days.Add<LoginItemLarge>(name, day) : days.Add<LoginItem>(name, day);
         item.Claimed.Subscribe(this, [this, day](const auto& rewards) { OnClaimed(day, rewards); });
         items.push_back(&item);
     }
@@ -48,7 +49,8 @@ void DailyLoginHandler::OpenDailys() {
     SetEnabled(true);
     RefreshDays();
     MonitorDailyLoginCTA();
-    if (const auto next = std::ranges::find_if_not(items, &LoginItem::IsClaimed); next != items.end()) {
+    if (const auto next = std::ranges::find_if_not(items, &LoginItem::IsClaimed);
+        next != items.end()) {
         days.ScrollTo(**next);
     }
     OpenItemDropsLarge({});
@@ -66,19 +68,23 @@ void DailyLoginHandler::RefreshDays() {
 
 void DailyLoginHandler::SetTimeTillReset() {
     const engine::DateTime now = GameHandler::GH->timeNowUTC;
-    const auto boundary = now.Date().AddHours(PlayFabController::PFC->_CatalogSettings->DailyLoginUTCOffset);
-    resetTime = engine::GameTime() + ((now < boundary ? boundary : boundary.AddDays(1)) - now).TotalSeconds();
+    const auto boundary =
+        now.Date().AddHours(PlayFabController::PFC->_CatalogSettings->DailyLoginUTCOffset);
+    resetTime = engine::GameTime() +
+                ((now < boundary ? boundary : boundary.AddDays(1)) - now).TotalSeconds();
 }
 
 void DailyLoginHandler::MonitorDailyLoginCTA() {
     if (engine::GameTime() >= resetTime) {
-        // The copy of the server's time stands still between saves, so it is fetched for the new day.
+        // The copy of the server's time stands still between saves, so it is fetched for the new
+        // day.
         resetTime += 86400;
         GameHandler::GH->GetServerTime(false);
         After(2, [this] { RefreshDays(); });
     }
     DailyLoginCTACount = static_cast<int>(std::ranges::count(items, true, &LoginItem::ctaFlag));
-    BottomBarController::ShowCount(engine::Find<BottomBarController>()->bottomDailyCTA, DailyLoginCTACount);
+    BottomBarController::ShowCount(engine::Find<BottomBarController>()->bottomDailyCTA,
+                                   DailyLoginCTACount);
     if (!IsEnabled()) {
         return;
     }
@@ -88,7 +94,8 @@ void DailyLoginHandler::MonitorDailyLoginCTA() {
     const auto left = static_cast<float>(resetTime - engine::GameTime());
     nextRewardText.SetText(std::ranges::all_of(items, &LoginItem::IsClaimed)
                                ? "<color=#00D922>" + ScriptLocalization::Daily_Rewards_Complete()
-                               : ScriptLocalization::Next_Reward() + ": " + FormatTimeLeftText(left, left < secondsShownBelow));
+                               : ScriptLocalization::Next_Reward() + ": " +
+                                     FormatTimeLeftText(left, left < secondsShownBelow));
 }
 
 void DailyLoginHandler::OnClaimed(int day, const LoginItem::Rewards& rewards) {
@@ -114,7 +121,8 @@ void DailyLoginHandler::OnClaimed(int day, const LoginItem::Rewards& rewards) {
 void DailyLoginHandler::OpenItemDropsLarge(const LoginItem::Rewards& rewards) {
     ItemDropsLargeContent.DestroyChildren();
     for (const DisplayRewardModel& chest : owedChests.Lines()) {
-        CloudReward& tile = AddLoginRewardTile(ItemDropsLargeContent, {chest.rewardType, 1, chest.rarity});
+        CloudReward& tile =
+            AddLoginRewardTile(ItemDropsLargeContent, {chest.rewardType, 1, chest.rarity});
         tile.button.Clicked.Subscribe(this, [this, chest] { owedChests.Settle(chest.rewardType); });
     }
     for (const auto& reward : rewards) {

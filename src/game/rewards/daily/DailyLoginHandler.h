@@ -31,9 +31,11 @@ private:
     /// The game time at which the next calendar day begins.
     double resetTime = 0;
 
-    ui::Window& ItemDropsShorts = Add<ui::Window>("ItemDropsShorts", "rewards/daily/ItemDrops", ui::Layer::Popup);
+    ui::Window& ItemDropsShorts =
+        Add<ui::Window>("ItemDropsShorts", "rewards/daily/ItemDrops", ui::Layer::Popup);
     engine::Node& shortContent = ItemDropsShorts.Add("content");
-    ui::Window& ItemDropsLarge = Add<ui::Window>("ItemDropsLarge", "rewards/daily/ItemDrops", ui::Layer::Popup);
+    ui::Window& ItemDropsLarge =
+        Add<ui::Window>("ItemDropsLarge", "rewards/daily/ItemDrops", ui::Layer::Popup);
     engine::Node& ItemDropsLargeContent = ItemDropsLarge.Add("content");
     /// A claimed day's chest, which the server leaves to its tile.
     OwedRewards owedChests{"DailyLoginChests"};

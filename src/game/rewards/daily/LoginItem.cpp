@@ -20,9 +20,11 @@ const TitleTable<DailyLoginData> dailyLogin("DailyLogin");
 
 CloudReward& AddLoginRewardTile(engine::Node& list, const MagnorClasses::DailyLoginReward& reward) {
     const bool isCard = FindCard(reward.ItemName) != nullptr;
-    CloudReward& tile = isCard ? list.Add<CloudCardReward>(reward.ItemName) : list.Add<CloudReward>(reward.ItemName);
+    CloudReward& tile = isCard ? list.Add<CloudCardReward>(reward.ItemName)
+                               : list.Add<CloudReward>(reward.ItemName);
     tile.Set(reward.ItemName, reward.Quantity, reward.Rarity);
-    if (const auto* item = PlayFabController::PFC->FindCatalogItem(reward.ItemName); item && !isCard) {
+    if (const auto* item = PlayFabController::PFC->FindCatalogItem(reward.ItemName);
+        item && !isCard) {
         tile.rewardName = item->displayName;
     }
     return tile;
@@ -56,7 +58,8 @@ bool LoginItem::IsClaimed() const {
 
 void LoginItem::SetState() {
     const PlayFabController& gateway = *PlayFabController::PFC;
-    const auto date = LoginDayDate(gateway.CreationDate, gateway._CatalogSettings->DailyLoginUTCOffset, DayNumber);
+    const auto date = LoginDayDate(gateway.CreationDate,
+                                   gateway._CatalogSettings->DailyLoginUTCOffset, DayNumber);
     ctaFlag = !IsClaimed() && GameHandler::GH->timeNowUTC >= date;
     ClaimButton.SetActive(ctaFlag);
     Check.SetActive(IsClaimed());
@@ -70,7 +73,8 @@ void LoginItem::OnRewardClaim() {
     PlayFabController::PFC->CallFunction(
         this, "ClaimDailyLoginReward", {{"number", DayNumber}},
         [this](const platform::FunctionResult& answer) {
-            if (const auto granted = engine::TryFromJson<Rewards>(answer.result); granted && answer.HasResult()) {
+            if (const auto granted = engine::TryFromJson<Rewards>(answer.result);
+                granted && answer.HasResult()) {
                 GameHandler::GH->PlayerSave->DailyLoginsCollected[DayNumber] = *granted;
                 PlayFabController::PFC->DailyLoginClaimedEvent(DayNumber);
                 Claimed.Raise(*granted);

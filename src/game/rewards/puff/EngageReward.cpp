@@ -44,8 +44,9 @@ std::optional<double> TenMinutesOf(std::string_view rewardType) {
         return std::nullopt;
     }
     Business& line = *engine::Find<BusinessHandler>()->FindLine(resource->building, 1);
-    return std::max(engine::RoundHalfEven(line.GetProduction(false) * (tenMinutes / line.GetSpeed())),
-                    rewardType == resource->name ? leastResourceDrop : 0);
+    return std::max(
+        engine::RoundHalfEven(line.GetProduction(false) * (tenMinutes / line.GetSpeed())),
+        rewardType == resource->name ? leastResourceDrop : 0);
 }
 
 void EngageReward::onClick() {

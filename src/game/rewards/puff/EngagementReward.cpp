@@ -53,18 +53,21 @@ void ResetSpawns() {
 
 std::string PerMinute(std::string_view building) {
     Business& line = *engine::Find<BusinessHandler>()->FindLine(building, 1);
-    return engine::ToText(line.BusinessState->State == 2 ? line.GetProduction(false) * (60 / line.GetSpeed()) : 0.0);
+    return engine::ToText(
+        line.BusinessState->State == 2 ? line.GetProduction(false) * (60 / line.GetSpeed()) : 0.0);
 }
 
 } // namespace
 
 double PuffInterval(double storedSeconds, int playerLevel, float researchTotal) {
-    const double base = playerLevel <= 3 ? shortestInterval : std::min(storedSeconds, longestInterval);
+    const double base =
+        playerLevel <= 3 ? shortestInterval : std::min(storedSeconds, longestInterval);
     return base - (researchTotal - 1) * base;
 }
 
 EngagementReward::EngagementReward()
-    : Window("rewards/puff/FlyingBonus", ui::Layer::Floating), offer(Add<PuffVideoOffer>("PuffVideoOffer")) {
+    : Window("rewards/puff/FlyingBonus", ui::Layer::Floating),
+      offer(Add<PuffVideoOffer>("PuffVideoOffer")) {
     dragon.SetActive(false);
     dragon.Clicked.Subscribe(this, &EngagementReward::OnRewardClick);
     offer.passClaimButton.Clicked.Subscribe(this, [this] { DropVideoReward(false); });
@@ -78,7 +81,8 @@ void EngagementReward::Start() {
 
 void EngagementReward::Update() {
     if (dragonActive) {
-        const bool visible = UIHandler::UIH->CurrentOpenWindow == "Main" && !UIHandler::UIH->ftueStepActive;
+        const bool visible =
+            UIHandler::UIH->CurrentOpenWindow == "Main" && !UIHandler::UIH->ftueStepActive;
         dragon.SetActive(visible);
         visible ? flight.Play() : void(flight.Pause());
     } else if (GameHandler::GH->loadingComplete && Save().PlayerLevel >= 2 && !offer.IsEnabled()) {
@@ -87,7 +91,8 @@ void EngagementReward::Update() {
 }
 
 double EngagementReward::GetNextSpawn() const {
-    const auto lastSet = engine::DateTime::Parse(ReadRuntimeValue<PuffSpawns>("PuffSpawns").LastSet);
+    const auto lastSet =
+        engine::DateTime::Parse(ReadRuntimeValue<PuffSpawns>("PuffSpawns").LastSet);
     if (!lastSet || (GameHandler::GH->timeNowUTC - *lastSet).TotalMinutes() > resetAfterMinutes) {
         ResetSpawns();
     }
@@ -117,14 +122,15 @@ void EngagementReward::DragonSpawner() {
 
 void EngagementReward::GetPuff() {
     PlayFabController& gateway = *PlayFabController::PFC;
-    const engine::Json argument{{"level", Save().PlayerLevel},
-                                {"resourceA", PerMinute("A")},
-                                {"resourceB", PerMinute("B")},
-                                {"resourceC", PerMinute("C")},
-                                {"factoryUnlocked", Save().ResourceBUnlocked},
-                                {"bakeryUnlocked", Save().ResourceCUnlocked},
-                                {"wps", engine::Find<WorkerDisplay>()->totalWPS},
-                                {"adReady", offer.videoAdWatchButton.IsInteractable() || gateway.raroRozoZeduIsActive}};
+    const engine::Json argument{
+        {"level", Save().PlayerLevel},
+        {"resourceA", PerMinute("A")},
+        {"resourceB", PerMinute("B")},
+        {"resourceC", PerMinute("C")},
+        {"factoryUnlocked", Save().ResourceBUnlocked},
+        {"bakeryUnlocked", Save().ResourceCUnlocked},
+        {"wps", engine::Find<WorkerDisplay>()->totalWPS},
+        {"adReady", offer.videoAdWatchButton.IsInteractable() || gateway.raroRozoZeduIsActive}};
     gateway.CallFunction(this, "GetPuff", argument, [this](const platform::FunctionResult& answer) {
         using Fields = std::map<std::string, std::string>;
         if (auto fields = engine::TryFromJson<Fields>(answer.result); fields && !fields->empty()) {
@@ -220,7 +226,8 @@ void EngagementReward::DropVideoReward(bool isUnclaimed) {
 void EngagementReward::AddTile(const std::string& rarity, engine::Vec2 place) {
     WriteRuntimeValue("PuffDrop", drop);
     auto& tile = puffRewardPanel.Add<EngageReward>("PuffDrop");
-    tile.Set(drop.rewardType, engine::RoundHalfEven(engine::ParseDouble(drop.quantity).value_or(0)), rarity);
+    tile.Set(drop.rewardType, engine::RoundHalfEven(engine::ParseDouble(drop.quantity).value_or(0)),
+             rarity);
     tile.rewardName = LootChest::GetRewardName(drop.rewardType);
     tile.SetTrait("glows", engine::Trait(true));
     tile.SetOffset(place);

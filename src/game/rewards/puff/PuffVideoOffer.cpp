@@ -23,7 +23,8 @@ void PuffVideoOffer::PresentVideoAd(const std::string& rewardType, double quanti
     PlayFabController& gateway = *PlayFabController::PFC;
     const GameHandler& root = *GameHandler::GH;
     SetEnabled(true);
-    gateway.PuffVideoEvent(root.PlayerSave->PlayerLevel, "Offered", rewardType, root.totalTimePlayed);
+    gateway.PuffVideoEvent(root.PlayerSave->PlayerLevel, "Offered", rewardType,
+                           root.totalTimePlayed);
     gateway.VideoEvent(root.PlayerSave->PlayerLevel, "Puff", "Offered", rewardType);
 
     rewardPanel.DestroyChildren();
@@ -33,7 +34,8 @@ void PuffVideoOffer::PresentVideoAd(const std::string& rewardType, double quanti
     preview.button.SetInteractable(false);
     ShowOwned(rewardType);
 
-    descriptionText.SetText(ScriptLocalization::Check_out_this_short_video_to_claim_puff_s_treasur());
+    descriptionText.SetText(
+        ScriptLocalization::Check_out_this_short_video_to_claim_puff_s_treasur());
     passPromotion.SetActive(false);
     if (!gateway.raroRozoZeduIsActive) {
         PromotionWanted.Raise();
@@ -44,8 +46,11 @@ void PuffVideoOffer::PresentVideoAd(const std::string& rewardType, double quanti
 void PuffVideoOffer::ShowOwned(const std::string& rewardType) {
     const Inventory& wallet = *engine::Find<Inventory>();
     const std::pair<const char*, double> balances[]{
-        {"timeTravel1h", wallet.TimeTravelOf(1).units}, {"cash", wallet.Cash}, {"diamonds", wallet.Diamonds},
-        {"research", wallet.Research}, {"workers", engine::RoundHalfEven(GameHandler::GH->PlayerSave->WorkerUnits)}};
+        {"timeTravel1h", wallet.TimeTravelOf(1).units},
+        {"cash", wallet.Cash},
+        {"diamonds", wallet.Diamonds},
+        {"research", wallet.Research},
+        {"workers", engine::RoundHalfEven(GameHandler::GH->PlayerSave->WorkerUnits)}};
     ownedText.SetActive(false);
     for (const auto& [name, balance] : balances) {
         if (rewardType.find(name) != std::string::npos) {
@@ -65,10 +70,12 @@ void PuffVideoOffer::Update() {
     videoAdWatchButton.SetActive(!hasPass);
     passClaimButton.SetActive(hasPass);
     if (hasPass) {
-        const auto left = PlayFabController::PFC->raroRozoZeduExpiration - GameHandler::GH->timeNowUTC;
+        const auto left =
+            PlayFabController::PFC->raroRozoZeduExpiration - GameHandler::GH->timeNowUTC;
         passPromotion.SetActive(false);
-        descriptionText.SetText("<color=#FFD040>" + ScriptLocalization::Raro_Rozo_Zedu_Active__Expires_() + " " +
-                                FormatTimeLeftText(static_cast<float>(std::max(0.0, left.TotalSeconds())), false));
+        descriptionText.SetText(
+            "<color=#FFD040>" + ScriptLocalization::Raro_Rozo_Zedu_Active__Expires_() + " " +
+            FormatTimeLeftText(static_cast<float>(std::max(0.0, left.TotalSeconds())), false));
     }
 }
 

@@ -31,8 +31,8 @@ struct PieceFeatures {
 };
 
 constexpr PieceFeatures PiecesOfWheel[GameController::sectorCount]{
-    {cash, 14}, {diamonds, 29}, {epicChest, 36}, {cash, 51},
-    {diamonds, 66}, {blueprintsChest, 69}, {cash, 84}, {diamonds, 99}};
+    {cash, 14},     {diamonds, 29},        {epicChest, 36}, {cash, 51},
+    {diamonds, 66}, {blueprintsChest, 69}, {cash, 84},      {diamonds, 99}};
 
 constexpr float sectorDegrees = 45;
 constexpr float maxLerpRotationTime = 5;
@@ -62,7 +62,8 @@ std::string IconOf(int sector) {
 
 int GetRewardIndex() {
     const int draw = engine::RandomRange(0, 100);
-    const auto* sector = std::ranges::lower_bound(PiecesOfWheel, draw, {}, &PieceFeatures::rewardChance);
+    const auto* sector =
+        std::ranges::lower_bound(PiecesOfWheel, draw, {}, &PieceFeatures::rewardChance);
     return static_cast<int>(sector - PiecesOfWheel);
 }
 
@@ -70,7 +71,8 @@ int GetRewardIndex() {
 
 int PrizeQuantity(std::string_view kind, int level) {
     if (kind == cash.kind) {
-        return engine::ParseInt(GlobalVariables::globalVariables()["CashPerLevel"]).value_or(0) * std::min(level, 15);
+        return engine::ParseInt(GlobalVariables::globalVariables()["CashPerLevel"]).value_or(0) *
+               std::min(level, 15);
     }
     return kind != diamonds.kind ? 1 : level < 5 ? 5 : 10;
 }
@@ -85,7 +87,9 @@ GameController::GameController() : Window("rewards/wheel/WheelPrizes", ui::Layer
     turnButton.Clicked.Subscribe(this, &GameController::TurnWheel);
     claimButton.Clicked.Subscribe(this, [this] { ClaimReward(false); });
     popup.SetCloseButton(claimButton);
-    Add<SpinAdButton>("SpinAdButton", spinAdButton).VideoComplete.Subscribe(this, [this] { ClaimReward(true); });
+    Add<SpinAdButton>("SpinAdButton", spinAdButton).VideoComplete.Subscribe(this, [this] {
+        ClaimReward(true);
+    });
 }
 
 void GameController::Start() {
@@ -119,7 +123,8 @@ void GameController::ShowHeader(int sector) {
 
 void GameController::RecordSpin() const {
     // Only the day of the last spin matters.
-    WriteRuntimeValue("PrizeWheel", std::vector{GameHandler::GH->timeNowUTC.AddHours(-dayBeginsAtHour)});
+    WriteRuntimeValue("PrizeWheel",
+                      std::vector{GameHandler::GH->timeNowUTC.AddHours(-dayBeginsAtHour)});
 }
 
 void GameController::TurnWheel() {
@@ -145,7 +150,8 @@ engine::Routine GameController::Turn(float finalAngle, bool easesIn) {
         co_await engine::NextFrame{};
         time = std::min(time + engine::DeltaTime(), maxLerpRotationTime);
         const float t = time / maxLerpRotationTime;
-        const float eased = easesIn ? t * t * t * (t * (6 * t - 15) + 10) : engine::Eased(engine::Ease::OutQuad, t);
+        const float eased =
+            easesIn ? t * t * t * (t * (6 * t - 15) + 10) : engine::Eased(engine::Ease::OutQuad, t);
         const float angle = std::lerp(startAngle, finalAngle, eased);
         wheel.SetRotation(angle);
         if (std::exchange(sector, SectorAt(angle)) != SectorAt(angle)) {
@@ -171,7 +177,8 @@ void GameController::ClaimReward(bool isDouble) {
         if (IsChestId(won.rewardType)) {
             owed.push_back(won);
         } else {
-            owed.back().quantity = engine::ToText(2 * engine::ParseDouble(won.quantity).value_or(0));
+            owed.back().quantity =
+                engine::ToText(2 * engine::ParseDouble(won.quantity).value_or(0));
         }
         prizes.Replace(owed);
     }
@@ -184,7 +191,8 @@ void GameController::BuildRewards() {
         auto& tile = rewardPanel.Add<SpinReward>(owed.rewardType);
         tile.Set(owed.rewardType, engine::ParseDouble(owed.quantity).value_or(0), owed.rarity);
         for (const PieceFeatures& piece : PiecesOfWheel) {
-            tile.rewardName = owed.rewardType == piece.prize.kind ? piece.prize.name : tile.rewardName;
+            tile.rewardName =
+                owed.rewardType == piece.prize.kind ? piece.prize.name : tile.rewardName;
         }
         tile.SetTrait("glows", engine::Trait(true));
         tile.Collected.Subscribe(this, [this, owed] { prizes.Settle(owed.rewardType); });

@@ -32,7 +32,8 @@ private:
     ui::Button& wheelButton = Add<ui::Button>("wheelButton");
     engine::Node& rewardPanel = Add("rewardPanel");
 
-    ui::Window& spinWheelMain = Add<ui::Window>("PrizeWheel", "rewards/wheel/PrizeWheel", ui::Layer::Popup);
+    ui::Window& spinWheelMain =
+        Add<ui::Window>("PrizeWheel", "rewards/wheel/PrizeWheel", ui::Layer::Popup);
     ui::Button& closeButton = spinWheelMain.AddCloseButton([this] { CloseRewardWheel(); });
     engine::Node& wheel = spinWheelMain.Add("wheel");
     ui::Image& stopper = spinWheelMain.Add<ui::Image>("stopper", "icons/pointer");

@@ -58,7 +58,8 @@ protected:
 /// Doubles the wheel's prize.
 class SpinAdButton : public RewardedAdButton {
 public:
-    explicit SpinAdButton(ui::Button& button) : RewardedAdButton(button, "spinVideo", "SpinVideo") {}
+    explicit SpinAdButton(ui::Button& button)
+        : RewardedAdButton(button, "spinVideo", "SpinVideo") {}
 
     engine::Event VideoComplete;
 

@@ -24,9 +24,10 @@ void HouseAd::FollowNetwork() {
     if (IsEnabled()) {
         SetTrait("spot", engine::RandomRange(0, spots));
         const auto show = [this](double share) { progress.SetValue(static_cast<float>(share)); };
-        playing = Animate()
-                      .Append(engine::ValueTo(0, 1, length, show, engine::Ease::Linear))
-                      .OnComplete([&network] { network.Finish(platform::AdCompletion::Completed); });
+        playing =
+            Animate()
+                .Append(engine::ValueTo(0, 1, length, show, engine::Ease::Linear))
+                .OnComplete([&network] { network.Finish(platform::AdCompletion::Completed); });
     }
 }
 

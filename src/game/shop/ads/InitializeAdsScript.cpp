@@ -16,7 +16,8 @@ void InitializeAdsScript::Init() {
     engine::Shared<platform::AdNetwork>().Initialize(
         this, [] { PlayFabController::PFC->Log(LogPriority::Low, "ad initialization completed"); },
         [this](const platform::AdError& error) {
-            const std::string report = "Ads initialization failed: " + error.kind + " - " + error.message;
+            const std::string report =
+                "Ads initialization failed: " + error.kind + " - " + error.message;
             engine::LogError(report);
             PlayFabController::PFC->SendErrorToDiscord(report, "Ads");
             if (RetryCounter++ > MaxRetries) {
