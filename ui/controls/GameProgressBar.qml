@@ -6,6 +6,7 @@ NodeItem {
     id: bar
     property real value: node.value
     property color color: node.colored ? node.color : Theme.green
+    property color troughColor: Theme.trough
     // Switch off for a bar that the logic moves every frame.
     property bool glides: true
 
@@ -18,7 +19,7 @@ NodeItem {
     }
     Plate {
         anchors.fill: parent
-        color: Theme.trough
+        color: bar.troughColor
         radius: Math.min(12, height / 2)
         outline: 2.5
     }

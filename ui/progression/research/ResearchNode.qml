@@ -28,6 +28,7 @@ NodeItem {
             transformOrigin: Item.Left
             rotation: Math.atan2(dy, dx) * 180 / Math.PI
             color: Theme.gold
+            troughColor: "#8f86c4"
             glides: false
         }
     }

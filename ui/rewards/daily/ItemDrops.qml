@@ -7,9 +7,8 @@ GamePopup {
     title: Theme.term(node.traits.collectable ? "Tap Rewards!" : "Rewards")
     tone: Theme.Gold
 
-    Grid {
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        columns: 3
         spacing: 14
 
         NodeRepeater { node: popup.node.child("content") }
