@@ -5,7 +5,7 @@ import "../controls"
 // What a chest holds at the player's level.
 GamePopup {
     id: popup
-    title: Theme.term("minimum chest contents")
+    title: Theme.term("Chest contents")
     tone: Theme.Gold
     spacing: 8
 

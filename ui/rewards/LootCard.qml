@@ -16,8 +16,8 @@ NodeItem {
 
     Sprite {
         anchors.centerIn: parent
-        width: 340
-        height: 400
+        width: 250
+        height: 320
         name: "effects/glow"
         tint: Theme.rarity(card.rarity)
         opacity: card.rare && card.front.visible ? 1 : card.lift

@@ -26,7 +26,6 @@ NodeItem {
         }
     }
     OpeningChest {
-        id: chest
         x: (screen.width - width) / 2
         y: 360 - 225 * screen.aside
         scale: 1 - 0.42 * screen.aside
@@ -86,6 +85,8 @@ NodeItem {
                 readonly property real homeY: screen.cardCount > columns ? 350 + row * 236 : 440
                 property real dealt: screen.lootPanel.visible ? 1 : 0
 
+                // A rare card's glow stays behind its neighbours.
+                z: rare ? -1 : 0
                 x: 195 + (homeX - 195) * dealt
                 y: 160 + (homeY - 160) * dealt
 
@@ -101,7 +102,6 @@ NodeItem {
         node: screen.node.child("LoadingObj")
     }
     GameButton {
-        id: open
         x: 140
         y: 720
         width: 260

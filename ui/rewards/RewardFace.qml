@@ -28,7 +28,6 @@ Item {
         glossy: true
     }
     Plate {
-        id: well
         x: 11
         y: 12
         width: 128

@@ -37,6 +37,8 @@ NodeItem {
             icon: "icons/shop"
             caption: Theme.term("Bar Shop")
             tone: Theme.Green
+
+            NodeView { node: bar.node.find("freeChestPopUp"); x: -14; y: -30; scale: 0.68 }
         }
         BottomSlot {
             button: bar.node.child("bottomDailyButton")

@@ -9,6 +9,7 @@
 #include "game/rewards/BuildBufferedRewards.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/ProcessBufferedRewards.h"
+#include "game/shell/BottomBarController.h"
 #include "game/shell/ScriptLocalization.h"
 
 namespace game {
@@ -52,11 +53,10 @@ void WrapIfDue() {
 } // namespace
 
 FreeChests::FreeChests() {
-    // Out of sight until a screen takes them.
+    // Out of sight until the shop takes it.
     auto& unplaced = Add<ui::Canvas>("unplaced");
     unplaced.SetEnabled(false);
     section.SetParent(unplaced);
-    freeChestPopUp.SetParent(unplaced);
     section.SetView("rewards/FreeChestSection");
     freeChestPopUp.SetView("rewards/FreeChestCall");
     maxText.SetActive(false);
@@ -67,6 +67,7 @@ FreeChests::FreeChests() {
 }
 
 void FreeChests::Start() {
+    freeChestPopUp.SetParent(engine::Find<BottomBarController>()->bottomPawnShopButton);
     LevelComplete::OnLevelUp.Subscribe(this, &FreeChests::SetChests);
     engine::Find<LootChest>()->OnFreeChestCollected.Subscribe(this,
                                                               &FreeChests::OnFreeChestCollected);

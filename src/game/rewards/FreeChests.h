@@ -16,8 +16,7 @@ public:
     /// The shop's free-chest section, 500 x 190. The shop moves it into its own tree with
     /// `SetParent` and shows it with a `NodeView`.
     engine::Node& section = Add("FreeChestSection");
-    /// The bubble that calls the player to a ready chest, 64 x 70; the bottom bar takes it
-    /// likewise.
+    /// The bubble on the shop's button that calls the player to a ready chest.
     engine::Node& freeChestPopUp = Add("freeChestPopUp");
 
     int chestsReady = 0;
