@@ -130,6 +130,7 @@ TEST_P(PrebuiltChests, WhatIsShownIsOwnedExactlyOnce) {
     Press("OpenBtn");
     const Goods expected = CollectOnto(before);
     ASSERT_NE(expected, before);
+    ASSERT_GT(rig.Line().Count(settling), 2);
     if (mishap == Mishap::Restart) {
         ASSERT_EQ(Held(), before);
         Play("restart\nwait 3s");
@@ -214,6 +215,7 @@ void ExpectPromiseKept(const RewardLines& lines, const ChestPromise& promise, in
         EXPECT_TRUE(BuildBufferedRewards::ValidateReward(line)) << line.rewardType;
         if (const CardInfo* card = FindCard(line.rewardType)) {
             cards[card->kind] += std::stoi(line.quantity);
+            EXPECT_NE(card->id, "CardStadium");
             EXPECT_LE(opensAt.value_or(card->id, 0), level) << card->id;
             EXPECT_TRUE(card->building != 2 && card->building != 3) << card->id;
         }
@@ -228,6 +230,9 @@ void ExpectPromiseKept(const RewardLines& lines, const ChestPromise& promise, in
 
 TEST_F(Chests, EveryChestKeepsItsPromiseWithCardsThatAreOpen) {
     Start();
+    rig.service->OverrideTitleData("Investments",
+                                   R"([{"CardCatalogId": "CardMansion", "UnlockLevel": 1},
+                                       {"CardCatalogId": "CardStadium", "UnlockLevel": 99}])");
     constexpr int drawsEach = 12;
     const std::pair<int, int> stages[]{{1, 0}, {2, 0}, {3, 1}, {7, 2}, {16, 6}, {40, 12}};
     for (const auto& [level, rank] : stages) {
