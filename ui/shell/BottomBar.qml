@@ -38,7 +38,7 @@ NodeItem {
             caption: Theme.term("Bar Shop")
             tone: Theme.Green
 
-            NodeView { node: bar.node.find("freeChestPopUp"); x: -14; y: -30; scale: 0.68 }
+            NodeView { node: bar.node.find("freeChestPopUp"); x: -17; y: -19; scale: 0.6 }
         }
         BottomSlot {
             button: bar.node.child("bottomDailyButton")

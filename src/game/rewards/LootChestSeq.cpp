@@ -237,6 +237,12 @@ void LootChestSeq::OnCollectBtnClick() {
     OnLootChestClose.Raise();
 }
 
+void LootChestSeq::CardFlipDemo() {
+    PopulateLoots({{"cash", "legendary", "1"}});
+    LootPanel.SetActive(true);
+    LootCards.front()->RevealLoot();
+}
+
 void LootChestSeq::Hide() {
     fade.Kill();
     fade = Animate();

@@ -24,6 +24,8 @@ public:
     void PopulateLoots(RewardLines rewardsList);
     void OnCollectBtnClick();
     void Hide();
+    /// Turns a sample card over, for trying the reveal out.
+    void CardFlipDemo();
     /// Raised after each collected page.
     engine::Event OnLootChestClose;
 

@@ -125,7 +125,8 @@ TEST_P(PrebuiltChests, WhatIsShownIsOwnedExactlyOnce) {
     if (mishap == Mishap::LostAnswers) {
         rig.Line().DropAnswer(settling, 2);
     } else {
-        rig.Line().Fail(settling, mishap == Mishap::Restart ? platform::FaultyTransport::always : 3);
+        rig.Line().Fail(settling,
+                        mishap == Mishap::Restart ? platform::FaultyTransport::always : 3);
     }
     Press("OpenBtn");
     const Goods expected = CollectOnto(before);
@@ -186,7 +187,8 @@ TEST_F(Chests, ADrawnChestSurvivesLostAnswersAndCountsOnce) {
 TEST_F(Chests, APurchasedChestThatFailsToOpenIsOfferedAtTheNextStart) {
     StartAtLevel(3);
     platform::ItemInstance bought;
-    rig.WithPlayer([&](server::Player& player) { bought = player.GrantItem("epic_chest").front(); });
+    rig.WithPlayer(
+        [&](server::Player& player) { bought = player.GrantItem("epic_chest").front(); });
     rig.Line().Fail("OpenContainer");
     Find<LootChest>()->SpawnCloudChest(
         "epic_chest", {.freeChest = true, .container = bought.instanceId, .itemInstance = bought});
@@ -239,7 +241,8 @@ TEST_F(Chests, EveryChestKeepsItsPromiseWithCardsThatAreOpen) {
         rig.WithPlayer([rank = rank](server::Player& player) {
             server::PlayerProgress::NoteNetworthRank(player, rank);
         });
-        for (const char* word : {"Common", "Uncommon", "Epic", "Legendary", "Blueprints", "Diamond"}) {
+        for (const char* word :
+             {"Common", "Uncommon", "Epic", "Legendary", "Blueprints", "Diamond"}) {
             SCOPED_TRACE(fmt::format("{} at level {}", word, level));
             const std::string chest = ChestIdOfWord(word);
             const ChestPromise promise =
@@ -250,7 +253,8 @@ TEST_F(Chests, EveryChestKeepsItsPromiseWithCardsThatAreOpen) {
                     *GameHandler::GH, "OpenContainer",
                     {{"containerId", ""}, {"playerLevel", level}, {"type", chest}, {"wps", 1}},
                     [&draws](const platform::FunctionResult& answer) {
-                        draws.push_back(engine::FromJson<RewardLines>(answer.result.at("Container")));
+                        draws.push_back(
+                            engine::FromJson<RewardLines>(answer.result.at("Container")));
                     },
                     {});
             }
@@ -357,12 +361,9 @@ TEST_F(Chests, AFreeChestWithoutAListOpensOnDemandAndCanBeTriedAgain) {
 }
 
 TEST(FreeChestCountdown, Texts) {
-    const std::pair<double, const char*> cases[]{{7199, "Next Chest: 1h 59 minutes"},
-                                                 {3600, ""},
-                                                 {150, "Next Chest: 2 minutes"},
-                                                 {90, "Next Chest: 1m 30 seconds"},
-                                                 {60, ""},
-                                                 {30, "Next Chest:\n30 seconds"}};
+    const std::pair<double, const char*> cases[]{
+        {7199, "Next Chest: 1h 59 minutes"}, {3600, ""}, {150, "Next Chest: 2 minutes"},
+        {90, "Next Chest: 1m 30 seconds"},   {60, ""},   {30, "Next Chest:\n30 seconds"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(FreeChests::FormatNextChestText(seconds), text);
     }
@@ -376,7 +377,7 @@ TEST(RewardNames, TheFirstMatchingFragmentHolds) {
     EXPECT_EQ(LootChest::GetChestType(514), "");
 }
 
-TEST_F(Chests, OnlyABoughtStoreTileActsAndItTakesOneEntry) {
+TEST_F(Chests, OnlyABoughtStoreTileActsAndItsChestOutlivesARestart) {
     Start();
     const DisplayRewardModel chest{"epic_chest", "epic", "1"};
     WriteRuntimeValue("ActivePurchases", RewardLines{chest, chest});
@@ -391,6 +392,7 @@ TEST_F(Chests, OnlyABoughtStoreTileActsAndItTakesOneEntry) {
     EXPECT_TRUE(IsShown("OpenBtn"));
     EXPECT_EQ(ReadRuntimeValue<RewardLines>("ActivePurchases"), RewardLines{chest});
     EXPECT_EQ(AddTile<StoreReward>("diamonds", 250, "epic").nameText.GetText(), "Diamond Bundle");
+    Play("wait 1s\nrestart\nuntil TitleText Epic Chest");
 }
 
 TEST_F(Chests, TilesHaveTheServerGrantTheirPrizes) {

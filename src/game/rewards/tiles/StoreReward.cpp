@@ -61,7 +61,9 @@ void StoreReward::onClick() {
         WriteRuntimeValue(activePurchasesKey, untaken);
     }
     if (IsChestId(rewardType)) {
-        engine::Find<LootChest>()->SpawnCloudChest(rewardType, {.freeChest = true});
+        // Paid for and without an instance, like a carousel's chest, so it is kept until it opens.
+        engine::Find<LootChest>()->SpawnCloudChest(rewardType,
+                                                   {.freeChest = true, .FromCarousel = true});
     }
     Destroy();
 }
