@@ -11,6 +11,7 @@
 #include "game/production/Building.h"
 #include "game/production/Business.h"
 #include "game/production/BusinessHandler.h"
+#include "game/production/InfoProduction.h"
 #include "game/production/WorkerDisplay.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
@@ -161,6 +162,38 @@ TEST_F(Cards, EveryChainCardHasTheEffectItsTextPromises) {
         }
         save().*family.level = 0;
         family.ApplyLevel(save(), CardTables());
+    }
+}
+
+TEST_F(Cards, EveryLineCardHasTheEffectItsTextPromises) {
+    Give("cash", 10'000'000);
+    save().PlayerLevel = 30;
+    InfoProduction& tiers = *engine::Find<InfoProduction>();
+    for (const CardInfo& card : AllCards()) {
+        if (card.kind != CardKind::Production) {
+            continue;
+        }
+        SCOPED_TRACE(card.id);
+        Business& line = *engine::Find<BusinessHandler>()->FindLine(
+            Buildings().at(card.building - 1).type, card.line);
+        const auto measure = [&] {
+            line.BusinessState->CurrentUnits = 1000;
+            const double rate = 1 / line.GetSpeed();
+            return card.effect == "Speed" ? rate : line.GetProduction(false);
+        };
+        Give(card.id, 200);
+        tiers.OpenInfoProduction();
+        tiers.LoadAndUpdate(line);
+        engine::Node& track = *tiers.FindChild(card.effect);
+        const Promise promise(
+            dynamic_cast<ui::Text&>(*track.FindChild("multiplierText")).GetText());
+        ASSERT_GT(promise.after, promise.before);
+        const double expected = measure() * promise.after / promise.before;
+
+        dynamic_cast<ui::Button&>(*track.FindChild("upgradeButton")).Click();
+        rig.Wait(0.5);
+
+        EXPECT_NEAR(measure(), expected, expected / 1000);
     }
 }
 

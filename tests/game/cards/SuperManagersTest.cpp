@@ -1,4 +1,5 @@
 #include "game/cards/supermanagers/ManagerRules.h"
+#include "game/cards/supermanagers/ManagerShopSection.h"
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/cards/supermanagers/SuperManagerWindow.h"
 #include "game/core/GlobalVariables.h"
@@ -185,6 +186,21 @@ TEST_F(SuperManagers, APurchaseNeedsMoreThanItsPriceWhichKeepsRising) {
     EXPECT_EQ(roster().PurchasePrice(), prices.at("1"));
     GlobalVariables::globalVariables()["SuperManagersPurchased"] = "20";
     EXPECT_EQ(roster().PurchasePrice(), prices.at("14"));
+}
+
+TEST_F(SuperManagers, ADropIsRevealedOnceAndOpensTheShopsShelf) {
+    const auto& shelf = roster().Add<ManagerShopSection>("shelf");
+    EXPECT_FALSE(shelf.IsActiveSelf());
+    int closed = 0;
+    roster().OnWindowClosed.Subscribe(this, [&closed] { ++closed; });
+
+    roster().BuildNewManager("legendary", "", true);
+    Play("tap skipButton 2\nexpect ManagerReveal/rarityText legendary");
+    EXPECT_EQ(closed, 0);
+    Play("tap skipButton\nwait 1s\nabsent ManagerReveal\nwait 12s");
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(shelf.IsActiveSelf());
 }
 
 TEST_F(SuperManagers, WithoutSettingsNothingIsDrawnOrSoldAndNobodyKeepsWaiting) {

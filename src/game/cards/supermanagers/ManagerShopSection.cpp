@@ -6,6 +6,7 @@ namespace game {
 
 ManagerShopSection::ManagerShopSection() {
     SetView("cards/ManagerShopSection");
+    SetActive(false);
     engine::Node& shelf = Add("managerOffers");
     for (Offer& offer : offers) {
         engine::Node& tile = shelf.Add(offer.itemId);
