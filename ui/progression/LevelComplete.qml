@@ -62,11 +62,7 @@ NodeItem {
                         width: cards.count > 10 ? 62 : 90
                         picture: node.traits.picture ?? ""
                         rarity: node.traits.rarity ?? "common"
-                        badge: ({
-                            Speed: "icons/speed", Power: "icons/power", MagicChance: "icons/magic_chance",
-                            MagicPower: "icons/magic_power", Workers: "resources/workers", Cash: "resources/cash",
-                            Storage: "icons/storage", Line: "icons/plus", Train: "icons/plus"
-                        })[node.traits.effect] ?? ""
+                        badge: node.traits.badge ?? ""
                         caption: node.text
 
                         PopIn on scale {}

@@ -7,6 +7,7 @@
 #include "game/shell/Emitters.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/MidBar.h"
+#include "game/shell/TaskComplete.h"
 #include "game/shell/TopBar.h"
 #include "game/shell/UIHandler.h"
 
@@ -22,6 +23,7 @@ const engine::ScenePart part("Game", 200, [](engine::Node& root) {
     root.Add<CashDisplay>("CashDisplay", topBar);
     root.Add<DiamondDisplay>("DiamondDisplay", topBar);
     root.Add<ScreenBursts>("ScreenBursts");
+    root.Add<TaskComplete>("TaskComplete");
     root.Add<AudioPlayer>("AudioPlayer");
     root.Add<AudioController>("AudioController");
 });

@@ -13,6 +13,8 @@ public:
     bool ftueRequiresArrow = false;
     /// Purchases of a single unit since the buy-amount button was explained.
     int buyButtonReminderCount = 0;
+    /// The player has pressed a level-complete button.
+    bool levelCompleteCollected = false;
 
     // --- Overlays that the lines look at; each is up while it is active ---
     engine::Node& clonesPre = Add("clonesPre");

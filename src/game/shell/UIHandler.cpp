@@ -53,6 +53,7 @@ constexpr std::string_view windowNames[] = {
     "Factory Storage Upgrade",
     "Factory Lane Unlock",
     "Factory Lane Resources",
+    "Achievements",
 };
 
 /// Windows register while the scene is being built, some of them before the handler exists.

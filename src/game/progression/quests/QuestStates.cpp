@@ -1,8 +1,9 @@
 #include "game/progression/quests/QuestStates.h"
 
-#include "engine/Json.h"
 #include "engine/Numbers.h"
 #include "game/core/MoneyFormat.h"
+
+#include <stdexcept>
 
 namespace game {
 
@@ -63,11 +64,6 @@ double ParseQuestGoal(std::string_view goal) {
     } catch (const std::invalid_argument&) {
         return 0;
     }
-}
-
-std::vector<DisplayRewardModel> ParsePreparedChest(const std::string& text) {
-    using Contents = std::vector<DisplayRewardModel>;
-    return text.empty() ? Contents{} : engine::TryFromJsonText<Contents>(text).value_or(Contents{});
 }
 
 } // namespace game

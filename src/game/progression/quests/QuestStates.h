@@ -40,7 +40,5 @@ int MaxQuestCards(int playerLevel);
 double QuestBaseline(std::string_view state);
 /// An amount text as a number; 0 when it is not one.
 double ParseQuestGoal(std::string_view goal);
-/// A prepared chest; empty when the text is not a list of rewards.
-std::vector<DisplayRewardModel> ParsePreparedChest(const std::string& text);
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/progression/quests/QuestTexts.h"
 
 #include "game/core/ResourceRef.h"
-#include "game/core/TextCase.h"
 #include "game/production/LineNames.h"
+#include "game/rewards/ChestRecords.h"
 #include "platform/Localization.h"
 
 namespace game {
@@ -109,11 +109,7 @@ std::string QuestPicture(const QuestData& quest) {
 }
 
 std::string QuestChestPicture(const QuestData& quest) {
-    return ResourceRef::IconOf(QuestChestKind(quest));
-}
-
-std::string QuestChestKind(const QuestData& quest) {
-    return LowerCase(quest.Reward) + "_chest";
+    return ResourceRef::IconOf(ChestIdOfWord(quest.Reward));
 }
 
 } // namespace game

@@ -21,7 +21,5 @@ bool QuestHasTexts(const MagnorClasses::QuestData& quest);
 /// Sprite names.
 std::string QuestPicture(const MagnorClasses::QuestData& quest);
 std::string QuestChestPicture(const MagnorClasses::QuestData& quest);
-/// "epic_chest" for the reward "Epic".
-std::string QuestChestKind(const MagnorClasses::QuestData& quest);
 
 } // namespace game
