@@ -1,3 +1,4 @@
+#include "engine/Numbers.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
 #include "game/production/Business.h"
