@@ -157,8 +157,10 @@ TEST_F(Quests, EveryKindInTheContentCompletesAtItsGoalAndNotBefore) {
 
 TEST_F(Quests, CountersStartAfreshUnlessAnotherCardFollowsThem) {
     const QuestData puffs = Task("Collect", "Puffs", "5");
-    StartLevel(4, {puffs, Task("Collect", "Shipments", "1"), Task("Collect", "Shipments", "1"),
-                   puffs, Task("Collect", "Upgrades", "3")}, 5);
+    StartLevel(4,
+               {puffs, Task("Collect", "Shipments", "1"), Task("Collect", "Shipments", "1"), puffs,
+                Task("Collect", "Upgrades", "3")},
+               5);
     Save().PuffsCollected = 3;
     Save().UpgradesCollected = 40;
     Save().ShipmentsCollected = 1;
@@ -177,8 +179,9 @@ TEST_F(Quests, CountersStartAfreshUnlessAnotherCardFollowsThem) {
 
 TEST_F(Quests, AChestCannotBeCollectedUntilTheServerHasPreparedIt) {
     const QuestData waiting = Task("Collect", "Shipments", "9");
-    StartLevel(4, {Task("Collect", "Upgrades", "1"), waiting, waiting,
-                   Task("Collect", "Upgrades", "1")}, 4);
+    StartLevel(
+        4, {Task("Collect", "Upgrades", "1"), waiting, waiting, Task("Collect", "Upgrades", "1")},
+        4);
     Play("fail RetrieveBufferedRewards 1000");
     Save().UpgradesCollected = 1;
     Collect(1);
@@ -193,8 +196,10 @@ TEST_F(Quests, AChestCannotBeCollectedUntilTheServerHasPreparedIt) {
 }
 
 TEST_F(Quests, EndingALevelEarlyPaysTheLinesCashAndRestartsProduction) {
-    StartLevel(4, {Task("Collect", "Upgrades", "1"), Task("Collect", "Shipments", "1"),
-                   Task("Collect", "Shipments", "9")}, 1);
+    StartLevel(4,
+               {Task("Collect", "Upgrades", "1"), Task("Collect", "Shipments", "1"),
+                Task("Collect", "Shipments", "9")},
+               1);
     EXPECT_FALSE(IsShown("earlyLevelCompleteButton"));
     Save().UpgradesCollected = 1;
     Save().ShipmentsCollected = 1;
@@ -227,7 +232,8 @@ TEST_F(Quests, EndingALevelEarlyPaysTheLinesCashAndRestartsProduction) {
 
 TEST_F(Quests, BeyondTheLastLevelProductionStandsStill) {
     Start();
-    Play("store PlayerSave/PlayerLevel 31\nuntil noMoreContent\nexpect businessAreaBlocker\nwait 5s");
+    Play("store PlayerSave/PlayerLevel 31\nuntil noMoreContent\nexpect businessAreaBlocker\nwait "
+         "5s");
     EXPECT_THAT(CardIds(), ElementsAre());
     EXPECT_EQ(Save().WorkerUnits, 0);
 }

@@ -89,8 +89,10 @@ void MagnorAchievement::OnClaim() {
     }
     loadingObj.SetActive(true);
     ShowProgress();
-    PlayFabController::PFC->CallFunction(this, "CollectReward",
-        {{"type", CurrentReward.rewardType}, {"quantity", engine::ParseInt(CurrentReward.quantity).value_or(0)}},
+    PlayFabController::PFC->CallFunction(
+        this, "CollectReward",
+        {{"type", CurrentReward.rewardType},
+         {"quantity", engine::ParseInt(CurrentReward.quantity).value_or(0)}},
         [this](const platform::FunctionResult& answer) { EndClaim(answer.Succeeded()); },
         [this](const platform::BackendError& error) {
             PlayFabController::PFC->OnErrorShared(error);
@@ -100,11 +102,12 @@ void MagnorAchievement::OnClaim() {
 
 void MagnorAchievement::EndClaim(bool granted) {
     if (granted) {
-    GameHandler::GH->PlayerSave->AchievementsProgress[ThisAchievementType][rawGoal] = CurrentReward;
-    AudioPlayer::CollectAllFX();
-    PlayFabController::PFC->SetUserData(false);
-    PlayFabController::PFC->GetPlayerInventory();
-}
+        GameHandler::GH->PlayerSave->AchievementsProgress[ThisAchievementType][rawGoal] =
+            CurrentReward;
+        AudioPlayer::CollectAllFX();
+        PlayFabController::PFC->SetUserData(false);
+        PlayFabController::PFC->GetPlayerInventory();
+    }
     loadingObj.SetActive(false);
     ChooseGoal();
 }

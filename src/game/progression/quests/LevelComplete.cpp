@@ -69,7 +69,8 @@ void LevelComplete::SetLevelCompletePanel() {
 void LevelComplete::CollectLevelCompleteEpicChest() {
     bufferedRewards = StoredChest();
     if (!bufferedRewards.empty()) {
-        engine::Find<LootChest>()->SpawnBufferedChest(levelChest, {.levelComplete = true}, bufferedRewards);
+        engine::Find<LootChest>()->SpawnBufferedChest(levelChest, {.levelComplete = true},
+                                                      bufferedRewards);
     }
 }
 
@@ -83,8 +84,8 @@ void LevelComplete::LevelCompleteCollected() {
     levelCompleteIsActive = false;
     bufferedRewards.clear();
     if (const auto& shop = engine::Find<PawnShop>()) {
- shop->newLevel = true;
-}
+        shop->newLevel = true;
+    }
     ++PlayerLevel();
     OnLevelUp.Raise();
     engine::Find<MainScreen>()->mainTopBarCanvas.SetEnabled(true);

@@ -1,9 +1,9 @@
+#include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/Cards.h"
 #include "game/core/GameHandler.h"
-#include "game/core/ResourceRef.h"
-#include "game/backend/Documents.h"
 #include "game/core/InvestmentRecords.h"
+#include "game/core/ResourceRef.h"
 #include "game/progression/quests/LevelComplete.h"
 #include "game/rewards/RewardLook.h"
 #include "game/shell/ScriptLocalization.h"
@@ -124,9 +124,9 @@ void LevelComplete::ShowNextInvestment() {
     if (!next) {
         return;
     }
-    ui::Text& tile = AddTile(availableSoonGroup, next->DisplayName,
-                             platform::Translate(next->DisplayName),
-                             ResourceRef::IconOf(next->DisplayName));
+    ui::Text& tile =
+        AddTile(availableSoonGroup, next->DisplayName, platform::Translate(next->DisplayName),
+                ResourceRef::IconOf(next->DisplayName));
     if (next->Category >= 0 && next->Category < std::ssize(investmentCategories)) {
         tile.SetTrait("category", std::string(investmentCategories[next->Category]));
     }

@@ -31,8 +31,8 @@ Quest::Quest(MagnorClasses::QuestData quest) : currentQuestdata(std::move(quest)
     questHighlight.SetActive(false);
     ftueHand.SetActive(false);
 
-    activePanel.Clicked.Subscribe(
-        this, [this] { engine::Find<QuestHandler>()->OpenCurrentTask(*this); });
+    activePanel.Clicked.Subscribe(this,
+                                  [this] { engine::Find<QuestHandler>()->OpenCurrentTask(*this); });
     collectButton.Clicked.Subscribe(this, &Quest::CollectReward);
 }
 

@@ -14,7 +14,8 @@ constexpr double rereadSeconds = 2;
 } // namespace
 
 bool Quest::ValidateReward() {
-    RewardLines contents = StoredRewardLines({PrebuiltKind::Quest, currentQuestdata.Id}, currentQuestdata.Level);
+    RewardLines contents =
+        StoredRewardLines({PrebuiltKind::Quest, currentQuestdata.Id}, currentQuestdata.Level);
     if (contents.empty()) {
         return false;
     }

@@ -46,8 +46,8 @@ void QuestHandler::LevelCompletedCollect(bool isEarly) {
         return;
     }
     if (const auto& tutorial = engine::Find<FTUEReborn>()) {
- tutorial->levelCompleteCollected = true;
-}
+        tutorial->levelCompleteCollected = true;
+    }
     if (isEarly) {
         for (Quest* card : Cards()) {
             if (card->completedPanel.IsActiveSelf()) {
@@ -139,8 +139,8 @@ void QuestHandler::ResetPlayerProgress(bool isNoMore) {
                                            GameHandler::GH->totalTimePlayed);
     }
     if (const auto& shop = engine::Find<PawnShop>()) {
- shop->specialOffersAreLoaded = false;
-}
+        shop->specialOffersAreLoaded = false;
+    }
     newLevel = true;
     band.progressText.SetActive(true);
 }

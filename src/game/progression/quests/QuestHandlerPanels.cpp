@@ -38,7 +38,12 @@ void QuestHandler::CloseQuestRecap() {
     recapOpen = false;
     if (collectedQuest) {
         const MagnorClasses::QuestData& quest = collectedQuest->currentQuestdata;
-        engine::Find<LootChest>()->SpawnBufferedChest(ChestIdOfWord(quest.Reward), {.quest = true, .container = recapContainerId, .questId = std::to_string(quest.Id), .questScript = collectedQuest}, collectedQuest->rewardsList);
+        engine::Find<LootChest>()->SpawnBufferedChest(ChestIdOfWord(quest.Reward),
+                                                      {.quest = true,
+                                                       .container = recapContainerId,
+                                                       .questId = std::to_string(quest.Id),
+                                                       .questScript = collectedQuest},
+                                                      collectedQuest->rewardsList);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "engine/Numbers.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/core/GlobalVariables.h"
 #include "game/core/MoneyFormat.h"
 #include "game/production/Business.h"
 #include "game/production/BusinessCanvasController.h"
 #include "game/production/BusinessHandler.h"
-#include "game/core/GlobalVariables.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestCounters.h"
 #include "game/progression/quests/QuestHandler.h"
@@ -116,7 +116,8 @@ void Quest::FollowUnlock() {
 
 engine::Routine Quest::MonitorOwnedInvestments() {
     while (true) {
-        const auto owned = std::ranges::count(GlobalVariables::InvestmentStates(), ownedState, &MagnorClasses::InvestmentState::State);
+        const auto owned = std::ranges::count(GlobalVariables::InvestmentStates(), ownedState,
+                                              &MagnorClasses::InvestmentState::State);
         co_await engine::Seconds{1};
         ownedInvestments = static_cast<int>(owned);
     }
