@@ -54,8 +54,8 @@ GamePopup {
                 node: track.node.child("purchaseButton")
                 text: ""
 
-                GameText { x: 10; y: 7; width: 166; height: 26; role: Theme.Label; text: buy.node.text }
-                GameText { x: 10; y: 33; width: 166; height: 28; role: Theme.Label; node: track.node.child("costText") }
+                GameText { x: 10; y: cost.visible ? 7 : 20; width: 166; height: 26; role: Theme.Label; text: buy.node.text }
+                GameText { id: cost; x: 10; y: 33; width: 166; height: 28; role: Theme.Label; node: track.node.child("costText") }
             }
         }
     }

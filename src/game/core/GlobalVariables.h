@@ -54,8 +54,6 @@ private:
 /// The tier prices of the line info window, by tier number as text. It is the title data
 /// "Upgrades" as a record.
 struct UpgradeDictionaries {
-    static UpgradeDictionaries& Current() { return engine::Shared<UpgradeDictionaries>(); }
-
     engine::OrderedMap<std::string, int> BlueprintCosts;
     engine::OrderedMap<std::string, int> CashCost;
     engine::OrderedMap<std::string, int> UpgradeMultiplier;

@@ -1,6 +1,7 @@
 #include "game/production/InfoWindow.h"
 
 #include "engine/Numbers.h"
+#include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/core/ExecuteCloudscriptResult.h"
@@ -24,11 +25,12 @@ namespace {
 using MoneyFormat::FormatNumber;
 
 constexpr const char* upgradeFunction = "ClientBusinessUpgrade";
+const TitleTable<UpgradeDictionaries> tierPrices("Upgrades");
 
 /// The next tier of a track, at the prices of the title data "Upgrades".
 struct NextTier {
     NextTier(const Business& line, const TrackKind& kind) : tier((*line.BusinessState).*kind.tier) {
-        const UpgradeDictionaries& prices = UpgradeDictionaries::Current();
+        const UpgradeDictionaries& prices = *tierPrices;
         const std::string key = std::to_string(tier + 1);
         exists = tier < LineFormulas::highestTier && prices.CashCost.contains(key);
         blueprints = prices.BlueprintCosts.value_or(key, 0);
