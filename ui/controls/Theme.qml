@@ -56,6 +56,9 @@ QtObject {
         depot: { accent: "#ff9a3d", panel: "#fff0da" }
     })
 
+    // Residential, commercial and industrial.
+    readonly property var investmentCategories: [green, "#5cc4ff", orange]
+
     // Held here because a particle may outlive the view that sprayed it.
     readonly property Component particle: Qt.createComponent("Particle.qml")
 

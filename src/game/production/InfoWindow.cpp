@@ -15,6 +15,7 @@
 #include "game/production/Surroundings.h"
 #include "game/production/UpgradeEffect.h"
 #include "game/production/UpgradeTrack.h"
+#include "game/progression/networth/Networth.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/CashDisplay.h"
 #include "game/shell/ScriptLocalization.h"
@@ -209,6 +210,8 @@ void InfoWindow::OnPurchased(Business& line, const TrackKind& kind, int cash) {
     std::string& invested = GlobalVariables::globalVariables()["InvestedCash"];
     invested = engine::ToText(engine::ParseDouble(invested).value_or(0) + cash);
     engine::Find<CashDisplay>()->SpendCash(cash, std::string(kind.name) + "Upgrade");
+    engine::Find<Networth>()->NetworthFX(148, kind.name == "Speed" ? 80 : 155);
+    engine::Find<Networth>()->AddNetworthDisplay(cash);
 
     (kind.name == "Speed" ? AudioPlayer::SpeedUpgradeFX : AudioPlayer::PowerUpgradeFX)();
     AudioPlayer::UpgradeExtraFX();

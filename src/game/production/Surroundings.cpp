@@ -57,7 +57,7 @@ float InvestmentCashBonus(const Building& building) {
 
 double InvestmentWorkersShare() {
     const auto& investments = engine::Find<InvestmentsHandler>();
-    return investments ? investments->workersShare : 0;
+    return investments ? investments->WorkersShare() : 0;
 }
 
 } // namespace game::Surroundings

@@ -1,6 +1,8 @@
 #include "engine/Scene.h"
 #include "game/production/ProductionBoost.h"
 #include "game/production/WorkerDisplay.h"
+#include "game/progression/investments/InvestmentsHandler.h"
+#include "game/progression/networth/Networth.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/rewards/daily/DailyLoginHandler.h"
 #include "game/shell/BottomBarController.h"
@@ -18,6 +20,8 @@ const engine::ScenePart part("Game", 1000, [](engine::Node&) {
     TopBar& top = *engine::Find<TopBar>();
     BottomBarController& bottom = *engine::Find<BottomBarController>();
     Opens(top.workerInfoButton, &WorkerDisplay::OpenWorkerInfoPanel);
+    Opens(top.networthButton, &Networth::OpenNetworthWindow);
+    Opens(bottom.bottomInvestmentsButton, &InvestmentsHandler::OpenInvestments);
     Opens(bottom.bottomProductionBoostButton, &ProductionBoost::OpenProductionBoostPanel);
     Opens(bottom.bottomDailyButton, &DailyLoginHandler::OpenDailys);
     Opens(bottom.bottomResearchButton, &ResearchController::Show);

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Json.h"
+#include "game/core/RewardModels.h"
+#include "game/progression/investments/InvestmentRules.h"
+
+namespace platform {
+struct ItemInstance;
+} // namespace platform
+
+namespace game {
+
+class InvestmentFace;
+
+/// One investment and its card. A passive one fills up tick by tick until it is collected; an
+/// active one gives a bonus while its timer runs. The Diamond Mine is a passive one that is rented
+/// for real money, and the card industry one that needs the pass and yields a card drop.
+class Investment : public engine::Component {
+public:
+    /// `state` is the saved one and must stay where it is.
+    Investment(MagnorClasses::InvestmentData data, MagnorClasses::InvestmentState& state);
+
+    const std::string InvestmentName;
+    const MagnorClasses::InvestmentData InvestmentData;
+    MagnorClasses::InvestmentState& InvestmentState;
+    const bool IsCardIndustry;
+    /// How many reasons there are for the call-to-action mark.
+    int CTACount = 0;
+
+    // --- Running ---
+    void GetState();
+    void UpdateProduction();
+    /// Time travel leaves the mine and the card industry alone.
+    void AdvanceProgress(float timeToAdvance, bool isTimeTravel);
+
+    // --- What the player does ---
+    void PurchaseCatalogInvestment();
+    void CatalogInvestmentPurchaseConfirmed();
+    void CollectInvestment();
+    void OnActivateInvestment();
+    void OnIconUgpradeButton();
+    void CollectCardIndustry();
+    void OnNotificationToggle();
+
+    // --- Names ---
+    const std::string& Icon() const { return icon; }
+    const std::string& GetLocalizedInvestmentName() const;
+    /// What the upgrade card improves.
+    std::string GetLocalization() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool IsDiamondMine() const { return InvestmentName == InvestmentRules::diamondMine; }
+    bool HasUpgradeCard() const { return !IsDiamondMine() && !IsCardIndustry; }
+    bool IsFull() const { return InvestmentState.Ticks >= InvestmentData.MaxTicks; }
+    bool IsRunning() const { return InvestmentState.CurrentProgress >= 1; }
+    const platform::ItemInstance* FindItem() const;
+    int YieldPerTick() const;
+    int ActivationPrice() const;
+
+    // Investment.cpp
+    void InvestmentLoop();
+    void PostPurchaseManagerPassive();
+    void PostPurchaseManagerActive();
+    void ApplyBonus() const;
+    void RequestYield(const std::string& function, const engine::Json& argument);
+    void SetCollecting(bool busy);
+    void TakeYield(int amount, int ticks);
+
+    // InvestmentSpecials.cpp
+    void DiamondMinePostManager();
+    void CheckCardIndustryReward();
+    void GetCardIndustryDrop();
+    void ForgetCardIndustryDrop();
+    void ShowDiamondMine();
+    void ShowCardIndustry();
+
+    // InvestmentPurchase.cpp
+    double Funds() const;
+    void OnPurchased(const std::string& itemId, const std::string& currency);
+    void AddNetworth(double amount);
+    engine::Routine SetPriceRoutine();
+    void PrePurchaseSet();
+
+    // InvestmentVisuals.cpp
+    void SetCTA();
+    void SetVisuals();
+    void SetCards();
+    void ShowProduction();
+    void ShowTickTimer();
+    void ShowActivation();
+
+    const std::string icon;
+    InvestmentFace& face;
+    float loopTimer = 0;
+    /// The second that the tick timer shows.
+    int shownSecond = -1;
+    /// Production is full or the timer has run out: the card waits for the player.
+    bool isMaxed = false;
+    /// Half of the timer has passed, so activating again costs only the used share.
+    bool refresh = false;
+    bool collecting = false;
+    bool purchasing = false;
+    bool isNewCardFlag = false;
+
+    std::string rmPurchasePrice = "LOADING";
+    /// Seconds until the mine expires, counted down from the expiry last read.
+    double rmTimeLeft = 0;
+    std::optional<engine::DateTime> knownExpiry;
+
+    std::optional<DisplayRewardModel> cardIndustryReward;
+    bool waitingForCardIndustryReward = false;
+};
+
+} // namespace game

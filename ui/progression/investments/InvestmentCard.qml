@@ -1,0 +1,159 @@
+import QtQuick
+import "../../controls"
+import "../../cards"
+
+// One investment: its picture and upgrade cards on the left, what it is doing on the right.
+NodeItem {
+    id: card
+
+    readonly property bool locked: node.child("lockedGroup").visible
+    readonly property bool special: node.traits.special ?? false
+    readonly property color accent: special ? Theme.purple : Theme.investmentCategories[node.traits.category ?? 0]
+
+    width: 516
+    height: 172
+
+    Panel {
+        anchors.fill: parent
+        color: card.locked ? "#ddd6e4" : Theme.paper
+    }
+    TapArea {
+        id: picture
+        node: card.node.child("upgradeCardButton")
+        x: 10
+        y: 10
+        width: 140
+        height: 146
+
+        Plate {
+            anchors.fill: parent
+            color: Qt.tint(Theme.white, Qt.alpha(card.locked ? Theme.grey : card.accent, 0.5))
+            radius: 12
+            outline: 2.5
+        }
+        Sprite {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.special ? 9 : 3
+            width: card.special ? 128 : 114
+            height: width
+            name: picture.node.sprite
+            tint: card.locked ? Qt.alpha(Theme.night, 0.55) : "transparent"
+        }
+        GameText { node: card.node.child("levelText"); x: 8; y: 3; role: Theme.Label; size: 15 }
+        CardProgress { node: card.node.child("cardProgress"); x: 7; y: 116; width: 126; height: 23 }
+        Badge { node: card.node.child("newBanner"); anchors.right: parent.right; y: -6; height: 24; text: Theme.term("New!") }
+    }
+    Item {
+        id: side
+        x: 162
+        y: 42
+        width: 342
+        height: 116
+
+        GameText {
+            node: card.node.child("nameText")
+            y: -35
+            width: side.width - (remaining.visible || notify.visible ? 112 : 16)
+            height: 32
+            role: Theme.Heading
+            size: 23
+            align: Text.AlignLeft
+        }
+        Well {
+            node: card.node.child("lockedGroup")
+            anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
+            color: "#c3b9d0"
+
+            Sprite { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60; name: card.special ? "icons/pass" : "icons/lock" }
+            GameText { node: card.node.child("unlockText"); x: 82; y: 8; width: 250; height: 92; wrap: true }
+        }
+        NodeItem {
+            node: card.node.child("prePurchaseGroup")
+
+            Yield { node: card.node.child("offerText"); height: 48 }
+            Action { node: card.node.child("purchaseButton"); tone: card.special ? Theme.Purple : Theme.Green }
+        }
+        NodeItem {
+            node: card.node.child("postProductionGroup")
+
+            Yield { node: card.node.child("perTickText") }
+            GameProgressBar {
+                node: card.node.child("tickBar")
+                y: 36
+                width: side.width
+                height: 24
+                color: full.visible ? Theme.gold : card.accent
+
+                GameText { node: card.node.child("timerText"); anchors.fill: parent; role: Theme.Label; size: 15 }
+                GameImage { id: full; node: card.node.child("fullMark"); x: 6; y: -2; width: 28; height: 28; name: "icons/star" }
+            }
+            Action { node: card.node.child("passiveCollectButton"); tone: full.visible ? Theme.Gold : Theme.Green }
+            GameText { id: remaining; node: card.node.child("remainingText"); x: side.width - 118; y: -37; width: 104; height: 35; role: Theme.Small; size: 13 }
+            GameButton {
+                id: notify
+                node: card.node.child("notificationToggle")
+                visible: node.visible && !drop.visible
+                y: 64
+                width: side.width
+                height: 50
+                size: 19
+                tone: node.traits.checked ? Theme.Teal : Theme.Grey
+                icon: node.traits.checked ? "icons/check" : "icons/close"
+                text: Theme.term("Notify Me")
+            }
+            Well {
+                id: drop
+                node: card.node.child("cardFactoryPanel")
+                y: -2
+                width: side.width
+                height: side.height + 2
+
+                Row {
+                    x: 12
+                    y: 4
+                    scale: 0.73
+                    transformOrigin: Item.TopLeft
+                    NodeRepeater { node: card.node.child("cardFactoryContent") }
+                }
+                GameButton { node: card.node.child("cardCollectButton"); x: 118; y: 28; width: 208; tone: Theme.Gold; text: Theme.term("Collect") }
+            }
+        }
+        NodeItem {
+            node: card.node.child("postActiveGroup")
+
+            Yield { node: card.node.child("bonusText") }
+            GameProgressBar { node: card.node.child("activeBar"); y: 39; width: side.width; height: 18; color: card.accent }
+            Action { node: card.node.child("activateButton"); tone: Theme.Diamond }
+        }
+    }
+    Badge { id: mark; node: card.node.child("ctaMark"); x: parent.width - 22; y: -7; Pulse on scale { running: mark.visible } }
+    GameParticles { node: card.node.child("cashBurst"); x: 330; y: 130 }
+    GameParticles { node: card.node.child("diamondBurst"); x: 330; y: 130 }
+    Plate {
+        node: card.node.child("purchasingObj")
+        visible: node.visible
+        anchors.fill: parent
+        color: Qt.alpha(Theme.ink, 0.45)
+        radius: Theme.radius
+        outline: 0
+
+        Spinner { anchors.centerIn: parent; visible: parent.visible; width: 64; height: 64 }
+    }
+
+    component Yield: Well {
+        id: well
+        width: side.width
+        height: 32
+        color: Theme.night
+        radius: 10
+
+        GameText { node: well.node; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } role: Theme.Label; size: well.height > 40 ? 22 : 18 }
+    }
+    component Action: GameButton {
+        y: 62
+        width: side.width
+        height: 54
+        size: 20
+        color: (node.traits.affordable ?? true) ? Theme.tone(tone) : Theme.sand
+    }
+}

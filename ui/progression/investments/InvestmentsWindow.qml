@@ -1,0 +1,70 @@
+import QtQuick
+import "../../controls"
+
+GameScreen {
+    id: screen
+
+    title: Theme.term("Investments")
+    tone: Theme.Teal
+
+    Row {
+        x: 12
+        spacing: 6
+
+        Filter { type: 3; name: "All"; width: 84; color: Theme.teal }
+        Filter { type: 0; name: "Residential" }
+        Filter { type: 1; name: "Commercial" }
+        Filter { type: 2; name: "Industrial" }
+    }
+    GameScroll {
+        node: screen.node.child("content")
+        y: 54
+        width: parent.width
+        height: parent.height - y - (footer.visible ? footer.height - 10 : 0)
+        padding: 24
+
+        Column {
+            x: 12
+            topPadding: 10
+            spacing: 12
+
+            NodeRepeater {
+                node: screen.node.child("content")
+                delegate: InvestmentCard { required node }
+            }
+        }
+    }
+    Plate {
+        id: footer
+        visible: collectAll.node.visible
+        x: -10
+        y: parent.height - height + 10
+        width: parent.width + 20
+        height: 92
+        color: Theme.bar
+        radius: 0
+
+        GameButton {
+            id: collectAll
+            node: screen.node.child("collectAllButton")
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: 300
+            tone: Theme.Gold
+            icon: "icons/pass"
+            text: Theme.term("Collect All Investments")
+        }
+    }
+
+    component Filter: GameTab {
+        property int type
+        property string name
+
+        node: screen.node.child("filter" + name)
+        width: 138
+        height: 48
+        text: Theme.term(name)
+        color: Theme.investmentCategories[type]
+        selected: screen.node.traits.filter === type
+    }
+}

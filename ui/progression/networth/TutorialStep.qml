@@ -1,0 +1,18 @@
+import QtQuick
+import "../../controls"
+
+// One of the three steps of the net-worth tutorial. It takes no taps.
+NodeItem {
+    id: overlay
+
+    readonly property int step: (node.traits.step ?? 1) - 1
+
+    SpeechBubble {
+        x: 12
+        y: [140, 400, 650][overlay.step]
+        text: Theme.term(["You've already reached the First Networth Rank. Let's check it out, tap up here.",
+                          "Real Magnors invests their cash to bring larger gains and prestige.",
+                          "Let's put our cash to work with wise investments."][overlay.step])
+    }
+    GamePointer { node: overlay.node.child("pointer") }
+}
