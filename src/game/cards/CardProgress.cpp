@@ -6,12 +6,12 @@
 
 namespace game {
 
-void CardProgress::Show(int held, int cardCost, int cashCost) {
+void CardProgress::Show(int held, int cardCost, int cashCost, bool isUnlocked) {
     progressBar.SetValue(static_cast<float>(held) / static_cast<float>(cardCost));
     progressText.SetText(MoneyFormat::FormatNumber(held) + " / " +
                          MoneyFormat::FormatNumber(cardCost));
-    fastProgress.SetActive(held >= cardCost);
-    checkMark.SetActive(held >= cardCost);
+    fastProgress.SetActive(isUnlocked && held >= cardCost);
+    checkMark.SetActive(isUnlocked && held >= cardCost);
     const double cash = engine::Find<Inventory>()->Cash;
     checkMark.SetTrait("affordable", engine::Trait(cash >= cashCost));
 }

@@ -7,7 +7,8 @@ namespace game {
 /// The bar that compares the cards held with those that the next level takes.
 class CardProgress : public engine::Node {
 public:
-    void Show(int held, int cardCost, int cashCost);
+    /// Without `isUnlocked` no upgrade is on offer, however many cards are held.
+    void Show(int held, int cardCost, int cashCost, bool isUnlocked = true);
     void ShowMax();
 
 private:

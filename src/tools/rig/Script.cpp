@@ -265,7 +265,9 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
     } else if (verb == "grant") {
         const std::string type = arguments.Word();
         const int quantity = engine::ToInt(arguments.Number());
-        rig.WithPlayer([&](server::Player& player) { player.GrantReward(type, quantity); });
+        rig.WithPlayer([&](server::Player& player) {
+ type == "networth" ? player.AddNetworth(quantity) : player.GrantReward(type, quantity);
+});
     } else if (verb == "title") {
         const std::string key = arguments.Word();
         engine::Json table =

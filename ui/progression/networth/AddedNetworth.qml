@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../../controls"
 
 // Drops out of the top bar, below the city hall.

@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../../controls"
 
 // A rank still to be reached, and the investments that it unlocks.

@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../../controls"
 
 // The old title gives way to the new one; then come the unlocks and the chest.
