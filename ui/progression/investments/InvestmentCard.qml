@@ -56,7 +56,6 @@ NodeItem {
             y: -35
             width: side.width - (remaining.visible || notify.visible ? 112 : 16)
             height: 32
-            role: Theme.Heading
             size: 23
             align: Text.AlignLeft
         }

@@ -8,7 +8,7 @@ NodeItem {
 
     onVisibleChanged: if (visible) entrance.restart()
 
-    Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.ink, 0.95) }
+    Rectangle { anchors.fill: parent; color: Theme.ink }
     Rays { anchors.centerIn: newRank; width: 460; opacity: 0.6 }
     Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: 70; color: Theme.gold; text: Theme.term("Rank Up") }
     GameText { node: window.node.child("oldRankText"); x: 30; y: 168; width: 480; height: 40; role: Theme.Heading; baseColor: Theme.grey }
