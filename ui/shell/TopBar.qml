@@ -114,5 +114,4 @@ NodeItem {
     Change { node: bar.node.child("spendCashText"); under: cash; baseColor: Theme.loss; y: Theme.topBarHeight + 28 }
     Change { node: bar.node.child("addedDiamondsText"); under: diamonds; baseColor: Theme.gain }
     Change { node: bar.node.child("spendDiamondsText"); under: diamonds; baseColor: Theme.loss }
-    Change { node: bar.node.child("addedNetworthText"); under: cityHall; baseColor: Theme.gold }
 }

@@ -12,7 +12,7 @@
 namespace game {
 
 TopBar::TopBar() : Window("shell/TopBar", ui::Layer::TopBar) {
-    for (ui::Text* text : {&addedCashText, &spendCashText, &addedNetworthText, &networthCTA}) {
+    for (ui::Text* text : {&addedCashText, &spendCashText, &networthCTA}) {
         text->SetActive(false);
     }
     playerlevelText.Clicked.Subscribe(this, &TopBar::OpenPlayerInfoPanel);

@@ -30,7 +30,6 @@ public:
     ui::Text& spendCashText = Add<ui::Text>("spendCashText");
     ui::Text& addedDiamondsText = Add<ui::Text>("addedDiamondsText");
     ui::Text& spendDiamondsText = Add<ui::Text>("spendDiamondsText");
-    ui::Text& addedNetworthText = Add<ui::Text>("addedNetworthText");
 
     // --- Net worth drives these two ---
     /// The way to the next net-worth level.

@@ -87,14 +87,15 @@ Json ProcessDiamondMine(Call& call) {
 }
 
 RewardLine DrawDrop(Call& call) {
-    const auto rows = engine::FromJson<std::vector<DropRow>>(call.content.Table("CardIndustryDrops"));
+    const auto rows =
+        engine::FromJson<std::vector<DropRow>>(call.content.Table("CardIndustryDrops"));
     int total = 0;
     for (const DropRow& row : rows) {
         total += row.Weight;
     }
     int ticket = call.random.Range(0, total);
-    const auto row =
-        std::ranges::find_if(rows, [&](const DropRow& each) { return (ticket -= each.Weight) < 0; });
+    const auto row = std::ranges::find_if(
+        rows, [&](const DropRow& each) { return (ticket -= each.Weight) < 0; });
     if (row == rows.end()) {
         throw std::logic_error("No drop of the card industry has any weight");
     }

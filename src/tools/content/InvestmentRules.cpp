@@ -1,8 +1,8 @@
+#include "game/progression/investments/InvestmentRules.h"
 #include "game/core/Cards.h"
 #include "game/core/InvestmentUpgrade.h"
 #include "game/core/ProgressionRecords.h"
 #include "game/core/ResourceRef.h"
-#include "game/progression/investments/InvestmentRules.h"
 #include "tools/content/ContentCheck.h"
 
 #include "engine/Numbers.h"
@@ -84,11 +84,10 @@ void CheckYield(Check& check, const rules::Data& data) {
     const float best = game::UpgradedMultiplier(game::InvestmentGroup::Residential, data.Multiplier,
                                                 tables.InvestmentUpgradeCashEffects.back());
     constexpr int largest = std::numeric_limits<int>::max();
-    check.Require(cycle >= 3600 && cycle < largest &&
-                      rules::CashPerTick(data, tables.CashPerLevel, largest, best) * data.MaxTicks <
-                          largest,
-                  "a cycle of {} must last an hour and yield an amount that fits",
-                  data.DisplayName);
+    check.Require(
+        cycle >= 3600 && cycle < largest &&
+            rules::CashPerTick(data, tables.CashPerLevel, largest, best) * data.MaxTicks < largest,
+        "a cycle of {} must last an hour and yield an amount that fits", data.DisplayName);
 }
 
 void CheckInvestments(Check& check) {
@@ -104,7 +103,8 @@ void CheckInvestments(Check& check) {
         const std::string& name = data.DisplayName;
         CheckItem(check, data);
         CheckKind(check, data);
-        check.Require(Check::HasPicture(game::ResourceRef::IconOf(name)), "{} has no picture", name);
+        check.Require(Check::HasPicture(game::ResourceRef::IconOf(name)), "{} has no picture",
+                      name);
         check.Require(data.Multiplier >= 1 && data.TickTime > 0 && data.Category >= 0 &&
                           data.Category < std::ssize(rules::categories),
                       "{} needs a multiplier from 1, a tick time and a category", name);

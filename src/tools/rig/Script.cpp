@@ -266,8 +266,8 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const std::string type = arguments.Word();
         const int quantity = engine::ToInt(arguments.Number());
         rig.WithPlayer([&](server::Player& player) {
- type == "networth" ? player.AddNetworth(quantity) : player.GrantReward(type, quantity);
-});
+            type == "networth" ? player.AddNetworth(quantity) : player.GrantReward(type, quantity);
+        });
     } else if (verb == "title") {
         const std::string key = arguments.Word();
         engine::Json table =

@@ -36,15 +36,28 @@ void EvaluateRealMoney(State& state, const Data& data, bool hasItem) {
 } // namespace
 
 std::span<const std::string_view> Names() {
-    static constexpr std::string_view names[] = {
-        "Starter House",    "Smoke Shop",          "Campsite",
-        cardIndustry,       diamondMine,           "Trailer Park",
-        "Fertilizer Industry", "Modest Apartment", "Gas Station",
-        "Fishing Charter",  "Robotics Industry",   "Eco House",
-        "Restaurant",       "Beach House",         "Appliance Industry",
-        "Human Resources Office", "Helicopter",    "Grand Villas",
-        "Mansion",          "Private Jet",         "Stadium",
-        "Skyscraper"};
+    static constexpr std::string_view names[] = {"Starter House",
+                                                 "Smoke Shop",
+                                                 "Campsite",
+                                                 cardIndustry,
+                                                 diamondMine,
+                                                 "Trailer Park",
+                                                 "Fertilizer Industry",
+                                                 "Modest Apartment",
+                                                 "Gas Station",
+                                                 "Fishing Charter",
+                                                 "Robotics Industry",
+                                                 "Eco House",
+                                                 "Restaurant",
+                                                 "Beach House",
+                                                 "Appliance Industry",
+                                                 "Human Resources Office",
+                                                 "Helicopter",
+                                                 "Grand Villas",
+                                                 "Mansion",
+                                                 "Private Jet",
+                                                 "Stadium",
+                                                 "Skyscraper"};
     return names;
 }
 

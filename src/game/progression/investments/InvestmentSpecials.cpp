@@ -124,8 +124,7 @@ void Investment::CollectCardIndustry() {
         this, "ProcessCardIndustryDrop",
         {{"rewardType", cardIndustryReward->rewardType},
          {"quantity", QuantityOf(*cardIndustryReward)}},
-        answered,
-        [this](const auto&) { After(retrySeconds, [this] { CollectCardIndustry(); }); });
+        answered, [this](const auto&) { After(retrySeconds, [this] { CollectCardIndustry(); }); });
 }
 
 void Investment::ForgetCardIndustryDrop() {

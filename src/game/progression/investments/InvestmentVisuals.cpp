@@ -95,7 +95,7 @@ void Investment::SetCards() {
     face.cardProgress.Show(engine::Find<Inventory>()->GetCurrentInvestmentCards(InvestmentName),
                            tables.InvestmentUpgradeBreaks.at(level),
                            tables.InvestmentUpgradeCosts.at(level),
- InvestmentState.State != rules::unavailable);
+                           InvestmentState.State != rules::unavailable);
 }
 
 void Investment::ShowProduction() {

@@ -71,7 +71,7 @@ void InvestmentsHandler::SortInvestments() {
     for (const auto& [investment, place] : pinned) {
         order.insert(order.begin() + std::min<size_t>(place, order.size()), investment);
     }
-    for (int place = 0; Investment* investment : order) {
+    for (int place = 0; Investment * investment : order) {
         investment->SetSiblingIndex(place++);
     }
 }

@@ -46,9 +46,8 @@ std::string Networth::GetChestImageName() {
 }
 
 void Networth::Start() {
-    PlayFabController::PFC->NetworthRetrieved.Subscribe(this, [this](double networth, bool) {
-        currentNetworth = networth;
-    });
+    PlayFabController::PFC->NetworthRetrieved.Subscribe(
+        this, [this](double networth, bool) { currentNetworth = networth; });
     PlayFabController::PFC->GetPlayerNetworth(true);
     GameHandler::GH->AddReminderPopup(*reminder);
     StartRoutine(BuildReward());

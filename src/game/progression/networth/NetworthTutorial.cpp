@@ -24,9 +24,9 @@ void Show(ui::Window& overlay, const std::string& event) {
 }
 
 void PrepareMainScreen() {
-        Steps()["NetworthFTUEStart"] = true;
-        engine::Find<BottomBarController>()->bottomInvestmentsButton.SetActive(true);
-        engine::Find<BusinessCanvasController>()->OnBudsClick(false);
+    Steps()["NetworthFTUEStart"] = true;
+    engine::Find<BottomBarController>()->bottomInvestmentsButton.SetActive(true);
+    engine::Find<BusinessCanvasController>()->OnBudsClick(false);
 }
 
 } // namespace
