@@ -15,7 +15,7 @@ NodeItem {
         width: Theme.width
         height: Theme.pageBottom - Theme.pageTop
         node: page.node.child("lines")
-        padding: 62
+        padding: 76
 
         Column {
             x: 8

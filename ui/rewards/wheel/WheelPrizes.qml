@@ -8,7 +8,7 @@ NodeItem {
     IconButton {
         id: button
         node: screen.node.child("wheelButton")
-        x: 6; y: Theme.pageBottom - 72; width: 68; height: 68
+        x: 390; y: Theme.pageBottom - 72; width: 68; height: 68
         icon: "icons/wheel"
 
         Badge { x: 42; y: -4 }
