@@ -54,7 +54,7 @@ NodeItem {
         GameText {
             node: card.node.child("nameText")
             y: -35
-            width: side.width - (remaining.visible || notify.visible ? 112 : 16)
+            width: side.width - (remaining.visible ? 122 : 16)
             height: 32
             size: 23
             align: Text.AlignLeft

@@ -84,8 +84,11 @@ void InvestmentsHandler::FilterInvestments(int type) {
         if (investment->Parent() != &holder) {
             investment->SetParent(holder);
         }
+        investment->SetSiblingIndex(holder.ChildCount());
     }
-    SortInvestments();
+    if (type >= allCategories) {
+        SortInvestments();
+    }
     content.ScrollTo(0);
 }
 
