@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/Paths.h"
 #include "platform/Localization.h"
+#include "tools/rig/AutoPlayer.h"
 #include "tools/rig/Widgets.h"
 
 #include <fmt/format.h>
@@ -156,6 +157,12 @@ bool Script::PlayGesture(const std::string& verb, Arguments& arguments) {
     } else if (verb == "drag") {
         auto& slider = Reach<ui::Slider>(arguments.Word(), "a slider");
         hands.Drag(slider, static_cast<float>(arguments.Number()));
+    } else if (verb == "autoplay") {
+        if (arguments.Word() != "level") {
+            throw Failure("write: autoplay level N");
+        }
+        Start();
+        AutoPlayer(rig, hands, out).PlayToLevel(engine::ToInt(arguments.Number()));
     } else if (verb == "escape") {
         Start();
         hands.Escape();

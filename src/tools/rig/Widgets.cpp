@@ -10,21 +10,6 @@
 namespace drive {
 namespace {
 
-bool Fits(const engine::Node* node, std::string_view path, bool allowGaps) {
-    for (bool last = true; node; node = node->Parent(), last = false) {
-        const size_t slash = path.rfind('/');
-        if (node->NodeName() == path.substr(slash + 1)) {
-            if (slash == std::string_view::npos) {
-                return true;
-            }
-            path = path.substr(0, slash);
-        } else if (last || !allowGaps) {
-            break;
-        }
-    }
-    return false;
-}
-
 std::vector<engine::Node*> Matches(std::string_view path, bool onlyShown) {
     std::vector<engine::Node*> found;
     engine::World::Current().Root().Walk([&](engine::Node& node) {
@@ -60,6 +45,21 @@ std::string Describe(const engine::Node& node) {
 }
 
 } // namespace
+
+bool Fits(const engine::Node* node, std::string_view path, bool allowGaps) {
+    for (bool last = true; node; node = node->Parent(), last = false) {
+        const size_t slash = path.rfind('/');
+        if (node->NodeName() == path.substr(slash + 1)) {
+            if (slash == std::string_view::npos) {
+                return true;
+            }
+            path = path.substr(0, slash);
+        } else if (last || !allowGaps) {
+            break;
+        }
+    }
+    return false;
+}
 
 std::vector<engine::Node*> FindShown(std::string_view path) {
     return Matches(path, true);

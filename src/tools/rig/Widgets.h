@@ -6,6 +6,7 @@
 /// order, and then the node: "Plants/buyButton".
 namespace drive {
 
+bool Fits(const engine::Node* node, std::string_view path, bool allowGaps);
 /// The shown nodes that the path fits; those that it fits without a gap, if there are any.
 std::vector<engine::Node*> FindShown(std::string_view path);
 /// Throws a Failure unless exactly one shown node fits.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tools/rig/Hands.h"
+#include "tools/rig/Rig.h"
+#include "tools/rig/Screen.h"
+
+#include <iosfwd>
+#include <set>
+#include <span>
+
+namespace drive {
+
+/// A player who sees only the screen and only taps: four visits of ten minutes a day, and no real
+/// money. It measures the pace of the content, and proves that the game has no dead end.
+class AutoPlayer {
+public:
+    static constexpr double visitLength = 600;
+    static constexpr double visitInterval = 6 * 3600;
+
+    /// Prints a line for each level that it reaches.
+    AutoPlayer(Rig& rig, Hands& hands, std::ostream& out);
+    ~AutoPlayer();
+
+    /// Throws a Failure when a level takes a month or a window cannot be left.
+    void PlayToLevel(int level);
+    /// Looks at the screen and does one thing, or waits a moment.
+    void Step();
+
+private:
+    /// A button that is worth a tap whenever it can be reached.
+    struct Habit {
+        const char* path;
+        /// The least time between two taps on the same button.
+        double pause = 0;
+        bool (*when)(const ui::Button&) = nullptr;
+    };
+
+    bool Tap(ui::Button& button, double pause = 0);
+    bool TapAny(const Screen& screen, std::span<const Habit> habits);
+    bool FollowGuide(const Screen& screen);
+    void WorkWindow(const Screen& screen);
+    bool WorkLines(const Screen& screen);
+    bool WorkFactory(const Screen& screen);
+    bool WorkDepot(const Screen& screen);
+    bool ChooseGoods(const Screen& screen);
+    bool TurnPage(const Screen& screen);
+    void ReadQuests(const Screen& screen);
+    void NoteLevel(const Screen& screen);
+
+    static std::span<const Habit> WindowHabits();
+    static std::span<const Habit> MainHabits();
+
+    Rig& rig;
+    Hands& hands;
+    std::ostream& out;
+    const double ownFrameLength;
+    const engine::DateTime began;
+    engine::DateTime levelBegan;
+    double played = 0;
+    int level = 0;
+
+    /// When each button was last tapped, in seconds of play, by its path.
+    std::map<std::string, double> lastTaps;
+    double lastOnMainScreen = 0;
+    size_t page = 0;
+    /// The pictures on the quest cards.
+    std::set<std::string> questPictures;
+    /// The pictures of the goods that trains and factory lanes were last seen to be short of.
+    std::vector<std::string> wantedGoods;
+};
+
+} // namespace drive
