@@ -19,7 +19,7 @@ constexpr double longestWindowSeconds = 400;
 constexpr const char* tabs[] = {"budsTab", "extractsTab", "munchiesTab", "factoryTab", "trainsTab"};
 
 std::string Span(double seconds) {
-    return seconds < 7200         ? fmt::format("{:.1f} min", seconds / 60)
+    return seconds < 7200        ? fmt::format("{:.1f} min", seconds / 60)
            : seconds < 2 * 86400 ? fmt::format("{:.1f} h", seconds / 3600)
                                  : fmt::format("{:.1f} days", seconds / 86400);
 }
@@ -66,11 +66,13 @@ void AutoPlayer::Step() {
 
 void AutoPlayer::NoteLevel(const Screen& screen) {
     const auto star = screen.Find("TopBar/playerlevelText");
-    const int shown = star.empty() || screen.modal ? 0 : engine::ParseInt(ShownText(*star.front())).value_or(0);
+    const int shown =
+        star.empty() || screen.modal ? 0 : engine::ParseInt(ShownText(*star.front())).value_or(0);
     if (shown > level && std::exchange(level, shown) > 0) {
         const engine::DateTime now = rig.serverClock.UtcNow();
         out << fmt::format("level {:2} after {:>9}, {:>9} of play; the last took {}\n", level,
-                           Span((now - began).TotalSeconds()), Span(played), Span((now - levelBegan).TotalSeconds()))
+                           Span((now - began).TotalSeconds()), Span(played),
+                           Span((now - levelBegan).TotalSeconds()))
             << std::flush;
         levelBegan = now;
     }

@@ -57,7 +57,10 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
         {"mainButton", 60, HasCardsAndCash},
         {"globalUpgradesButton", 300},
         {"ResearchBtn"},
-        {"Btn", 5, [](const ui::Button& research) { return Looks(*research.Parent(), "status", "unlocked"); }},
+        {"Btn", 5,
+         [](const ui::Button& research) {
+             return Looks(*research.Parent(), "status", "unlocked");
+         }},
         {"readyButton", 5},
         {"passiveCollectButton", 60},
         {"cardCollectButton", 60},
@@ -87,7 +90,6 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
-        {"percentageButton", 0, [](const ui::Button& mode) { return mode.GetText() != "50%"; }},
     };
     return habits;
 }
@@ -103,10 +105,14 @@ void AutoPlayer::ReadQuests(const Screen& screen) {
 /// one that a quest asks for.
 bool AutoPlayer::WorkLines(const Screen& screen) {
     const auto rows = screen.Find("lines/unlockedPanel");
+    for (ui::Button* amount : screen.Buttons("percentageButton")) {
+        if (level > 1 && amount->GetText() != "50%") {
+            return Tap(*amount);
+        }
+    }
     for (const engine::Node* row : rows | std::views::reverse) {
-        const auto& progress = *static_cast<ui::Slider*>(row->FindChild("progressSlider"));
-        if (progress.IsShown() && progress.Value() == 0 &&
-            Tap(*static_cast<ui::Button*>(row->FindChild("tapButton")), 1)) {
+        auto& picture = *static_cast<ui::Button*>(row->FindChild("tapButton"));
+        if (!Looks(picture, "automated") && Tap(picture, 2)) {
             return true;
         }
     }
@@ -117,7 +123,8 @@ bool AutoPlayer::WorkLines(const Screen& screen) {
         if ((!savingWorkers || questPictures.contains(picture.Sprite())) && Tap(buy, 3)) {
             return true;
         }
-        savingWorkers = savingWorkers || buy.IsInteractable() || buy.GetText().ends_with("<sprite=8>");
+        savingWorkers =
+            savingWorkers || buy.IsInteractable() || buy.GetText().ends_with("<sprite=8>");
     }
     return false;
 }

@@ -36,7 +36,8 @@ void Screen::Gather(engine::Node& node, const std::vector<ui::Window*>& shownWin
     nodes.push_back(&node);
     for (int i = 0; i < node.ChildCount(); ++i) {
         engine::Node& child = node.Child(i);
-        if (child.IsActiveSelf() && child.IsShown() && std::ranges::count(shownWindows, &child) == 0) {
+        if (child.IsActiveSelf() && child.IsShown() &&
+            std::ranges::count(shownWindows, &child) == 0) {
             Gather(child, shownWindows);
         }
     }
