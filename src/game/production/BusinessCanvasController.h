@@ -37,6 +37,9 @@ public:
     /// The factory shows and hides its page, a window of the layer `Page`, on these.
     engine::Event OnFactoryTabOpen;
     engine::Event OnFactoryTabClose;
+    /// The factory and the depot add a badge to their tabs.
+    ui::Button& FactoryButton() const { return *tabs[FactoryTab]; }
+    ui::Button& TrainButton() const { return *tabs[Trains]; }
 
     // --- Unlocking the laboratory and the bakery ---
     void UnlockExtracts();

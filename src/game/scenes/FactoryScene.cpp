@@ -1,0 +1,25 @@
+#include "engine/Scene.h"
+#include "game/factory/Factory.h"
+#include "game/factory/lanes/FactoryLaneUnlockPopup.h"
+#include "game/factory/lanes/FactoryLaneUpgradePopup.h"
+#include "game/factory/lanes/FactoryNotEnoughResourcePopup.h"
+#include "game/factory/lanes/FactorySwapPopup.h"
+#include "game/factory/storage/FactoryStoragePopup.h"
+#include "game/shell/MainScreen.h"
+
+namespace game {
+namespace {
+
+const engine::ScenePart part("Game", 600, [](engine::Node& root) {
+    engine::Node& pages = engine::Find<MainScreen>()->mainBusinessCanvas;
+    pages.Add<Factory>("Factory");
+    root.Add<FactorySwapPopup>("FactorySwap");
+    root.Add<FactoryLaneUpgradePopup>("LaneUpgrade");
+    root.Add<FactoryLaneUnlockPopup>("LaneUnlock");
+    root.Add<FactoryNotEnoughResourcePopup>("FactoryNotEnough");
+    root.Add<FactoryStoragePopup>("FactoryStorage");
+    root.Add<FactoryStorageUpgradePopup>("StorageUpgrade");
+});
+
+} // namespace
+} // namespace game
