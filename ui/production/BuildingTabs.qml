@@ -37,6 +37,7 @@ NodeItem {
             color: Theme.places[slot.place].accent
 
             Badge { x: -4; y: -8; visible: tab.node.traits.calling ?? false; text: "!" }
+            Badge { x: -4; y: -8; node: tab.node.find("CTANumberTxt"); visible: node.exists && node.visible }
         }
     }
 

@@ -116,7 +116,8 @@ void BusinessCanvasController::RefreshTabs() {
     }
     tabs[Munchies]->SetActive(save.ResourceBUnlocked);
     for (const Tab tab : {FactoryTab, Trains}) {
-        tabs[tab]->SetActive(save.PlayerLevel >= tabInfos[tab].level);
+        tabs[tab]->SetActive(save.PlayerLevel >= tabInfos[tab].level ||
+                             (tab == FactoryTab && save.ResourceCUnlocked));
     }
 }
 

@@ -100,8 +100,8 @@ void FactoryLane::SetTargetGoods(const FactoryGoods* goods) {
 }
 
 void FactoryLane::ShowTarget() {
-    for (engine::Node* part : std::initializer_list<engine::Node*>{
-             &Icon, &StatusText, &GoodsName, &TimeRemainTxt, &ProgresBar}) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{&Icon, &StatusText, &GoodsName,
+                                                                   &TimeRemainTxt, &ProgresBar}) {
         part->SetActive(TargetGoods != nullptr);
     }
     SelectAGoodsTxt.SetActive(!TargetGoods);

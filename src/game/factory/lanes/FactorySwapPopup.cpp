@@ -42,9 +42,10 @@ void FactorySwapPopup::Show(FactoryLane& lane) {
 void FactorySwapPopup::AddButton(const FactoryGoods& goods) {
     auto& button = GoodsSelectBtns.Add<ui::Button>(goods.CatalogID);
     button.SetSprite(FactoryCommon::IconOf(goods.ID));
-    button.SetText(IsAvailable(goods) ? goods.Name
-                                      : fmt::format("{} {}", ScriptLocalization::Available_on_level(),
-                                                    goods.UnlockLevel));
+    button.SetText(
+        IsAvailable(goods)
+            ? goods.Name
+            : fmt::format("{} {}", ScriptLocalization::Available_on_level(), goods.UnlockLevel));
     button.SetTrait("locked", engine::Trait(!IsAvailable(goods)));
     button.Clicked.Subscribe(this, [this, &goods] {
         OnSelect(goods);
