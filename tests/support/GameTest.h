@@ -11,6 +11,8 @@
 /// logs a fault.
 class GameTest : public testing::Test {
 protected:
+    explicit GameTest(const drive::RigOptions& options = {}) : rig(options) {}
+
     /// Plays lines of the script language (docs/scripts.md); files are included from
     /// tests/scenarios. Throws when one fails.
     void Play(const std::string& lines);

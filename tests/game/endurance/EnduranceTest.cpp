@@ -1,0 +1,244 @@
+#include "support/GameTest.h"
+
+#include "engine/Numbers.h"
+#include "game/core/GameHandler.h"
+#include "game/production/BusinessHandler.h"
+#include "server/Registry.h"
+#include "tools/rig/AutoPlayer.h"
+
+namespace {
+
+using engine::Json;
+using game::GameHandler;
+
+/// VERDONA_SEEDS=200 makes these short runs long ones.
+int SeedCount() {
+    const char* wanted = std::getenv("VERDONA_SEEDS");
+    return engine::ParseInt(wanted ? wanted : "").value_or(2);
+}
+
+class Endurance : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    Endurance() : GameTest({.seed = static_cast<std::uint64_t>(GetParam())}) {
+        rig.verbose = std::getenv("VERDONA_LOG") != nullptr;
+    }
+
+    template <class List> auto Pick(const List& list) {
+        return *std::next(std::begin(list), dice.Range(0, static_cast<int>(std::size(list))));
+    }
+
+    /// A player with every feature open, and the means to use them.
+    void StartLate() {
+        Play("include parts/busy-buildings.txt\ngrant cash 3000000\ngrant diamonds 3000\n"
+             "grant research 500\ngrant networth 50000\nwait 1s");
+    }
+
+    /// One of the things that go wrong in the wild.
+    void Misfortune() {
+        const auto calls = rig.Line().Calls();
+        const std::string call = calls.empty() ? "GetTime" : Pick(calls).name;
+        const std::function<void()> misfortunes[] = {
+            [&] { rig.Line().Fail(call, dice.Range(1, 6)); },
+            [&] { rig.Line().DropAnswer(call, dice.Range(1, 3)); },
+            [&] { rig.Line().Delay(call, dice.Range(1, 150), 3); },
+            [&] {
+                rig.Line().SetOffline(true);
+                rig.Wait(dice.Range(1, 40));
+                rig.Line().Heal();
+            },
+            [&] { rig.deviceClock.Advance(dice.Range(-200'000, 200'000)); },
+            [&] {
+                rig.Away(Pick(std::array{1, 30, 900, 20'000}));
+            },
+            [&] {
+                dice.Range(0, 2) ? rig.Kill() : rig.Close();
+                rig.Launch();
+            },
+        };
+        Pick(misfortunes)();
+    }
+
+    void TapAnything() {
+        if (const auto buttons = drive::Screen().AllButtons(); !buttons.empty()) {
+            ui::Button& button = *Pick(buttons);
+            engine::Log("tap " + button.Path());
+            hands.Press(button);
+            hands.Release();
+        }
+        rig.Wait(Pick(std::array{0.0, 0.1, 0.1, 0.3, 1.0}));
+    }
+
+    /// Plays through misfortunes, and then requires a game that is whole.
+    void Endure(int steps, const std::function<void()>& step) {
+        for (int i = 0; i < steps; ++i) {
+            if (std::exchange(rig.device.quitRequested, false) || IsShown("LoginErrorPopup")) {
+                rig.Launch();
+            }
+            dice.Range(0, 40) == 0 ? Misfortune() : step();
+            ASSERT_THAT(rig.TakeFaults(), testing::IsEmpty()) << "at step " << i;
+        }
+        rig.Line().Heal();
+        rig.Wait(5);
+        if (IsShown("LoginErrorPopup")) {
+            rig.Launch();
+        }
+        ReturnToTheMainScreen();
+        ExpectSoundBalances();
+
+        rig.Wait(65);
+        const game::MagnorClasses::PlayerSave before = *GameHandler::GH->PlayerSave;
+        rig.Kill();
+        Start();
+        EXPECT_EQ(GameHandler::GH->PlayerSave->PlayerLevel, before.PlayerLevel);
+        EXPECT_EQ(GameHandler::GH->PlayerSave->LifetimeChestsCollected,
+                  before.LifetimeChestsCollected);
+    }
+
+    void ReturnToTheMainScreen() {
+        drive::AutoPlayer player(rig, hands, printed);
+        while (!rig.IsPlaying() || drive::Screen().modal) {
+            player.Step();
+        }
+        EXPECT_TRUE(IsShown("BuildingTabs") && IsShown("TopBar") && IsShown("BottomBar"))
+            << drive::Look();
+    }
+
+    static void ExpectSoundBalances() {
+        const auto& save = *GameHandler::GH->PlayerSave;
+        std::vector<double> balances{save.WorkerUnits, save.ResourceAUnits, save.ResourceBUnits,
+                                     save.ResourceCUnits};
+        for (const auto& line : engine::Find<game::BusinessHandler>()->BusinessStates) {
+            balances.push_back(line.CurrentUnits);
+        }
+        EXPECT_THAT(balances, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(INFINITY))));
+    }
+
+    /// Damages one value somewhere in a document.
+    void Mutate(Json& value) {
+        if (value.is_structured() && !value.empty() && dice.Range(0, 8) > 0) {
+            Mutate(*std::next(value.begin(), dice.Range(0, static_cast<int>(value.size()))));
+            return;
+        }
+        value = Pick(Json::parse(
+            R"([null, -1, 0, 99, 2147483647, 1e300, "", "junk", "NaN", [], {}, [[]]])"));
+    }
+
+    std::string Mutated(const std::string& text) {
+        if (dice.Range(0, 6) == 0) {
+            return text.substr(0, dice.Range(0, static_cast<int>(text.size())));
+        }
+        Json document = Json::parse(text);
+        Mutate(document);
+        return document.dump();
+    }
+
+    platform::Documents StoredDocuments() {
+        platform::Documents documents;
+        rig.WithPlayer(
+            [&](server::Player& player) { documents = player.Documents(server::Scope::Player); });
+        return documents;
+    }
+
+    /// With damaged data the game either plays, or says that it cannot and writes nothing.
+    void StartOnDamagedData() {
+        const platform::Documents before = StoredDocuments();
+        rig.frameLength = 0.1;
+        rig.Launch();
+        rig.Wait(3);
+        for (int i = 0; i < 30; ++i) {
+            TapAnything();
+        }
+        if (IsShown("LoginErrorPopup")) {
+            rig.Close();
+            EXPECT_EQ(StoredDocuments(), before);
+        }
+        rig.Kill();
+        // A value that is well-formed but senseless may well be refused by the feature that meets
+        // it.
+        rig.TakeFaults();
+    }
+
+    /// A late account with every kind of document, and the calls that made it.
+    std::vector<platform::FaultyTransport::SentCall> PlayForAWhile() {
+        StartLate();
+        drive::AutoPlayer player(rig, hands, printed);
+        for (int i = 0; i < 600; ++i) {
+            player.Step();
+        }
+        auto calls = rig.Line().Calls();
+        rig.Close();
+        return calls;
+    }
+
+    engine::Random dice{static_cast<std::uint64_t>(GetParam()) * 7919};
+};
+
+TEST_P(Endurance, ANewPlayerPlaysThroughMisfortunes) {
+    Start();
+    drive::AutoPlayer player(rig, hands, printed);
+    Endure(2500, [&] { player.Step(); });
+}
+
+TEST_P(Endurance, RandomTapsBreakNothing) {
+    StartLate();
+    rig.frameLength = 0.1;
+    Endure(2500, [this] { TapAnything(); });
+}
+
+TEST_P(Endurance, ADamagedSaveIsPlayedOrLeftAlone) {
+    PlayForAWhile();
+    const platform::Documents sound = StoredDocuments();
+    for (int i = 0; i < 25; ++i) {
+        const auto [key, text] = Pick(sound);
+        platform::Documents damaged = sound;
+        damaged[key] = Mutated(text);
+        engine::Log(key + " is now " + damaged[key]);
+        rig.WithPlayer([&](server::Player& player) {
+            for (const auto& [name, document] : damaged) {
+                player.WriteText(server::Scope::Player, name, document);
+            }
+        });
+        StartOnDamagedData();
+    }
+}
+
+TEST_P(Endurance, DamagedTitleDataIsPlayedOrRefused) {
+    PlayForAWhile();
+    const platform::Documents sound = rig.service->CurrentContent()->TitleTexts();
+    for (int i = 0; i < 25; ++i) {
+        const auto [key, text] = Pick(sound);
+        const std::string damaged = Mutated(text);
+        engine::Log(key + " is now " + damaged);
+        rig.service->OverrideTitleData(key, damaged);
+        StartOnDamagedData();
+        rig.service->OverrideTitleData(key, text);
+    }
+}
+
+TEST_P(Endurance, ADamagedRequestIsRefusedOrHarmless) {
+    std::map<std::string, Json> samples;
+    for (const auto& call : PlayForAWhile()) {
+        samples[call.name] = call.body;
+    }
+    const Json login{{"deviceId", rig.device.Identifier()}, {"createAccount", false}};
+    const std::string session =
+        Json::parse(rig.service->Handle({"LoginWithDevice", "", login.dump()}).body).at("session");
+    for (int i = 0; i < 1000; ++i) {
+        auto [name, body] = Pick(samples);
+        Mutate(body);
+        const bool isFunction = server::Function::Find(name) != nullptr;
+        const Json request = isFunction ? Json{{"name", name}, {"argument", body}} : body;
+        const auto answer =
+            rig.service->Handle({isFunction ? "ExecuteFunction" : name, session, request.dump()});
+        EXPECT_LT(answer.status, 500) << name << ' ' << body;
+        EXPECT_THAT(answer.body, testing::Not(testing::HasSubstr("\"ScriptError\"")))
+            << name << ' ' << body;
+    }
+    EXPECT_THAT((std::array{Balance("CS"), Balance("DM"), Balance("RS")}),
+                testing::Each(testing::Ge(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, Endurance, testing::Range(1, SeedCount() + 1),
+                         testing::PrintToStringParamName());
+
+} // namespace
