@@ -38,11 +38,9 @@ NodeItem {
         }
     }
     Column {
-        y: 256 + Math.max(0, (500 - height) / 2)
+        y: cards.count > 5 ? 262 : 310
         width: Theme.width
         spacing: 16
-
-        Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 
         Column {
             width: parent.width
@@ -50,8 +48,9 @@ NodeItem {
             visible: window.node.child("productionCardUnlcokGroup").visible
 
             Grid {
+                id: grid
                 anchors.horizontalCenter: parent.horizontalCenter
-                columns: cards.count > 10 ? 7 : cards.count > 5 ? Math.ceil(cards.count / 2) : 5
+                columns: cards.count > 5 ? Math.ceil(cards.count / 2) : 5
                 spacing: 12
 
                 NodeRepeater {
@@ -59,7 +58,7 @@ NodeItem {
                     node: window.node.child("productionCardUnlockPanel")
                     delegate: GameCard {
                         required node
-                        width: cards.count > 10 ? 62 : 90
+                        width: Math.min(90, 524 / grid.columns - 12)
                         picture: node.traits.picture ?? ""
                         rarity: node.traits.rarity ?? "common"
                         badge: node.traits.badge ?? ""

@@ -246,7 +246,7 @@ title Achievements {"Achievements": [{"Type": "LifetimeChests", "Breaks": {"10":
 until claimBadge)");
     const int diamonds = Balance("DM");
     Play("tap achievementsButton\nfail CollectReward\ntap Achievements/claimButton\nwait 1s\n"
-         "expect Achievements/ProgressText 12 / 10\nabsent loadingObj\nonline");
+         "expect Achievements/ProgressText 12 / 10\nabsent loadingObj\nonline\nwait 35s");
     EXPECT_EQ(Balance("DM"), diamonds);
 
     Play("tap Achievements/claimButton\nuntil Achievements/ProgressText 12 / 1000\n"
