@@ -7,6 +7,7 @@
 #include "game/rewards/daily/DailyLoginHandler.h"
 #include "game/shell/BottomBarController.h"
 #include "game/shell/TopBar.h"
+#include "game/shop/PawnShop.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,9 @@ const engine::ScenePart part("Game", 1000, [](engine::Node&) {
     TopBar& top = *engine::Find<TopBar>();
     BottomBarController& bottom = *engine::Find<BottomBarController>();
     Opens(top.workerInfoButton, &WorkerDisplay::OpenWorkerInfoPanel);
+    Opens(top.topBarCashButton, &PawnShop::OpenAndHighlightCash);
+    Opens(top.topBarDiamondsButton, &PawnShop::OpenAtDiamonds);
+    Opens(bottom.bottomPawnShopButton, &PawnShop::OpenFromBottomBar);
     Opens(top.networthButton, &Networth::OpenNetworthWindow);
     Opens(bottom.bottomInvestmentsButton, &InvestmentsHandler::OpenInvestments);
     Opens(bottom.bottomProductionBoostButton, &ProductionBoost::OpenProductionBoostPanel);

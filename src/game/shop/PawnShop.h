@@ -1,15 +1,140 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/ui/Window.h"
+
+
+namespace platform {
+struct ItemInstance;
+} // namespace platform
 
 namespace game {
 
-/// The shop.
+class CardOddsWindow;
+class CarouselHandler;
+class ManagerShopSection;
+class PassListing;
+class PurchaseConfirm;
+class Shelf;
+class ShopTile;
+struct DiamondPurchase;
+
+/// The game's store window: one scrolling list of what is sold for diamonds and for real money.
+/// The list is inactive while the shop is closed.
 class PawnShop : public engine::Component {
 public:
-    /// Set at every level-up, so that the shop refreshes for the new level.
-    bool newLevel = false;
-    bool specialOffersAreLoaded = false;
+    PawnShop();
+
+    // --- Opening and closing ---
+    /// `isCollect` opens at the far end, where the diamond packs and the free chests are.
+    void OpenPawnShop(bool isCollect);
+    /// Leads to whatever the button's badge is calling the player to.
+    void OpenFromBottomBar();
+    void OpenAtDiamonds() { OpenPawnShop(true); }
+    void OpenAndHighlightCash();
+    /// These two do nothing while the screen is occupied.
+    void OpenAndHighlightTimeTravel();
+    void OpenPawnShopFromResearch();
+    /// Opens at the pass's information.
+    void OpenPawnShopFromInvestments();
+    void ClosePawnShop();
+    engine::Event PawnshopOpened;
+
+    // --- For the offers and the carousel ---
+    ui::Window& pawnShopWindow = Add<ui::Window>("PawnShopWindow", "shop/PawnShop", ui::Layer::Screen);
+    /// Takes all taps on the shop while a purchase is under way.
+    ui::Window& fullScreenPurchaseBlocker =
+        Add<ui::Window>("PurchaseBlocker", "shop/PurchaseBlocker", ui::Layer::TopBar);
+    ui::ScrollView& pawnshopScrollRect = pawnShopWindow.Add<ui::ScrollView>("shelves");
+    PassListing& pass;
+    /// Holds the offer cards.
+    engine::Node& offerCards;
+    CarouselHandler& carouselHandler;
+
+    /// Opens the confirmation, unless another pop-up of the shop is open. `spinner` shows until
+    /// the purchase has returned or is cancelled.
+    void AskToBuy(DiamondPurchase purchase, engine::Node* spinner = nullptr);
+    /// A free item of the carousel waits to be taken.
+    bool carouselFreeAvailable = false;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // --- The window (PawnShop.cpp) ---
+    void SetPawnShopOnOpen(bool isCollect);
+    void ManagerSpecialOfferCTA();
+    void RefreshPasses();
+    bool IsPopupOpen() const;
+
+    // --- What the tiles show (PawnShopShelves.cpp) ---
+    void StockShelves();
+    void RefreshShelves();
+    void SetTimeTravels();
+    void SetCashPacks();
+    void SetDiamondPacks();
+    void SetRandomBuildingCardPacks();
+    engine::Routine SetLocalPriceRoutine();
+    void DisableLoadingPanels();
+    /// The catalog's price in diamonds; 0 for an item that it lacks.
+    static int PriceOf(const std::string& itemId);
+    static int BundleAmount(const std::string& itemId, const std::string& currency);
+
+    // --- Buying with diamonds (PawnShopPurchases.cpp) ---
+    using Bought = std::function<void(const platform::ItemInstance&)>;
+    void OnChestClick(const std::string& chestId);
+    void OnCashClick(size_t size);
+    void OnManagerClick(const std::string& itemId, const std::string& rarity, engine::Node& spinner);
+    void OnTimeTravelClick(size_t kind);
+    void OnTimeTravelUseConfirm();
+    void OnCardPackClick(size_t pack);
+    void ShowDrawnCard(const std::string& cardId);
+    void CloudPurchaseWithDiamonds(const std::string& itemId, int price, Bought bought);
+    void PurchaseItem(const std::string& itemId, int price, Bought bought);
+
+    struct CashBundle {
+        const char* size;
+        const char* name;
+        int burst;
+    };
+    static constexpr CashBundle cashBundles[]{
+        {"low", "Stack of Cash", 10}, {"mid", "Pile of Cash", 20}, {"high", "Mega Cash", 30}};
+    struct CardPack {
+        const char* itemId;
+        int cards;
+    };
+    static constexpr CardPack cardPacks[]{
+        {"cardRandomOne", 1}, {"cardRandomFour", 4}, {"cardRandomEight", 8}};
+
+    Shelf& chestShelf;
+    ManagerShopSection& managerShelf;
+    Shelf& cardShelf;
+    Shelf& timeTravelShelf;
+    Shelf& cashShelf;
+    Shelf& diamondShelf;
+    std::vector<ShopTile*> chestTiles;
+    std::vector<ShopTile*> cardTiles;
+    std::vector<ShopTile*> timeTravelTiles;
+    std::vector<ShopTile*> cashTiles;
+    std::vector<ShopTile*> diamondTiles;
+    std::vector<ui::Text*> doubleBadges;
+
+    PurchaseConfirm& confirmation;
+    CardOddsWindow& cardOddsWindow;
+    ui::Window& timeTravelUsePanel =
+        Add<ui::Window>("TimeTravelUse", "shop/TimeTravelUse", ui::Layer::Popup);
+    ui::Text& useNameText = timeTravelUsePanel.Add<ui::Text>("nameText");
+    ui::Image& useIcon = timeTravelUsePanel.Add<ui::Image>("icon");
+    ui::Text& useDescriptionText = timeTravelUsePanel.Add<ui::Text>("descriptionText");
+    ui::Button& useButton = timeTravelUsePanel.Add<ui::Button>("useButton");
+    int timeTravelToUse = 0;
+
+    /// On the bottom bar's button.
+    ui::Text& bottomBarSpecialOfferObj = Add<ui::Text>("specialOfferBadge");
+    /// The player has not yet looked at the offers in this scene.
+    bool firstOpenSpecial = true;
+    bool openedFromResearch = false;
 };
 
 } // namespace game

@@ -10,7 +10,6 @@
 #include "game/shell/MainScreen.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
-#include "game/shop/PawnShop.h"
 
 namespace game {
 namespace {
@@ -83,9 +82,6 @@ void LevelComplete::LevelCompleteCollected() {
     SetEnabled(false);
     levelCompleteIsActive = false;
     bufferedRewards.clear();
-    if (const auto& shop = engine::Find<PawnShop>()) {
-        shop->newLevel = true;
-    }
     ++PlayerLevel();
     OnLevelUp.Raise();
     engine::Find<MainScreen>()->mainTopBarCanvas.SetEnabled(true);

@@ -11,7 +11,6 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/FTUEReborn.h"
 #include "game/shell/UIHandler.h"
-#include "game/shop/PawnShop.h"
 
 namespace game {
 namespace {
@@ -137,9 +136,6 @@ void QuestHandler::ResetPlayerProgress(bool isNoMore) {
     if (!isNoMore) {
         PlayFabController::PFC->LevelEvent(save.PlayerLevel, "Start", 0,
                                            GameHandler::GH->totalTimePlayed);
-    }
-    if (const auto& shop = engine::Find<PawnShop>()) {
-        shop->specialOffersAreLoaded = false;
     }
     newLevel = true;
     band.progressText.SetActive(true);

@@ -4,7 +4,7 @@
 #include "game/core/ResourceRef.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/RewardLook.h"
-#include "game/rewards/RuntimeValue.h"
+#include "game/rewards/OwedRewards.h"
 
 namespace game {
 namespace {
@@ -31,6 +31,16 @@ std::string StoreName(const std::string& rewardType) {
     return item ? item->displayName : LootChest::GetRewardName(rewardType);
 }
 
+/// Uses up a chest of the inventory if there is one. Either way it is kept until it opens.
+ChestSource PaidChest(const std::string& chestId) {
+    for (const platform::ItemInstance& item : PlayFabController::PFC->playerInventory) {
+        if (item.itemId == chestId) {
+            return {.freeChest = true, .container = item.instanceId, .itemInstance = item};
+        }
+    }
+    return {.freeChest = true, .FromCarousel = true};
+}
+
 } // namespace
 
 void StoreReward::Start() {
@@ -54,16 +64,9 @@ void StoreReward::onClick() {
     if (!std::exchange(isActive, false)) {
         return;
     }
-    auto untaken = ReadRuntimeValue<RewardLines>(activePurchasesKey);
-    const auto taken = std::ranges::find(untaken, rewardType, &DisplayRewardModel::rewardType);
-    if (taken != untaken.end()) {
-        untaken.erase(taken);
-        WriteRuntimeValue(activePurchasesKey, untaken);
-    }
+    OwedRewards(activePurchasesKey).Settle(rewardType);
     if (IsChestId(rewardType)) {
-        // Paid for and without an instance, like a carousel's chest, so it is kept until it opens.
-        engine::Find<LootChest>()->SpawnCloudChest(rewardType,
-                                                   {.freeChest = true, .FromCarousel = true});
+        engine::Find<LootChest>()->SpawnCloudChest(rewardType, PaidChest(rewardType));
     }
     Destroy();
 }

@@ -1,0 +1,51 @@
+#include "game/shop/PassListing.h"
+
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/Formatting.h"
+#include "game/core/GameHandler.h"
+#include "game/core/PlayerSave.h"
+#include "game/shop/IAPManager.h"
+
+namespace game {
+namespace {
+
+constexpr int passLevel = 5;
+
+} // namespace
+
+PassListing::PassListing() {
+    SetView("shop/PassListing");
+    SetActive(false);
+    for (ui::Button* button : {&buyButton, &infoBuyButton}) {
+        button->Clicked.Subscribe(this, [] { IAPManager::instance->BuyDivozodIdor(); });
+    }
+    infoButton.Clicked.Subscribe(this, &PassListing::OpenDivozodIdor);
+    divozodIdorInfo.AddCloseButton([this] { CloseDivozodIdor(); });
+}
+
+void PassListing::Refresh() {
+    const PlayFabController& gateway = *PlayFabController::PFC;
+    const bool owned = gateway.divozodIdorIsActive;
+    SetActive(GameHandler::GH->PlayerSave->PlayerLevel >= passLevel);
+    buyButton.SetActive(!owned);
+    infoBuyButton.SetActive(!owned);
+    const double left = (gateway.divozodIdorExpiry - engine::DeviceUtcNow()).TotalSeconds();
+    for (ui::Text* text : {&viridarchPassExpiry, &infoExpiryText}) {
+        text->SetActive(owned);
+        text->SetText("Expires: " +
+                      FormatTimeLeftText(static_cast<float>(std::max(left, 0.0)), true));
+    }
+}
+
+void PassListing::SetPrice(const std::string& price) {
+    buyButton.SetText(price);
+    infoBuyButton.SetText(price);
+}
+
+void PassListing::OpenDivozodIdor() {
+    divozodIdorInfo.SetEnabled(true);
+    PlayFabController::PFC->WindowOpenedEvent("Verdona Pass");
+}
+
+} // namespace game

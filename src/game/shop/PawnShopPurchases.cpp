@@ -1,0 +1,181 @@
+#include "engine/Log.h"
+#include "game/backend/PlayFabController.h"
+#include "game/cards/supermanagers/SuperManagerHandler.h"
+#include "game/core/GameHandler.h"
+#include "game/core/Inventory.h"
+#include "game/core/MoneyFormat.h"
+#include "game/core/PlayerSave.h"
+#include "game/core/screens/RewardList.h"
+#include "game/production/TimeTravel.h"
+#include "game/production/WorkerDisplay.h"
+#include "game/rewards/LootChest.h"
+#include "game/rewards/RewardLook.h"
+#include "game/rewards/tiles/CloudCardReward.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/CashDisplay.h"
+#include "game/shell/Emitters.h"
+#include "game/shell/ScriptLocalization.h"
+#include "game/shop/PawnShop.h"
+#include "game/shop/PurchaseConfirm.h"
+#include "game/shop/Shelf.h"
+#include "game/shop/ShopRules.h"
+#include "platform/Services.h"
+#include "platform/backend/BackendClient.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+PlayFabController& Gateway() {
+    return *PlayFabController::PFC;
+}
+
+const std::string& TimeTravelName(int hours) {
+    if (hours == 1) {
+        return ScriptLocalization::_1_Hour_Time_Travel();
+    }
+    return hours == 4 ? ScriptLocalization::_4_Hour_Time_Travel()
+                      : ScriptLocalization::_1_Day_Time_Travel();
+}
+
+} // namespace
+
+void PawnShop::AskToBuy(DiamondPurchase purchase, engine::Node* spinner) {
+    if (IsPopupOpen() || (spinner && spinner->IsActiveSelf())) {
+        return;
+    }
+    if (spinner) {
+        spinner->SetActive(true);
+    }
+    confirmation.OpenPurchaseConfirm(std::move(purchase));
+}
+
+void PawnShop::OnChestClick(const std::string& chestId) {
+    const int price = PriceOf(chestId);
+    const Bought open = [this, chestId](const platform::ItemInstance& chest) {
+        ClosePawnShop();
+        engine::Find<LootChest>()->SpawnCloudChest(
+            chestId, {.freeChest = true, .container = chest.instanceId, .itemInstance = chest});
+    };
+    AskToBuy({chestId, price, ChestName(chestId), "x1", shop::IconOf(chestId), [=, this] {
+                  fullScreenPurchaseBlocker.SetEnabled(true);
+                  CloudPurchaseWithDiamonds(chestId, price, open);
+              }});
+}
+
+void PawnShop::OnCashClick(size_t size) {
+    const CashBundle bundle = cashBundles[size];
+    const std::string id =
+        shop::GetCashBundleId(GameHandler::GH->PlayerSave->PlayerLevel, bundle.size);
+    const int price = PriceOf(id);
+    const int cash = BundleAmount(id, "CS");
+    const Bought count = [=, this](const platform::ItemInstance&) {
+        if (size + 1 == std::size(cashBundles)) {
+            ClosePawnShop();
+        }
+        engine::Find<CashDisplay>()->AddCash(cash, "purchase", true);
+        GameHandler::GH->PlayerSave->CashCollected += cash;
+        CashEmitter& burst = engine::Find<ScreenBursts>()->cashEmitter;
+        burst.LaunchCash();
+        burst.Emit(bundle.burst - cashBundles[0].burst);
+    };
+    AskToBuy({id, price, bundle.name, QuantityText(cash), shop::IconOf(id),
+              [=, this] { CloudPurchaseWithDiamonds(id, price, count); }},
+             &cashTiles[size]->loading);
+}
+
+void PawnShop::OnManagerClick(const std::string& itemId, const std::string& rarity,
+                              engine::Node& spinner) {
+    const int price = PriceOf(itemId);
+    const Bought build = [rarity](const platform::ItemInstance&) {
+        engine::Find<SuperManagerHandler>()->BuildNewManager(rarity, "", false);
+    };
+    AskToBuy({itemId, price, "Super Manager", "x1 " + rarity, shop::IconOf(itemId),
+              [=, this] { PurchaseItem(itemId, price, build); }},
+             &spinner);
+}
+
+void PawnShop::CloudPurchaseWithDiamonds(const std::string& itemId, int price, Bought bought) {
+    PurchaseItem(itemId, price, [=](const platform::ItemInstance& item) {
+        Gateway().DiamondsSpentEvent(price, itemId);
+        bought(item);
+    });
+}
+
+void PawnShop::PurchaseItem(const std::string& itemId, int price, Bought bought) {
+    // Also after a failure, since the purchase may have gone through and only its answer been lost.
+    const auto returned = [this] {
+        fullScreenPurchaseBlocker.SetEnabled(false);
+        DisableLoadingPanels();
+        Gateway().GetPlayerInventory();
+    };
+    platform::Backend().PurchaseItem(
+        this,
+        Gateway().GetPurchaseRequestByID(itemId).value_or(
+            platform::PurchaseRequest{Gateway().CatalogVer, itemId, "DM", price}),
+        [=](const platform::PurchaseResult& result) {
+            returned();
+            if (result.items.empty()) {
+                engine::LogError("The purchase of " + itemId + " granted nothing");
+            } else {
+                bought(result.items.front());
+            }
+        },
+        [returned](const platform::BackendError& error) {
+            returned();
+            Gateway().Log(LogPriority::Low, fmt::format("Purchase error code: {}. Details: {}",
+                                                        error.status, error.DetailsText()));
+        });
+}
+
+void PawnShop::OnTimeTravelClick(size_t kind) {
+    const TimeTravelStock& stock = engine::Find<Inventory>()->timeTravels.at(kind);
+    const int hours = stock.hours;
+    if (stock.units <= 0) {
+        AskToBuy({stock.itemId, stock.price, TimeTravelName(hours), "x1", shop::IconOf(stock.itemId),
+                  [hours] { engine::Find<Inventory>()->PurchaseTimeTravel(hours); }},
+                 &timeTravelTiles[kind]->loading);
+    } else if (!IsPopupOpen()) {
+        const double workers = engine::Find<WorkerDisplay>()->totalWPS * hours * 3600;
+        timeTravelToUse = hours;
+        timeTravelUsePanel.SetEnabled(true);
+        useNameText.SetText(TimeTravelName(hours));
+        useIcon.SetSprite(shop::IconOf(stock.itemId));
+        useDescriptionText.SetText(ScriptLocalization::Using_this_time_travel_will_generate() +
+                                   "\n<sprite=8><color=#00CF27>" +
+                                   MoneyFormat::FormatNumber(workers) + "</color> " +
+                                   ScriptLocalization::plus_production_line_resources_());
+    }
+}
+
+void PawnShop::OnTimeTravelUseConfirm() {
+    ClosePawnShop();
+    engine::Find<TimeTravel>()->SetEnabled(true);
+    engine::Find<Inventory>()->UseTimeTravel(timeTravelToUse);
+}
+
+void PawnShop::OnCardPackClick(size_t pack) {
+    ui::Image& spinner = cardTiles[pack]->loading;
+    if (!IsPopupOpen() && !spinner.IsActiveSelf()) {
+        spinner.SetActive(true);
+        AudioPlayer::PurchaseFX();
+        engine::Find<Inventory>()->PurchaseRandomRandomCard(cardPacks[pack].cards,
+                                                            PriceOf(cardPacks[pack].itemId));
+    }
+}
+
+/// Copies of a card share a tile.
+void PawnShop::ShowDrawnCard(const std::string& cardId) {
+    RewardList& list = *engine::Find<RewardList>();
+    const std::string name = "Reward " + cardId;
+    if (auto* shown = dynamic_cast<RewardTile*>(list.multiPurposeContent.FindChild(name))) {
+        ++shown->quantity;
+        return;
+    }
+    list.multiPurposeContent.Add<CloudCardReward>(name).Set(cardId, 1, "epic");
+    list.SetEnabled(true);
+    list.purchasesHaveLoaded = true;
+}
+
+} // namespace game

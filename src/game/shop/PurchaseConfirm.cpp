@@ -1,0 +1,48 @@
+#include "game/shop/PurchaseConfirm.h"
+
+#include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
+#include "game/core/Inventory.h"
+#include "game/core/PlayerSave.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shop/ShopRules.h"
+
+namespace game {
+
+PurchaseConfirm::PurchaseConfirm() : Window("shop/PurchaseConfirm", ui::Layer::Popup) {
+    confirmButton.Clicked.Subscribe(this, &PurchaseConfirm::OnPurchaseConfirm);
+    AddCloseButton([this] {
+        ClosePurchaseConfirm();
+        Cancelled.Raise();
+    });
+}
+
+void PurchaseConfirm::OpenPurchaseConfirm(DiamondPurchase purchase) {
+    SetEnabled(true);
+    PlayFabController::PFC->PawnshopEvent(GameHandler::GH->PlayerSave->PlayerLevel,
+                                          "PurchaseConfirmOpened", purchase.itemId);
+    buy = std::move(purchase.buy);
+    nameText.SetText(purchase.name);
+    icon.SetSprite(purchase.icon);
+    quantityText.SetText(purchase.quantity);
+    priceText.SetText(shop::DiamondPrice(purchase.price));
+
+    const bool affordable = engine::Find<Inventory>()->Diamonds.Get() >= purchase.price;
+    priceText.SetColor(engine::Color::Hex(affordable ? 0xFFFFFF : 0xFF4E4E));
+    confirmPurchaseNotEnough.SetActive(!affordable);
+    confirmButton.SetInteractable(affordable);
+}
+
+void PurchaseConfirm::ClosePurchaseConfirm() {
+    SetEnabled(false);
+    buy = nullptr;
+}
+
+void PurchaseConfirm::OnPurchaseConfirm() {
+    const std::function<void()> confirmed = buy;
+    ClosePurchaseConfirm();
+    AudioPlayer::PurchaseFX();
+    confirmed();
+}
+
+} // namespace game

@@ -1,0 +1,268 @@
+#include "game/backend/PlayFabController.h"
+#include "game/cards/supermanagers/SuperManagerHandler.h"
+#include "game/core/Cards.h"
+#include "game/core/GameHandler.h"
+#include "game/core/GlobalVariables.h"
+#include "game/core/MoneyFormat.h"
+#include "game/core/PlayerSave.h"
+#include "game/shop/IAPManager.h"
+#include "game/shop/PawnShop.h"
+#include "game/shop/ShopRules.h"
+#include "game/shop/carousel/CarouselItem.h"
+#include "game/shop/offers/OfferContents.h"
+#include "game/shop/offers/TaggedOffers.h"
+#include "platform/Store.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class Shop : public GameTest {
+protected:
+    void Enter(int level, int diamonds) {
+        Play("include parts/past-the-tutorial.txt\nstore PlayerSave/PlayerLevel " +
+             std::to_string(level) + "\ngrant diamonds " + std::to_string(diamonds));
+        Start();
+        Open();
+    }
+    void Open() {
+        engine::Find<PawnShop>()->OpenPawnShop(false);
+        rig.Wait(1.5);
+    }
+    /// The number in a widget's text.
+    static int Figure(const std::string& path) {
+        std::string text = TextOf(path);
+        text = text.substr(text.find_first_of("0123456789", text.find('>') + 1));
+        return static_cast<int>(MoneyFormat::ParseNumber(text));
+    }
+    int Cards() {
+        int cards = 0;
+        for (const CardInfo& card : AllCards()) {
+            cards += Owned(card.id);
+        }
+        return cards;
+    }
+    static void TakeFirst(const std::string& path) {
+        static_cast<ui::Button*>(drive::FindShown(path).front())->Click();
+    }
+    static std::vector<CarouselItem*> Strip() {
+        return engine::Find<PawnShop>()->FindAll<CarouselItem>();
+    }
+    static MagnorClasses::PlayerSave& Save() { return *GameHandler::GH->PlayerSave; }
+};
+
+TEST_F(Shop, EveryTileChargesItsPriceAndGivesWhatItShows) {
+    Enter(10, 20'000);
+    const auto buy = [this](const std::string& tile, bool confirm = true) {
+        Open();
+        const int expected = Balance("DM") - Figure(tile + "/buyButton");
+        Play("tap " + tile + "/buyButton" + (confirm ? "\ntap PurchaseConfirm/confirmButton" : ""));
+        rig.Wait(1);
+        EXPECT_EQ(Balance("DM"), expected) << tile;
+    };
+    for (const std::string tile : {"lowCash", "midCash", "highCash"}) {
+        const int expected = Balance("CS") + Figure(tile + "/quantityText");
+        buy(tile);
+        EXPECT_EQ(Balance("CS"), expected) << tile;
+    }
+    for (const std::string tile : {"timeTravel1h", "timeTravel4h", "timeTravel24h"}) {
+        buy(tile);
+        EXPECT_EQ(Owned(tile), 1);
+        EXPECT_EQ(TextOf(tile + "/buyButton"), "Use");
+    }
+    for (const auto& [tile, count] :
+         {std::pair{"cardRandomOne", 1}, {"cardRandomFour", 4}, {"cardRandomEight", 8}}) {
+        const int expected = Cards() + count;
+        buy(tile, false);
+        EXPECT_EQ(Cards(), expected);
+        EXPECT_TRUE(IsShown("RewardList/tileButton"));
+        while (IsShown("RewardList/tileButton")) {
+            TakeFirst("RewardList/tileButton");
+            rig.Wait(0.5);
+        }
+    }
+    for (const std::string tile : {"epic_chest", "legendary_chest", "diamond_chest"}) {
+        const int cards = Cards();
+        buy(tile);
+        Play("until OpenBtn\ntap OpenBtn\nuntil CollectBtn\nrestart");
+        Start();
+        EXPECT_GT(Cards(), cards);
+        EXPECT_EQ(Owned(tile), 0);
+    }
+    for (const std::string rarity : {"uncommon", "epic", "legendary"}) {
+        const size_t managers = engine::Find<SuperManagerHandler>()->superManagersList.size();
+        buy(rarity + "SuperManager");
+        rig.Wait(10);
+        EXPECT_EQ(engine::Find<SuperManagerHandler>()->superManagersList.size(), managers + 1);
+        Play("restart");
+        Start();
+    }
+}
+
+TEST_F(Shop, TooFewDiamondsBuyNothingAndPricesFollowTheTier) {
+    Enter(9, 14);
+    Play("expect lowCash/buyButton 20");
+    Save().PlayerLevel = 10;
+    Open();
+    Play("tap lowCash/buyButton\nexpect notEnoughText\nexpect PurchaseConfirm/priceText 40");
+    TakeFirst("PurchaseConfirm/confirmButton");
+    TakeFirst("timeTravel1h/buyButton");
+    rig.Wait(1);
+    Play("expect PurchaseConfirm/nameText Stack\nescape\nabsent lowCash/loading");
+    EXPECT_EQ(Balance("DM"), 39);
+}
+
+TEST_F(Shop, EachDiamondPackIsDoubledOnce) {
+    Enter(5, 1);
+    for (const std::string pack : shop::diamondPacks) {
+        for (const int factor : {2, 1}) {
+            Open();
+            EXPECT_EQ(IsShown(pack + "/doubleBadge"), factor == 2);
+            const int expected = Balance("DM") + factor * Figure(pack + "/quantityText");
+            Play("tap " + pack + "/buyButton");
+            EXPECT_EQ(TextOf("StoreSheet/priceText"), TextOf(pack + "/buyButton"));
+            Play("tap payButton\nwait 1s");
+            EXPECT_EQ(Balance("DM"), expected) << pack;
+        }
+    }
+    EXPECT_EQ(rig.Stored("PlayerSave")["LifetimePurchases"], 12);
+}
+
+TEST_F(Shop, AnInterruptedPurchaseIsGrantedExactlyOnce) {
+    Enter(3, 1);
+    const int diamonds = Balance("DM");
+    const int cards = Cards();
+    Play("tap starter_pack/buyButton\nescape\nabsent PurchaseBlocker");
+    EXPECT_TRUE(platform::Store::Pending().empty());
+
+    Play("fail ValidateReceipt\ntap starter_pack/buyButton\ntap payButton\nwait 1s\n"
+         "tap starter_pack/buyButton\nabsent payButton");
+    EXPECT_EQ(Balance("DM"), diamonds);
+
+    // The receipt is validated after the restart, and then the draw is lost.
+    rig.Kill();
+    rig.Launch();
+    Play("fail GetRandomCardsAndProcess\nuntil \"Purchases/Reward epic_chest\"");
+    EXPECT_EQ(Cards(), cards);
+    rig.Kill();
+    Play("until \"Purchases/Reward epic_chest\"\nwait 3s");
+    EXPECT_EQ(Cards(), cards + 12);
+    EXPECT_EQ(Balance("DM"), diamonds + 250);
+    EXPECT_EQ(Save().LifetimePurchases, 1);
+
+    Play("tap \"Purchases/Reward epic_chest/tileButton\"\nuntil OpenBtn\ntap OpenBtn\n"
+         "until CollectBtn");
+    rig.Kill();
+    Play("until \"Purchases/Reward cash\"\nwait 2s\nabsent \"Purchases/Reward epic_chest\"");
+    EXPECT_EQ(Owned("epic_chest"), 0);
+    Open();
+    EXPECT_FALSE(IsShown("starter_pack"));
+}
+
+TEST_F(Shop, AStoreThatStartsLateStillPricesTheOffers) {
+    Play("include parts/level-5.txt");
+    rig.Launch();
+    engine::Shared<platform::Store>().initializeFailures = 3;
+    Start();
+    Open();
+    Play("expect starter_pack/buyButton Loading\nescape\nwait 15s");
+    Open();
+    Play("expect starter_pack/buyButton $1.99");
+}
+
+TEST_F(Shop, ThePassTakesEffectAndExpires) {
+    Enter(5, 1);
+    Play("tap Pass/buyButton\ntap payButton\nuntil PassComplete\nescape\nwait 1s");
+    Open();
+    Play("expect Pass/expiryText 29\nabsent Pass/buyButton\nclose 719h");
+    Start();
+    EXPECT_TRUE(PlayFabController::PFC->divozodIdorIsActive);
+    rig.PassTime(3600);
+    rig.Wait(40);
+    EXPECT_FALSE(PlayFabController::PFC->divozodIdorIsActive);
+}
+
+TEST_F(Shop, ThreeExpiredOffersGetOneLastChance) {
+    Enter(10, 1);
+    Play("close 49h");
+    Start();
+    Open();
+    EXPECT_FALSE(IsShown("Offers/buyButton"));
+    Play("restart\nwait 5s\nabsent LastChance/buyButton");
+    while (!rig.WaitUntil([] { return IsShown("LastChance/cards"); }, 15)) {
+        Play("escape");
+    }
+    EXPECT_EQ(drive::FindShown("LastChance/buyButton").size(), 3u);
+    Play("expect level_10_pack_2/timeLeftText LAST CHANCE!\nabsent starter_pack\n"
+         "restart\nwait 20s\nabsent LastChance/buyButton");
+}
+
+TEST_F(Shop, TheCarouselSellsOutRefreshesAndTurnsOver) {
+    Enter(5, 5000);
+    EXPECT_TRUE(engine::Find<PawnShop>()->carouselFreeAvailable);
+    const auto freeChestTimes = Save().FreeChestTimes;
+    for (size_t slot = 0; slot < shop::carouselSize; ++slot) {
+        const CarouselItemModel item = Strip().at(slot)->Model();
+        const int expected = Balance("DM") - item.price;
+        Strip()[slot]->buyButton.Click();
+        Play(item.price > 0 ? "tap PurchaseConfirm/confirmButton\nwait 1s" : "wait 1s");
+        EXPECT_EQ(Balance("DM"), expected);
+        if (item.itemId.ends_with("_chest")) {
+            Play("until OpenBtn\ntap OpenBtn\nuntil CollectBtn\nrestart");
+            Start();
+            Open();
+        }
+    }
+    EXPECT_EQ(Save().FreeChestTimes, freeChestTimes);
+    EXPECT_FALSE(IsShown("Carousel/buyButton"));
+    EXPECT_FALSE(engine::Find<PawnShop>()->carouselFreeAvailable);
+
+    Play("tap refreshButton\nwait 1s");
+    EXPECT_EQ(drive::FindShown("Carousel/buyButton").size(), 8u);
+    const std::string generated = PlayFabController::PFC->_PlayerData.at("Carousel");
+    rig.PassTime(12 * 3600);
+    rig.Wait(35);
+    EXPECT_NE(PlayFabController::PFC->_PlayerData.at("Carousel"), generated);
+
+    Play("title CarouselSettings {\"isEnabled\": false}\nclose 12h");
+    Start();
+    Open();
+    EXPECT_FALSE(IsShown("Carousel/refreshButton"));
+}
+
+TEST_F(Shop, ATaggedOfferRunsOutIntoTheOlderLastChance) {
+    Enter(5, 1);
+    platform::CatalogItem item = *PlayFabController::PFC->FindCatalogItem("level_5_pack_1");
+    item.tags = {"5", "other1", "special", "300"};
+    item.customData = R"({"Expires": "5"})";
+    PlayFabController::PFC->catalogItems.push_back(item);
+    engine::Find<TaggedOffers>()->LoadSpecials();
+    engine::Find<TaggedOffers>()->LoadSpecials();
+    Play("wait 1s\nexpect 5other1/valueText 300 Value\nwait 5s\nabsent 5other1\n"
+         "until OlderLastChance/timeLeftText Last Chance!");
+    EXPECT_EQ(GlobalVariables::globalVariables()["5other1LastChance"], "true");
+}
+
+TEST(OfferContents, BundlesBecomeLines) {
+    using Lines = std::vector<DisplayRewardModel>;
+    platform::CatalogItem item;
+    item.bundle = {{"B1Speed", "epic_chest", "GCash", "B1Speed", "diamond_chest", "diamond_chest"}, {}};
+    item.bundle->currencies["CS"] = 0;
+    item.bundle->currencies["DM"] = 500;
+    EXPECT_FALSE(BuildOffer(item));
+    item.customData = R"({"Level": 3})";
+    EXPECT_EQ(PresentationOf(BuildOffer(item).value()), (Lines{{"B1Speed", "epic", "2"},
+                                                               {"GCash", "legendary", "1"},
+                                                               {"diamonds", "legendary", "500"},
+                                                               {"diamond_chest", "legendary", "1"},
+                                                               {"diamond_chest", "legendary", "1"}}));
+
+    item.bundle->items = {"timeTravel4h", "cardBakerySpeed", "legendary_chest"};
+    EXPECT_EQ(BuildRewardsList(item, "low"), (Lines{{"diamonds", "epic", "500"},
+                                                    {"cardBakerySpeed", "legendary", "1"},
+                                                    {"timeTravel4h", "legendary", "1"},
+                                                    {"legendary_chest", "legendary", "1"}}));
+}
+
+} // namespace
+} // namespace game

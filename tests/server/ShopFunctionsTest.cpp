@@ -1,0 +1,112 @@
+#include "platform/TestReceipt.h"
+#include "server/ServiceFixture.h"
+
+#include <set>
+
+namespace server {
+namespace {
+
+using engine::Json;
+
+Json Receipt(const std::string& productId, const std::string& token) {
+    const std::string json = engine::ToJsonText(
+        platform::PurchaseData{"order", platform::storePackageName, productId, 0, 0, token});
+    return {{"CatalogVersion", "Main"},
+            {"CurrencyCode", "USD"},
+            {"PurchasePrice", 499},
+            {"ReceiptJson", json},
+            {"Signature", platform::TestSignature(json)}};
+}
+
+class ShopFunctions : public ServiceFixture {
+protected:
+    bool Check() { return ResultOf("CheckCarousel", {{"wasPurchased", false}})["Refreshed"]; }
+    Json Strip() { return Stored(Scope::ReadOnly, "Carousel")["Contents"]; }
+    static Json Naming(const Json& slot) {
+        return {{"itemId", slot["itemId"]}, {"itemNumber", slot["itemNumber"]}};
+    }
+};
+
+TEST_F(ShopFunctions, AReceiptIsGrantedOnceToOnePlayer) {
+    const Json receipt = Receipt("diamonds_499", "one");
+    EXPECT_EQ(Ask("ValidateReceipt", receipt)["items"].size(), 1u);
+    EXPECT_EQ(Ask("ValidateReceipt", receipt)["items"], Json::array());
+    EXPECT_EQ(Held("diamonds"), 300);
+    EXPECT_EQ(Ask("ValidateReceipt", Receipt("diamonds_999", "one"))["code"], "ReceiptAlreadyUsed");
+
+    session = Ask("LoginWithDevice", {{"deviceId", std::string(64, 'b')}, {"createAccount", true}})
+                  .at("session");
+    EXPECT_EQ(Ask("ValidateReceipt", receipt)["code"], "ReceiptAlreadyUsed");
+    EXPECT_EQ(Ask("GetInventory")["currencies"]["DM"], 25);
+}
+
+TEST_F(ShopFunctions, BadReceiptsChangeNothing) {
+    Json altered = Receipt("diamonds_499", "one");
+    altered["ReceiptJson"] = Receipt("diamonds_6499", "one")["ReceiptJson"];
+    Json malformed = altered;
+    malformed["ReceiptJson"] = "{";
+    malformed["Signature"] = platform::TestSignature("{");
+
+    const Json before = Snapshot();
+    for (const Json& receipt :
+         {altered, malformed, Receipt("diamond_chest", "two"), Receipt("diamonds_499", "")}) {
+        EXPECT_EQ(Ask("ValidateReceipt", receipt)["code"], "InvalidReceipt") << receipt;
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ShopFunctions, RandomCardsAreDrawnOnlyForPlaceholders) {
+    Json draw;
+    for (const std::string rarity : {"Common", "Uncommon", "Epic", "Legendary"}) {
+        draw[rarity] = true;
+        draw[rarity + "Quantity"] = 4;
+        Give("card" + rarity, 4);
+    }
+    int cards = 0;
+    const Json result = ResultOf("GetRandomCardsAndProcess", draw);
+    for (const Json& line : result["processed"]) {
+        cards += Held(line["rewardType"]);
+    }
+    EXPECT_EQ(cards, 16);
+    ExpectRefused("GetRandomCardsAndProcess", draw);
+}
+
+TEST_F(ShopFunctions, TheCarouselTurnsOverAtNoonAndMidnight) {
+    const engine::DateTime now = clock.UtcNow();
+    clock.Set(now.Date().AddHours(35).AddMinutes(59));
+    EXPECT_TRUE(Check());
+    for (const auto& [minutes, turned] : {std::pair{0.5, false}, {0.5, true}, {719, false}, {1, true}}) {
+        clock.Advance(minutes * 60);
+        EXPECT_EQ(Check(), turned) << clock.UtcNow().ToIso();
+    }
+}
+
+TEST_F(ShopFunctions, EachCarouselItemSellsOnceAtItsPrice) {
+    Check();
+    ExpectRefused("PurchaseCarouselItem", Naming(Strip()[7]));
+    ExpectRefused("PurchaseCarouselRefresh", {{"price", 0}});
+    Give("diamonds", 100'000);
+    ExpectRefused("PurchaseCarouselItem", {{"itemId", "diamond_chest"}, {"itemNumber", 1}});
+
+    for (int strip = 0; strip < 10; ++strip) {
+        std::set<std::string> ids;
+        for (const Json& slot : Strip()) {
+            const std::string id = slot["itemId"];
+            const int diamonds = Held("diamonds");
+            const int held = Held(id);
+            ids.insert(id);
+            EXPECT_EQ(slot["price"] == 0, slot["carouselType"] == "free");
+            EXPECT_EQ(ResultOf("PurchaseCarouselItem", Naming(slot))["DiamondsSpent"], slot["price"]);
+            EXPECT_EQ(diamonds - Held("diamonds"), slot["price"]);
+            EXPECT_EQ(Held(id) - held, id.ends_with("_chest") ? 0 : slot["quantity"].get<int>());
+            ExpectRefused("PurchaseCarouselItem", Naming(slot));
+        }
+        EXPECT_EQ(ids.size(), 8u);
+        const int diamonds = Held("diamonds");
+        ResultOf("PurchaseCarouselRefresh", {{"price", 0}});
+        EXPECT_EQ(diamonds - Held("diamonds"), 25);
+    }
+}
+
+} // namespace
+} // namespace server
