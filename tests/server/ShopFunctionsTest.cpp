@@ -75,7 +75,8 @@ TEST_F(ShopFunctions, TheCarouselTurnsOverAtNoonAndMidnight) {
     const engine::DateTime now = clock.UtcNow();
     clock.Set(now.Date().AddHours(35).AddMinutes(59));
     EXPECT_TRUE(Check());
-    for (const auto& [minutes, turned] : {std::pair{0.5, false}, {0.5, true}, {719, false}, {1, true}}) {
+    for (const auto& [minutes, turned] :
+         {std::pair{0.5, false}, {0.5, true}, {719, false}, {1, true}}) {
         clock.Advance(minutes * 60);
         EXPECT_EQ(Check(), turned) << clock.UtcNow().ToIso();
     }
@@ -96,7 +97,8 @@ TEST_F(ShopFunctions, EachCarouselItemSellsOnceAtItsPrice) {
             const int held = Held(id);
             ids.insert(id);
             EXPECT_EQ(slot["price"] == 0, slot["carouselType"] == "free");
-            EXPECT_EQ(ResultOf("PurchaseCarouselItem", Naming(slot))["DiamondsSpent"], slot["price"]);
+            EXPECT_EQ(ResultOf("PurchaseCarouselItem", Naming(slot))["DiamondsSpent"],
+                      slot["price"]);
             EXPECT_EQ(diamonds - Held("diamonds"), slot["price"]);
             EXPECT_EQ(Held(id) - held, id.ends_with("_chest") ? 0 : slot["quantity"].get<int>());
             ExpectRefused("PurchaseCarouselItem", Naming(slot));

@@ -39,7 +39,7 @@ NodeItem {
             tone: Theme.Green
 
             NodeView { node: bar.node.find("freeChestPopUp"); x: -17; y: -19; scale: 0.6 }
-            Badge { node: bar.node.child("specialOfferBadge"); x: parent.width - width + 6; y: -14; height: 22; rotation: 6; text: Theme.term("SPECIAL!") }
+            Badge { node: bar.node.child("specialOfferBadge"); x: parent.width - width + 6; y: -7; height: 22; text: Theme.term("SPECIAL!") }
         }
         BottomSlot {
             button: bar.node.child("bottomDailyButton")

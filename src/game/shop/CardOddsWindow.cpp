@@ -37,7 +37,8 @@ void CardOddsWindow::OpenCardOdds() {
     PlayFabController::PFC->CallFunction(
         this, "GetRandomBuildingUpgrades", {{"number", 0}, {"odds", true}, {"isPurchase", false}},
         [this](const platform::FunctionResult& answer) {
-            const auto result = engine::TryFromJson<OddsResult>(answer.result).value_or(OddsResult{});
+            const auto result =
+                engine::TryFromJson<OddsResult>(answer.result).value_or(OddsResult{});
             for (const CardOdds& entry : result.Odds) {
                 if (auto* text = dynamic_cast<ui::Text*>(odds.FindChild(entry.ItemId))) {
                     text->SetText(shop::OddsText(entry.Odds));

@@ -145,7 +145,8 @@ void IAPManager::BuyProductID(const std::string& productId) {
 }
 
 void IAPManager::BuyDiamonds(const std::string& packId) {
-    const bool doubled = shop::IsDoubleAvailable(packId, GameHandler::GH->PlayerSave->PurchasedItems);
+    const bool doubled =
+        shop::IsDoubleAvailable(packId, GameHandler::GH->PlayerSave->PurchasedItems);
     BuyProductID(doubled ? shop::DoubledId(packId) : packId);
 }
 

@@ -43,7 +43,8 @@ int QuantityOf(const DisplayRewardModel& line) {
 } // namespace
 
 engine::Routine IAPManager::PresentPurchases(std::string productId) {
-    const MagnorClasses::SpecialOffer* offer = engine::Find<OfferHandler>()->CountPurchase(productId);
+    const MagnorClasses::SpecialOffer* offer =
+        engine::Find<OfferHandler>()->CountPurchase(productId);
     if (shop::IsDiamondPack(productId)) {
         AudioPlayer::CashRegisterFX();
         engine::Find<ScreenBursts>()->diamondEmitter.Launch();

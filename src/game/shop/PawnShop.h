@@ -2,7 +2,6 @@
 
 #include "engine/ui/Window.h"
 
-
 namespace platform {
 struct ItemInstance;
 } // namespace platform
@@ -40,7 +39,8 @@ public:
     engine::Event PawnshopOpened;
 
     // --- For the offers and the carousel ---
-    ui::Window& pawnShopWindow = Add<ui::Window>("PawnShopWindow", "shop/PawnShop", ui::Layer::Screen);
+    ui::Window& pawnShopWindow =
+        Add<ui::Window>("PawnShopWindow", "shop/PawnShop", ui::Layer::Screen);
     /// Takes all taps on the shop while a purchase is under way.
     ui::Window& fullScreenPurchaseBlocker =
         Add<ui::Window>("PurchaseBlocker", "shop/PurchaseBlocker", ui::Layer::TopBar);
@@ -85,7 +85,8 @@ private:
     using Bought = std::function<void(const platform::ItemInstance&)>;
     void OnChestClick(const std::string& chestId);
     void OnCashClick(size_t size);
-    void OnManagerClick(const std::string& itemId, const std::string& rarity, engine::Node& spinner);
+    void OnManagerClick(const std::string& itemId, const std::string& rarity,
+                        engine::Node& spinner);
     void OnTimeTravelClick(size_t kind);
     void OnTimeTravelUseConfirm();
     void OnCardPackClick(size_t pack);

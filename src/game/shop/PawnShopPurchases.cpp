@@ -133,7 +133,8 @@ void PawnShop::OnTimeTravelClick(size_t kind) {
     const TimeTravelStock& stock = engine::Find<Inventory>()->timeTravels.at(kind);
     const int hours = stock.hours;
     if (stock.units <= 0) {
-        AskToBuy({stock.itemId, stock.price, TimeTravelName(hours), "x1", shop::IconOf(stock.itemId),
+        AskToBuy({stock.itemId, stock.price, TimeTravelName(hours), "x1",
+                  shop::IconOf(stock.itemId),
                   [hours] { engine::Find<Inventory>()->PurchaseTimeTravel(hours); }},
                  &timeTravelTiles[kind]->loading);
     } else if (!IsPopupOpen()) {

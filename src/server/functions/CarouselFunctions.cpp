@@ -11,7 +11,8 @@ using engine::Json;
 
 /// A row of the table "CarouselStock".
 struct Stock {
-    /// A catalog item or a currency. With `Kind`, a `CardKind`, it is empty, and a card of that kind is drawn.
+    /// A catalog item or a currency. With `Kind`, a `CardKind`, it is empty, and a card of that
+    /// kind is drawn.
     std::string ItemId;
     int Kind = -1;
     std::string Rarity;
@@ -23,8 +24,7 @@ struct Stock {
     int MaxLots = 1;
     bool MayBeFree = false;
 
-    ENGINE_RECORD(Stock, ItemId, Kind, Rarity, Weight, Price, LotSize, MinLots, MaxLots,
-                  MayBeFree);
+    ENGINE_RECORD(Stock, ItemId, Kind, Rarity, Weight, Price, LotSize, MinLots, MaxLots, MayBeFree);
 };
 
 struct Slot {

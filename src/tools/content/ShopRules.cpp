@@ -1,6 +1,6 @@
+#include "game/shop/ShopRules.h"
 #include "game/core/Cards.h"
 #include "game/core/CarouselModels.h"
-#include "game/shop/ShopRules.h"
 #include "game/shop/offers/OfferContents.h"
 #include "server/Currency.h"
 #include "tools/content/ContentCheck.h"
@@ -41,9 +41,10 @@ void CheckProducts(Check& check) {
 }
 
 void CheckDiamondGoods(Check& check) {
-    for (const char* id : {"uncommon_chest", "epic_chest", "legendary_chest", "diamond_chest",
-                           "blueprints_chest", "uncommonSuperManager", "epicSuperManager",
-                           "legendarySuperManager", "timeTravel1h", "timeTravel4h", "timeTravel24h"}) {
+    for (const char* id :
+         {"uncommon_chest", "epic_chest", "legendary_chest", "diamond_chest", "blueprints_chest",
+          "uncommonSuperManager", "epicSuperManager", "legendarySuperManager", "timeTravel1h",
+          "timeTravel4h", "timeTravel24h"}) {
         check.Require(CostsDiamonds(check.content.FindItem(id)), "{} must list DM first", id);
     }
     for (const int level : {5, 10, 15}) {
@@ -58,8 +59,8 @@ void CheckDiamondGoods(Check& check) {
 
 void CheckOffer(Check& check, const CatalogItem& item) {
     const auto offer = game::BuildOffer(item);
-    if (!check.Require(offer && IsProduct(&item), "{} must be a product with a bundle and its terms",
-                       item.itemId)) {
+    if (!check.Require(offer && IsProduct(&item),
+                       "{} must be a product with a bundle and its terms", item.itemId)) {
         return;
     }
     check.Require(offer->MaxPurchases >= 1 && offer->TimeLimit > 0 && !offer->ValueTag.empty() &&
@@ -68,10 +69,10 @@ void CheckOffer(Check& check, const CatalogItem& item) {
     check.Require(offer->Contents.size() <= (offer->ContainsChest ? 3u : 4u),
                   "{} has more lines than fit its card", item.itemId);
     for (const std::string& id : item.bundle->items) {
-        check.Require(id == offer->ChestType ||
-                          std::ranges::count(offer->Contents, id,
-                                             &game::DisplayRewardModel::rewardType) == 1,
-                      "{} holds {}, which its card does not show", item.itemId, id);
+        check.Require(
+            id == offer->ChestType ||
+                std::ranges::count(offer->Contents, id, &game::DisplayRewardModel::rewardType) == 1,
+            "{} holds {}, which its card does not show", item.itemId, id);
     }
 }
 
@@ -92,7 +93,8 @@ void CheckCarouselSettings(Check& check) {
     const auto settings = check.Title<game::CarouselTitleDataModel>("CarouselSettings");
     const engine::Json keys = engine::ToJson(settings);
     for (const auto& [key, value] : keys.items()) {
-        check.Require(check.content.TitleData("CarouselSettings").contains(key), "{} is missing", key);
+        check.Require(check.content.TitleData("CarouselSettings").contains(key), "{} is missing",
+                      key);
     }
     check.Require(settings.maxItems == game::shop::carouselSize, "the strip shows 8 items or none");
     check.Require(0 <= settings.minDiscount && settings.minDiscount <= settings.maxDiscount &&
@@ -110,13 +112,15 @@ void CheckCarouselStock(Check& check) {
         check.Require(row.at("Weight") > 0 && row.at("Price") > 0, "{} needs a weight and a price",
                       row.dump());
         if (id.empty()) {
-            check.Require(row.at("Kind") >= 0 && row.at("Kind") <= 3, "there are four kinds of card");
+            check.Require(row.at("Kind") >= 0 && row.at("Kind") <= 3,
+                          "there are four kinds of card");
             continue;
         }
         ++items;
         freeItems += row.value("MayBeFree", false);
         const auto* item = check.content.FindItem(id);
-        const bool isSingle = item && (item->itemClass == "chest" || item->itemClass == "timetravel");
+        const bool isSingle =
+            item && (item->itemClass == "chest" || item->itemClass == "timetravel");
         check.Require(id != "blueprints_chest" &&
                           (isSingle || server::currency::CodeOf(id) || game::FindCard(id)),
                       "{} would never be delivered", id);

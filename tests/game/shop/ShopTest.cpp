@@ -246,16 +246,18 @@ TEST_F(Shop, ATaggedOfferRunsOutIntoTheOlderLastChance) {
 TEST(OfferContents, BundlesBecomeLines) {
     using Lines = std::vector<DisplayRewardModel>;
     platform::CatalogItem item;
-    item.bundle = {{"B1Speed", "epic_chest", "GCash", "B1Speed", "diamond_chest", "diamond_chest"}, {}};
+    item.bundle = {{"B1Speed", "epic_chest", "GCash", "B1Speed", "diamond_chest", "diamond_chest"},
+                   {}};
     item.bundle->currencies["CS"] = 0;
     item.bundle->currencies["DM"] = 500;
     EXPECT_FALSE(BuildOffer(item));
     item.customData = R"({"Level": 3})";
-    EXPECT_EQ(PresentationOf(BuildOffer(item).value()), (Lines{{"B1Speed", "epic", "2"},
-                                                               {"GCash", "legendary", "1"},
-                                                               {"diamonds", "legendary", "500"},
-                                                               {"diamond_chest", "legendary", "1"},
-                                                               {"diamond_chest", "legendary", "1"}}));
+    EXPECT_EQ(PresentationOf(BuildOffer(item).value()),
+              (Lines{{"B1Speed", "epic", "2"},
+                     {"GCash", "legendary", "1"},
+                     {"diamonds", "legendary", "500"},
+                     {"diamond_chest", "legendary", "1"},
+                     {"diamond_chest", "legendary", "1"}}));
 
     item.bundle->items = {"timeTravel4h", "cardBakerySpeed", "legendary_chest"};
     EXPECT_EQ(BuildRewardsList(item, "low"), (Lines{{"diamonds", "epic", "500"},

@@ -3,8 +3,8 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/ResourceRef.h"
 #include "game/rewards/LootChest.h"
-#include "game/rewards/RewardLook.h"
 #include "game/rewards/OwedRewards.h"
+#include "game/rewards/RewardLook.h"
 
 namespace game {
 namespace {

@@ -75,15 +75,16 @@ engine::Routine CarouselHandler::Init() {
 
 void CarouselHandler::Tick() {
     const double timeTillRefresh =
-        (shop::NextCarousel(readOnlyCarouselData.Generated) - engine::DeviceUtcNow()).TotalSeconds();
+        (shop::NextCarousel(readOnlyCarouselData.Generated) - engine::DeviceUtcNow())
+            .TotalSeconds();
     if (timeTillRefresh <= 0 && engine::GameTime() >= nextCheck && !isPurchasing) {
         CheckCarousel();
     }
     if (section.IsActive()) {
         refreshText.SetText(FormatTimeLeftText(static_cast<float>(std::max(timeTillRefresh, 0.0)),
                                                timeTillRefresh <= 3600));
-        refreshButton.SetInteractable(
-            !refreshing && engine::Find<Inventory>()->Diamonds.Get() >= settings->refreshCost);
+        refreshButton.SetInteractable(!refreshing && engine::Find<Inventory>()->Diamonds.Get() >=
+                                                         settings->refreshCost);
     }
 }
 

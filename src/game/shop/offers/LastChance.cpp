@@ -56,8 +56,8 @@ void LastChance::LoadLastChances() {
         const std::vector<std::string>& tags = item.tags;
         const std::string name = tags.at(0) + tags.at(1);
         GlobalVariables::globalVariables()[name + "LastChance"] = "true";
-        lastChancePanel.Add<Offer>(name,
-                                   Offer::Terms{item, tags[1], tags.size() > 3 ? tags[3] : "", true});
+        lastChancePanel.Add<Offer>(
+            name, Offer::Terms{item, tags[1], tags.size() > 3 ? tags[3] : "", true});
     }
 }
 

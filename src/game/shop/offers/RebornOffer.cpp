@@ -56,7 +56,8 @@ void RebornOffer::Update() {
     }
     timeleft = std::max(0.0, timeleft - engine::DeltaTime());
     OfferState.TimeLeft = static_cast<float>(timeleft);
-    if (const int seconds = engine::ToInt(timeleft); std::exchange(shownSeconds, seconds) != seconds) {
+    if (const int seconds = engine::ToInt(timeleft);
+        std::exchange(shownSeconds, seconds) != seconds) {
         TimeLeftText.SetText(FormatTimeLeftText(OfferState.TimeLeft, timeleft < 3600));
     }
 }

@@ -24,7 +24,8 @@ void TaggedOffers::LoadSpecials() {
             }
         }
     } catch (const std::runtime_error& error) {
-        const std::string line = std::string("Pawnshop - Load special caught error: ") + error.what();
+        const std::string line =
+            std::string("Pawnshop - Load special caught error: ") + error.what();
         engine::LogError(line);
         PlayFabController::PFC->SendErrorToDiscord(line, "Load Specials");
     }
@@ -51,7 +52,8 @@ void TaggedOffers::Load(const platform::CatalogItem& item) {
 
     const engine::DateTime now = GameHandler::GH->timeNowUTC;
     const double lifetime = isOther ? engine::ParseDouble(custom["Expires"]).value_or(0) : 86400;
-    const auto [set, isNew] = store.try_emplace(name + "SetTime", now.AddSeconds(lifetime).ToUsText());
+    const auto [set, isNew] =
+        store.try_emplace(name + "SetTime", now.AddSeconds(lifetime).ToUsText());
     const double left = (engine::DateTime::Parse(set->second).value_or(now) - now).TotalSeconds();
     store[name + "TimeRemaining"] = engine::ToText(left);
     if (isNew || left > 0) {
