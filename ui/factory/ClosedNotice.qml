@@ -13,6 +13,7 @@ Item {
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.ink, 0.4) }
+    MouseArea { anchors.fill: parent }
     Panel {
         x: 50
         y: Theme.pageTop + 50

@@ -68,14 +68,15 @@ NodeItem {
             y: 88
             width: 266
             height: 32
-            color: "#9b93b3"
+            color: "#c9cbdc"
+            visible: node.visible && !prompt.visible
             node: lane.node.child("CostUIs")
 
             Row {
                 anchors.centerIn: parent
                 spacing: 12
 
-                NodeRepeater { node: lane.node.child("CostUIs"); delegate: GameText { required node; role: Theme.Label; size: 18 } }
+                NodeRepeater { node: lane.node.child("CostUIs"); delegate: GameText { required node; role: Theme.Label; size: 20 } }
             }
         }
         Conveyor { x: 128; y: 86; width: 266; visible: lane.running; cargo: lane.node.child("Icon").sprite }

@@ -5,6 +5,10 @@
 #include "game/factory/lanes/FactoryNotEnoughResourcePopup.h"
 #include "game/factory/lanes/FactorySwapPopup.h"
 #include "game/factory/storage/FactoryStoragePopup.h"
+#include "game/factory/trains/TrainAbandonPopup.h"
+#include "game/factory/trains/TrainController.h"
+#include "game/factory/trains/TrainGoodsPurchasePopup.h"
+#include "game/production/BusinessCanvasController.h"
 #include "game/shell/MainScreen.h"
 
 namespace game {
@@ -19,6 +23,10 @@ const engine::ScenePart part("Game", 600, [](engine::Node& root) {
     root.Add<FactoryNotEnoughResourcePopup>("FactoryNotEnough");
     root.Add<FactoryStoragePopup>("FactoryStorage");
     root.Add<FactoryStorageUpgradePopup>("StorageUpgrade");
+
+    root.Add<TrainController>("Depot", engine::Find<BusinessCanvasController>()->TrainCanvas);
+    root.Add<TrainGoodsPurchasePopup>("TrainGoodsPurchase");
+    root.Add<TrainAbandonPopup>("TrainAbandon");
 });
 
 } // namespace

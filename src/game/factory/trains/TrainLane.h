@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "game/factory/Countdown.h"
+#include "game/factory/ServerClock.h"
+#include "game/factory/trains/TrainDoor.h"
+#include "game/factory/trains/TrainRewardDisplay.h"
+
+#include <array>
+
+namespace game {
+
+/// One train of the depot. Once unlocked it goes round: ready for its goods, shipped, arrived with
+/// a reward, returning. It keeps a save document of its own.
+class TrainLane : public engine::Component {
+public:
+    /// A lane of the train card has no tables, and uses those of the train `mimicId`.
+    explicit TrainLane(int id, int mimicId = -1);
+
+    const int ID;
+    const int MimicID;
+    bool IsChainUpgradeLane() const { return MimicID > 0; }
+
+    // --- State ---
+    TrainStatus Status() const { return status; }
+    engine::EventOf<TrainStatus> OnStatusChanged;
+    /// Ready, and not about to leave.
+    bool IsWaitingForGoods() const { return status == TrainStatus::Ready && !isDeparting; }
+    /// How many things there are to do on this lane.
+    int CTANumber() const;
+    engine::Event OnCTANumberChanged;
+    int ShipmentsCollected = 0;
+    /// Nothing unless the train is on its way out.
+    std::optional<TrainShippedInfo> GetShippedTime() const;
+
+    // --- Saving ---
+    /// Throws for a document that cannot be made sense of, which is then never overwritten.
+    void InitFromPlayfabData();
+    TrainLaneSaveData GetSaveData() const;
+    void WriteIfDue();
+
+    // --- From the depot and its windows ---
+    void OnTimeTravel(int seconds);
+    void OnBuildingUpgradeComplete();
+    void OnChainLaneUnlock() { Unlock(); }
+    /// The price has been paid.
+    void OnAbandonConfirm();
+
+protected:
+    void Update() override;
+    void OnApplicationPause(bool paused) override { countdown.OnApplicationPause(paused); }
+    void OnDestroy() override { WriteIfDue(); }
+
+private:
+    // The cycle
+    void SetStatus(TrainStatus value);
+    void EnterStatus();
+    void ShowOnly(engine::Node& canvas);
+    void Move(engine::Node& train, float from, float to, engine::Ease ease);
+    void PullIn();
+    void PullOut(TrainStatus next);
+    engine::Routine OpenDoors();
+    void CheckAllRequirements();
+    void StampDeparture(std::function<void()> then);
+    void AdvanceCountdown();
+    int TripSeconds() const;
+    int ReturnSeconds() const;
+
+    // Saving
+    void SavePlayfabTrainData() { IsDataNeededTobeSaved = true; }
+    void Restore(const TrainLaneSaveData& saved);
+    void RestoreLoad(const TrainLaneSaveData& saved);
+    void RestoreJourney(const TrainLaneSaveData& saved);
+
+    // Loads and rewards
+    int TableID() const { return IsChainUpgradeLane() ? MimicID : ID; }
+    void PickReward();
+    void SetRequirementAndReward();
+    void ShowOrder();
+    void ShowRewardTiles();
+    void OnCollectionClick(TrainRewardDisplay& tile);
+    void CloudReward(const TrainRewardType& type);
+    void OnRewardGranted();
+    void CompleteShipment();
+    void SendLoadEvent(const std::string& name, std::string_view occasion) const;
+
+    // The way back
+    void SetReturningInfo();
+    void ShowReturnTime();
+    void SetInstantReturnButton();
+    void OnInstantReturnClick();
+
+    // Unlocking
+    void SetLockedState();
+    void CheckUnlockBtn();
+    void OnUnlockConfirm();
+    void Unlock();
+    void SetGlobalVariableStatus() const;
+
+    TrainStatus status = TrainStatus::Locked;
+    bool IsInitialized = false;
+    /// A state is entered only when the train has stopped moving.
+    bool isMoving = false;
+    bool isDeparting = false;
+    bool IsCollecting = false;
+
+    std::optional<TrainDestinationInfo> Destination;
+    int RewardID = 0;
+    int RewardQuantity = 0;
+    int EventPoints = 0;
+    int InstantReturnCost = 0;
+    int TotalInstantReturn = 0;
+
+    /// The trip or the return, and the server's time when it began.
+    Countdown countdown;
+    engine::DateTime journeyTimeStamp;
+    /// Time travel that is yet to be applied, and that which this journey has had.
+    int TimeTraveled = 0;
+    int TotalTimeTraveled = 0;
+
+    bool IsDataNeededTobeSaved = false;
+    double SaveDataTimeStamp = 0;
+    engine::RoutineHandle CheckUnlockBtnStatus;
+    ServerClock& clock = Add<ServerClock>("Clock", 0);
+
+    engine::Node& LockedCanvas = Add("LockedCanvas");
+    ui::Text& UnlcokRequirementTxt = LockedCanvas.Add<ui::Text>("UnlcokRequirementTxt");
+    ui::Button& UnlockBtn = LockedCanvas.Add<ui::Button>("UnlockBtn");
+
+    engine::Node& TrainEnterCanvas = Add("TrainEnterCanvas");
+    engine::Node& TrainExitCanvas = Add("TrainExitCanvas");
+
+    engine::Node& TrainReadyCanvas = Add("TrainReadyCanvas");
+    ui::Text& TrainReadyDescription = TrainReadyCanvas.Add<ui::Text>("TrainReadyDescription");
+    ui::Text& TrainReadyTimeTxt = TrainReadyCanvas.Add<ui::Text>("TrainReadyTimeTxt");
+    TrainRewardDisplay& offeredReward = TrainReadyCanvas.Add<TrainRewardDisplay>("offeredReward");
+    ui::Button& AbandonButton = TrainReadyCanvas.Add<ui::Button>("AbandonButton");
+    std::array<TrainDoor*, doorsPerTrain> Doors{};
+
+    engine::Node& TrainSentCanvas = Add("TrainSentCanvas");
+    ui::Text& TrainSentTimeTxt = TrainSentCanvas.Add<ui::Text>("TrainSentTimeTxt");
+    ui::Text& TrainSentMsgTxt = TrainSentCanvas.Add<ui::Text>("TrainSentMsgTxt");
+    std::array<TrainRewardDisplay*, rewardTilesPerTrain> rewardTiles{};
+
+    engine::Node& TrainReturningCanvas = Add("TrainReturningCanvas");
+    ui::Text& TrainReturningTimeTxt = TrainReturningCanvas.Add<ui::Text>("TrainReturningTimeTxt");
+    ui::Button& TrainReturningInstantBtn = TrainReturningCanvas.Add<ui::Button>("InstantBtn");
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/Inventory.h"
+#include "game/factory/FactoryCommon.h"
+#include "game/factory/trains/TrainFormulas.h"
+#include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainTables.h"
+
+namespace game {
+
+void TrainLane::OnAbandonConfirm() {
+    SendLoadEvent("Train_lane_event", "Abandon");
+    if (IsWaitingForGoods()) {
+        SetReturningInfo();
+        PullOut(TrainStatus::Returning);
+    }
+}
+
+void TrainLane::SetReturningInfo() {
+    InstantReturnCost = TrainFormulas::PickInstantReturnCost(
+        TrainRewardsOf(TableID()), Destination->ReturnTimeInSec, engine::World::Current().random);
+    TrainReturningInstantBtn.SetActive(true);
+    SetInstantReturnButton();
+    StampDeparture({});
+    SavePlayfabTrainData();
+}
+
+void TrainLane::ShowReturnTime() {
+    const int left = countdown.SecondsLeft();
+    TrainReturningTimeTxt.SetText("<sprite=0>" + FactoryCommon::DurationText(left, false));
+    if (InstantReturnCost > 1 && left <= TrainRewardsOf(TableID()).OneDiamondInstantReturnSec) {
+        InstantReturnCost = 1;
+        SetInstantReturnButton();
+    }
+}
+
+void TrainLane::SetInstantReturnButton() {
+    const bool affordable = FactoryCommon::Diamonds() >= InstantReturnCost;
+    const std::string caption = FactoryCommon::PriceCaption("INSTANT", InstantReturnCost);
+    TrainReturningInstantBtn.SetText(affordable ? caption : "<color=red>" + caption + "</color>");
+    FactoryCommon::SetAffordable(TrainReturningInstantBtn, affordable);
+}
+
+void TrainLane::OnInstantReturnClick() {
+    if (FactoryCommon::Diamonds() < InstantReturnCost || status != TrainStatus::Returning) {
+        return;
+    }
+    auto& gateway = *PlayFabController::PFC;
+    TrainReturningInstantBtn.SetActive(false);
+    gateway.CloudSpendCurrency("diamonds", InstantReturnCost, "TrainReturn", false);
+    engine::Find<Inventory>()->RefreshInventory(true);
+    gateway.SendPlayerEvent("Train_instant_return_event",
+                            {{"Player_Level", FactoryCommon::Save().PlayerLevel},
+                             {"Train_ID", ID},
+                             {"Total_instant_return_used", ++TotalInstantReturn},
+                             {"Original_return_time_in_sec", Destination->ReturnTimeInSec},
+                             {"Diamond_Cost", InstantReturnCost}});
+    // As time travel it is saved, so closing the game right now does not undo it.
+    OnTimeTravel(Destination->ReturnTimeInSec);
+    AdvanceCountdown();
+}
+
+} // namespace game

@@ -1,0 +1,90 @@
+#include "game/core/MoneyFormat.h"
+#include "game/core/ResourceRef.h"
+#include "game/core/TextCase.h"
+#include "game/factory/FactoryCommon.h"
+#include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainTables.h"
+
+namespace game {
+namespace {
+
+using FactoryCommon::Save;
+using MagnorClasses::PlayerSave;
+
+constexpr std::pair<std::string_view, Observed<double> PlayerSave::*> resources[] = {
+    {"BudsUnits", &PlayerSave::ResourceAUnits},
+    {"ExtractsUnits", &PlayerSave::ResourceBUnits},
+    {"MunchiesUnits", &PlayerSave::ResourceCUnits}};
+
+const TrainUnlockCost* PriceOf(int laneId) {
+    const auto* info = FindRow(trainSettings->TrainUnlockCosts, &TrainUnlockInfo::ID, laneId);
+    return info ? &info->Cost : nullptr;
+}
+
+/// The balance that the price is taken from, if it covers the price.
+Observed<double>* BalanceCovering(const TrainUnlockCost& price) {
+    for (const auto& [dataName, balance] : resources) {
+        if (dataName == price.DataName && Save().*balance >= price.Amount()) {
+            return &(Save().*balance);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TrainLane::SetLockedState() {
+    const TrainUnlockCost* price = IsChainUpgradeLane() ? nullptr : PriceOf(ID);
+    UnlockBtn.SetActive(price != nullptr);
+    if (IsChainUpgradeLane()) {
+        UnlcokRequirementTxt.SetText("Upgrade Train depot to unlock");
+    }
+    if (!price) {
+        return;
+    }
+    const std::string icon = FactoryCommon::InlineIconOf(price->ID);
+    const auto* row = FindRow(ResourceRef::Instance().Resources, &ResourceInfo::ID, price->ID);
+    UnlcokRequirementTxt.SetText("Collect required " +
+                                 (icon.empty() && row ? LowerCase(row->DisplayName) : icon));
+    UnlockBtn.SetText("");
+    CheckUnlockBtn();
+    CheckUnlockBtnStatus = Every(1, [this] { CheckUnlockBtn(); });
+}
+
+void TrainLane::CheckUnlockBtn() {
+    const TrainUnlockCost& price = *PriceOf(ID);
+    const bool enable = BalanceCovering(price) != nullptr;
+    if (enable == UnlockBtn.IsInteractable() && !UnlockBtn.GetText().empty()) {
+        return;
+    }
+    UnlockBtn.SetInteractable(enable);
+    UnlockBtn.SetText(fmt::format("<color={}>UNLOCK<br>{}{}</color>", enable ? "white" : "red",
+                                  MoneyFormat::FormatNumber(price.Amount()),
+                                  FactoryCommon::InlineIconOf(price.ID)));
+    OnCTANumberChanged.Raise();
+}
+
+void TrainLane::OnUnlockConfirm() {
+    const TrainUnlockCost& price = *PriceOf(ID);
+    if (Observed<double>* balance = BalanceCovering(price)) {
+        *balance -= price.Amount();
+        Unlock();
+    }
+}
+
+void TrainLane::Unlock() {
+    CheckUnlockBtnStatus.Stop();
+    PullIn();
+    SetGlobalVariableStatus();
+}
+
+/// Quests read these flags.
+void TrainLane::SetGlobalVariableStatus() const {
+    constexpr std::array flags{&PlayerSave::Train1Unlocked, &PlayerSave::Train2Unlocked,
+                               &PlayerSave::Train3Unlocked};
+    if (ID <= std::ssize(flags)) {
+        Save().*flags[ID - 1] = status != TrainStatus::Locked;
+    }
+}
+
+} // namespace game
