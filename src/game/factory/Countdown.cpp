@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/World.h"
+#include "game/backend/PlayFabController.h"
 
 #include <cmath>
 
@@ -28,12 +29,17 @@ bool Countdown::Advance() {
     return std::exchange(reportedSeconds, left) != left;
 }
 
-void Countdown::OnApplicationPause(bool paused) {
+bool Countdown::OnApplicationPause(bool paused) {
     if (paused && running) {
         OnGamePauseTimeStamp = engine::DeviceUtcNow();
     } else if (const auto since = std::exchange(OnGamePauseTimeStamp, std::nullopt)) {
-        counter += std::max(0.0, (engine::DeviceUtcNow() - *since).TotalSeconds());
+        const double away = (engine::DeviceUtcNow() - *since).TotalSeconds();
+        if (away >= PlayFabController::PFC->_CatalogSettings->FullReloadThreshold) {
+            return true;
+        }
+        counter += std::max(0.0, away);
     }
+    return false;
 }
 
 int Countdown::SecondsLeft() const {

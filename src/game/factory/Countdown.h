@@ -17,7 +17,8 @@ public:
     /// Lets the frame pass. True when the seconds left are no longer what they were.
     bool Advance();
     void Skip(double seconds) { counter += seconds; }
-    void OnApplicationPause(bool paused);
+    /// True after a pause too long to take the device's word for, which has not been counted.
+    bool OnApplicationPause(bool paused);
 
     bool IsOver() const { return counter >= required; }
     int SecondsLeft() const;

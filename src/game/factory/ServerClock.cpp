@@ -11,6 +11,7 @@ namespace {
 constexpr int mostRetries = 3;
 constexpr double secondsBetweenTries = 1.5;
 constexpr double secondsBeforeStartingOver = 5;
+constexpr double secondsForAReload = 3;
 
 } // namespace
 
@@ -35,6 +36,10 @@ void ServerClock::Insist(engine::Owner owner, Told told) {
             });
         }
     });
+}
+
+void ServerClock::InsistUnlessReloading(engine::Owner owner, Told told) {
+    After(secondsForAReload, [=, this] { Insist(owner, told); });
 }
 
 engine::DateTime ServerClock::LastKnown() const {

@@ -20,6 +20,9 @@ public:
     void Fetch(engine::Owner owner, Told told, Failed failed);
     /// For those who cannot go on without the real time: starts over for as long as it takes.
     void Insist(engine::Owner owner, Told told);
+    /// Insists after a long absence, unless the game reloads as it mostly does then. To act in the
+    /// few frames before a reload would lose what the main save counts of it.
+    void InsistUnlessReloading(engine::Owner owner, Told told);
     /// The latest time that the server has told this clock or the game's root.
     engine::DateTime LastKnown() const;
 

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "engine/World.h"
 #include "engine/ui/RichText.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
@@ -72,9 +73,16 @@ TEST_F(FactoryTest, ARunGoesOnByTheServersClockAndFinishesOnce) {
     }
 }
 
-TEST_F(FactoryTest, ALongAbsenceReloadsTheGameWithoutFinishingTheRunTwice) {
+TEST_F(FactoryTest, ALongAbsenceIsMeasuredByTheServerAndFinishesTheRunOnce) {
     Open();
-    Play("tap lane1/startButton\naway 8h\nwait 10s");
+    Play("tap lane1/startButton");
+    engine::World::Current().SetAway(true);
+    rig.deviceClock.Advance(8 * 3600);
+    engine::World::Current().SetAway(false);
+    rig.Wait(10);
+    EXPECT_EQ(Stock(201).Inventory(), 0);
+
+    Play("away 8h\nwait 10s");
     EXPECT_EQ(Stock(201).Inventory(), 1);
     EXPECT_EQ(GameHandler::GH->PlayerSave->FactoryGoodsCollected, 1);
 }
@@ -87,7 +95,6 @@ TEST_F(FactoryTest, APaidRunSurvivesWhileTheServerDoesNotTellTheTime) {
 
     rig.Launch();
     ASSERT_TRUE(rig.WaitUntil([] { return bool(Factory::FactoryPage); }));
-    rig.WaitUntil([] { return GameHandler::GH->loadingComplete; });
     rig.Line().Fail("GetTime");
     rig.Wait(1);
     ASSERT_FALSE(Lane().GetRemainingTime());

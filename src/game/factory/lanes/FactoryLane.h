@@ -51,7 +51,7 @@ public:
     void CommenceProduction();
     void Advance();
     void OnTimeTravel(int seconds);
-    void OnApplicationPause(bool paused) { run.OnApplicationPause(paused); }
+    void OnApplicationPause(bool paused);
     std::optional<float> GetRemainingTime() const;
 
 private:

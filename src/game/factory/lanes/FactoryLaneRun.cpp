@@ -72,6 +72,14 @@ void FactoryLane::ResumeProduction(engine::DateTime serverTime) {
     }
 }
 
+void FactoryLane::OnApplicationPause(bool paused) {
+    if (run.OnApplicationPause(paused)) {
+        run.Stop();
+        Factory::FactoryPage->Clock.InsistUnlessReloading(
+            this, [this](engine::DateTime now) { ResumeProduction(now); });
+    }
+}
+
 void FactoryLane::SetInProduction(bool value) {
     InProduction = value;
     SwapProductBtn.SetActive(!value);

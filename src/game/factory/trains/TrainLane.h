@@ -48,7 +48,7 @@ public:
 
 protected:
     void Update() override;
-    void OnApplicationPause(bool paused) override { countdown.OnApplicationPause(paused); }
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override { WriteIfDue(); }
 
 private:
@@ -71,6 +71,7 @@ private:
     void Restore(const TrainLaneSaveData& saved);
     void RestoreLoad(const TrainLaneSaveData& saved);
     void RestoreJourney(const TrainLaneSaveData& saved);
+    void ResumeJourney(engine::DateTime serverTime);
 
     // Loads and rewards
     int TableID() const { return IsChainUpgradeLane() ? MimicID : ID; }

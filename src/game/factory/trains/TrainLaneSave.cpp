@@ -76,15 +76,24 @@ void TrainLane::RestoreJourney(const TrainLaneSaveData& saved) {
         journeyTimeStamp = *start;
         TotalTimeTraveled = saved.TotalTimeTraveled;
         TrainReturningInstantBtn.SetActive(false);
-        clock.Insist(this, [this, isReturning](engine::DateTime now) {
-            countdown.Start(isReturning ? ReturnSeconds() : TripSeconds(),
-                            (now - journeyTimeStamp).TotalSeconds() + TotalTimeTraveled);
-            TrainReturningInstantBtn.SetActive(true);
-            SetInstantReturnButton();
-            AdvanceCountdown();
-        });
+        clock.Insist(this, [this](engine::DateTime now) { ResumeJourney(now); });
     }
     SetStatus(saved.Status);
+}
+
+void TrainLane::ResumeJourney(engine::DateTime serverTime) {
+    countdown.Start(status == TrainStatus::Returning ? ReturnSeconds() : TripSeconds(),
+                    (serverTime - journeyTimeStamp).TotalSeconds() + TotalTimeTraveled);
+    TrainReturningInstantBtn.SetActive(true);
+    SetInstantReturnButton();
+}
+
+void TrainLane::OnApplicationPause(bool paused) {
+    if (countdown.OnApplicationPause(paused)) {
+        countdown.Stop();
+        TrainReturningInstantBtn.SetActive(false);
+        clock.InsistUnlessReloading(this, [this](engine::DateTime now) { ResumeJourney(now); });
+    }
 }
 
 TrainLaneSaveData TrainLane::GetSaveData() const {
