@@ -19,7 +19,8 @@ Json ShipmentComplete(Call& call) {
     for (int lane = 1; lane <= trainLanes; ++lane) {
         const Json saved = call.player.Read(Scope::Player, fmt::format("Train{}SaveData", lane));
         if (saved.contains("ShipmentsCollected")) {
-            shipments += std::max(0, engine::TryFromJson<int>(saved["ShipmentsCollected"]).value_or(0));
+            shipments +=
+                std::max(0, engine::TryFromJson<int>(saved["ShipmentsCollected"]).value_or(0));
         }
     }
     call.player.SetStatistic(shipmentsStatistic, shipments);

@@ -23,7 +23,8 @@ int MostDrawn(const TrainTableInfo& row) {
 }
 
 template <class Band> void CheckDefault(Check& check, const std::vector<Band>& bands) {
-    check.Require(FindRow(bands, &Band::Name, std::string("Default")), "a table has no \"Default\" band");
+    check.Require(FindRow(bands, &Band::Name, std::string("Default")),
+                  "a table has no \"Default\" band");
 }
 
 void CheckRow(Check& check, const std::string& band, const TrainTableInfo& row) {
@@ -93,7 +94,8 @@ int LevelToMake(const FactoryGoodsInfos& table, const FactoryGoods& goods,
     for (const ProductionCost& cost : goods.Costs) {
         if (const FactoryGoods* input = table.Find(cost.ID); input && !goods.IsRaw()) {
             level = std::max(level, input->IsRaw() ? LevelToMake(table, *input, lines) : 0);
-        } else if (const auto* from = FindRow(table.ResourceLookups, &ResourceLookup::ID, cost.ID)) {
+        } else if (const auto* from =
+                       FindRow(table.ResourceLookups, &ResourceLookup::ID, cost.ID)) {
             for (const auto& line : lines) {
                 if (from->DataName == fmt::format("Business{}{}Units", line.Type, line.Id)) {
                     level = std::max(level, line.ManagerLevel);

@@ -16,8 +16,11 @@ namespace {
 TEST(LaneFormulas, UpgradesScaleAndRoundTheInputs) {
     const LaneSpeedUpgrade speed{1, 0, 0, 2, 2, 1};
     const std::tuple<int, float, int, LaneSpeedUpgrade, float, double> cases[] = {
-        {0, 2.5F, 3, speed, 80, 40000}, {0, 0.4F, 0, {}, 100, 1}, {0, 2.5F, 0, {}, 100, 3},
-        {1, 1, 0, speed, 30, 1},        {1, 3, 0, speed, 75, 5}};
+        {0, 2.5F, 3, speed, 80, 40000},
+        {0, 0.4F, 0, {}, 100, 1},
+        {0, 2.5F, 0, {}, 100, 3},
+        {1, 1, 0, speed, 30, 1},
+        {1, 3, 0, speed, 75, 5}};
     for (const auto& [type, digits, power, row, paid, amount] : cases) {
         FactoryGoods goods;
         goods.Type = FactoryGoodsType(type);
@@ -109,7 +112,8 @@ TEST_F(FactoryTest, APaidRunSurvivesWhileTheServerDoesNotTellTheTime) {
 }
 
 TEST_F(FactoryTest, TimeTravelIsRoundedUpAndSavedAndMagicDoublesPastTheCapacity) {
-    Open(R"(title FactoryLaneUpgrades {"LaneMagicUpgrades": [{"Level": 1, "ChanceIncreaseInPercentage": 100}]}
+    Open(
+        R"(title FactoryLaneUpgrades {"LaneMagicUpgrades": [{"Level": 1, "ChanceIncreaseInPercentage": 100}]}
             store FactorySaveData/LaneData/0/MagicLevel 1)");
     Stock(201).SetInventory(4);
     Play("tap lane1/startButton");
@@ -165,6 +169,20 @@ TEST_F(FactoryTest, DiamondsBuyLanesLevelsAndStorageAndCardsGiveThemFree) {
     engine::Find<Inventory>()->Diamonds = 199;
     Play("tap lane4/unlockButton\ntap LaneUnlock/ConfirmBtn\nexpect NotEnoughDiamonds");
     EXPECT_FALSE(Lane(3).IsUnlocked());
+}
+
+TEST_F(FactoryTest, UnlockingTakesTheLockOffAndALaneWithoutAPriceIsNotSold) {
+    Open(R"(store PlayerSave/ResourceDUnlocked false
+            title FactoryLaneUpgrades {"LaneUnlockInfo": [{"ID": 0}]})");
+    const auto isLocked = [] {
+        return std::get<bool>(drive::RequireShown("factoryTab").Traits().at("locked"));
+    };
+    EXPECT_TRUE(isLocked());
+    Play("tap FactoryLockPage/unlockButton\nescape");
+    EXPECT_FALSE(isLocked());
+
+    Play("tap lane2/unlockButton\ntap LaneUnlock/ConfirmBtn");
+    EXPECT_FALSE(Lane(1).IsUnlocked());
 }
 
 TEST_F(FactoryTest, AnOddDocumentGivesAWorkingFactory) {

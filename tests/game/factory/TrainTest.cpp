@@ -133,6 +133,13 @@ TEST_F(TrainTest, ARewardStaysUntilTheServerGrantsItAndCashComesOnce) {
     });
 }
 
+TEST_F(TrainTest, ATrainWithAnUnknownRewardStillReturns) {
+    Open(ReadyToCollect, 999, 1, R"(title TrainRewardTypes {"TrainRewardTypes": []})");
+    Play("tap train1/reward1");
+    EXPECT_EQ(Train().Status(), Returning);
+    EXPECT_EQ(rig.Line().Count("CollectReward"), 0);
+}
+
 TEST_F(TrainTest, ChestsAreCollectedOneByOne) {
     Open(ReadyToCollect, 511, 2);
     Play("absent train1/reward3\ntap train1/reward1\ninclude parts/open-chest.txt");

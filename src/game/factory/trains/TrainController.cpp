@@ -67,8 +67,9 @@ void TrainController::Listen() {
         lane->OnCTANumberChanged.Subscribe(this, &TrainController::CheckCTANumber);
         wallet.BuildingUpgradeComplete.Subscribe(lane, &TrainLane::OnBuildingUpgradeComplete);
         GameHandler::GH->PlayerLeaving.Subscribe(lane, &TrainLane::WriteIfDue);
-        engine::Find<TimeTravel>()->OnTimeTravel.Subscribe(
-            lane, [lane](double seconds) { lane->OnTimeTravel(engine::ToInt(std::ceil(seconds))); });
+        engine::Find<TimeTravel>()->OnTimeTravel.Subscribe(lane, [lane](double seconds) {
+            lane->OnTimeTravel(engine::ToInt(std::ceil(seconds)));
+        });
     }
     // The workers' rate follows a shipment only with their next count.
     Every(1, [this] {
