@@ -65,8 +65,10 @@ private:
     size_t page = 0;
     /// The pictures on the quest cards.
     std::set<std::string> questPictures;
-    /// The pictures of the goods that trains and factory lanes were last seen to be short of.
+    /// The goods that trains and factory lanes were seen to be short of, the most urgent last.
     std::vector<std::string> wantedGoods;
+    size_t goodsChosen = 0;
+    bool hasChosenGoods = false;
 };
 
 } // namespace drive

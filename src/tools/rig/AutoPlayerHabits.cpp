@@ -18,6 +18,17 @@ bool HasBadge(const ui::Button& button) {
     return false;
 }
 
+/// "goods/hemp_shirt", "Hemp Shirt" and "HempShirt" are all "hempshirt".
+std::string GoodsKey(std::string_view name) {
+    std::string key;
+    for (const unsigned char letter : name.substr(name.find('/') + 1)) {
+        if (std::isalpha(letter)) {
+            key += static_cast<char>(std::tolower(letter));
+        }
+    }
+    return key;
+}
+
 bool LooksAffordable(const ui::Button& button) {
     return Looks(button, "affordable");
 }
@@ -42,6 +53,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
         {"recapButton"},
         {"collectButton", 2},
         {"confirmButton", 1},
+        {"ConfirmBtn", 5},
         {"tileButton", oncePerVisit},
         {"ClaimButton", 5},
         {"claimButton", 5},
@@ -130,16 +142,57 @@ bool AutoPlayer::WorkLines(const Screen& screen) {
 }
 
 bool AutoPlayer::WorkFactory(const Screen& screen) {
-    static const Habit habits[] = {{"startButton", 30}};
+    static const Habit habits[] = {
+        {"SwapProductBtn", 100, [](const ui::Button& swap) {
+             const auto* start = static_cast<ui::Button*>(ShownPart(*swap.Parent(), "startButton"));
+             return !start || start->IsInteractable();
+         }},
+        {"startButton", 40},
+    };
     return TapAny(screen, habits);
 }
 
-bool AutoPlayer::WorkDepot(const Screen&) {
-    return false;
+bool AutoPlayer::WorkDepot(const Screen& screen) {
+    static const Habit habits[] = {{"reward1", 1}, {"reward2", 1}, {"reward3", 1}, {"UnlockBtn", 200}, {"LoadBtn", 200}};
+    if (const auto doors = screen.Find("trains/GoodsIcon"); !doors.empty() && wantedGoods.empty()) {
+        for (const engine::Node* picture : doors) {
+            wantedGoods.push_back(GoodsKey(static_cast<const ui::Image*>(picture)->Sprite()));
+        }
+    }
+    return TapAny(screen, habits);
 }
 
-bool AutoPlayer::ChooseGoods(const Screen&) {
-    return false;
+/// What a start was just refused for, then what the trains ask for, and otherwise each in turn.
+bool AutoPlayer::ChooseGoods(const Screen& screen) {
+    for (const engine::Node* list : screen.Find("FactoryNotEnough/SpawnedItems")) {
+        for (int i = 0; i < list->ChildCount(); ++i) {
+            wantedGoods.push_back(GoodsKey(list->Child(i).NodeName()));
+        }
+    }
+    const auto lists = screen.Find("FactorySwap/goods");
+    if (lists.empty()) {
+        return false;
+    }
+    for (ui::Button* select : screen.Buttons("SelectBtn")) {
+        if (std::exchange(hasChosenGoods, false)) {
+            return Tap(*select);
+        }
+    }
+    if (std::exchange(hasChosenGoods, false)) {
+        return false;
+    }
+    auto offered = lists.front()->FindAll<ui::Button>();
+    std::erase_if(offered, [](const ui::Button* goods) { return Looks(*goods, "locked"); });
+    ui::Button* choice = offered.at(goodsChosen++ % offered.size());
+    for (bool found = false; !found && !wantedGoods.empty(); wantedGoods.pop_back()) {
+        for (ui::Button* goods : offered) {
+            if (wantedGoods.back() == GoodsKey(goods->NodeName()) || wantedGoods.back() == GoodsKey(goods->GetText())) {
+                choice = goods;
+                found = true;
+            }
+        }
+    }
+    return hasChosenGoods = Tap(*choice);
 }
 
 } // namespace drive
