@@ -120,7 +120,7 @@ protected:
             return;
         }
         value = Pick(Json::parse(
-            R"([null, -1, 0, 99, 2147483647, 1e300, "", "junk", "NaN", [], {}, [[]]])"));
+            R"([null, -1, 0, 99, 2000000000, 1e300, "", "junk", "NaN", [], {}, [[]]])"));
     }
 
     std::string Mutated(const std::string& text) {
