@@ -143,7 +143,8 @@ bool AutoPlayer::WorkLines(const Screen& screen) {
 
 bool AutoPlayer::WorkFactory(const Screen& screen) {
     static const Habit habits[] = {
-        {"SwapProductBtn", 100, [](const ui::Button& swap) {
+        {"SwapProductBtn", 100,
+         [](const ui::Button& swap) {
              const auto* start = static_cast<ui::Button*>(ShownPart(*swap.Parent(), "startButton"));
              return !start || start->IsInteractable();
          }},
@@ -153,7 +154,8 @@ bool AutoPlayer::WorkFactory(const Screen& screen) {
 }
 
 bool AutoPlayer::WorkDepot(const Screen& screen) {
-    static const Habit habits[] = {{"reward1", 1}, {"reward2", 1}, {"reward3", 1}, {"UnlockBtn", 200}, {"LoadBtn", 200}};
+    static const Habit habits[] = {
+        {"reward1", 1}, {"reward2", 1}, {"reward3", 1}, {"UnlockBtn", 200}, {"LoadBtn", 200}};
     if (const auto doors = screen.Find("trains/GoodsIcon"); !doors.empty() && wantedGoods.empty()) {
         for (const engine::Node* picture : doors) {
             wantedGoods.push_back(GoodsKey(static_cast<const ui::Image*>(picture)->Sprite()));
@@ -186,7 +188,8 @@ bool AutoPlayer::ChooseGoods(const Screen& screen) {
     ui::Button* choice = offered.at(goodsChosen++ % offered.size());
     for (bool found = false; !found && !wantedGoods.empty(); wantedGoods.pop_back()) {
         for (ui::Button* goods : offered) {
-            if (wantedGoods.back() == GoodsKey(goods->NodeName()) || wantedGoods.back() == GoodsKey(goods->GetText())) {
+            if (wantedGoods.back() == GoodsKey(goods->NodeName()) ||
+                wantedGoods.back() == GoodsKey(goods->GetText())) {
                 choice = goods;
                 found = true;
             }
