@@ -36,7 +36,7 @@ public:
     void SaveFactoryData() { IsDataNeededTobeSaved = true; }
     FactorySaveData GetSaveData() const;
 
-    // --- Goods from the shop, which the server adds to the stored document: no write meanwhile ---
+    // --- Goods from the shop; nothing is written while a purchase is under way ---
     void PurchasingGoods();
     void OnGoodsPurchased(int ID, int quantity);
     void PurchaseCompleted() { IsPurchasing = false; }

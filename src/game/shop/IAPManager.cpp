@@ -55,7 +55,6 @@ void IAPManager::OnCreate() {
 }
 
 void IAPManager::Start() {
-    StartRoutine(AttemptToReinitialize());
     StartRoutine(RebuildUnclaimedPurchases());
 }
 
@@ -87,7 +86,7 @@ void IAPManager::InitializePurchasing() {
 
 engine::Routine IAPManager::AttemptToReinitialize() {
     for (int attempt = 1;
-         !Initialized && InitializationFailed && attempt <= mostInitializationAttempts; ++attempt) {
+         !Initialized && attempt <= mostInitializationAttempts; ++attempt) {
         InitializePurchasing();
         const std::string line = fmt::format("AttemptToReinitialize called, attempts: {}", attempt);
         engine::LogError(line);
@@ -98,11 +97,14 @@ engine::Routine IAPManager::AttemptToReinitialize() {
 
 void IAPManager::OnInitializeFailed(const std::string& reason) {
     Initialized = false;
-    InitializationFailed = true;
     const std::string line = "OnInitializeFailed InitializationFailureReason:" + reason;
     const size_t count = Gateway().catalogItems.size();
     engine::LogError(fmt::format("{} CatCount: {} CatVer: {}", line, count, Gateway().CatalogVer));
     Report(fmt::format("{}\n Catalog Count: {}", line, count));
+    // After these attempts, only a tap on a price tries again.
+    if (!std::exchange(InitializationFailed, true)) {
+        StartRoutine(AttemptToReinitialize());
+    }
 }
 
 std::string IAPManager::GetLocalPrice(const std::string& productId) const {

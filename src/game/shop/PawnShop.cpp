@@ -87,9 +87,11 @@ void PawnShop::ManagerSpecialOfferCTA() {
 void PawnShop::RefreshPasses() {
     // An inventory read only ever switches a pass on.
     PlayFabController& gateway = *PlayFabController::PFC;
-    const engine::DateTime now = GameHandler::GH->timeNowUTC;
-    gateway.divozodIdorIsActive &= now < gateway.divozodIdorExpiry;
-    gateway.raroRozoZeduIsActive &= now < gateway.raroRozoZeduExpiration;
+    const auto lasts = [](engine::DateTime expiry) {
+        return expiry == engine::DateTime{} || GameHandler::GH->timeNowUTC < expiry;
+    };
+    gateway.divozodIdorIsActive &= lasts(gateway.divozodIdorExpiry);
+    gateway.raroRozoZeduIsActive &= lasts(gateway.raroRozoZeduExpiration);
     if (pawnShopWindow.IsActive()) {
         pass.Refresh();
     }

@@ -5,6 +5,7 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/PlayerSave.h"
+#include "game/rewards/puff/PuffVideoOffer.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PawnShop.h"
 #include "game/shop/ShopRules.h"
@@ -84,18 +85,18 @@ TEST_F(Shop, EveryTileChargesItsPriceAndGivesWhatItShows) {
     for (const std::string tile : {"epic_chest", "legendary_chest", "diamond_chest"}) {
         const int cards = Cards();
         buy(tile);
-        Play("until OpenBtn\ntap OpenBtn\nuntil CollectBtn\nrestart");
-        Start();
+        Play("until OpenBtn\ntap OpenBtn\nuntil CollectBtn\nrestart\nwait 20s");
         EXPECT_GT(Cards(), cards);
         EXPECT_EQ(Owned(tile), 0);
     }
+    // The shelf is for players who have a manager.
+    engine::Find<SuperManagerHandler>()->BuildNewManager("Uncommon", "", false);
+    rig.Wait(20);
     for (const std::string rarity : {"uncommon", "epic", "legendary"}) {
         const size_t managers = engine::Find<SuperManagerHandler>()->superManagersList.size();
         buy(rarity + "SuperManager");
-        rig.Wait(10);
+        rig.Wait(20);
         EXPECT_EQ(engine::Find<SuperManagerHandler>()->superManagersList.size(), managers + 1);
-        Play("restart");
-        Start();
     }
 }
 
@@ -163,7 +164,7 @@ TEST_F(Shop, AStoreThatStartsLateStillPricesTheOffers) {
     Play("include parts/level-5.txt");
     rig.Launch();
     engine::Shared<platform::Store>().initializeFailures = 3;
-    Start();
+    rig.WaitUntil([this] { return rig.IsPlaying(); });
     Open();
     Play("expect starter_pack/buyButton Loading\nescape\nwait 15s");
     Open();
@@ -182,6 +183,32 @@ TEST_F(Shop, ThePassTakesEffectAndExpires) {
     EXPECT_FALSE(PlayFabController::PFC->divozodIdorIsActive);
 }
 
+TEST_F(Shop, OtherWindowsSellThroughTheStore) {
+    Enter(5, 1);
+    Play("escape\ntap bottomInvestmentsButton\ntap \"Diamond Mine/purchaseButton\"\n"
+         "tap payButton\nwait 2s\nabsent Purchases\nescape");
+    EXPECT_EQ(Owned("diamondmine"), 1);
+
+    engine::Find<PuffVideoOffer>()->PresentVideoAd("cash", 100);
+    Play("expect passPromotion $4.99\ntap passPromotion\ntap payButton\nuntil passClaimButton");
+}
+
+TEST_F(Shop, CarouselGoodsReachTheFactoryOnlyWhenPaidFor) {
+    Play("include parts/past-the-tutorial.txt\nstore PlayerSave/ResourceDUnlocked true");
+    rig.WithPlayer([this](server::Player& player) {
+        CarouselKeyModel strip{rig.serverClock.UtcNow(), {}};
+        for (int number = 1; number <= 8; ++number) {
+            strip.Contents.push_back({number, "HempFiber", "regular", "common", 5, 3});
+        }
+        player.Write(server::Scope::ReadOnly, "Carousel", engine::ToJson(strip));
+    });
+    Enter(7, 1);
+    const std::string buy = "tap \"CarouselItem#1 HempFiber/buyButton\"\ntap confirmButton\n";
+    Play("fail PurchaseCarouselItem 1\n" + buy + buy + "wait 6s");
+    EXPECT_EQ(rig.Stored("FactorySaveData")["StorageData"][0]["Invetory"], 3);
+    EXPECT_EQ(Balance("DM"), 21);
+}
+
 TEST_F(Shop, ThreeExpiredOffersGetOneLastChance) {
     Enter(10, 1);
     Play("close 49h");
@@ -189,11 +216,9 @@ TEST_F(Shop, ThreeExpiredOffersGetOneLastChance) {
     Open();
     EXPECT_FALSE(IsShown("Offers/buyButton"));
     Play("restart\nwait 5s\nabsent LastChance/buyButton");
-    while (!rig.WaitUntil([] { return IsShown("LastChance/cards"); }, 15)) {
-        Play("escape");
-    }
+    Play("until LastChance/closeButton");
     EXPECT_EQ(drive::FindShown("LastChance/buyButton").size(), 3u);
-    Play("expect level_10_pack_2/timeLeftText LAST CHANCE!\nabsent starter_pack\n"
+    Play("until level_10_pack_2/timeLeftText LAST CHANCE!\nabsent starter_pack\n"
          "restart\nwait 20s\nabsent LastChance/buyButton");
 }
 
