@@ -85,8 +85,7 @@ void IAPManager::InitializePurchasing() {
 }
 
 engine::Routine IAPManager::AttemptToReinitialize() {
-    for (int attempt = 1;
-         !Initialized && attempt <= mostInitializationAttempts; ++attempt) {
+    for (int attempt = 1; !Initialized && attempt <= mostInitializationAttempts; ++attempt) {
         InitializePurchasing();
         const std::string line = fmt::format("AttemptToReinitialize called, attempts: {}", attempt);
         engine::LogError(line);
