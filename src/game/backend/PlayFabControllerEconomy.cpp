@@ -4,6 +4,7 @@
 #include "game/core/Inventory.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
+#include "game/rewards/ReceiptId.h"
 
 #include <fmt/format.h>
 
@@ -123,7 +124,7 @@ void PlayFabController::CallUntilDone(const std::string& name, const engine::Jso
 void PlayFabController::CloudCollectCash(float toCollect, const std::string& caller) {
     Log(LogPriority::None,
         fmt::format("Collect cash called: {} by function: {}", toCollect, caller));
-    CallUntilDone("CloudCollectCash", {{"amount", engine::ToJson(toCollect)}}, 1,
+    CallUntilDone("CloudCollectCash", {{"amount", engine::ToJson(toCollect)}, {"receiptId", NewReceiptId()}}, 1,
                   [toCollect] { engine::Shared<UnsentCash>().amount += toCollect; });
 }
 

@@ -14,11 +14,14 @@
 #include "game/rewards/RuntimeValue.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/rewards/ReceiptId.h"
 
 namespace game {
 namespace {
 
 constexpr size_t tilesCollectedAtOnce = 6;
+/// Long enough for the last chest to have faded.
+constexpr double nextChestDelay = 0.6;
 constexpr const char* levelsCollectedKey = "LevelRewardsCollected";
 
 MagnorClasses::PlayerSave& Save() {
@@ -48,6 +51,10 @@ LootChest::LootChest() {
 }
 
 void LootChest::Start() {
+// A chest has opened, so one that could not be opened before may open now.
+LootChestSeq::Instance->OnLootChestClose.Subscribe(this, [this] {
+After(nextChestDelay, [this] { if (!LootChestSeq::Instance->IsEnabled()) { CheckUnclaimPurchasedChest(); } });
+});
     const auto offerWhatIsOwed = [this] {
         CheckUnclaimPurchasedChest();
         LootChestSeq::Instance->BuildOwedSuperManagers();
@@ -63,10 +70,10 @@ void LootChest::SpawnCloudChest(const std::string& type, ChestSource from) {
     isBuffered = false;
     chestType = type;
     chestSource = std::move(from);
-    if (chestSource.IsPurchased() && !purchasedChestData.Loaded()) {
-        purchasedChestData.Write({static_cast<int>(ChestTypeOf(type)), chestSource.FromCarousel,
-                                  chestSource.itemInstance});
-    }
+    if (chestSource.IsPurchased() && !chestSource.unclaimed) {
+chestSource.openingId = NewReceiptId();
+PurchasedChests::Add({static_cast<int>(ChestTypeOf(type)), chestSource.FromCarousel, chestSource.itemInstance, chestSource.openingId});
+}
     LootChestSeq::Instance->Show(ChestTypeOf(type));
 }
 
@@ -80,18 +87,18 @@ void LootChest::SpawnBufferedChest(const std::string& type, ChestSource from,
 }
 
 void LootChest::CheckUnclaimPurchasedChest() {
-    const PurchasedChestData* stored = purchasedChestData.Loaded();
-    if (!stored || GetChestType(stored->type).empty()) {
-        return;
-    }
-    if (stored->FromCarousel) {
-        SpawnCloudChest(GetChestType(stored->type), {.unclaimed = true, .FromCarousel = true});
-    } else if (stored->itemInstance && !stored->itemInstance->instanceId.empty()) {
-        SpawnCloudChest(stored->itemInstance->itemId,
-                        {.unclaimed = true,
-                         .container = stored->itemInstance->instanceId,
-                         .itemInstance = stored->itemInstance});
-    }
+    for (const PurchasedChestData& stored : PurchasedChests::All()) {
+const auto& instance = stored.itemInstance;
+if (GetChestType(stored.type).empty()) { continue; }
+if (stored.FromCarousel) {
+SpawnCloudChest(GetChestType(stored.type), {.unclaimed = true, .FromCarousel = true, .openingId = stored.openingId});
+return;
+}
+if (instance && !instance->instanceId.empty()) {
+SpawnCloudChest(instance->itemId, {.unclaimed = true, .container = instance->instanceId, .itemInstance = instance, .openingId = stored.openingId});
+return;
+}
+}
 }
 
 void LootChest::OnOpenCloudChest() {

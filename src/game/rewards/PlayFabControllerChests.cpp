@@ -10,6 +10,8 @@
 #include "game/rewards/PurchasedChest.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
+#include "game/rewards/ReceiptId.h"
+#include "game/backend/Documents.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ struct PlayFabController::ChestOpening {
     /// Lets the server tell a repeat after a lost answer from another chest.
     std::string openingId;
     int playerLevel = 0;
+int networthLevel = 0;
     /// The chest belongs to the scene that opened it.
     engine::Handle<LootChest> lootChest;
 };
@@ -56,8 +59,7 @@ void MarkLevelRewardCollected(int level) {
 
 void ForgetPurchasedChest(const ChestSource& source) {
     if (source.IsPurchased()) {
-        purchasedChestData.Parse({{purchasedChestData.Key(), "null"}});
-        purchasedChestData.WriteNull();
+        PurchasedChests::Remove(source.openingId);
     }
 }
 
@@ -110,9 +112,7 @@ void PlayFabController::CloudUnlockContainer(const std::string& chestType,
     ++save.DailyOpenedChests;
     if (source.freeChest || source.isNetworth || source.quest || source.levelComplete ||
         source.spinWheel || source.unclaimed) {
-        const std::string openingId =
-            fmt::format("{}-{}", engine::DeviceUtcNow().ticks, save.LifetimeChestsCollected);
-        RequestChest({chestType, source, openingId, 0, engine::Find<LootChest>()});
+        RequestChest({chestType, source, source.openingId.empty() ? NewReceiptId() : source.openingId, 0, save.NetworthLevel, engine::Find<LootChest>()});
     }
 }
 
@@ -193,8 +193,8 @@ void PlayFabController::BookChest(const ChestOpening& opening) {
         engine::Find<FreeChests>()->OnDemandFreeChestCollected();
         ++save.LifetimeFreeChestsCollected;
     }
-    if (source.isNetworth) {
-        StartRoutine(engine::Find<Networth>()->CollectNetworthRewardCompleted());
+    // The player may have asked for the rank's chest again while an answer was overdue.
+if (source.isNetworth && opening.networthLevel == save.NetworthLevel) { StartRoutine(engine::Find<Networth>()->CollectNetworthRewardCompleted());
         NetworthRewardsCollected.Raise();
     }
     if (source.quest && source.questScript) {

@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* queueKey = "ProcessingRewards";
 constexpr int attemptsPerEntry = 6;
+/// Seconds after the first failure; each that counts doubles them.
+constexpr int firstPause = 1;
+/// Beside the kind's number in a stored entry.
+constexpr int levelKey = 0;
 
 /// Each entry is stored as a map from its kind's number to its id.
 using StoredQueue = std::vector<engine::OrderedMap<int, int>>;
@@ -31,7 +35,8 @@ void ProcessBufferedRewards::Start() {
         for (const PrebuiltKind kind : {PrebuiltKind::Networth, PrebuiltKind::Level,
                                         PrebuiltKind::Quest, PrebuiltKind::FreeChest}) {
             if (entry.contains(static_cast<int>(kind))) {
-                rewardsToProcess.push_back({kind, entry.at(static_cast<int>(kind))});
+                rewardsToProcess.push_back({{kind, entry.at(static_cast<int>(kind))}});
+if (entry.contains(levelKey)) { rewardsToProcess.back().level = entry.at(levelKey); }
                 break;
             }
         }
@@ -39,30 +44,27 @@ void ProcessBufferedRewards::Start() {
 }
 
 void ProcessBufferedRewards::Append(PrebuiltKind kind, int rewardId) {
-    rewardsToProcess.push_back({kind, rewardId});
+    rewardsToProcess.push_back({{kind, rewardId}});
     SaveQueue();
 }
 
 bool ProcessBufferedRewards::Holds(PrebuiltChest chest) const {
-    return std::ranges::count(rewardsToProcess, chest) > 0;
+    return std::ranges::count(rewardsToProcess, chest, &Entry::chest) > 0 || std::ranges::count(setAside, chest, &Entry::chest) > 0;
 }
 
 void ProcessBufferedRewards::SaveQueue() const {
     StoredQueue stored;
-    for (const PrebuiltChest& chest : rewardsToProcess) {
-        stored.push_back({{static_cast<int>(chest.kind), chest.id}});
-    }
+    for (const auto* entries : {&rewardsToProcess, &setAside}) {
+for (const auto& [chest, level] : *entries) {
+stored.push_back({{static_cast<int>(chest.kind), chest.id}});
+if (level) { stored.back()[levelKey] = *level; }
+}
+}
     WriteRuntimeValue(queueKey, stored);
 }
 
 void ProcessBufferedRewards::Update() {
-    if (rewardsToProcess.empty() || processing) {
-        return;
-    }
-    if (retries >= attemptsPerEntry) {
-        rewardsToProcess.erase(rewardsToProcess.begin());
-        retries = 0;
-    } else if (!engine::Find<BuildBufferedRewards>()->IsRebuilding(rewardsToProcess.front())) {
+    if (!rewardsToProcess.empty() && !processing && !engine::Find<BuildBufferedRewards>()->IsRebuilding(rewardsToProcess.front().chest)) {
         ProcessRewards();
     }
 }
@@ -70,18 +72,17 @@ void ProcessBufferedRewards::Update() {
 /// Quest ids repeat from level to level, and the level may have risen since the chest was opened;
 /// the chest of the level that ended then waits further back in the queue.
 int ProcessBufferedRewards::LevelOfHead() const {
-    const auto levelChest =
-        std::ranges::find(rewardsToProcess, PrebuiltKind::Level, &PrebuiltChest::kind);
-    const bool isOvertaken = rewardsToProcess.front().kind == PrebuiltKind::Quest &&
-                             levelChest != rewardsToProcess.end();
-    return isOvertaken ? levelChest->id : GameHandler::GH->PlayerSave->PlayerLevel;
+    const Entry& head = rewardsToProcess.front();
+const auto levelChest = std::ranges::find_if(rewardsToProcess, [](const Entry& entry) { return entry.chest.kind == PrebuiltKind::Level && !entry.level; });
+const bool isOvertaken = head.chest.kind == PrebuiltKind::Quest && levelChest != rewardsToProcess.end();
+return head.level.value_or(isOvertaken ? levelChest->chest.id : GameHandler::GH->PlayerSave->PlayerLevel);
 }
 
 void ProcessBufferedRewards::ProcessRewards() {
     SaveQueue();
     processing = true;
-    const PrebuiltChest head = rewardsToProcess.front();
-    platform::Backend().ExecuteFunction(
+    const PrebuiltChest head = rewardsToProcess.front().chest;
+platform::Backend().ExecuteFunction(
         this, "ProcessBufferedRewards",
         {{"playerLevel", LevelOfHead()},
          {"isQuest", true},
@@ -92,9 +93,22 @@ void ProcessBufferedRewards::ProcessRewards() {
         [this](const platform::BackendError& error) {
             PlayFabController::PFC->SendErrorToDiscord(
                 "Process Quest Error: \n" + FormatFunctionError(error), "Buffered Rewards");
-            processing = false;
-            ++retries;
-        });
+            // Without a connection nothing is wrong with the entry.
+OnFailure(error.code != "ServiceUnavailable");
+});
+}
+
+void ProcessBufferedRewards::OnFailure(bool counts) {
+const int pause = firstPause << retries;
+if (counts && ++retries >= attemptsPerEntry) {
+setAside.push_back({rewardsToProcess.front().chest, LevelOfHead()});
+rewardsToProcess.erase(rewardsToProcess.begin());
+SaveQueue();
+retries = 0;
+processing = false;
+} else {
+After(pause, [this] { processing = false; });
+}
 }
 
 void ProcessBufferedRewards::OnAnswer(const engine::Json& answer) {
@@ -102,15 +116,15 @@ void ProcessBufferedRewards::OnAnswer(const engine::Json& answer) {
     if (result && result->Status == "Success") {
         rewardsToProcess.erase(rewardsToProcess.begin());
         retries = 0;
-        SaveQueue();
-        const RewardLines failed = ParseRewardLines(result->Failed).value_or(RewardLines{});
+processing = false;
+SaveQueue();
+const RewardLines failed = ParseRewardLines(result->Failed).value_or(RewardLines{});
         if (!failed.empty()) {
             PlayFabController::PFC->RetryFailedContainerProcess(failed);
         }
     } else {
-        ++retries;
-    }
-    processing = false;
+        OnFailure(true);
+}
     PlayFabController::PFC->GetPlayerInventory();
 }
 

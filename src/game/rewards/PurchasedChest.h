@@ -1,20 +1,29 @@
 #pragma once
 
-#include "game/backend/Documents.h"
+#include "engine/Json.h"
+#include "platform/backend/BackendRecords.h"
 
 namespace game {
 
-/// The one chest that has been paid for and whose contents have not yet arrived.
+/// A chest that has been paid for or won and whose contents have not yet arrived.
 struct PurchasedChestData {
     /// A `LootChestType`.
     int type = 0;
     /// A chest from the carousel has no item instance.
     bool FromCarousel = false;
     std::optional<platform::ItemInstance> itemInstance;
+    std::string openingId;
 
-    ENGINE_RECORD(PurchasedChestData, type, FromCarousel, itemInstance);
+    ENGINE_RECORD(PurchasedChestData, type, FromCarousel, itemInstance, openingId);
 };
 
-inline const SaveDocument<PurchasedChestData> purchasedChestData("PurchasedChestSaveData");
+/// The document "PurchasedChestSaveData": the oldest such chest, and behind it any that the player
+/// came by while that one could not be opened.
+namespace PurchasedChests {
 
+std::vector<PurchasedChestData> All();
+void Add(PurchasedChestData chest);
+void Remove(const std::string& openingId);
+
+} // namespace PurchasedChests
 } // namespace game

@@ -1,4 +1,5 @@
 #include "server/rewards/ChestDraw.h"
+#include "server/rewards/Receipts.h"
 
 namespace server {
 namespace {
@@ -7,9 +8,7 @@ using engine::Json;
 
 constexpr int highestLevel = 10'000;
 
-/// The latest openings by their key, so that a repeated request is answered and not granted again.
-constexpr const char* openingsDocument = "ChestOpenings";
-constexpr std::size_t openingsKept = 8;
+
 
 void UseUpContainer(Player& player, const std::string& containerId, const std::string& type) {
     const auto instance = player.FindInstance(containerId);
@@ -26,30 +25,17 @@ Json OpenContainer(Call& call) {
     progress.level = call.args.Int("playerLevel", 1, highestLevel);
     call.args.Number("wps");
 
-    std::string key = containerId;
-    if (key.empty() && call.args.Has("openingId")) {
-        key = call.args.Name("openingId");
-    }
-    Json openings = call.player.Read(Scope::Private, openingsDocument);
-    Json result = TextSuccess();
-    if (openings.contains(key)) {
-        result["Container"] = openings[key];
-    } else {
-        if (!containerId.empty()) {
-            UseUpContainer(call.player, containerId, type);
-        }
-        const RewardLines lines = DrawChest(call, type, progress);
-        GrantLines(call.player, lines);
-        result["Container"] = LinesForClient(lines);
-        if (!key.empty()) {
-            openings[key] = result["Container"];
-            if (openings.size() > openingsKept) {
-                openings.erase(openings.begin());
-            }
-            call.player.Write(Scope::Private, openingsDocument, openings);
-        }
-    }
-    result["Failed"] = Json::array();
+    Receipts opening(call.player, "ChestOpenings", containerId.empty() ? ReceiptId(call, "openingId") : containerId);
+Json result = TextSuccess();
+result["Container"] = opening.Given();
+if (result["Container"].is_null()) {
+if (!containerId.empty()) { UseUpContainer(call.player, containerId, type); }
+const RewardLines lines = DrawChest(call, type, progress);
+GrantLines(call.player, lines);
+result["Container"] = LinesForClient(lines);
+opening.Keep(result["Container"]);
+}
+result["Failed"] = Json::array();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "server/Registry.h"
 #include "server/rewards/CardDraw.h"
+#include "server/rewards/Receipts.h"
 
 namespace server {
 namespace {
@@ -54,12 +55,14 @@ int TakeYield(Player& player, const std::string& name) {
     return amount;
 }
 
-int RequireYield(Player& player, const std::string& name) {
-    const int amount = TakeYield(player, name);
-    if (amount == 0) {
-        throw Refusal("There is nothing to collect");
-    }
-    return amount;
+/// A client that missed the answer stores the yield again; of that, only what is new is due.
+int RequireYield(Call& call, const std::string& name) {
+Receipts receipt(call.player, "CollectedYields", ReceiptId(call));
+const int amount = TakeYield(call.player, name);
+if (amount == 0) { throw Refusal("There is nothing to collect"); }
+const int paid = engine::FromJson<std::optional<int>>(receipt.Given()).value_or(0);
+receipt.Keep(std::max(amount, paid));
+return std::max(amount - paid, 0);
 }
 
 Json ProcessPassiveInvestment(Call& call) {
@@ -71,7 +74,7 @@ Json ProcessPassiveInvestment(Call& call) {
             throw Refusal(name + " yields no cash");
         }
         RequireOwned(call.player, name);
-        call.player.AddCurrency(currency::cash, RequireYield(call.player, name));
+        call.player.AddCurrency(currency::cash, RequireYield(call, name));
         return {{"Status", 1}, {"Msg", "Success"}};
     } catch (const Refusal& refusal) {
         return {{"Status", 0}, {"Msg", refusal.what()}, {"Message", refusal.what()}};
@@ -82,7 +85,7 @@ Json ProcessPassiveInvestment(Call& call) {
 Json ProcessDiamondMine(Call& call) {
     const Json& mine = DefinitionOf(call, diamondMine);
     const int fullLoad = mine["MaxTicks"].get<int>() * mine["RMPerTick"].get<int>();
-    call.player.GrantReward("diamonds", std::min(RequireYield(call.player, diamondMine), fullLoad));
+    call.player.GrantReward("diamonds", std::min(RequireYield(call, diamondMine), fullLoad));
     return TextSuccess();
 }
 

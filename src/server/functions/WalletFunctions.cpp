@@ -1,4 +1,5 @@
 #include "server/Registry.h"
+#include "server/rewards/Receipts.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +13,9 @@ using engine::Json;
 constexpr double cashPerDiamond = 2500;
 
 Json CloudCollectCash(Call& call) {
-    call.player.AddCurrency(currency::cash, call.args.Number("amount"));
+    const double amount = call.args.Number("amount");
+Receipts receipt(call.player, "CollectedCash", ReceiptId(call));
+if (receipt.Given().is_null()) { call.player.AddCurrency(currency::cash, amount); receipt.Keep(amount); }
     return TextSuccess();
 }
 
@@ -47,10 +50,10 @@ Json AddNetworth(Call& call) {
 Json CollectReward(Call& call) {
     const std::string& type = call.args.Name("type");
     const int quantity = call.args.Int("quantity");
+Receipts receipt(call.player, "CollectedRewards", ReceiptId(call));
     // The reward tile of a chest opens it on the spot; a chest in the inventory would be a second
     // one.
-    if (!type.ends_with("_chest")) {
-        call.player.GrantReward(type, quantity);
+    if (!type.ends_with("_chest") && receipt.Given().is_null()) { call.player.GrantReward(type, quantity); receipt.Keep(quantity);
     }
     return TextSuccess();
 }

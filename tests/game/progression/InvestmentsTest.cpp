@@ -126,6 +126,19 @@ TEST_F(Investments, AFailedCollectionKeepsTheCashAndACrashDoesNotPayTwice) {
     EXPECT_EQ(rig.Stored("StatesInvestments")[0]["ToCollect"], 0);
 }
 
+TEST_F(Investments, ACollectionWhoseAnswerIsLostPaysOnlyWhatHasComeSince) {
+Begin(1, "grant investmentStarterHouse 1");
+const int cash = Balance("CS");
+const int tickTime = The("Starter House").InvestmentData.TickTime;
+rig.Line().DropAnswer("ProcessPassiveInvestment", 1);
+for (int attempt = 0; attempt < 2; ++attempt) {
+Pass(tickTime);
+Play("tap \"Starter House/passiveCollectButton\"");
+}
+EXPECT_EQ(StateOf("Starter House").ToCollect, 0);
+EXPECT_EQ(Balance("CS"), cash + 2 * StateOf("Starter House").ProductionPerTick);
+}
+
 TEST_F(Investments, BonusesLastAsLongAsTheTimerAndGrowWithTheCard) {
     Begin(5, "grant cash 9000\ngrant investmentFertilizerIndustry 1\ngrant investmentSmokeShop 1\n"
              "grant investmentCampsite 1\ngrant CardFertilizerIndustry 3");

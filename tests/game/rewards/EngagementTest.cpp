@@ -101,8 +101,9 @@ TEST_F(EngagementTest, TheWheelPaysWhatItShowsOnceADay) {
         const char* currency = icon == "resources/cash" ? "CS" : "DM";
         const int before = Balance(currency);
         Play("tap spinAdButton\nwait 6s\nrestart\nwait 2s\nabsent wheelButton");
-        Play("fail CollectReward 1\ntap Wheel/tileButton\ntap Wheel/tileButton\nrestart\nabsent "
-             "Wheel/tileButton");
+        rig.Line().DropAnswer("CollectReward", 1);
+Play("tap Wheel/tileButton\nrestart\nfail CollectReward 1\ntap Wheel/tileButton");
+Play("tap Wheel/tileButton\nrestart\nabsent Wheel/tileButton");
         EXPECT_EQ(Balance(currency), before + 2 * engine::ParseInt(amount).value());
         Play("close 1d\nwait 1s\nescape");
         ++currencyPrizes;

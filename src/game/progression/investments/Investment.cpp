@@ -10,6 +10,7 @@
 #include "game/progression/investments/InvestmentFace.h"
 #include "game/progression/investments/InvestmentsHandler.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/rewards/ReceiptId.h"
 
 namespace game {
 namespace {
@@ -196,12 +197,14 @@ void Investment::CollectInvestment() {
     }
 }
 
-void Investment::RequestYield(const std::string& function, const engine::Json& argument) {
+void Investment::RequestYield(const std::string& function, engine::Json argument) {
     if (collecting) {
         return;
     }
     SetCollecting(true);
-    const auto answered = [this, amount = InvestmentState.ToCollect,
+if (receiptId.empty()) { receiptId = NewReceiptId(); }
+argument["receiptId"] = receiptId;
+const auto answered = [this, amount = InvestmentState.ToCollect,
                            ticks = InvestmentState.Ticks](const platform::FunctionResult& answer) {
         if (answer.Succeeded()) {
             TakeYield(amount, ticks);
@@ -237,6 +240,7 @@ void Investment::TakeYield(int amount, int ticks) {
     // A tick that ended while the call was on its way stays for the next collection.
     InvestmentState.ToCollect -= amount;
     InvestmentState.Ticks -= ticks;
+receiptId.clear();
     isMaxed = false;
     if (IsDiamondMine()) {
         face.diamondBurst.Launch();

@@ -67,7 +67,7 @@ private:
     void PostPurchaseManagerPassive();
     void PostPurchaseManagerActive();
     void ApplyBonus() const;
-    void RequestYield(const std::string& function, const engine::Json& argument);
+    void RequestYield(const std::string& function, engine::Json argument);
     void SetCollecting(bool busy);
     void TakeYield(int amount, int ticks);
 
@@ -104,6 +104,8 @@ private:
     /// Half of the timer has passed, so activating again costs only the used share.
     bool refresh = false;
     bool collecting = false;
+/// The same for every attempt at one collection.
+std::string receiptId;
     bool purchasing = false;
     bool isNewCardFlag = false;
 

@@ -17,6 +17,7 @@
 #include "game/shell/UIHandler.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -27,9 +28,12 @@ constexpr double secondsPerCatch = 30;
 constexpr double resetAfterMinutes = 180;
 constexpr int intervalResearch = 16;
 
-/// The flight, from below the screen's centre to above it.
-constexpr float flightSeconds = 16;
-constexpr float flightReach = 560;
+/// The flight, from below the screen to the top bar, short of which the dragon fades away. The
+/// heights count down from the middle of the screen.
+constexpr float flightSeconds = 14;
+constexpr float flightStart = 550;
+constexpr float flightEnd = -340;
+constexpr float fadingShare = 0.05F;
 constexpr float flightSway = 110;
 
 /// Set from a tile's claim until the server has acknowledged its grant.
@@ -68,8 +72,10 @@ double PuffInterval(double storedSeconds, int playerLevel, float researchTotal) 
 EngagementReward::EngagementReward()
     : Window("rewards/puff/FlyingBonus", ui::Layer::Floating),
       offer(Add<PuffVideoOffer>("PuffVideoOffer")) {
-    dragon.SetActive(false);
-    dragon.Clicked.Subscribe(this, &EngagementReward::OnRewardClick);
+    adError.AddCloseButton([this] { CloseVideoAdError(); });
+adError.Add<ui::Text>("ErrorMsg", platform::Translate("Puff Video Error"));
+dragon.SetActive(false);
+dragon.Clicked.Subscribe(this, &EngagementReward::OnRewardClick);
     offer.passClaimButton.Clicked.Subscribe(this, [this] { DropVideoReward(false); });
 }
 
@@ -156,7 +162,8 @@ void EngagementReward::StartAnimation() {
     const float centre = engine::RandomRange(-90.f, 90.f);
     const auto fly = [this, centre](double share) {
         const auto t = static_cast<float>(share);
-        dragon.SetOffset({centre + flightSway * std::sin(t * 12), flightReach * (1 - 2 * t)});
+        dragon.SetOffset({centre + flightSway * std::sin(t * 12), std::lerp(flightStart, flightEnd, t)});
+dragon.SetAlpha(std::min(1.F, (1 - t) / fadingShare));
         dragon.SetTrait("headsRight", engine::Trait(std::cos(t * 12) > 0));
     };
     flight.Kill();

@@ -27,6 +27,9 @@ public:
     void DropVideoReward(bool isUnclaimed);
     /// Called by a tile that has been taken.
     void OnDropClaimed();
+/// No control opens this panel: a video that fails to show gives its drop all the same.
+void OpenVideoAdError() { adError.SetEnabled(true); }
+void CloseVideoAdError() { adError.SetEnabled(false); }
 
     PuffVideoOffer& offer;
 
@@ -55,7 +58,8 @@ private:
 
     ui::Button& dragon = Add<ui::Button>("DragonBody");
     engine::Node& puffRewardPanel = Add("puffRewardPanel");
-    engine::Tween flight;
+    ui::Window& adError = Add<ui::Window>("VideoAdError", "shop/AdErrorPopup", ui::Layer::Popup);
+engine::Tween flight;
     PuffReward drop;
     double timeTillSpawn = 0;
     bool dragonTimer = false;

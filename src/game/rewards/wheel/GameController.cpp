@@ -77,7 +77,7 @@ int PrizeQuantity(std::string_view kind, int level) {
     return kind != diamonds.kind ? 1 : level < 5 ? 5 : 10;
 }
 
-GameController::GameController() : Window("rewards/wheel/WheelPrizes", ui::Layer::Floating) {
+GameController::GameController() : Window("rewards/wheel/WheelPrizes", ui::Layer::Bars) {
     for (int sector = 0; sector < sectorCount; ++sector) {
         auto& piece = wheel.Add<ui::Text>("Piece " + std::to_string(sector + 1));
         piece.SetTrait("angle", engine::Trait(-AngleOf(sector)));
@@ -138,9 +138,7 @@ void GameController::TurnWheel() {
     // The spin and its prize are saved together, before the wheel has stopped.
     RecordSpin();
     const Prize& prize = PiecesOfWheel[rewardIndex].prize;
-    RewardLines owed = prizes.Lines();
-    owed.push_back({prize.kind, prize.rarity, std::to_string(PrizeQuantity(prize.kind, Level()))});
-    prizes.Replace(owed);
+    prizes.Add(prize.kind, prize.rarity, PrizeQuantity(prize.kind, Level()));
     StartRoutine(Turn(AngleOf(rewardIndex) - 360.f * static_cast<float>(turns), easesIn));
 }
 
@@ -172,30 +170,22 @@ engine::Routine GameController::Turn(float finalAngle, bool easesIn) {
 void GameController::ClaimReward(bool isDouble) {
     popup.SetEnabled(false);
     CloseRewardWheel();
-    if (RewardLines owed = prizes.Lines(); isDouble && !owed.empty()) {
-        const DisplayRewardModel won = owed.back();
-        if (IsChestId(won.rewardType)) {
-            owed.push_back(won);
-        } else {
-            owed.back().quantity =
-                engine::ToText(2 * engine::ParseDouble(won.quantity).value_or(0));
-        }
-        prizes.Replace(owed);
-    }
+    if (isDouble) { prizes.DoubleLast(); }
     BuildRewards();
 }
 
 void GameController::BuildRewards() {
     rewardPanel.DestroyChildren();
-    for (const DisplayRewardModel& owed : prizes.Lines()) {
+    for (const WheelPrize& owed : prizes.Lines()) {
         auto& tile = rewardPanel.Add<SpinReward>(owed.rewardType);
-        tile.Set(owed.rewardType, engine::ParseDouble(owed.quantity).value_or(0), owed.rarity);
+        tile.Set(owed.rewardType, owed.quantity, owed.rarity);
+tile.receiptId = owed.receiptId;
         for (const PieceFeatures& piece : PiecesOfWheel) {
             tile.rewardName =
                 owed.rewardType == piece.prize.kind ? piece.prize.name : tile.rewardName;
         }
         tile.SetTrait("glows", engine::Trait(true));
-        tile.Collected.Subscribe(this, [this, owed] { prizes.Settle(owed.rewardType); });
+        tile.Collected.Subscribe(this, [this, owed] { prizes.Settle(owed.receiptId); });
     }
 }
 

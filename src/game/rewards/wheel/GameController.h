@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Window.h"
-#include "game/rewards/OwedRewards.h"
+#include "game/rewards/wheel/WheelPrizes.h"
 
 namespace game::FortuneWheel {
 
@@ -46,7 +46,7 @@ private:
     ui::Button& claimButton = popup.Add<ui::Button>("claimButton");
     ui::Button& spinAdButton = popup.Add<ui::Button>("spinAdButton");
 
-    OwedRewards prizes{"PrizeWheelPrizes"};
+    WheelPrizes prizes;
     int rewardIndex = 0;
     float startAngle = 0;
 };
