@@ -2,9 +2,9 @@
 
 #include "game/core/GlobalVariables.h"
 #include "game/core/Inventory.h"
+#include "game/rewards/ReceiptId.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
-#include "game/rewards/ReceiptId.h"
 
 #include <fmt/format.h>
 
@@ -124,7 +124,8 @@ void PlayFabController::CallUntilDone(const std::string& name, const engine::Jso
 void PlayFabController::CloudCollectCash(float toCollect, const std::string& caller) {
     Log(LogPriority::None,
         fmt::format("Collect cash called: {} by function: {}", toCollect, caller));
-    CallUntilDone("CloudCollectCash", {{"amount", engine::ToJson(toCollect)}, {"receiptId", NewReceiptId()}}, 1,
+    CallUntilDone("CloudCollectCash",
+                  {{"amount", engine::ToJson(toCollect)}, {"receiptId", NewReceiptId()}}, 1,
                   [toCollect] { engine::Shared<UnsentCash>().amount += toCollect; });
 }
 

@@ -41,8 +41,8 @@ struct ChestSource {
     /// With either of these two the chest is stored until its contents have arrived.
     std::optional<platform::ItemInstance> itemInstance{};
     bool FromCarousel = false;
-/// Names a chest that is offered again after a restart, so that the server grants it once.
-std::string openingId{};
+    /// Names a chest that is offered again after a restart, so that the server grants it once.
+    std::string openingId{};
 
     bool IsPurchased() const { return itemInstance || FromCarousel; }
     /// A prize from a tile. It is stored as a carousel's chest is, so that a restart keeps it.

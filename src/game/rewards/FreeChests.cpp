@@ -204,7 +204,11 @@ void FreeChests::ClientOnFreeChestClick() {
     const int number = Save().FreeChestProgress;
     LootChest& lootChest = *engine::Find<LootChest>();
     if (onDemandChest) {
-        lootChest.SpawnCloudChest(ChestIdOfNumber(number), {.spinWheel = true, .onDemand = true, .openingId = fmt::format("free-{}", Save().LifetimeFreeChestsCollected)});
+        lootChest.SpawnCloudChest(
+            ChestIdOfNumber(number),
+            {.spinWheel = true,
+             .onDemand = true,
+             .openingId = fmt::format("free-{}", Save().LifetimeFreeChestsCollected)});
     } else {
         lootChest.SpawnBufferedChest(ChestIdOfNumber(number),
                                      {.freeChest = true, .questId = std::to_string(number)},

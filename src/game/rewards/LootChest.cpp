@@ -10,11 +10,11 @@
 #include "game/rewards/LootChestSeq.h"
 #include "game/rewards/ProcessBufferedRewards.h"
 #include "game/rewards/PurchasedChest.h"
+#include "game/rewards/ReceiptId.h"
 #include "game/rewards/RewardAmounts.h"
 #include "game/rewards/RuntimeValue.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
-#include "game/rewards/ReceiptId.h"
 
 namespace game {
 namespace {
@@ -51,10 +51,14 @@ LootChest::LootChest() {
 }
 
 void LootChest::Start() {
-// A chest has opened, so one that could not be opened before may open now.
-LootChestSeq::Instance->OnLootChestClose.Subscribe(this, [this] {
-After(nextChestDelay, [this] { if (!LootChestSeq::Instance->IsEnabled()) { CheckUnclaimPurchasedChest(); } });
-});
+    // A chest has opened, so one that could not be opened before may open now.
+    LootChestSeq::Instance->OnLootChestClose.Subscribe(this, [this] {
+        After(nextChestDelay, [this] {
+            if (!LootChestSeq::Instance->IsEnabled()) {
+                CheckUnclaimPurchasedChest();
+            }
+        });
+    });
     const auto offerWhatIsOwed = [this] {
         CheckUnclaimPurchasedChest();
         LootChestSeq::Instance->BuildOwedSuperManagers();
@@ -71,9 +75,10 @@ void LootChest::SpawnCloudChest(const std::string& type, ChestSource from) {
     chestType = type;
     chestSource = std::move(from);
     if (chestSource.IsPurchased() && !chestSource.unclaimed) {
-chestSource.openingId = NewReceiptId();
-PurchasedChests::Add({static_cast<int>(ChestTypeOf(type)), chestSource.FromCarousel, chestSource.itemInstance, chestSource.openingId});
-}
+        chestSource.openingId = NewReceiptId();
+        PurchasedChests::Add({static_cast<int>(ChestTypeOf(type)), chestSource.FromCarousel,
+                              chestSource.itemInstance, chestSource.openingId});
+    }
     LootChestSeq::Instance->Show(ChestTypeOf(type));
 }
 
@@ -88,17 +93,24 @@ void LootChest::SpawnBufferedChest(const std::string& type, ChestSource from,
 
 void LootChest::CheckUnclaimPurchasedChest() {
     for (const PurchasedChestData& stored : PurchasedChests::All()) {
-const auto& instance = stored.itemInstance;
-if (GetChestType(stored.type).empty()) { continue; }
-if (stored.FromCarousel) {
-SpawnCloudChest(GetChestType(stored.type), {.unclaimed = true, .FromCarousel = true, .openingId = stored.openingId});
-return;
-}
-if (instance && !instance->instanceId.empty()) {
-SpawnCloudChest(instance->itemId, {.unclaimed = true, .container = instance->instanceId, .itemInstance = instance, .openingId = stored.openingId});
-return;
-}
-}
+        const auto& instance = stored.itemInstance;
+        if (GetChestType(stored.type).empty()) {
+            continue;
+        }
+        if (stored.FromCarousel) {
+            SpawnCloudChest(
+                GetChestType(stored.type),
+                {.unclaimed = true, .FromCarousel = true, .openingId = stored.openingId});
+            return;
+        }
+        if (instance && !instance->instanceId.empty()) {
+            SpawnCloudChest(instance->itemId, {.unclaimed = true,
+                                               .container = instance->instanceId,
+                                               .itemInstance = instance,
+                                               .openingId = stored.openingId});
+            return;
+        }
+    }
 }
 
 void LootChest::OnOpenCloudChest() {

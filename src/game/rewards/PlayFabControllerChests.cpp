@@ -1,4 +1,5 @@
 #include "engine/World.h"
+#include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
@@ -8,10 +9,9 @@
 #include "game/rewards/FreeChests.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/PurchasedChest.h"
+#include "game/rewards/ReceiptId.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
-#include "game/rewards/ReceiptId.h"
-#include "game/backend/Documents.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ struct PlayFabController::ChestOpening {
     /// Lets the server tell a repeat after a lost answer from another chest.
     std::string openingId;
     int playerLevel = 0;
-int networthLevel = 0;
+    int networthLevel = 0;
     /// The chest belongs to the scene that opened it.
     engine::Handle<LootChest> lootChest;
 };
@@ -112,7 +112,9 @@ void PlayFabController::CloudUnlockContainer(const std::string& chestType,
     ++save.DailyOpenedChests;
     if (source.freeChest || source.isNetworth || source.quest || source.levelComplete ||
         source.spinWheel || source.unclaimed) {
-        RequestChest({chestType, source, source.openingId.empty() ? NewReceiptId() : source.openingId, 0, save.NetworthLevel, engine::Find<LootChest>()});
+        RequestChest({chestType, source,
+                      source.openingId.empty() ? NewReceiptId() : source.openingId, 0,
+                      save.NetworthLevel, engine::Find<LootChest>()});
     }
 }
 
@@ -194,7 +196,8 @@ void PlayFabController::BookChest(const ChestOpening& opening) {
         ++save.LifetimeFreeChestsCollected;
     }
     // The player may have asked for the rank's chest again while an answer was overdue.
-if (source.isNetworth && opening.networthLevel == save.NetworthLevel) { StartRoutine(engine::Find<Networth>()->CollectNetworthRewardCompleted());
+    if (source.isNetworth && opening.networthLevel == save.NetworthLevel) {
+        StartRoutine(engine::Find<Networth>()->CollectNetworthRewardCompleted());
         NetworthRewardsCollected.Raise();
     }
     if (source.quest && source.questScript) {

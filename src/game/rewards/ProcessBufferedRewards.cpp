@@ -36,7 +36,9 @@ void ProcessBufferedRewards::Start() {
                                         PrebuiltKind::Quest, PrebuiltKind::FreeChest}) {
             if (entry.contains(static_cast<int>(kind))) {
                 rewardsToProcess.push_back({{kind, entry.at(static_cast<int>(kind))}});
-if (entry.contains(levelKey)) { rewardsToProcess.back().level = entry.at(levelKey); }
+                if (entry.contains(levelKey)) {
+                    rewardsToProcess.back().level = entry.at(levelKey);
+                }
                 break;
             }
         }
@@ -49,22 +51,26 @@ void ProcessBufferedRewards::Append(PrebuiltKind kind, int rewardId) {
 }
 
 bool ProcessBufferedRewards::Holds(PrebuiltChest chest) const {
-    return std::ranges::count(rewardsToProcess, chest, &Entry::chest) > 0 || std::ranges::count(setAside, chest, &Entry::chest) > 0;
+    return std::ranges::count(rewardsToProcess, chest, &Entry::chest) > 0 ||
+           std::ranges::count(setAside, chest, &Entry::chest) > 0;
 }
 
 void ProcessBufferedRewards::SaveQueue() const {
     StoredQueue stored;
     for (const auto* entries : {&rewardsToProcess, &setAside}) {
-for (const auto& [chest, level] : *entries) {
-stored.push_back({{static_cast<int>(chest.kind), chest.id}});
-if (level) { stored.back()[levelKey] = *level; }
-}
-}
+        for (const auto& [chest, level] : *entries) {
+            stored.push_back({{static_cast<int>(chest.kind), chest.id}});
+            if (level) {
+                stored.back()[levelKey] = *level;
+            }
+        }
+    }
     WriteRuntimeValue(queueKey, stored);
 }
 
 void ProcessBufferedRewards::Update() {
-    if (!rewardsToProcess.empty() && !processing && !engine::Find<BuildBufferedRewards>()->IsRebuilding(rewardsToProcess.front().chest)) {
+    if (!rewardsToProcess.empty() && !processing &&
+        !engine::Find<BuildBufferedRewards>()->IsRebuilding(rewardsToProcess.front().chest)) {
         ProcessRewards();
     }
 }
@@ -73,16 +79,20 @@ void ProcessBufferedRewards::Update() {
 /// the chest of the level that ended then waits further back in the queue.
 int ProcessBufferedRewards::LevelOfHead() const {
     const Entry& head = rewardsToProcess.front();
-const auto levelChest = std::ranges::find_if(rewardsToProcess, [](const Entry& entry) { return entry.chest.kind == PrebuiltKind::Level && !entry.level; });
-const bool isOvertaken = head.chest.kind == PrebuiltKind::Quest && levelChest != rewardsToProcess.end();
-return head.level.value_or(isOvertaken ? levelChest->chest.id : GameHandler::GH->PlayerSave->PlayerLevel);
+    const auto levelChest = std::ranges::find_if(rewardsToProcess, [](const Entry& entry) {
+        return entry.chest.kind == PrebuiltKind::Level && !entry.level;
+    });
+    const bool isOvertaken =
+        head.chest.kind == PrebuiltKind::Quest && levelChest != rewardsToProcess.end();
+    return head.level.value_or(isOvertaken ? levelChest->chest.id
+                                           : GameHandler::GH->PlayerSave->PlayerLevel);
 }
 
 void ProcessBufferedRewards::ProcessRewards() {
     SaveQueue();
     processing = true;
     const PrebuiltChest head = rewardsToProcess.front().chest;
-platform::Backend().ExecuteFunction(
+    platform::Backend().ExecuteFunction(
         this, "ProcessBufferedRewards",
         {{"playerLevel", LevelOfHead()},
          {"isQuest", true},
@@ -94,21 +104,21 @@ platform::Backend().ExecuteFunction(
             PlayFabController::PFC->SendErrorToDiscord(
                 "Process Quest Error: \n" + FormatFunctionError(error), "Buffered Rewards");
             // Without a connection nothing is wrong with the entry.
-OnFailure(error.code != "ServiceUnavailable");
-});
+            OnFailure(error.code != "ServiceUnavailable");
+        });
 }
 
 void ProcessBufferedRewards::OnFailure(bool counts) {
-const int pause = firstPause << retries;
-if (counts && ++retries >= attemptsPerEntry) {
-setAside.push_back({rewardsToProcess.front().chest, LevelOfHead()});
-rewardsToProcess.erase(rewardsToProcess.begin());
-SaveQueue();
-retries = 0;
-processing = false;
-} else {
-After(pause, [this] { processing = false; });
-}
+    const int pause = firstPause << retries;
+    if (counts && ++retries >= attemptsPerEntry) {
+        setAside.push_back({rewardsToProcess.front().chest, LevelOfHead()});
+        rewardsToProcess.erase(rewardsToProcess.begin());
+        SaveQueue();
+        retries = 0;
+        processing = false;
+    } else {
+        After(pause, [this] { processing = false; });
+    }
 }
 
 void ProcessBufferedRewards::OnAnswer(const engine::Json& answer) {
@@ -116,15 +126,15 @@ void ProcessBufferedRewards::OnAnswer(const engine::Json& answer) {
     if (result && result->Status == "Success") {
         rewardsToProcess.erase(rewardsToProcess.begin());
         retries = 0;
-processing = false;
-SaveQueue();
-const RewardLines failed = ParseRewardLines(result->Failed).value_or(RewardLines{});
+        processing = false;
+        SaveQueue();
+        const RewardLines failed = ParseRewardLines(result->Failed).value_or(RewardLines{});
         if (!failed.empty()) {
             PlayFabController::PFC->RetryFailedContainerProcess(failed);
         }
     } else {
         OnFailure(true);
-}
+    }
     PlayFabController::PFC->GetPlayerInventory();
 }
 

@@ -20,24 +20,25 @@ protected:
 
 private:
     struct Entry {
-PrebuiltChest chest;
-/// The player's level when the chest was opened; noted for an entry that is set aside.
-std::optional<int> level{};
-};
+        PrebuiltChest chest;
+        /// The player's level when the chest was opened; noted for an entry that is set aside.
+        std::optional<int> level{};
+    };
 
-void SaveQueue() const;
-void ProcessRewards();
-void OnAnswer(const engine::Json& answer);
-void OnFailure(bool counts);
-int LevelOfHead() const;
+    void SaveQueue() const;
+    void ProcessRewards();
+    void OnAnswer(const engine::Json& answer);
+    void OnFailure(bool counts);
+    int LevelOfHead() const;
 
-std::vector<Entry> rewardsToProcess;
-/// Entries that failed too often. They no longer hold the queue up, and return at the next start.
-std::vector<Entry> setAside;
-/// A call is on its way, or the pause after a failed one lasts.
-bool processing = false;
-/// Failed attempts of the entry at the head.
-int retries = 0;
+    std::vector<Entry> rewardsToProcess;
+    /// Entries that failed too often. They no longer hold the queue up, and return at the next
+    /// start.
+    std::vector<Entry> setAside;
+    /// A call is on its way, or the pause after a failed one lasts.
+    bool processing = false;
+    /// Failed attempts of the entry at the head.
+    int retries = 0;
 };
 
 } // namespace game

@@ -8,8 +8,6 @@ using engine::Json;
 
 constexpr int highestLevel = 10'000;
 
-
-
 void UseUpContainer(Player& player, const std::string& containerId, const std::string& type) {
     const auto instance = player.FindInstance(containerId);
     if (!instance || instance->itemId != type) {
@@ -25,17 +23,20 @@ Json OpenContainer(Call& call) {
     progress.level = call.args.Int("playerLevel", 1, highestLevel);
     call.args.Number("wps");
 
-    Receipts opening(call.player, "ChestOpenings", containerId.empty() ? ReceiptId(call, "openingId") : containerId);
-Json result = TextSuccess();
-result["Container"] = opening.Given();
-if (result["Container"].is_null()) {
-if (!containerId.empty()) { UseUpContainer(call.player, containerId, type); }
-const RewardLines lines = DrawChest(call, type, progress);
-GrantLines(call.player, lines);
-result["Container"] = LinesForClient(lines);
-opening.Keep(result["Container"]);
-}
-result["Failed"] = Json::array();
+    Receipts opening(call.player, "ChestOpenings",
+                     containerId.empty() ? ReceiptId(call, "openingId") : containerId);
+    Json result = TextSuccess();
+    result["Container"] = opening.Given();
+    if (result["Container"].is_null()) {
+        if (!containerId.empty()) {
+            UseUpContainer(call.player, containerId, type);
+        }
+        const RewardLines lines = DrawChest(call, type, progress);
+        GrantLines(call.player, lines);
+        result["Container"] = LinesForClient(lines);
+        opening.Keep(result["Container"]);
+    }
+    result["Failed"] = Json::array();
     return result;
 }
 

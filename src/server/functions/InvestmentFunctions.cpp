@@ -57,12 +57,14 @@ int TakeYield(Player& player, const std::string& name) {
 
 /// A client that missed the answer stores the yield again; of that, only what is new is due.
 int RequireYield(Call& call, const std::string& name) {
-Receipts receipt(call.player, "CollectedYields", ReceiptId(call));
-const int amount = TakeYield(call.player, name);
-if (amount == 0) { throw Refusal("There is nothing to collect"); }
-const int paid = engine::FromJson<std::optional<int>>(receipt.Given()).value_or(0);
-receipt.Keep(std::max(amount, paid));
-return std::max(amount - paid, 0);
+    Receipts receipt(call.player, "CollectedYields", ReceiptId(call));
+    const int amount = TakeYield(call.player, name);
+    if (amount == 0) {
+        throw Refusal("There is nothing to collect");
+    }
+    const int paid = engine::FromJson<std::optional<int>>(receipt.Given()).value_or(0);
+    receipt.Keep(std::max(amount, paid));
+    return std::max(amount - paid, 0);
 }
 
 Json ProcessPassiveInvestment(Call& call) {

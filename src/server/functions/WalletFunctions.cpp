@@ -14,8 +14,11 @@ constexpr double cashPerDiamond = 2500;
 
 Json CloudCollectCash(Call& call) {
     const double amount = call.args.Number("amount");
-Receipts receipt(call.player, "CollectedCash", ReceiptId(call));
-if (receipt.Given().is_null()) { call.player.AddCurrency(currency::cash, amount); receipt.Keep(amount); }
+    Receipts receipt(call.player, "CollectedCash", ReceiptId(call));
+    if (receipt.Given().is_null()) {
+        call.player.AddCurrency(currency::cash, amount);
+        receipt.Keep(amount);
+    }
     return TextSuccess();
 }
 
@@ -50,10 +53,12 @@ Json AddNetworth(Call& call) {
 Json CollectReward(Call& call) {
     const std::string& type = call.args.Name("type");
     const int quantity = call.args.Int("quantity");
-Receipts receipt(call.player, "CollectedRewards", ReceiptId(call));
+    Receipts receipt(call.player, "CollectedRewards", ReceiptId(call));
     // The reward tile of a chest opens it on the spot; a chest in the inventory would be a second
     // one.
-    if (!type.ends_with("_chest") && receipt.Given().is_null()) { call.player.GrantReward(type, quantity); receipt.Keep(quantity);
+    if (!type.ends_with("_chest") && receipt.Given().is_null()) {
+        call.player.GrantReward(type, quantity);
+        receipt.Keep(quantity);
     }
     return TextSuccess();
 }

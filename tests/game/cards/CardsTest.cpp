@@ -8,19 +8,19 @@
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/InvestmentUpgrade.h"
+#include "game/factory/Factory.h"
+#include "game/factory/lanes/FactoryLane.h"
+#include "game/factory/trains/TrainController.h"
 #include "game/production/Building.h"
 #include "game/production/Business.h"
 #include "game/production/BusinessHandler.h"
 #include "game/production/InfoProduction.h"
 #include "game/production/WorkerDisplay.h"
+#include "game/progression/investments/Investment.h"
+#include "game/progression/investments/InvestmentsHandler.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
 #include "support/GameTest.h"
-#include "game/progression/investments/Investment.h"
-#include "game/progression/investments/InvestmentsHandler.h"
-#include "game/factory/Factory.h"
-#include "game/factory/lanes/FactoryLane.h"
-#include "game/factory/trains/TrainController.h"
 
 #include <regex>
 
@@ -87,17 +87,22 @@ protected:
             return output;
         }
         return effect == "MagicChance" ? state.CurrentMagicChance : state.CurrentMagicPower;
-}
+    }
 
-/// The figure of the game that an investment raises.
-static double MeasureInvestment(const Investment& investment) {
-const MagnorClasses::InvestmentData& data = investment.InvestmentData;
-if (data.Type == InvestmentRules::passive) { return investment.InvestmentState.ProductionPerTick; }
-if (data.Target == "Workers") { return Measure("Workers", 1); }
-const auto& buildings = InvestmentRules::buildings;
-const int building = 1 + static_cast<int>(std::ranges::find(buildings, data.Target) - buildings);
-return Measure(data.Produces == "Power" ? "Power" : "Cash", building);
-}
+    /// The figure of the game that an investment raises.
+    static double MeasureInvestment(const Investment& investment) {
+        const MagnorClasses::InvestmentData& data = investment.InvestmentData;
+        if (data.Type == InvestmentRules::passive) {
+            return investment.InvestmentState.ProductionPerTick;
+        }
+        if (data.Target == "Workers") {
+            return Measure("Workers", 1);
+        }
+        const auto& buildings = InvestmentRules::buildings;
+        const int building =
+            1 + static_cast<int>(std::ranges::find(buildings, data.Target) - buildings);
+        return Measure(data.Produces == "Power" ? "Power" : "Cash", building);
+    }
 };
 
 TEST(CardIds, AreClassifiedExactly) {
@@ -181,36 +186,42 @@ TEST_F(Cards, EveryChainCardHasTheEffectItsTextPromises) {
 }
 
 TEST_F(Cards, TheFactorysAndTheDepotsCardsHaveTheEffectsTheirTextsPromise) {
-Give("cash", 10'000'000);
-const auto upgrade = [this](const char* id) {
-Give(id, 200);
-window().OpenCardUpgradeWindow(id, true);
-const Promise promise(Raw("effectText"));
-Buy();
-return promise;
-};
-const double faster = upgrade("B4Speed").after;
-EXPECT_FLOAT_EQ(Factory::RefreshChainSpeedBonus(), 1 + faster / 100);
-const double sooner = upgrade("B5Speed").after;
-EXPECT_FLOAT_EQ(TrainController::RefreshChainSpeedBonus(), 1 + sooner / 100);
+    Give("cash", 10'000'000);
+    const auto upgrade = [this](const char* id) {
+        Give(id, 200);
+        window().OpenCardUpgradeWindow(id, true);
+        const Promise promise(Raw("effectText"));
+        Buy();
+        return promise;
+    };
+    const double faster = upgrade("B4Speed").after;
+    EXPECT_FLOAT_EQ(Factory::RefreshChainSpeedBonus(), 1 + faster / 100);
+    const double sooner = upgrade("B5Speed").after;
+    EXPECT_FLOAT_EQ(TrainController::RefreshChainSpeedBonus(), 1 + sooner / 100);
 
-const auto openLanes = [] { return std::ranges::count_if(Factory::FactoryPage->ProductionLanes, &FactoryLane::IsUnlocked); };
-const auto lanes = openLanes();
-const Promise moreLanes = upgrade("B4Line");
-EXPECT_EQ(openLanes(), lanes + moreLanes.after - moreLanes.before);
+    const auto openLanes = [] {
+        return std::ranges::count_if(Factory::FactoryPage->ProductionLanes,
+                                     &FactoryLane::IsUnlocked);
+    };
+    const auto lanes = openLanes();
+    const Promise moreLanes = upgrade("B4Line");
+    EXPECT_EQ(openLanes(), lanes + moreLanes.after - moreLanes.before);
 
-const FactoryStorage& storage = Factory::FactoryPage->Storage;
-const int capacity = storage.Storage.front().Capacity();
-const double storageLevel = upgrade("B4Storage").after;
-EXPECT_EQ(storage.Level(), storageLevel);
-EXPECT_GT(storage.Storage.front().Capacity(), capacity);
+    const FactoryStorage& storage = Factory::FactoryPage->Storage;
+    const int capacity = storage.Storage.front().Capacity();
+    const double storageLevel = upgrade("B4Storage").after;
+    EXPECT_EQ(storage.Level(), storageLevel);
+    EXPECT_GT(storage.Storage.front().Capacity(), capacity);
 
-const auto depotWorkers = [] { engine::Find<WorkerDisplay>()->ProduceWorkers(); return save().ShipmentsWPS; };
-save().Shipments = 1000;
-const double workers = depotWorkers();
-ASSERT_GT(workers, 0);
-const Promise moreWorkers = upgrade("B5Workers");
-EXPECT_EQ(depotWorkers(), workers * moreWorkers.after / moreWorkers.before);
+    const auto depotWorkers = [] {
+        engine::Find<WorkerDisplay>()->ProduceWorkers();
+        return save().ShipmentsWPS;
+    };
+    save().Shipments = 1000;
+    const double workers = depotWorkers();
+    ASSERT_GT(workers, 0);
+    const Promise moreWorkers = upgrade("B5Workers");
+    EXPECT_EQ(depotWorkers(), workers * moreWorkers.after / moreWorkers.before);
 }
 
 TEST_F(Cards, EveryLineCardHasTheEffectItsTextPromises) {
@@ -252,29 +263,32 @@ TEST_F(Cards, EveryInvestmentCardHasTheEffectItsTextPromises) {
             continue;
         }
         SCOPED_TRACE(card.id);
-        Investment& investment = *engine::Find<InvestmentsHandler>()->FindInvestment(card.investment);
-const MagnorClasses::InvestmentData& data = investment.InvestmentData;
-MagnorClasses::InvestmentState& state = investment.InvestmentState;
-state.State = InvestmentRules::owned;
-const auto measure = [&](bool running) {
-state.CurrentProgress = running ? 100 : 0;
-rig.Wait(1.1);
-return MeasureInvestment(investment);
-};
-const double plain = measure(false);
-Give(card.id, 200);
-investment.OnIconUgpradeButton();
-const double promised = Promise(Raw("effectText")).after;
+        Investment& investment =
+            *engine::Find<InvestmentsHandler>()->FindInvestment(card.investment);
+        const MagnorClasses::InvestmentData& data = investment.InvestmentData;
+        MagnorClasses::InvestmentState& state = investment.InvestmentState;
+        state.State = InvestmentRules::owned;
+        const auto measure = [&](bool running) {
+            state.CurrentProgress = running ? 100 : 0;
+            rig.Wait(1.1);
+            return MeasureInvestment(investment);
+        };
+        const double plain = measure(false);
+        Give(card.id, 200);
+        investment.OnIconUgpradeButton();
+        const double promised = Promise(Raw("effectText")).after;
 
-Buy();
+        Buy();
 
-EXPECT_EQ(Raw("levelText"), "Level 1");
-const double expected = plain * (data.Produces == "Power" ? promised : 1 + promised / 100);
-EXPECT_GT(expected, plain);
-EXPECT_NEAR(measure(true), expected, expected / 100);
-state.CurrentProgress = 0;
-window().CloseCardUpgradeWindow();
-}
+        EXPECT_EQ(Raw("levelText"), "Level 1");
+        const double expected = plain * (data.Produces == "Power" ? promised : 1 + promised / 100);
+        EXPECT_GT(expected, plain);
+        // Cash per tick is a whole number.
+        EXPECT_NEAR(measure(true), expected,
+                    data.Type == InvestmentRules::passive ? 1.2 : expected / 100);
+        state.CurrentProgress = 0;
+        window().CloseCardUpgradeWindow();
+    }
 }
 
 TEST_F(Cards, AChainEndsAtItsLimitOrWithItsLists) {

@@ -80,11 +80,7 @@ protected:
         GameHandler::GH->TimeAwayPassed.Raise(seconds);
         rig.Wait(1.5);
     }
-    void BeginWithPass(const std::string& grants) {
-        Begin(1, grants);
-        PlayFabController::PFC->divozodIdorIsActive = true;
-        Open();
-    }
+    void BeginWithPass(const std::string& grants) { Begin(1, "grant divozodidor 1\n" + grants); }
 };
 
 TEST_F(Investments, APurchaseTakesItsPriceAndRaisesTheNetWorth) {
@@ -127,16 +123,16 @@ TEST_F(Investments, AFailedCollectionKeepsTheCashAndACrashDoesNotPayTwice) {
 }
 
 TEST_F(Investments, ACollectionWhoseAnswerIsLostPaysOnlyWhatHasComeSince) {
-Begin(1, "grant investmentStarterHouse 1");
-const int cash = Balance("CS");
-const int tickTime = The("Starter House").InvestmentData.TickTime;
-rig.Line().DropAnswer("ProcessPassiveInvestment", 1);
-for (int attempt = 0; attempt < 2; ++attempt) {
-Pass(tickTime);
-Play("tap \"Starter House/passiveCollectButton\"");
-}
-EXPECT_EQ(StateOf("Starter House").ToCollect, 0);
-EXPECT_EQ(Balance("CS"), cash + 2 * StateOf("Starter House").ProductionPerTick);
+    Begin(1, "grant investmentStarterHouse 1");
+    const int cash = Balance("CS");
+    const int tickTime = The("Starter House").InvestmentData.TickTime;
+    rig.Line().DropAnswer("ProcessPassiveInvestment", 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Pass(tickTime);
+        Play("tap \"Starter House/passiveCollectButton\"");
+    }
+    EXPECT_EQ(StateOf("Starter House").ToCollect, 0);
+    EXPECT_EQ(Balance("CS"), cash + 2 * StateOf("Starter House").ProductionPerTick);
 }
 
 TEST_F(Investments, BonusesLastAsLongAsTheTimerAndGrowWithTheCard) {

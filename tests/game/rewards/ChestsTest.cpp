@@ -6,6 +6,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/ResourceRef.h"
+#include "game/progression/networth/Networth.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestHandler.h"
 #include "game/rewards/BuildBufferedRewards.h"
@@ -24,7 +25,6 @@
 #include "game/shell/MainScreen.h"
 #include "platform/Services.h"
 #include "server/rewards/CardDraw.h"
-#include "game/progression/networth/Networth.h"
 
 namespace game {
 namespace {
@@ -173,67 +173,67 @@ TEST_F(Chests, AQuestChestThatTheLevelOvertookIsSettledForItsOwnLevel) {
 }
 
 TEST_F(Chests, OnlyTheServersFailuresSetAChestAsideAndItReturnsAtTheNextStart) {
-StartAtLevel(3);
-const char* settling = "ProcessBufferedRewards";
-Offer(PrebuiltKind::Quest);
-const Goods before = Held();
-rig.Line().Fail(settling, 10);
-Press("OpenBtn");
-Goods expected = CollectOnto(before);
-rig.Wait(5);
-EXPECT_EQ(Held(), expected);
+    StartAtLevel(3);
+    const char* settling = "ProcessBufferedRewards";
+    Offer(PrebuiltKind::Quest);
+    const Goods before = Held();
+    rig.Line().Fail(settling, 10);
+    Press("OpenBtn");
+    Goods expected = CollectOnto(before);
+    rig.Wait(5);
+    EXPECT_EQ(Held(), expected);
 
-Offer(PrebuiltKind::Quest);
-rig.Line().ClearCalls();
-rig.Line().Fail(settling, 6, "InternalServerError");
-Press("OpenBtn");
-expected = CollectOnto(expected);
-EXPECT_LT(rig.Line().Count(settling), 6);
-rig.Wait(60);
-EXPECT_EQ(rig.Line().Count(settling), 6);
+    Offer(PrebuiltKind::Quest);
+    rig.Line().ClearCalls();
+    rig.Line().Fail(settling, 6, "InternalServerError");
+    Press("OpenBtn");
+    expected = CollectOnto(expected);
+    EXPECT_LT(rig.Line().Count(settling), 6);
+    rig.Wait(60);
+    EXPECT_EQ(rig.Line().Count(settling), 6);
 
-Offer(PrebuiltKind::Level);
-Press("OpenBtn");
-expected = CollectOnto(expected);
-ASSERT_EQ(Save().PlayerLevel, 4);
-EXPECT_NE(Held(), expected);
-Play("restart\nwait 3s");
-EXPECT_EQ(Held(), expected);
+    Offer(PrebuiltKind::Level);
+    Press("OpenBtn");
+    expected = CollectOnto(expected);
+    ASSERT_EQ(Save().PlayerLevel, 4);
+    EXPECT_NE(Held(), expected);
+    Play("restart\nwait 3s");
+    EXPECT_EQ(Held(), expected);
 }
 
 TEST_F(Chests, ARanksChestWhoseAnswersAreLostUntilARestartIsGrantedOnce) {
-StartAtLevel(3);
-Play("store PlayerSave/NetworthLevel 1\ngrant networth 1000000\nrestart\nwait 3s");
-const Goods before = Held();
-rig.Line().DropAnswer("OpenContainer", platform::FaultyTransport::always);
-Find<Networth>()->CollectNetworthUpgrade();
-Press("OpenBtn");
-Play("until ErrorMsg\nrestart\nwait 3s");
-ASSERT_EQ(Save().NetworthLevel, 1);
+    StartAtLevel(3);
+    Play("store PlayerSave/NetworthLevel 1\ngrant networth 1000000\nrestart\nwait 3s");
+    const Goods before = Held();
+    rig.Line().DropAnswer("OpenContainer", platform::FaultyTransport::always);
+    Find<Networth>()->CollectNetworthUpgrade();
+    Press("OpenBtn");
+    Play("until ErrorMsg\nrestart\nwait 3s");
+    ASSERT_EQ(Save().NetworthLevel, 1);
 
-Find<Networth>()->CollectNetworthUpgrade();
-Press("OpenBtn");
-const Goods expected = CollectOnto(before);
-EXPECT_NE(expected, before);
-EXPECT_EQ(Held(), expected);
-EXPECT_EQ(Save().NetworthLevel, 2);
+    Find<Networth>()->CollectNetworthUpgrade();
+    Press("OpenBtn");
+    const Goods expected = CollectOnto(before);
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(Held(), expected);
+    EXPECT_EQ(Save().NetworthLevel, 2);
 }
 
 TEST_F(Chests, PrizeChestsThatDoNotOpenAreAllKeptAndGrantedOnce) {
-StartAtLevel(3);
-const Goods before = Held();
-rig.Line().DropAnswer("OpenContainer", platform::FaultyTransport::always);
-for (const char* chest : {"epic_chest", "uncommon_chest"}) {
-PlayFabController::PFC->DebugContainerUnlock(chest);
-Press("OpenBtn");
-Play("until ErrorMsg\ntap AdErrorPopup/closeButton\nwait 1s");
-}
-Play("restart\nuntil TitleText Epic Chest\ntap OpenBtn");
-Goods expected = CollectOnto(before);
-Play("expect TitleText Uncommon Chest\ntap OpenBtn");
-expected = CollectOnto(expected);
-EXPECT_EQ(Held(), expected);
-Play("restart\nwait 2s\nabsent OpenBtn");
+    StartAtLevel(3);
+    const Goods before = Held();
+    rig.Line().DropAnswer("OpenContainer", platform::FaultyTransport::always);
+    for (const char* chest : {"epic_chest", "uncommon_chest"}) {
+        PlayFabController::PFC->DebugContainerUnlock(chest);
+        Press("OpenBtn");
+        Play("until ErrorMsg\ntap AdErrorPopup/closeButton\nwait 1s");
+    }
+    Play("restart\nuntil TitleText Epic Chest\ntap OpenBtn");
+    Goods expected = CollectOnto(before);
+    Play("expect TitleText Uncommon Chest\ntap OpenBtn");
+    expected = CollectOnto(expected);
+    EXPECT_EQ(Held(), expected);
+    Play("restart\nwait 2s\nabsent OpenBtn");
 }
 
 TEST_F(Chests, ADrawnChestSurvivesLostAnswersAndCountsOnce) {

@@ -55,6 +55,15 @@ TEST_F(EngagementTest, AVideoDropNeedsTheWholeVideoOrOneThatFails) {
     EXPECT_NEAR(GameHandler::GH->PlayerSave->WorkerUnits, before + 50000, 10);
 }
 
+TEST_F(EngagementTest, ThePassTakesAVideoDropWithoutTheVideo) {
+    OnlyDrop("Video", "diamonds", R"("amount": 7)");
+    Play("grant rarorozozedu 1\nwait 30s\nuntil DragonBody\ntap DragonBody");
+    const int before = Balance("DM");
+    Play("absent videoAdWatchButton\nabsent passPromotion\nexpect PuffVideoOffer Expires");
+    Play("tap passClaimButton\ntap PuffDrop/tileButton");
+    EXPECT_EQ(Balance("DM"), before + 7);
+}
+
 TEST_F(EngagementTest, TheNetworkGetsFiveAttemptsAndAPlacementThree) {
     rig.Launch();
     Ads().initializeFailures = 9;
@@ -102,8 +111,8 @@ TEST_F(EngagementTest, TheWheelPaysWhatItShowsOnceADay) {
         const int before = Balance(currency);
         Play("tap spinAdButton\nwait 6s\nrestart\nwait 2s\nabsent wheelButton");
         rig.Line().DropAnswer("CollectReward", 1);
-Play("tap Wheel/tileButton\nrestart\nfail CollectReward 1\ntap Wheel/tileButton");
-Play("tap Wheel/tileButton\nrestart\nabsent Wheel/tileButton");
+        Play("tap Wheel/tileButton\nrestart\nfail CollectReward 1\ntap Wheel/tileButton");
+        Play("tap Wheel/tileButton\nrestart\nabsent Wheel/tileButton");
         EXPECT_EQ(Balance(currency), before + 2 * engine::ParseInt(amount).value());
         Play("close 1d\nwait 1s\nescape");
         ++currencyPrizes;

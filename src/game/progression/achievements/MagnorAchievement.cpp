@@ -92,7 +92,8 @@ void MagnorAchievement::OnClaim() {
     PlayFabController::PFC->CallFunction(
         this, "CollectReward",
         {{"type", CurrentReward.rewardType},
-         {"quantity", engine::ParseInt(CurrentReward.quantity).value_or(0)}, {"receiptId", fmt::format("{}-{}", ThisAchievementType, engine::ToText(currentGoal))}},
+         {"quantity", engine::ParseInt(CurrentReward.quantity).value_or(0)},
+         {"receiptId", fmt::format("{}-{}", ThisAchievementType, engine::ToText(currentGoal))}},
         [this](const platform::FunctionResult& answer) { EndClaim(answer.Succeeded()); },
         [this](const platform::BackendError& error) {
             PlayFabController::PFC->OnErrorShared(error);

@@ -9,8 +9,8 @@
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/progression/investments/InvestmentFace.h"
 #include "game/progression/investments/InvestmentsHandler.h"
-#include "game/shell/AudioPlayer.h"
 #include "game/rewards/ReceiptId.h"
+#include "game/shell/AudioPlayer.h"
 
 namespace game {
 namespace {
@@ -202,9 +202,11 @@ void Investment::RequestYield(const std::string& function, engine::Json argument
         return;
     }
     SetCollecting(true);
-if (receiptId.empty()) { receiptId = NewReceiptId(); }
-argument["receiptId"] = receiptId;
-const auto answered = [this, amount = InvestmentState.ToCollect,
+    if (receiptId.empty()) {
+        receiptId = NewReceiptId();
+    }
+    argument["receiptId"] = receiptId;
+    const auto answered = [this, amount = InvestmentState.ToCollect,
                            ticks = InvestmentState.Ticks](const platform::FunctionResult& answer) {
         if (answer.Succeeded()) {
             TakeYield(amount, ticks);
@@ -240,7 +242,7 @@ void Investment::TakeYield(int amount, int ticks) {
     // A tick that ended while the call was on its way stays for the next collection.
     InvestmentState.ToCollect -= amount;
     InvestmentState.Ticks -= ticks;
-receiptId.clear();
+    receiptId.clear();
     isMaxed = false;
     if (IsDiamondMine()) {
         face.diamondBurst.Launch();

@@ -104,8 +104,8 @@ private:
     /// Half of the timer has passed, so activating again costs only the used share.
     bool refresh = false;
     bool collecting = false;
-/// The same for every attempt at one collection.
-std::string receiptId;
+    /// The same for every attempt at one collection.
+    std::string receiptId;
     bool purchasing = false;
     bool isNewCardFlag = false;
 

@@ -113,7 +113,9 @@ void Networth::CollectNetworthUpgrade() {
     rankUp.Close();
     LootChest& chests = *engine::Find<LootChest>();
     if (onDemandChest) {
-        chests.SpawnCloudChest(GetChestType(), {.isNetworth = true, .spinWheel = true, .openingId = fmt::format("networth-{}", Rank())});
+        chests.SpawnCloudChest(GetChestType(), {.isNetworth = true,
+                                                .spinWheel = true,
+                                                .openingId = fmt::format("networth-{}", Rank())});
     } else {
         chests.SpawnBufferedChest(GetChestType(), {.isNetworth = true}, rewardsList);
     }

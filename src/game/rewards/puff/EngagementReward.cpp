@@ -16,8 +16,8 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/UIHandler.h"
 #include "platform/Device.h"
-#include "platform/Services.h"
 #include "platform/Localization.h"
+#include "platform/Services.h"
 
 namespace game {
 namespace {
@@ -73,9 +73,9 @@ EngagementReward::EngagementReward()
     : Window("rewards/puff/FlyingBonus", ui::Layer::Floating),
       offer(Add<PuffVideoOffer>("PuffVideoOffer")) {
     adError.AddCloseButton([this] { CloseVideoAdError(); });
-adError.Add<ui::Text>("ErrorMsg", platform::Translate("Puff Video Error"));
-dragon.SetActive(false);
-dragon.Clicked.Subscribe(this, &EngagementReward::OnRewardClick);
+    adError.Add<ui::Text>("ErrorMsg", platform::Translate("Puff Video Error"));
+    dragon.SetActive(false);
+    dragon.Clicked.Subscribe(this, &EngagementReward::OnRewardClick);
     offer.passClaimButton.Clicked.Subscribe(this, [this] { DropVideoReward(false); });
 }
 
@@ -162,8 +162,9 @@ void EngagementReward::StartAnimation() {
     const float centre = engine::RandomRange(-90.f, 90.f);
     const auto fly = [this, centre](double share) {
         const auto t = static_cast<float>(share);
-        dragon.SetOffset({centre + flightSway * std::sin(t * 12), std::lerp(flightStart, flightEnd, t)});
-dragon.SetAlpha(std::min(1.F, (1 - t) / fadingShare));
+        dragon.SetOffset(
+            {centre + flightSway * std::sin(t * 12), std::lerp(flightStart, flightEnd, t)});
+        dragon.SetAlpha(std::min(1.F, (1 - t) / fadingShare));
         dragon.SetTrait("headsRight", engine::Trait(std::cos(t * 12) > 0));
     };
     flight.Kill();

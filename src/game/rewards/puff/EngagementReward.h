@@ -27,9 +27,9 @@ public:
     void DropVideoReward(bool isUnclaimed);
     /// Called by a tile that has been taken.
     void OnDropClaimed();
-/// No control opens this panel: a video that fails to show gives its drop all the same.
-void OpenVideoAdError() { adError.SetEnabled(true); }
-void CloseVideoAdError() { adError.SetEnabled(false); }
+    /// No control opens this panel: a video that fails to show gives its drop all the same.
+    void OpenVideoAdError() { adError.SetEnabled(true); }
+    void CloseVideoAdError() { adError.SetEnabled(false); }
 
     PuffVideoOffer& offer;
 
@@ -59,7 +59,7 @@ private:
     ui::Button& dragon = Add<ui::Button>("DragonBody");
     engine::Node& puffRewardPanel = Add("puffRewardPanel");
     ui::Window& adError = Add<ui::Window>("VideoAdError", "shop/AdErrorPopup", ui::Layer::Popup);
-engine::Tween flight;
+    engine::Tween flight;
     PuffReward drop;
     double timeTillSpawn = 0;
     bool dragonTimer = false;

@@ -37,7 +37,8 @@ void SpinReward::onClick() {
     } else if (std::ranges::count(serverPrizes, rewardType) > 0) {
         button.SetInteractable(false);
         PlayFabController::PFC->CallFunction(
-            this, "CollectReward", {{"type", rewardType}, {"quantity", engine::ToInt(quantity)}, {"receiptId", receiptId}},
+            this, "CollectReward",
+            {{"type", rewardType}, {"quantity", engine::ToInt(quantity)}, {"receiptId", receiptId}},
             [this](const platform::FunctionResult&) {
                 PlayFabController::PFC->GetPlayerInventory();
                 Collect();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/rewards/tiles/RewardTile.h"
 #include "game/rewards/ReceiptId.h"
+#include "game/rewards/tiles/RewardTile.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ public:
     void onClick() override;
     /// Raised when the player has the prize.
     engine::Event Collected;
-std::string receiptId = NewReceiptId();
+    std::string receiptId = NewReceiptId();
 
 protected:
     void Start() override;

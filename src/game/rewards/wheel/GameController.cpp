@@ -170,7 +170,9 @@ engine::Routine GameController::Turn(float finalAngle, bool easesIn) {
 void GameController::ClaimReward(bool isDouble) {
     popup.SetEnabled(false);
     CloseRewardWheel();
-    if (isDouble) { prizes.DoubleLast(); }
+    if (isDouble) {
+        prizes.DoubleLast();
+    }
     BuildRewards();
 }
 
@@ -179,7 +181,7 @@ void GameController::BuildRewards() {
     for (const WheelPrize& owed : prizes.Lines()) {
         auto& tile = rewardPanel.Add<SpinReward>(owed.rewardType);
         tile.Set(owed.rewardType, owed.quantity, owed.rarity);
-tile.receiptId = owed.receiptId;
+        tile.receiptId = owed.receiptId;
         for (const PieceFeatures& piece : PiecesOfWheel) {
             tile.rewardName =
                 owed.rewardType == piece.prize.kind ? piece.prize.name : tile.rewardName;

@@ -22,7 +22,8 @@ void WheelPrizes::Replace(const std::vector<WheelPrize>& lines) const {
     PlayFabController::PFC->SetUserData(false);
 }
 
-void WheelPrizes::Add(const std::string& rewardType, const std::string& rarity, int quantity) const {
+void WheelPrizes::Add(const std::string& rewardType, const std::string& rarity,
+                      int quantity) const {
     std::vector<WheelPrize> lines = Lines();
     lines.push_back({NewReceiptId(), rewardType, rarity, quantity});
     Replace(lines);

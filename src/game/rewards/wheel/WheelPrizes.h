@@ -17,7 +17,7 @@ struct WheelPrize {
 /// restart brings their tiles back.
 class WheelPrizes {
 public:
-std::vector<WheelPrize> Lines() const;
+    std::vector<WheelPrize> Lines() const;
 
     // --- Each of these writes the save ---
     void Add(const std::string& rewardType, const std::string& rarity, int quantity) const;
@@ -27,8 +27,6 @@ std::vector<WheelPrize> Lines() const;
 
 private:
     void Replace(const std::vector<WheelPrize>& lines) const;
-
-    
 };
 
 } // namespace game::FortuneWheel
