@@ -2,7 +2,9 @@
 
 #include "engine/World.h"
 #include "game/core/GameHandler.h"
+#include "platform/Attribution.h"
 #include "platform/Device.h"
+#include "platform/GamesServices.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
 
@@ -96,10 +98,23 @@ void PlayFabController::AndroidPlayfabLogin(engine::Owner owner, Done done, Fail
             treatmentGroup = result.variants.empty() ? "" : result.variants.front();
             VTD = static_cast<float>(result.profile.centsSpent) / 100;
             loggedIn = true;
+            platform::GamesServices::Current().Activate();
+            platform::Attribution::Current().SetCustomUserId(playFabID);
         });
     };
     platform::Backend().LoginWithDevice(this, platform::ThisDevice().Identifier(), true, loggedInAs,
                                         reply);
+}
+
+void PlayFabController::OnGoogleSignInClicked() {
+    const auto report = [this](const platform::BackendError& error) {
+        SendErrorToDiscord(FormatApiError(error), "API Error");
+    };
+    platform::GamesServices::Current().Authenticate(this, [this, report](const auto& authCode) {
+        if (authCode) {
+            platform::Backend().LinkGamesServices(this, *authCode, {}, report);
+        }
+    });
 }
 
 void PlayFabController::GetPlayerProfile(engine::Owner owner, Done done, Failed failed) {

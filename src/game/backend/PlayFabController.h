@@ -51,6 +51,8 @@ public:
     void AndroidPlayfabLogin(engine::Owner owner, Done done, Failed failed);
     void GetPlayerProfile(engine::Owner owner, Done done, Failed failed);
     void GetNetworthLeaderboardPosition(engine::Owner owner, Done done, Failed failed);
+    /// Signs in to the games services and links that account to the player's.
+    void OnGoogleSignInClicked();
     void GetServerTime(engine::Owner owner, Done done, Failed failed);
     std::string playFabID;
     std::string displayName;
@@ -220,7 +222,8 @@ private:
                         Answered answered = {});
     void CallUntilDone(const std::string& name, const engine::Json& argument, int attempt,
                        Done givenUp);
-    void SendUnsentCash();
+    /// Makes up for the calls that were given up while the backend could not be reached.
+    void ResumeAfterOutage();
 
     struct ChestOpening;
     void RequestChest(ChestOpening opening);
@@ -233,6 +236,7 @@ private:
     int RetryFailedContainerProcessCount = 0;
 
     std::vector<engine::Handle<engine::Node>> PersistObjects;
+    bool inventoryReadGivenUp = false;
 };
 
 } // namespace game

@@ -48,6 +48,8 @@ void PlayFabController::ReadInventory(int attempt) {
                                "API Error");
             if (attempt < mostAttempts) {
                 After(secondsBetweenAttempts, [this, attempt] { ReadInventory(attempt + 1); });
+            } else {
+                inventoryReadGivenUp = true;
             }
         });
 }
@@ -129,7 +131,10 @@ void PlayFabController::CloudCollectCash(float toCollect, const std::string& cal
                   [toCollect] { engine::Shared<UnsentCash>().amount += toCollect; });
 }
 
-void PlayFabController::SendUnsentCash() {
+void PlayFabController::ResumeAfterOutage() {
+    if (std::exchange(inventoryReadGivenUp, false)) {
+        GetPlayerInventory();
+    }
     if (const float amount = std::exchange(engine::Shared<UnsentCash>().amount, 0); amount > 0) {
         CloudCollectCash(amount, "unsent");
     }

@@ -82,7 +82,7 @@ void PlayFabController::SetUserData(bool reload) {
     WritingSave.Raise(save);
     save["PlayerSave"] = engine::ToJsonText(*root->PlayerSave);
     WritePlayerData(save, [this, root, reload] {
-        SendUnsentCash();
+        ResumeAfterOutage();
         if (reload && root) {
             root->FullReload();
         }

@@ -49,9 +49,10 @@ void PlayFabController::ParseTitleData(const platform::Documents& texts) {
     if (!GameHandler::GH) {
         Require(texts, altBiz ? "BusinessDataAlt" : "BusinessData", BusinessDataList);
         Require(texts, "GlobalVariables", Globals);
-        ReadKey(texts, altStart ? "QuestsAlt" : "Quests", Quests);
-        ReadKey(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
+        Require(texts, altStart ? "QuestsAlt" : "Quests", Quests);
+        Require(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
                 GlobalVariables::QuestsPerLevel());
+        ReadKey(texts, "Upgrades", UpgradeDictionaries::Current());
     }
     Document::ParseAll(Document::Kind::Title, texts);
     TitleDataResult = texts;

@@ -1,4 +1,5 @@
 #include "engine/Scene.h"
+#include "game/backend/FacebookHandler.h"
 #include "game/backend/MaintenanceCheck.h"
 #include "game/core/Loading.h"
 
@@ -12,6 +13,7 @@ const engine::ScenePart loading("Loading", 0, [](engine::Node& root) {
 
 const engine::ScenePart game("Game", 110, [](engine::Node& root) {
     root.Add<MaintenanceCheck>("MaintenanceCheck");
+    root.Add<FacebookHandler>("FacebookHandler");
 });
 
 } // namespace

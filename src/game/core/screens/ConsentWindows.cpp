@@ -3,6 +3,7 @@
 #include "game/core/GlobalVariables.h"
 #include "game/production/BuyPercentageButton.h"
 #include "game/shell/AudioPlayer.h"
+#include "platform/Attribution.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 
@@ -38,7 +39,9 @@ void ConsentWindows::Ask(std::function<void()> accepted) {
 
 void ConsentWindows::CheckLicense() {
     licenseAccepted = GlobalVariables::globalVariables().contains("LicenseAccepted");
-    if (!licenseAccepted) {
+    if (licenseAccepted) {
+        platform::Attribution::Current().Start();
+    } else {
         Ask([this] { AcceptLicense(); });
     }
 }
