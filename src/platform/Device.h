@@ -8,6 +8,18 @@
 
 namespace platform {
 
+/// Which of the two tutorials a new player meets. Only scripts and tests skip it.
+enum class Tutorial { Standard, Alternative, Skipped };
+
+/// A newer version of the game, as an app store describes it.
+struct UpdateInfo {
+    int availableVersion = 0;
+    /// From 0 to 5.
+    int priority = 0;
+    /// Days since it came out.
+    std::optional<int> staleness;
+};
+
 /// The machine the game runs on. This base does nothing that leaves the process and records what
 /// it was asked; the window overrides what a desktop can really do.
 class Device {
@@ -33,6 +45,10 @@ public:
     std::string systemLanguage = "English";
     /// Whether the game was started with --debug.
     bool debug = false;
+    Tutorial tutorial = Tutorial::Standard;
+    /// What the stand-in for the app store answers. A desktop has no store, so only tests set them.
+    std::optional<UpdateInfo> update;
+    bool storeFails = false;
 
     std::string clipboard;
     std::vector<std::string> openedLinks;

@@ -61,6 +61,7 @@ void PlayFabController::OnCreate() {
     DontDestroyOnLoad(*this);
     PlayerSave = std::make_shared<MagnorClasses::PlayerSave>();
     isDebug = displayFPS = platform::ThisDevice().debug;
+    altStart = platform::ThisDevice().tutorial == platform::Tutorial::Alternative;
 }
 
 void PlayFabController::DontDestroyOnLoad(engine::Node& node) {

@@ -52,7 +52,6 @@ void PlayFabController::ParseTitleData(const platform::Documents& texts) {
         Require(texts, altStart ? "QuestsAlt" : "Quests", Quests);
         Require(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
                 GlobalVariables::QuestsPerLevel());
-        ReadKey(texts, "Upgrades", UpgradeDictionaries::Current());
     }
     Document::ParseAll(Document::Kind::Title, texts);
     TitleDataResult = texts;

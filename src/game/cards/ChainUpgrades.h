@@ -15,6 +15,7 @@ public:
     void OnOpenBuildingUpgrade(std::string_view type);
     void OnGlobalUpgradeButton();
     void OnCloseBuildingUpgrade();
+    void AllowGlobalUpgrades(bool allowed) { globalUpgradesButton.SetInteractable(allowed); }
     /// Empty until the first opening.
     std::string currentOpenUpgradeType;
 

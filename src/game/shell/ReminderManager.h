@@ -10,6 +10,8 @@ public:
     // The lines say here whether their arrows are up.
     bool productionTapReminder = false;
     bool productionPurchaseReminder = false;
+
+    bool IsReminderActive() const { return productionTapReminder || productionPurchaseReminder; }
 };
 
 } // namespace game

@@ -13,6 +13,7 @@ constexpr int pollsOnLeaving = 120;
 } // namespace
 
 Rig::Rig(const RigOptions& options) : device(options.dataFolder), seeds(options.seed) {
+    device.tutorial = platform::Tutorial::Skipped;
     if (!options.dataFolder.empty()) {
         // A kept account goes on from the time at which it was left.
         const auto left = engine::DateTime::Parse(device.Preference("virtualTime").value_or(""));

@@ -285,6 +285,14 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const std::string call = arguments.Word();
         rig.Line().Fail(call, arguments.IsEmpty() ? platform::FaultyTransport::always
                                                   : engine::ToInt(arguments.Number()));
+    } else if (verb == "newcomer") {
+        const std::string variant = arguments.IsEmpty() ? "A" : arguments.Word();
+        if (variant != "A" && variant != "B") {
+            throw Failure("the tutorial's variants are A and B");
+        }
+        rig.Close();
+        rig.device.tutorial =
+            variant == "A" ? platform::Tutorial::Standard : platform::Tutorial::Alternative;
     } else if (verb == "ban") {
         rig.service->SetBanned(rig.PlayerId(), true);
     } else if (verb == "language") {

@@ -125,7 +125,7 @@ TEST_F(LoadingTest, AMissingOrMalformedTableIsReportedByName) {
         rig.service->OverrideTitleData(key, sound->TitleTexts().at(key));
     }
     Start();
-    EXPECT_TRUE(UpgradeDictionaries::Current().CashCost.contains("1"));
+    EXPECT_TRUE(PlayFabController::PFC->titleDataIsLoaded);
 }
 
 TEST_F(LoadingTest, TheGameWaitsForASlowReadAndReportsItOnce) {

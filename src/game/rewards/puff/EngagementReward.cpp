@@ -14,7 +14,7 @@
 #include "game/rewards/puff/EngageReward.h"
 #include "game/rewards/puff/PuffVideoOffer.h"
 #include "game/shell/AudioPlayer.h"
-#include "game/shell/UIHandler.h"
+#include "game/shell/FTUEReborn.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
 #include "platform/Services.h"
@@ -88,7 +88,7 @@ void EngagementReward::Start() {
 void EngagementReward::Update() {
     if (dragonActive) {
         const bool visible =
-            UIHandler::UIH->CurrentOpenWindow == "Main" && !UIHandler::UIH->ftueStepActive;
+            UIHandler::UIH->CurrentOpenWindow == "Main" && !FTUEReborn::FTUEStepIsOpen();
         dragon.SetActive(visible);
         visible ? flight.Play() : void(flight.Pause());
     } else if (GameHandler::GH->loadingComplete && Save().PlayerLevel >= 2 && !offer.IsEnabled()) {

@@ -1,0 +1,54 @@
+#include "game/shell/settings/LanguageSelect.h"
+
+#include "game/core/GameHandler.h"
+#include "platform/Localization.h"
+
+namespace game {
+
+LanguageSelect::LanguageSelect() : Window("shell/settings/LanguageSelect", ui::Layer::Popup) {
+    engine::Node& list = Add("languages");
+    for (const platform::Language& language : platform::languages) {
+        auto& button = list.Add<ui::Button>(std::string(language.name));
+        button.Clicked.Subscribe(this, [this, name = language.name] { onLanuageSelect(name); });
+        button.SetTrait("code", std::string(language.code));
+        buttons.push_back(&button);
+    }
+    AddCloseButton([this] { SetEnabled(false); });
+}
+
+void LanguageSelect::SetLocButtons() {
+    for (ui::Button* button : buttons) {
+        const bool current = button->NodeName() == platform::CurrentLanguage();
+        button->SetInteractable(!current && !awaitsReload);
+        button->SetTrait("current", current);
+    }
+}
+
+void LanguageSelect::onLanuageSelect(std::string_view language) {
+    if (!platform::HasLanguage(language)) {
+        return;
+    }
+    DisableButtons();
+    awaitsReload = true;
+    platform::SetCurrentLanguage(language);
+    GameHandler::GH->PlayerSave->CurrentLanguage = language;
+    GameHandler::GH->GetServerTime(true);
+}
+
+void LanguageSelect::DisableButtons() {
+    for (ui::Button* button : buttons) {
+        button->SetInteractable(false);
+    }
+}
+
+void LanguageSelect::Update() {
+    // No reload follows a failed save. The chosen language is offered too, to try again.
+    if (awaitsReload && GameHandler::GH->connectionError) {
+        awaitsReload = false;
+        for (ui::Button* button : buttons) {
+            button->SetInteractable(true);
+        }
+    }
+}
+
+} // namespace game

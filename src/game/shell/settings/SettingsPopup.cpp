@@ -1,0 +1,149 @@
+#include "game/shell/settings/SettingsPopup.h"
+
+#include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
+#include "game/progression/quests/LevelComplete.h"
+#include "game/shell/AudioController.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/UIHandler.h"
+#include "game/shell/settings/Feedback.h"
+#include "game/shell/settings/LanguageSelect.h"
+#include "platform/Localization.h"
+#include "platform/Services.h"
+
+namespace game {
+namespace {
+
+constexpr const char* vibrationKey = "PuffVibrate";
+constexpr float fadeDelay = 0.1F;
+constexpr float duration = 0.5F;
+constexpr float offScreen = 555;
+
+auto& Choices() {
+    return GameHandler::GH->PlayerSave->RuntimeVariables;
+}
+
+void ShowSwitch(ui::Button& button, const std::string& subject, bool on) {
+    button.SetText(subject + (on ? ": ON" : ": OFF"));
+    button.SetTrait("on", on);
+}
+
+} // namespace
+
+SettingsPopup::SettingsPopup() : Window("shell/settings/Settings", ui::Layer::Popup) {
+    UIHandler::Register(*this, "Settings Menu");
+    AddCloseButton([this] { Hide(); });
+    MusicButton.Clicked.Subscribe(this, &SettingsPopup::OnMusicClick);
+    SFXButton.Clicked.Subscribe(this, &SettingsPopup::OnSFXClick);
+    PuffVibrateButton.Clicked.Subscribe(this, &SettingsPopup::OnPuffVibrateClick);
+    PlayerIDTxt.Clicked.Subscribe(this, &SettingsPopup::OnPlayerIDClick);
+    languageButton.Clicked.Subscribe(this, &SettingsPopup::OnLanguageSelect);
+    FeedbackBtn.Clicked.Subscribe(this, &SettingsPopup::OnFeedbackClick);
+}
+
+void SettingsPopup::Start() {
+    AudioController* audio = AudioController::AC.Get();
+    ShowAudio();
+    audio->Changed.Subscribe(this, &SettingsPopup::ShowAudio);
+    previousTrackButton.Clicked.Subscribe(audio, &AudioController::OnLeftClick);
+    nextTrackButton.Clicked.Subscribe(audio, &AudioController::OnRightClick);
+    musicVolSlider.ValueChanged.Subscribe(audio, &AudioController::SetLevel);
+    fxVolSlider.ValueChanged.Subscribe(audio, &AudioController::SetEffectsLevel);
+}
+
+void SettingsPopup::Show(bool force) {
+    if (!force && (engine::Find<LevelComplete>()->levelCompleteIsActive || IsEnabled())) {
+        return;
+    }
+    SetEnabled(true);
+    ShowSwitches();
+    ShowVibration();
+    languageButton.SetText(platform::CurrentLanguage());
+    PlayerIDTxt.SetText("Player ID: <size=110%>" + PlayFabController::PFC->playFabID +
+                        " <size=90%>(Tap To Copy)");
+    PlayerIDTxt.SetTrait("copied", false);
+    VersionTxt.SetText(platform::AppVersion());
+    AudioPlayer::menuOpenFX();
+
+    OpenTween.Kill();
+    CloseTween.Kill();
+    SetAlpha(0.2F);
+    frame.SetOffset({offScreen, 0});
+    OpenTween = Animate();
+    OpenTween.Append(engine::MoveTo(frame, {}, duration, engine::Ease::OutQuart))
+        .Insert(fadeDelay, engine::FadeTo(*this, 1, duration, engine::Ease::Linear));
+}
+
+void SettingsPopup::Hide() {
+    if (CloseTween.IsPlaying()) {
+        return;
+    }
+    OpenTween.Kill();
+    CloseTween = Animate();
+    CloseTween.Append(engine::FadeTo(*this, 0, 0.3F, engine::Ease::InOutQuad)).OnComplete([this] {
+        ImmediateClose();
+    });
+    AudioPlayer::menuCloseFX();
+}
+
+void SettingsPopup::OnMusicClick() {
+    AudioPlayer::standardClickFX();
+    AudioController::AC->ToggleMusic();
+    ShowSwitches();
+}
+
+void SettingsPopup::OnSFXClick() {
+    AudioPlayer::standardClickFX();
+    AudioController::AC->ToggleSounds();
+    ShowSwitches();
+}
+
+void SettingsPopup::OnPuffVibrateClick() {
+    std::string& choice = Choices()[vibrationKey];
+    choice = choice == "true" ? "false" : "true";
+    ShowVibration();
+}
+
+void SettingsPopup::OnPlayerIDClick() {
+    PlayFabController::PFC->OnPlayerIDClick();
+    PlayerIDTxt.SetTrait("copied", true);
+}
+
+void SettingsPopup::OnLanguageSelect() {
+    LanguageSelect& window = *engine::Find<LanguageSelect>();
+    window.SetEnabled(true);
+    window.SetLocButtons();
+}
+
+void SettingsPopup::OnFeedbackClick() {
+    ImmediateClose();
+    engine::Find<Feedback>()->OpenFeedback();
+}
+
+/// Follows the sound controller, in whose words a slider's change is captioned.
+void SettingsPopup::ShowAudio() {
+    const AudioController& audio = *AudioController::AC;
+    musicVolSlider.SetValue(audio.MusicLevel());
+    fxVolSlider.SetValue(audio.EffectsLevel());
+    MusicNameText.SetText(audio.GetCurrentMusicName());
+    ShowSwitches();
+    MusicButton.SetText(audio.MusicCaption());
+    SFXButton.SetText(audio.SoundCaption());
+}
+
+void SettingsPopup::ShowSwitches() {
+    const bool music = AudioController::AC->MusicLevel() > 0.99F;
+    ShowSwitch(MusicButton, "Music", music);
+    MusicPlayerBar.SetActive(music);
+    ShowSwitch(SFXButton, "Sound", AudioController::AC->EffectsLevel() >= 0.7F);
+}
+
+void SettingsPopup::ShowVibration() {
+    ShowSwitch(PuffVibrateButton, "Puff Vibrate", Choices().value_or(vibrationKey, "") == "true");
+    if (!Choices().contains(vibrationKey)) {
+        Choices()[vibrationKey] = "false";
+        PuffVibrateButton.SetText("Puff Vibrate: Off");
+    }
+}
+
+} // namespace game

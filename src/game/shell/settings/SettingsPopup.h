@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "engine/ui/Window.h"
+
+namespace game {
+
+/// The settings window. Its choices live in the save, so they follow the account.
+class SettingsPopup : public ui::Window {
+public:
+    SettingsPopup();
+
+    /// Unless forced, not over the level-complete window and not twice.
+    void Show(bool force);
+    void Hide();
+    void ImmediateClose() { SetEnabled(false); }
+
+protected:
+    void Start() override;
+
+private:
+    void OnMusicClick();
+    void OnSFXClick();
+    void OnPuffVibrateClick();
+    void OnPlayerIDClick();
+    void OnLanguageSelect();
+    void OnFeedbackClick();
+
+    void ShowAudio();
+    void ShowSwitches();
+    void ShowVibration();
+
+    engine::Node& frame = Add("frame");
+    ui::Button& MusicButton = frame.Add<ui::Button>("MusicButton");
+    ui::Slider& musicVolSlider = frame.Add<ui::Slider>("musicVolSlider");
+    engine::Node& MusicPlayerBar = frame.Add("MusicPlayerBar");
+    ui::Text& MusicNameText = MusicPlayerBar.Add<ui::Text>("MusicNameText");
+    ui::Button& previousTrackButton = MusicPlayerBar.Add<ui::Button>("previousTrackButton");
+    ui::Button& nextTrackButton = MusicPlayerBar.Add<ui::Button>("nextTrackButton");
+    ui::Button& SFXButton = frame.Add<ui::Button>("SFXButton");
+    ui::Slider& fxVolSlider = frame.Add<ui::Slider>("fxVolSlider");
+    ui::Button& PuffVibrateButton = frame.Add<ui::Button>("PuffVibrateButton");
+    ui::Button& languageButton = frame.Add<ui::Button>("languageButton");
+    ui::Button& FeedbackBtn = frame.Add<ui::Button>("FeedbackBtn");
+    ui::Button& PlayerIDTxt = frame.Add<ui::Button>("PlayerIDTxt");
+    ui::Text& VersionTxt = frame.Add<ui::Text>("VersionTxt");
+
+    engine::Tween OpenTween;
+    engine::Tween CloseTween;
+};
+
+} // namespace game
