@@ -48,6 +48,16 @@ void AutoPlayer::PlayToLevel(int wanted) {
     }
 }
 
+void AutoPlayer::PlayUntilShown(const std::string& path) {
+    while (FindShown(path).empty()) {
+        if (played > 3600) {
+            throw Failure(path + " did not come up");
+        }
+        Step();
+    }
+    rig.Wait(secondsPerTap);
+}
+
 void AutoPlayer::Step() {
     const engine::DateTime before = rig.serverClock.UtcNow();
     const Screen screen;
@@ -107,6 +117,16 @@ bool AutoPlayer::TapAny(const Screen& screen, std::span<const Habit> habits) {
 }
 
 bool AutoPlayer::FollowGuide(const Screen& screen) {
+    static const Habit guided[] = {
+        {"Tutorial/okayButton"},
+        {"infoButton", 1,
+         [](const ui::Button& line) {
+             return ShownPart(*line.Parent(), "upgradeTutorialArrow") != nullptr;
+         }},
+    };
+    if (TapAny(screen, guided)) {
+        return true;
+    }
     for (engine::Node* node : screen.nodes) {
         const auto* pointer = dynamic_cast<ui::Pointer*>(node);
         auto* target = pointer ? dynamic_cast<ui::Button*>(pointer->Target().Get()) : nullptr;

@@ -158,11 +158,15 @@ bool Script::PlayGesture(const std::string& verb, Arguments& arguments) {
         auto& slider = Reach<ui::Slider>(arguments.Word(), "a slider");
         hands.Drag(slider, static_cast<float>(arguments.Number()));
     } else if (verb == "autoplay") {
-        if (arguments.Word() != "level") {
-            throw Failure("write: autoplay level N");
-        }
+        const std::string goal = arguments.Word();
         Start();
-        AutoPlayer(rig, hands, out).PlayToLevel(engine::ToInt(arguments.Number()));
+        if (goal == "level") {
+            AutoPlayer(rig, hands, out).PlayToLevel(engine::ToInt(arguments.Number()));
+        } else if (goal == "until") {
+            AutoPlayer(rig, hands, out).PlayUntilShown(arguments.Word());
+        } else {
+            throw Failure("write: autoplay level N, or autoplay until PATH");
+        }
     } else if (verb == "escape") {
         Start();
         hands.Escape();

@@ -1,0 +1,108 @@
+#include "game/shell/services/LocalPushNotifications.h"
+
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
+#include "game/core/GlobalVariables.h"
+#include "game/factory/Factory.h"
+#include "game/factory/lanes/FactoryLane.h"
+#include "game/production/BusinessCanvasController.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/VrdResearch.h"
+#include "game/rewards/FreeChests.h"
+#include "game/shell/services/DeviceBanner.h"
+#include "game/shell/services/NoticePlan.h"
+#include "platform/Services.h"
+
+namespace game {
+namespace {
+
+const platform::NotificationChannel channels[] = {
+    {"channel_general", "General Notifications", "Notifications for general news and events."},
+    {"channel_chests", "Free Chests", "Notifications for free Chests."},
+    {"channel_trains", "Train Rewards", "Notifications for when a train reward is waiting."},
+    {"channel_factory", "Factory completions",
+     "Notifications for when a factory production completed."},
+    {"channel_research", "Research completions", "Notifications for when a research completed."},
+    {"channel_live_events", "Live Events", "Notifications for when live events."},
+};
+
+double CardIndustryProgress() {
+    const auto& states = GlobalVariables::InvestmentStates();
+    const auto found =
+        std::ranges::find(states, "Upgrade Card Industry", &MagnorClasses::InvestmentState::Name);
+    return found == states.end() ? 0 : found->CurrentProgress;
+}
+
+LeavingState Gather() {
+    const MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
+    const FreeChests& chests = *engine::Find<FreeChests>();
+    LeavingState state{.localNow = engine::DeviceLocalNow(),
+                       .playerLevel = save.PlayerLevel,
+                       .hasPass = PlayFabController::PFC->divozodIdorIsActive,
+                       .chestsReady = chests.chestsReady,
+                       .timeTillNextChest = chests.timeTillNextChest,
+                       .productionBoost = save.ProductionBoostTimeLeft};
+    for (const engine::DateTime time : save.FreeChestTimes) {
+        state.freeChestTimes.push_back((time - engine::DeviceUtcNow()).TotalSeconds());
+    }
+    if (save.RuntimeVariables.value_or("CardIndustryNotification", "") == "true") {
+        state.cardIndustryProgress = CardIndustryProgress();
+    }
+    for (const FactoryLane* lane : Factory::FactoryPage->ProductionLanes) {
+        if (const auto left = lane->GetRemainingTime()) {
+            state.factoryLanes.push_back(*left);
+        }
+    }
+    if (const VrdResearch* research = ResearchController::Controller->CurrentResearching;
+        research && research->RemainingTime) {
+        state.research = {research->Info.Name, *research->RemainingTime};
+    }
+    return state;
+}
+
+} // namespace
+
+LocalPushNotifications::LocalPushNotifications() : notifications(platform::ThisDevice()) {
+    for (const platform::NotificationChannel& channel : channels) {
+        notifications.RegisterChannel(channel);
+    }
+}
+
+void LocalPushNotifications::OnApplicationFocus(bool focused) {
+    if (focused) {
+        engine::Log("Push Notification Deleting Notifications.");
+        OnReturn();
+    } else {
+        StopAllRoutines();
+        PlayFabController::PFC->Log(LogPriority::Low, "Push Notification Setting Notifications.");
+        notifications.Schedule(PlanNotices(Gather()));
+    }
+}
+
+void LocalPushNotifications::OnReturn() {
+    if (const auto due = notifications.LatestDue(engine::DeviceLocalNow())) {
+        StartRoutine(Present(*due));
+    } else {
+        notifications.CancelAll();
+    }
+}
+
+engine::Routine LocalPushNotifications::Present(platform::Notice notice) {
+    // A long absence reloads the game; the notice then stays scheduled for the new scene to find.
+    do {
+        co_await engine::Seconds{1};
+    } while (!GameHandler::GH->loadingComplete);
+    notifications.CancelAll();
+    engine::Find<DeviceBanner>()->Post(
+        {notice.title, notice.text, [channel = notice.channel] { OnNoticeOpened(channel); }});
+}
+
+void LocalPushNotifications::OnNoticeOpened(const std::string& channel) {
+    if (channel == "channel_trains") {
+        engine::Find<BusinessCanvasController>()->OnTrainDepotClick();
+    }
+    PlayFabController::PFC->NotificationOpenedEvent(channel);
+}
+
+} // namespace game

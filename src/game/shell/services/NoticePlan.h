@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Notifications.h"
+
+namespace game {
+
+/// What the game holds as the player leaves. All times are seconds from then.
+struct LeavingState {
+    struct Countdown {
+        std::string name;
+        double seconds = 0;
+    };
+
+    engine::DateTime localNow;
+    int playerLevel = 1;
+    bool hasPass = false;
+    /// The schedule of the free chests, those that are ready included.
+    std::vector<double> freeChestTimes = {};
+    int chestsReady = 0;
+    double timeTillNextChest = 0;
+    /// The trains on their way, by destination.
+    std::vector<Countdown> trains = {};
+    /// How far the card industry has come, if the player asked to be told.
+    std::optional<double> cardIndustryProgress = {};
+    std::vector<double> factoryLanes = {};
+    std::optional<Countdown> research = {};
+    double productionBoost = 0;
+    double carouselRefresh = 0;
+};
+
+/// The notices that call the player back.
+std::vector<platform::Notice> PlanNotices(const LeavingState& state);
+
+} // namespace game
