@@ -154,7 +154,7 @@ NodeItem {
             }
         }
         HintArrow { x: 104; y: 32; rotation: 90; node: row.node.child("tapTutorialArrow") }
-        HintArrow { x: 76 + open.barWidth; y: 58; rotation: 90; node: row.node.child("buyTutorialArrow") }
+        HintArrow { x: Math.min(76 + open.barWidth, 440); y: 58; rotation: 90; node: row.node.child("buyTutorialArrow") }
         HintArrow { x: info.x - 56; y: info.y + info.height / 2 - 30; rotation: -90; node: row.node.child("upgradeTutorialArrow") }
 
         NumberAnimation {

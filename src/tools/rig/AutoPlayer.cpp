@@ -50,7 +50,7 @@ void AutoPlayer::PlayToLevel(int wanted) {
 
 void AutoPlayer::PlayUntilShown(const std::string& path) {
     while (FindShown(path).empty()) {
-        if (played > 3600) {
+        if (played > visitLength) {
             throw Failure(path + " did not come up");
         }
         Step();
@@ -64,8 +64,8 @@ void AutoPlayer::Step() {
     NoteLevel(screen);
     if (screen.modal) {
         WorkWindow(screen);
-    } else {
-        lastOnMainScreen = played;
+    } else if (played - std::exchange(lastOnMainScreen, played) < 1.5 * secondsPerTap) {
+        // Back from a window, the player first takes the screen in.
         ReadQuests(screen);
         FollowGuide(screen) || TapAny(screen, MainHabits()) || WorkLines(screen) ||
             WorkFactory(screen) || WorkDepot(screen) || TurnPage(screen);
@@ -100,7 +100,14 @@ bool AutoPlayer::Tap(ui::Button& button, double pause) {
         last->second = played;
     }
     engine::Log("tap " + button.Path());
-    hands.Press(button);
+    try {
+        hands.Press(button);
+    } catch (const Failure&) {
+        // The flying bonus comes in from beyond the edge and passes over other buttons.
+        if (FindShown("DragonBody").empty()) {
+            throw;
+        }
+    }
     hands.Release();
     return true;
 }

@@ -23,7 +23,7 @@ public:
 
     /// Throws a Failure when a level takes a month or a window cannot be left.
     void PlayToLevel(int level);
-    /// Without leaving; throws a Failure after an hour of play.
+    /// Throws a Failure when that takes more than one visit.
     void PlayUntilShown(const std::string& path);
     /// Looks at the screen and does one thing, or waits a moment.
     void Step();

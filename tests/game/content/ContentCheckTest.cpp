@@ -23,7 +23,6 @@ TEST(ContentCheck, MistakesAreNamed) {
     tables["BuildingBUnlockCost"] = "1.5 M";
     content.SetTitleData("GlobalVariables", tables.dump());
     content.SetTitleData("Upgrades", std::nullopt);
-    content.SetTitleData("QuestsPerLevelAlt", R"({"1": []})");
     content.SetTitleData("Settings", R"({"DefaultCatalogVer": "Nowhere"})");
     platform::CatalogItem lookalike;
     lookalike.catalogVersion = "Main";
@@ -33,7 +32,7 @@ TEST(ContentCheck, MistakesAreNamed) {
     const auto problems = FindProblems(content);
 
     for (const char* expected :
-         {"B5Speed has fewer", "R2P7Power", "1.5 M", "Upgrades: ", "taken for GCash", "Title data: QuestsPerLevelAlt", "below FullReloadThreshold", "Nowhere"}) {
+         {"B5Speed has fewer", "R2P7Power", "1.5 M", "Upgrades: ", "taken for GCash", "Title data: Upgrades", "below FullReloadThreshold", "Nowhere"}) {
         EXPECT_THAT(problems, Contains(HasSubstr(expected)));
     }
 }

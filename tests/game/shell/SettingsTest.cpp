@@ -63,7 +63,7 @@ TEST_F(SettingsTest, FeedbackThanksOnlyForWhatWasStored) {
         Play(std::string("type emailInput ") + address);
         EXPECT_EQ(CanTap("submitButton"), valid) << address;
     }
-    Play("type messageInput " + std::string(9000, 'x'));
+    rig.Line().Answer("feedback", R"({"result": {"Status": "Error", "Message": "No"}})", 1);
     Play("tap submitButton\nabsent feedbackPost\ntype messageInput More gnomes, please");
     Play("tap submitButton\nexpect feedbackPost");
     const auto stored = rig.service->Journal(server::JournalKind::Feedback);

@@ -5,7 +5,7 @@ import "../../controls"
 NodeItem {
     id: overlay
 
-    readonly property int aboveTabs: 806
+    readonly property int aboveTabs: 756
     readonly property int midScreen: 640
     readonly property int belowDialog: 956
     // Each hint's terms, and where its lower edge is.
@@ -52,6 +52,7 @@ NodeItem {
         GameButton {
             id: okay
             node: overlay.node.find("okayButton")
+            visible: node.exists
             anchors { right: parent.right; rightMargin: 32; bottom: parent.bottom; bottomMargin: 6 }
             width: 150
             height: 54
@@ -59,6 +60,6 @@ NodeItem {
             text: Theme.term("OKAY")
         }
     }
-    GamePointer { node: overlay.node.find("pointer") }
+    GamePointer { node: overlay.node.find("pointer"); visible: node.exists && node.visible }
     NumberAnimation { id: entrance; running: true; target: guide; property: "opacity"; from: 0; to: 1; duration: 160 }
 }
