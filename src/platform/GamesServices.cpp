@@ -15,7 +15,8 @@ void GamesServices::Authenticate(engine::Owner owner, SignedIn answered) const {
     if (active && !declines) {
         authCode = "local:" + ThisDevice().Identifier();
     }
-    engine::Defer(std::move(owner), [answered = std::move(answered), authCode] { answered(authCode); });
+    engine::Defer(std::move(owner),
+                  [answered = std::move(answered), authCode] { answered(authCode); });
 }
 
 } // namespace platform

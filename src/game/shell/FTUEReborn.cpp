@@ -87,7 +87,8 @@ void FTUEReborn::AimArrows() {
     workersFTUEone.PointAt([] { return &Find<WorkerDisplay>()->CollectButton(0); });
     workersFTUEtwo.PointAt([] { return &Find<TopBar>()->workerInfoButton; });
     buildingUpgradeOne.PointAt([] { return &Find<ChainUpgrades>()->ChainButton(0); });
-    buildingUpgradeThree.PointAt([] { return Find<ChainUpgrades>()->FindChild("frame/tiles/B1Speed/mainButton"); });
+    buildingUpgradeThree.PointAt(
+        [] { return Find<ChainUpgrades>()->FindChild("frame/tiles/B1Speed/mainButton"); });
     cardUpgradeFTUEArrow.PointAt(
         [] { return Find<CardUpgradeWindow>()->FindDescendant("purchaseButton"); });
 }

@@ -31,7 +31,8 @@ struct SavedBuilding {
 
 bool IsBought(const Player& player, const FirstUpgrade& upgrade) {
     if (!upgrade.line) {
-        return engine::FromJson<SavedBuilding>(player.Read(Scope::Player, "PlayerSave")).B1SpeedLevel > 0;
+        return engine::FromJson<SavedBuilding>(player.Read(Scope::Player, "PlayerSave"))
+                   .B1SpeedLevel > 0;
     }
     const auto lines =
         engine::FromJson<std::vector<SavedTier>>(player.Read(Scope::Player, "BusinessStates"));
@@ -42,7 +43,8 @@ bool IsBought(const Player& player, const FirstUpgrade& upgrade) {
 
 /// Tops the player up to the upgrade's price. It never just adds, since a step asks repeatedly.
 engine::Json FTUECheck(Call& call) {
-    const auto* upgrade = std::ranges::find(firstUpgrades, call.args.Text("ftue"), &FirstUpgrade::step);
+    const auto* upgrade =
+        std::ranges::find(firstUpgrades, call.args.Text("ftue"), &FirstUpgrade::step);
     if (upgrade == std::end(firstUpgrades)) {
         Arguments::Reject("ftue", "manager, clones or level3");
     }
@@ -50,8 +52,10 @@ engine::Json FTUECheck(Call& call) {
         return TextSuccess();
     }
     const engine::Json& tables = call.content.TitleData("GlobalVariables");
-    const int cards = tables.at(upgrade->line ? "ProductionUpgradeBreaks" : "BuildingUpgradeBreaks").at(0);
-    const double cash = tables.at(upgrade->line ? "ProductionUpgradeCost" : "BuildingUpgradeCosts").at(0);
+    const int cards =
+        tables.at(upgrade->line ? "ProductionUpgradeBreaks" : "BuildingUpgradeBreaks").at(0);
+    const double cash =
+        tables.at(upgrade->line ? "ProductionUpgradeCost" : "BuildingUpgradeCosts").at(0);
     if (const int missing = cards - call.player.CountOf(upgrade->card); missing > 0) {
         call.player.GrantItem(upgrade->card, missing);
     }

@@ -17,7 +17,8 @@ void CheckTitleDataLoads(Check& check) {
 }
 
 void CheckTermsLoad(Check& check) {
-    check.Require(!platform::LoadTerms(engine::ContentDirectory() / "terms").empty(), "there are none");
+    check.Require(!platform::LoadTerms(engine::ContentDirectory() / "terms").empty(),
+                  "there are none");
 }
 
 void CheckClientSettings(Check& check) {
@@ -29,7 +30,8 @@ void CheckClientSettings(Check& check) {
     // Some purchases name the default catalog whichever one was read.
     for (const game::CatalogChoice& choice : settings.CatalogInfo) {
         check.Require(choice.CatalogVer == settings.DefaultCatalogVer,
-                      "CatalogInfo gives client {} another catalog than the default", choice.ClientVer);
+                      "CatalogInfo gives client {} another catalog than the default",
+                      choice.ClientVer);
     }
     check.Require(!check.content.Catalog(settings.DefaultCatalogVer).empty(),
                   "DefaultCatalogVer names an empty catalog");

@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
     CLI::App app("Checks the game's content and prints a line for each problem.");
     CLI11_PARSE(app, argc, argv);
     try {
-        const auto problems = content::FindProblems(server::Content::Load(engine::ContentDirectory()));
+        const auto problems =
+            content::FindProblems(server::Content::Load(engine::ContentDirectory()));
         for (const std::string& problem : problems) {
             fmt::print(stderr, "{}\n", problem);
         }

@@ -19,15 +19,19 @@ class LoadingTest : public GameTest {
 protected:
     static constexpr int storedQuests = 77;
 
-    void SetUp() override { Play("store PlayerSave/LifetimeQuests " + std::to_string(storedQuests)); }
+    void SetUp() override {
+        Play("store PlayerSave/LifetimeQuests " + std::to_string(storedQuests));
+    }
 
     platform::Documents StoredTexts() {
         platform::Documents texts;
-        rig.WithPlayer([&](server::Player& player) { texts = player.Documents(server::Scope::Player); });
+        rig.WithPlayer(
+            [&](server::Player& player) { texts = player.Documents(server::Scope::Player); });
         return texts;
     }
     void StoreText(const std::string& key, const std::string& text) {
-        rig.WithPlayer([&](server::Player& player) { player.WriteText(server::Scope::Player, key, text); });
+        rig.WithPlayer(
+            [&](server::Player& player) { player.WriteText(server::Scope::Player, key, text); });
     }
     std::string Reports() {
         std::string reports;
@@ -37,7 +41,8 @@ protected:
         return reports;
     }
     void SetMaintenance(bool on, const std::string& until = "") {
-        Play("title Settings " + engine::DumpJson({{"Maintenance", on}, {"EstimatedMaintenanceTime", until}}));
+        Play("title Settings " +
+             engine::DumpJson({{"Maintenance", on}, {"EstimatedMaintenanceTime", until}}));
     }
     std::string InSeconds(double seconds) {
         return (rig.deviceClock.UtcNow() + engine::TimeSpan::FromSeconds(seconds)).ToUsText();
@@ -114,7 +119,8 @@ TEST_F(LoadingTest, ADamagedSaveIsReportedAndNeverOverwritten) {
 
 TEST_F(LoadingTest, AMissingOrMalformedTableIsReportedByName) {
     const auto sound = rig.service->CurrentContent();
-    for (const char* key : {"Settings", "BusinessData", "GlobalVariables", "Quests", "QuestsPerLevel", "VerdonaResearches"}) {
+    for (const char* key : {"Settings", "BusinessData", "GlobalVariables", "Quests",
+                            "QuestsPerLevel", "VerdonaResearches"}) {
         for (const auto& text : {std::optional<std::string>(), std::optional<std::string>("[[")}) {
             SCOPED_TRACE(key);
             rig.service->OverrideTitleData(key, text);

@@ -32,7 +32,8 @@ TEST(ContentCheck, MistakesAreNamed) {
     const auto problems = FindProblems(content);
 
     for (const char* expected :
-         {"B5Speed has fewer", "R2P7Power", "1.5 M", "Upgrades: ", "taken for GCash", "Title data: Upgrades", "below FullReloadThreshold", "Nowhere"}) {
+         {"B5Speed has fewer", "R2P7Power", "1.5 M", "Upgrades: ", "taken for GCash",
+          "Title data: Upgrades", "below FullReloadThreshold", "Nowhere"}) {
         EXPECT_THAT(problems, Contains(HasSubstr(expected)));
     }
 }

@@ -90,9 +90,18 @@ TEST_F(DeviceServicesTest, ANoticeThatFellDueIsShownOnReturnAndThenCancelled) {
     EXPECT_EQ(platform::Notifications(rig.device).Scheduled().size(), 5U);
     Play("until DeviceBanner It's been 2 days\ntap DeviceBanner/openButton\nabsent DeviceBanner");
     EXPECT_TRUE(platform::Notifications(rig.device).Scheduled().empty());
-    EXPECT_THAT(rig.service->Journal(server::JournalKind::PlayerEvent),
-                testing::Contains(testing::Field(&server::JournalRow::body,
-                                                 HasSubstr("channel_general"))));
+    EXPECT_THAT(
+        rig.service->Journal(server::JournalKind::PlayerEvent),
+        testing::Contains(testing::Field(&server::JournalRow::body, HasSubstr("channel_general"))));
+}
+
+TEST_F(DeviceServicesTest, TheChestNoticeOpensTheShop) {
+    Play(R"(include parts/level-5.txt
+            wait 5s
+            close 125m
+            until DeviceBanner hest
+            tap DeviceBanner/openButton
+            until FreeChestSection)");
 }
 
 TEST_F(DeviceServicesTest, OnlyAnAvailableUpdateIsStarted) {

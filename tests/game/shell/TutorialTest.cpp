@@ -70,10 +70,11 @@ TEST_F(TutorialTest, AFrenchDeviceReloadsInFrenchAndStillMeetsEveryStep) {
     EXPECT_TRUE(platform::Attribution::Current().IsStarted());
 
     Play("autoplay level 4");
-    EXPECT_THAT(Reported(), IsSupersetOf({"quest_intro", "quest_intro_finished", "clones_intro",
-                                          "second_quest_intro", "buy_clones_complete",
-                                          "automate_plants_one", "automate_plants_complete",
-                                          "automate_clones_complete", "building_upgrade_complete"}));
+    EXPECT_THAT(
+        Reported(),
+        IsSupersetOf({"quest_intro", "quest_intro_finished", "clones_intro", "second_quest_intro",
+                      "buy_clones_complete", "automate_plants_one", "automate_plants_complete",
+                      "automate_clones_complete", "building_upgrade_complete"}));
 }
 
 TEST_F(TutorialTest, TheWorkerHintsEndInTheWorkerPanel) {

@@ -6,12 +6,16 @@
 #include "game/core/GlobalVariables.h"
 #include "game/factory/Factory.h"
 #include "game/factory/lanes/FactoryLane.h"
+#include "game/factory/trains/TrainController.h"
+#include "game/factory/trains/TrainLane.h"
 #include "game/production/BusinessCanvasController.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/VrdResearch.h"
 #include "game/rewards/FreeChests.h"
 #include "game/shell/services/DeviceBanner.h"
 #include "game/shell/services/NoticePlan.h"
+#include "game/shop/PawnShop.h"
+#include "game/shop/carousel/CarouselHandler.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -41,13 +45,23 @@ LeavingState Gather() {
                        .playerLevel = save.PlayerLevel,
                        .hasPass = PlayFabController::PFC->divozodIdorIsActive,
                        .chestsReady = chests.chestsReady,
-                       .timeTillNextChest = chests.timeTillNextChest,
-                       .productionBoost = save.ProductionBoostTimeLeft};
+                       .productionBoost = save.ProductionBoostTimeLeft,
+                       .carouselRefresh = engine::Find<CarouselHandler>()->TimeTillRefresh()};
     for (const engine::DateTime time : save.FreeChestTimes) {
         state.freeChestTimes.push_back((time - engine::DeviceUtcNow()).TotalSeconds());
     }
+    // Not the shop's countdown, which stands at zero while a chest waits.
+    if (const auto next = std::ranges::upper_bound(state.freeChestTimes, 0.0);
+        next != state.freeChestTimes.end()) {
+        state.timeTillNextChest = *next;
+    }
     if (save.RuntimeVariables.value_or("CardIndustryNotification", "") == "true") {
         state.cardIndustryProgress = CardIndustryProgress();
+    }
+    for (const TrainLane* lane : TrainController::Controller->Trains) {
+        if (const auto shipped = lane->GetShippedTime(); shipped && shipped->TimeRemaining) {
+            state.trains.push_back({shipped->Destination.Name, *shipped->TimeRemaining});
+        }
     }
     for (const FactoryLane* lane : Factory::FactoryPage->ProductionLanes) {
         if (const auto left = lane->GetRemainingTime()) {
@@ -99,7 +113,11 @@ engine::Routine LocalPushNotifications::Present(platform::Notice notice) {
 }
 
 void LocalPushNotifications::OnNoticeOpened(const std::string& channel) {
-    if (channel == "channel_trains") {
+    if (channel == "channel_chests") {
+        GameHandler::GH->CloseAllWindows();
+        engine::Find<PawnShop>()->OpenPawnShop(true);
+    } else if (channel == "channel_trains") {
+        GameHandler::GH->CloseAllWindows();
         engine::Find<BusinessCanvasController>()->OnTrainDepotClick();
     }
     PlayFabController::PFC->NotificationOpenedEvent(channel);

@@ -57,9 +57,9 @@ void Set420Notification(Plan& plan) {
 void SetReengagementDaysNotifications(Plan& plan) {
     for (const int days : daysToRememberPlayer) {
         if (days < 7) {
-            plan.Add("channel_general", days * day, "You alright boss?",
-                     fmt::format("It's been {} days. This Verdona ain't gonna grow itself boss.",
-                                 days));
+            plan.Add(
+                "channel_general", days * day, "You alright boss?",
+                fmt::format("It's been {} days. This Verdona ain't gonna grow itself boss.", days));
         } else if (days == 7) {
             plan.Add("channel_general", days * day, "Startin' to get worried boss...",
                      "It's been a long week! Let's chill out and get some things done in our "

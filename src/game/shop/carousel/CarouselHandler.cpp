@@ -73,10 +73,13 @@ engine::Routine CarouselHandler::Init() {
     Every(0.25, [this] { Tick(); });
 }
 
+double CarouselHandler::TimeTillRefresh() const {
+    return (shop::NextCarousel(readOnlyCarouselData.Generated) - engine::DeviceUtcNow())
+        .TotalSeconds();
+}
+
 void CarouselHandler::Tick() {
-    const double timeTillRefresh =
-        (shop::NextCarousel(readOnlyCarouselData.Generated) - engine::DeviceUtcNow())
-            .TotalSeconds();
+    const double timeTillRefresh = TimeTillRefresh();
     if (timeTillRefresh <= 0 && engine::GameTime() >= nextCheck && !isPurchasing) {
         CheckCarousel();
     }

@@ -18,6 +18,9 @@ public:
     /// Shows the tiles one after another.
     void FadeIn();
 
+    /// Seconds; not above 0 once the strip is due.
+    double TimeTillRefresh() const;
+
     void PurchaseCarouselItem(CarouselItem& tile);
     void PurchaseCarouselRefresh();
     /// While set, the tiles and the refresh button do nothing.
