@@ -16,6 +16,8 @@ public:
 
     /// The modal window that takes the taps meant for `node`, if any.
     Window* Covering(const engine::Node& node);
+    /// Puts a window that is already shown on top of its layer.
+    void BringToFront(Window& window) { window.shownAt = ++appearances; }
     /// What Escape does. Returns whether a window had a close button to press.
     bool CloseTop();
 

@@ -1,6 +1,7 @@
 #include "game/rewards/LootChestSeq.h"
 
 #include "engine/World.h"
+#include "engine/ui/WindowStack.h"
 #include "game/core/Inventory.h"
 #include "game/rewards/LootCard.h"
 #include "game/rewards/LootChest.h"
@@ -82,6 +83,7 @@ void LootChestSeq::Show(LootChestType type) {
     IdleSpark.Play();
     SetAlpha(1);
     SetEnabled(true);
+    engine::Shared<ui::WindowStack>().BringToFront(*this);
 }
 
 void LootChestSeq::ResetSequence() {

@@ -1,3 +1,5 @@
+#include "engine/World.h"
+#include "engine/ui/WindowStack.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/production/BuildingPage.h"
@@ -89,6 +91,10 @@ engine::Routine QuestHandler::CashCollectionCountdown() {
     band.questAreaBlocker.SetActive(true);
     band.collectingCashPanel.SetActive(true);
     co_await engine::Seconds{cashCollectionSeconds};
+    // Whatever the player has opened meanwhile, a chest above all, is finished first.
+    while (engine::Shared<ui::WindowStack>().Covering(band)) {
+        co_await engine::NextFrame{};
+    }
     band.collectingCashPanel.SetActive(false);
     OpenLevelComplete();
     for (int building = 0; building < productionBuildings; ++building) {
