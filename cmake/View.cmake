@@ -10,16 +10,27 @@ qt_add_qml_module(verdona_view URI Verdona VERSION 1.0 NO_PLUGIN DEPENDENCIES Qt
 target_include_directories(verdona_view PUBLIC src PRIVATE src/app/view)
 target_link_libraries(verdona_view PUBLIC Qt6::Quick Qt6::Svg)
 
-file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
-add_executable(verdona ${app_sources})
-target_link_libraries(verdona PRIVATE verdona_view verdona_game verdona_service Qt6::Multimedia CLI11::CLI11)
+add_library(verdona_host STATIC src/app/Host.cpp)
+target_link_libraries(verdona_host PUBLIC verdona_view)
+
+add_executable(verdona src/app/main.cpp src/app/AudioOutput.cpp src/app/DesktopDevice.cpp)
+target_link_libraries(verdona PRIVATE verdona_host verdona_game verdona_service Qt6::Multimedia CLI11::CLI11)
 add_dependencies(verdona sounds)
 install(TARGETS verdona)
 install(FILES src/app/verdona.desktop DESTINATION share/applications)
 install(FILES content/art/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME verdona.svg)
 
-add_executable(verdona-drive src/tools/drive/main.cpp src/tools/drive/ViewHands.cpp)
-target_link_libraries(verdona-drive PRIVATE verdona_view verdona_rig Qt6::Test CLI11::CLI11)
+add_library(verdona_hands STATIC src/tools/drive/ViewHands.cpp)
+target_link_libraries(verdona_hands PUBLIC verdona_view Qt6::Test)
+
+add_executable(verdona-drive src/tools/drive/main.cpp)
+target_link_libraries(verdona-drive PRIVATE verdona_hands verdona_rig CLI11::CLI11)
+
+verdona_sources(view_benchmark_sources benchmarks/view)
+add_library(verdona_view_benchmarks OBJECT ${view_benchmark_sources})
+target_link_libraries(verdona_view_benchmarks PUBLIC verdona_host verdona_hands benchmark::benchmark)
+target_link_libraries(verdona-bench PRIVATE verdona_view_benchmarks)
+add_dependencies(verdona-bench verdona)
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)

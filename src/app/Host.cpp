@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "app/view/Bridge.h"
+#include "game/core/GameHandler.h"
 #include "platform/Device.h"
 #include "platform/backend/BackendClient.h"
 
@@ -41,6 +42,9 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
         SetMinimised(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
     });
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
+        animations.install();
+    }
     connect(&timer, &QTimer::timeout, this, &Host::Tick);
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(frameMilliseconds);
@@ -68,6 +72,10 @@ void Host::Tick() {
     if (!run.World().IsAway()) {
         run.Frame(std::min(seconds, longestFrame));
         Bridge::Instance().Sync();
+        if (animations.isRunning()) {
+            animations.advance();
+        }
+        NoticeReady();
         if (run.World().FrameCount() == framesBeforeSound) {
             PlayingChanged.Raise(true);
         }
@@ -76,6 +84,15 @@ void Host::Tick() {
     }
     if (device.quitRequested) {
         QGuiApplication::exit();
+    }
+}
+
+void Host::NoticeReady() {
+    if (!ready && game::GameHandler::GH && game::GameHandler::GH->loadingComplete) {
+        ready = true;
+        connect(
+            &window, &QQuickWindow::frameSwapped, this, [] { engine::Log(readyMessage); },
+            Qt::SingleShotConnection);
     }
 }
 
@@ -95,6 +112,8 @@ void Host::NoticeSuspend() {
 void Host::SetMinimised(bool minimised) {
     if (minimised != run.World().IsAway()) {
         run.World().SetAway(minimised);
+        // Animations run only while their items are visible.
+        window.rootObject()->setVisible(!minimised);
         timer.start(minimised ? minimisedMilliseconds : frameMilliseconds);
         sinceFrame.start();
         PlayingChanged.Raise(!minimised);

@@ -3,6 +3,7 @@
 #include "app/view/GameWindow.h"
 #include "game/core/GameRun.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -14,6 +15,9 @@ public:
     Host(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device);
     /// Waits, for a bounded time, for the writes that leaving starts.
     ~Host() override;
+
+    /// Logged once, when the main screen has first been drawn and takes taps.
+    static constexpr const char* readyMessage = "The main screen is ready";
 
     /// Raised with false when the window is minimised, and with true when the game plays again.
     engine::EventOf<bool> PlayingChanged;
@@ -27,6 +31,7 @@ private:
     };
 
     void Tick();
+    void NoticeReady();
     void NoticeSuspend();
     void SetMinimised(bool minimised);
 
@@ -34,11 +39,15 @@ private:
     platform::Device& device;
     DeviceClock clock;
     game::GameRun run;
+    /// The software renderer would move the animations on a timer of its own, and so draw between
+    /// the game's frames as well.
+    QAnimationDriver animations;
     GameWindow window;
     QTimer timer;
     QElapsedTimer sinceFrame;
     engine::DateTime lastTick;
     double secondsSuspended;
+    bool ready = false;
 };
 
 } // namespace app

@@ -32,6 +32,7 @@ GameWindow::GameWindow() {
     setResizeMode(SizeRootObjectToView);
     setMinimumSize(layoutSize / 2);
     resize(layoutSize);
+    connect(this, &QQuickWindow::afterAnimating, [this] { PaintedItem::PaintInSight(*this); });
     setSource(Bridge::Instance().viewUrl("Main"));
     if (status() != Ready) {
         throw std::runtime_error("the interface cannot be loaded from " +

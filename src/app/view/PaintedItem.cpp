@@ -1,5 +1,7 @@
 #include "app/view/PaintedItem.h"
 
+#include "app/view/PictureNode.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -8,6 +10,10 @@ namespace {
 
 qreal density = 1;
 QSet<PaintedItem*> everyItem;
+/// The visible items whose picture is out of date.
+QSet<PaintedItem*> waiting;
+/// How far a picture may reach beyond its item.
+constexpr qreal overhang = 16;
 
 } // namespace
 
@@ -15,11 +21,12 @@ PaintedItem::PaintedItem(QQuickItem* parent) : NodeBase(parent) {
     setFlag(ItemHasContents);
     everyItem.insert(this);
     connect(this, &PaintedItem::changed, this, &PaintedItem::Invalidate);
-    polish();
+    waiting.insert(this);
 }
 
 PaintedItem::~PaintedItem() {
     everyItem.remove(this);
+    waiting.remove(this);
 }
 
 void PaintedItem::SetDensity(qreal pixelsPerUnit) {
@@ -46,8 +53,9 @@ QImage PaintedItem::Canvas(QSizeF size) {
 
 void PaintedItem::Invalidate() {
     stale = true;
-    if (isVisible()) {
-        polish();
+    if (isVisible() && !waiting.contains(this)) {
+        waiting.insert(this);
+        update();
     }
 }
 
@@ -61,27 +69,43 @@ void PaintedItem::geometryChange(const QRectF& fresh, const QRectF& old) {
 void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
     NodeBase::itemChange(change, data);
     if (change == ItemVisibleHasChanged && data.boolValue && stale) {
-        polish();
+        Invalidate();
     }
 }
 
-void PaintedItem::updatePolish() {
-    if (stale && isVisible()) {
-        stale = uploaded = false;
-        picture = width() > 0 && height() > 0 ? Paint() : Picture{};
-        update();
-    }
+void PaintedItem::PaintInSight(const QQuickWindow& window) {
+    const qreal reach = overhang * density;
+    const QRectF sight = QRectF({}, window.size()).adjusted(-reach, -reach, reach, reach);
+    waiting.removeIf([&](PaintedItem* item) {
+        if (!item->isVisible()) {
+            return true;
+        }
+        if (item->window() != &window ||
+            !sight.intersects(item->mapRectToScene(item->boundingRect()).adjusted(0, 0, 1, 1))) {
+            return false;
+        }
+        item->stale = item->uploaded = false;
+        item->picture = item->width() > 0 && item->height() > 0 ? item->Paint() : Picture{};
+        item->update();
+        return true;
+    });
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (old && uploaded) {
         return old;
     }
-    delete old;
     uploaded = true;
     if (picture.image.isNull()) {
+        delete old;
         return nullptr;
     }
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* copied = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
+        copied->Show(picture.image, picture.place);
+        return copied;
+    }
+    delete old;
     QSGImageNode* drawn = window()->createImageNode();
     drawn->setTexture(window()->createTextureFromImage(picture.image));
     drawn->setOwnsTexture(true);

@@ -18,6 +18,9 @@ public:
 
     /// Device pixels per layout unit; every item is painted anew when it changes.
     static void SetDensity(qreal pixelsPerUnit);
+    /// Paints what has changed, just before a frame is drawn. An item that is scrolled out of the
+    /// window waits until it comes back.
+    static void PaintInSight(const QQuickWindow& window);
 
 signals:
     void changed();
@@ -39,7 +42,6 @@ protected:
 
     void geometryChange(const QRectF& fresh, const QRectF& old) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:

@@ -1,9 +1,12 @@
 #include "app/view/Plate.h"
 
+#include <QCache>
 #include <QPainter>
 
 namespace app {
 namespace {
+
+constexpr qsizetype cacheBytes = 4 << 20;
 
 QColor Blend(const QColor& from, const QColor& to, float share) {
     const auto mix = [share](float a, float b) { return a + (b - a) * share; };
@@ -22,6 +25,20 @@ void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBru
 Plate::Picture Plate::Paint() {
     // A clear rim gives smooth edges when the plate is turned.
     const QRectF place = boundingRect().adjusted(-1, -1, 1, 1);
+    // The rows of a list have the same plates, and share their pictures.
+    static QCache<QList<qreal>, QImage> cache(cacheBytes);
+    const QList<qreal> look{width(),
+                            height(),
+                            Density(),
+                            radius,
+                            outline,
+                            lip,
+                            qreal(glossy),
+                            qreal(color.rgba()),
+                            qreal(outlineColor.rgba())};
+    if (const QImage* cached = cache.object(look)) {
+        return {*cached, place};
+    }
     QImage image = Canvas(place.size());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -54,6 +71,7 @@ Plate::Picture Plate::Paint() {
         FillRounded(painter, face, inner, color);
     }
     painter.end();
+    cache.insert(look, new QImage(image), image.sizeInBytes());
     return {image, place};
 }
 
