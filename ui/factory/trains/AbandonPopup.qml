@@ -15,7 +15,5 @@ GamePopup {
         anchors.horizontalCenter: parent.horizontalCenter
         size: 26
         node: popup.node.child("ConfirmBtn")
-
-        WaitingCover { node: popup.node.child("WaitingScreen") }
     }
 }

@@ -29,7 +29,7 @@ public:
     void SetInventory(int units);
     void SetCapacity(int units);
     void AddProducedQuantity(int units);
-    /// The server has put these into the stored document already.
+    /// Leaves it to the shop to have these saved.
     void AddPurchaseQuantity(int units);
 
 private:

@@ -4,13 +4,20 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
+#include "game/shop/IAPManager.h"
 
 namespace game {
+namespace {
+
+void ShowProcessing(bool shown) {
+    IAPManager::instance->processingPurchaseBlocker.SetEnabled(shown);
+}
+
+} // namespace
 
 TrainAbandonPopup::TrainAbandonPopup() : Window("factory/trains/AbandonPopup", ui::Layer::Popup) {
     AddCloseButton([this] { Hide(); });
     ConfirmBtn.Clicked.Subscribe(this, &TrainAbandonPopup::PurchaseAbandon);
-    WaitingScreen.SetActive(false);
 }
 
 void TrainAbandonPopup::Show(TrainLane& train) {
@@ -21,26 +28,20 @@ void TrainAbandonPopup::Show(TrainLane& train) {
     SetEnabled(true);
 }
 
-void TrainAbandonPopup::Hide() {
-    if (!WaitingScreen.IsActiveSelf()) {
-        SetEnabled(false);
-    }
-}
-
 void TrainAbandonPopup::PurchaseAbandon() {
     if (!lane->IsWaitingForGoods()) {
         Hide();
         return;
     }
     const int price = TrainFormulas::AbandonPrice(lane->ID);
-    if (WaitingScreen.IsActiveSelf() || FactoryCommon::Diamonds() < price) {
+    if (FactoryCommon::Diamonds() < price) {
         return;
     }
-    WaitingScreen.SetActive(true);
+    ShowProcessing(true);
     PlayFabController::PFC->CallFunction(
         this, "SpendCurrency", {{"currency", "diamonds"}, {"amount", price}},
         [this, price](const platform::FunctionResult& answer) {
-            WaitingScreen.SetActive(false);
+            ShowProcessing(false);
             if (answer.Succeeded()) {
                 PlayFabController::PFC->DiamondsSpentEvent(price, "TrainAbandon");
                 Hide();
@@ -48,7 +49,7 @@ void TrainAbandonPopup::PurchaseAbandon() {
             }
             PlayFabController::PFC->GetPlayerInventory();
         },
-        [this](const platform::BackendError&) { WaitingScreen.SetActive(false); });
+        [](const platform::BackendError&) { ShowProcessing(false); });
 }
 
 } // namespace game

@@ -12,8 +12,7 @@ public:
     TrainAbandonPopup();
 
     void Show(TrainLane& train);
-    /// Not while the payment is under way.
-    void Hide();
+    void Hide() { SetEnabled(false); }
 
 private:
     void PurchaseAbandon();
@@ -21,7 +20,6 @@ private:
     TrainLane* lane = nullptr;
 
     ui::Button& ConfirmBtn = Add<ui::Button>("ConfirmBtn");
-    ui::Image& WaitingScreen = Add<ui::Image>("WaitingScreen");
 };
 
 } // namespace game

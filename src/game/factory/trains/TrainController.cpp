@@ -91,6 +91,7 @@ void TrainController::TrainDepotUnlockCheck() {
 void TrainController::onTrainTabOpen() {
     engine::Find<Inventory>()->RefreshInventory(true);
     TrainErrorCanvas.SetActive(ErrorAtInit);
+    lanes.SetAlpha(ErrorAtInit ? 0 : 1);
     TrainLockCanvas.SetActive(!ErrorAtInit && !isOpen);
     TrainLockCanvas.SetText(fmt::format("{} {}", ScriptLocalization::Available_on_level(),
                                         trainSettings->TrainDepotUnlockLV));
