@@ -84,6 +84,10 @@ void FreeChests::Update() {
     }
     if (timeLeft > 0) {
         timeLeft -= engine::DeltaTime();
+        if (timeLeft <= 0) {
+            // The copy of the server's time stands still between saves, and the chest with it.
+            GameHandler::GH->GetServerTime(false);
+        }
     }
 }
 

@@ -225,6 +225,8 @@ void LootChest::Update() {
 engine::Routine LootChest::DropRewards(RewardLines rewards) {
     co_await engine::NextFrame{};
     std::ranges::for_each(rewards, Credit);
+    // The server has granted its share, so a crash must not bring the chest back.
+    PlayFabController::PFC->SetUserData(false);
     LootChestSeq::Instance->PopulateLoots(std::move(rewards));
 }
 

@@ -54,6 +54,7 @@ constexpr std::string_view windowNames[] = {
     "Factory Lane Unlock",
     "Factory Lane Resources",
     "Achievements",
+    "Prize Wheel",
 };
 
 /// Windows register while the scene is being built, some of them before the handler exists.

@@ -402,6 +402,18 @@ TEST_F(Chests, FreeChestsComeEveryTwoHoursUpToTwo) {
     EXPECT_EQ(ready(), 1);
 }
 
+TEST_F(Chests, AnOpenedFreeChestStaysOpenedAfterACrashAndTheNextComesOnTime) {
+    StartAtLevel(3);
+    Save().FreeChestTimes.back() = GameHandler::GH->timeNowUTC.AddSeconds(3);
+    Offer(PrebuiltKind::FreeChest);
+    Press("OpenBtn");
+    rig.Wait(1);
+    EXPECT_EQ(rig.Stored("PlayerSave")["FreeChestProgress"], 2);
+    EXPECT_EQ(Find<FreeChests>()->chestsReady, 0);
+    rig.Wait(5);
+    EXPECT_EQ(Find<FreeChests>()->chestsReady, 1);
+}
+
 TEST_F(Chests, AFreeChestWithoutAListOpensOnDemandAndCanBeTriedAgain) {
     Start();
     Play("store PlayerSave/PlayerLevel 3\nfail RetrieveBufferedRewards\nwait 3s");

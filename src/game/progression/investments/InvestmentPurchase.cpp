@@ -51,9 +51,7 @@ double Investment::Funds() const {
 
 void Investment::PurchaseCatalogInvestment() {
     if (IsDiamondMine()) {
-        if (const auto& store = engine::Find<IAPManager>()) {
-            store->BuyProductID(std::string(rules::diamondMineProduct));
-        }
+        engine::Find<IAPManager>()->BuyProductID(std::string(rules::diamondMineProduct));
     } else if (Funds() >= InvestmentData.PurchasePrice) {
         engine::Find<InvestmentsHandler>()->OpenInvestmentConfirm(*this);
     } else if (InvestmentData.PurchaseType == "DM") {
@@ -106,7 +104,7 @@ void Investment::AddNetworth(double amount) {
 
 engine::Routine Investment::SetPriceRoutine() {
     const auto& store = engine::Find<IAPManager>();
-    while (!store || !store->Initialized) {
+    while (!store->Initialized) {
         co_await engine::NextFrame{};
     }
     rmPurchasePrice = store->GetLocalPrice(std::string(rules::diamondMineProduct));

@@ -4,6 +4,7 @@
 #include "game/core/ResourceRef.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/OwedRewards.h"
+#include "game/rewards/PurchasedChest.h"
 #include "game/rewards/RewardLook.h"
 
 namespace game {
@@ -33,8 +34,14 @@ std::string StoreName(const std::string& rewardType) {
 
 /// Uses up a chest of the inventory if there is one. Either way it is kept until it opens.
 ChestSource PaidChest(const std::string& chestId) {
+    // An instance that failed to open belongs to the tile that was tapped for it.
+    const auto isTaken = [](const platform::ItemInstance& item) {
+        return std::ranges::any_of(PurchasedChests::All(), [&](const PurchasedChestData& chest) {
+            return chest.itemInstance && chest.itemInstance->instanceId == item.instanceId;
+        });
+    };
     for (const platform::ItemInstance& item : PlayFabController::PFC->playerInventory) {
-        if (item.itemId == chestId) {
+        if (item.itemId == chestId && !isTaken(item)) {
             return {.freeChest = true, .container = item.instanceId, .itemInstance = item};
         }
     }

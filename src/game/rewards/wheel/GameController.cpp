@@ -8,6 +8,7 @@
 #include "game/rewards/RuntimeValue.h"
 #include "game/rewards/tiles/SpinReward.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shell/UIHandler.h"
 #include "game/shop/ads/AdButtons.h"
 
 namespace game::FortuneWheel {
@@ -82,6 +83,7 @@ GameController::GameController() : Window("rewards/wheel/WheelPrizes", ui::Layer
         auto& piece = wheel.Add<ui::Text>("Piece " + std::to_string(sector + 1));
         piece.SetTrait("angle", engine::Trait(-AngleOf(sector)));
     }
+    UIHandler::Register(spinWheelMain, "Prize Wheel");
     wheelButton.SetActive(false);
     wheelButton.Clicked.Subscribe(this, &GameController::OpenRewardWheel);
     turnButton.Clicked.Subscribe(this, &GameController::TurnWheel);
