@@ -1,6 +1,7 @@
 #include "game/backend/MaintenanceCheck.h"
 
 #include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
 
@@ -18,6 +19,10 @@ void MaintenanceCheck::ReloadWhen(engine::Owner owner, bool wanted) {
                                   ? std::nullopt
                                   : engine::TryFromJsonText<CataLogSettings>(text->second);
         if (settings && settings->Maintenance == wanted) {
+            if (GameHandler::GH) {
+                PlayFabController::PFC->SetUserData(false);
+                GameHandler::GH->PlayerLeaving.Raise();
+            }
             PlayFabController::PFC->ReloadGame();
         }
     };

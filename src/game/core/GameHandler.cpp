@@ -81,7 +81,7 @@ void GameHandler::LoadGame(bool initialLoad) {
         PartialLoad(diffInSeconds);
     }
     if (diffInSeconds > welcomeBackSeconds && save.LifetimeQuests > 0) {
-        engine::Find<WelcomeBack>()->OpenWelcomeBack(timeNowUTC - save.SaveTime,
+        engine::Find<WelcomeBack>()->OpenWelcomeBack(engine::TimeSpan::FromSeconds(diffInSeconds),
                                                      save.WorkersPerSecond);
     }
     ShowFirstBuilding();

@@ -56,6 +56,8 @@ void GameHandler::PartialLoad(double timeGone) {
         if (!engine::Find<QuestHandler>()->NoContent) {
             CalculateBusinessChanges(timeGone);
         }
+        // Purchases write the save without stamping it; the absence must not be in it again.
+        save.SaveTime = save.SaveTime.AddSeconds(timeGone);
         TimeAwayPassed.Raise(timeGone);
     }
     isLoading = false;

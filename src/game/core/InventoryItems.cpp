@@ -89,6 +89,7 @@ void Inventory::RecoverFromFailedPurchase() {
 void Inventory::UseTimeTravel(int timeTravelType) {
     const std::optional<std::string>& stack = TimeTravelOf(timeTravelType).instanceId;
     if (!stack) {
+        TimeTravelFailed.Raise();
         return;
     }
     platform::Backend().ConsumeItem(
@@ -116,6 +117,12 @@ void Inventory::FinishTimeTravel(int hours) {
 void Inventory::PurchaseRandomRandomCard(int number, int shownPrice) {
     inventoryRetrieved = false;
     const std::string pack = PackId(number);
+    // A pack whose draw failed has been paid for already.
+    if (std::ranges::count(playerInventory, pack, &platform::ItemInstance::itemId) > 0) {
+        CardPackPurchased.Raise();
+        DrawRandomCards(number);
+        return;
+    }
     const platform::PurchaseRequest request = Gateway().GetPurchaseRequestByID(pack).value_or(
         platform::PurchaseRequest{CatalogVersion(), pack, diamonds, shownPrice});
     platform::Backend().PurchaseItem(

@@ -1,11 +1,10 @@
 #include "game/backend/PlayFabController.h"
+#include "game/backend/Receipts.h"
 #include "game/core/ExecuteCloudscriptResult.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/InvestmentUpgrade.h"
 #include "game/core/UpgradeFamily.h"
-#include "platform/Services.h"
-#include "platform/backend/BackendClient.h"
 
 namespace game {
 namespace {
@@ -48,7 +47,7 @@ void RaiseInvestment(const std::string& name, MagnorClasses::InvestmentState& st
 
 void Inventory::PayForUpgrade(engine::Json cashCost, int cardCost, const std::string& instanceId,
                               std::function<void(bool paid)> answered) {
-    platform::Backend().ExecuteFunction(
+    Receipts::Call(
         this, upgradeFunction,
         {{"cashCost", std::move(cashCost)}, {"cardCost", cardCost}, {"instanceId", instanceId}},
         [this, answered = std::move(answered)](const platform::FunctionResult& answer) {

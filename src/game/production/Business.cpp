@@ -108,6 +108,7 @@ void Business::SetState(int state) {
     auto& line = *BusinessState;
     line.State = state;
     line.IsHidden = line.StandBy = state == StandingBy;
+    businessExpired = businessExpired && state == Unlocked;
     if (state == Locked) {
         line.ProductionProgress = 0;
     }

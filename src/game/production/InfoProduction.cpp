@@ -32,11 +32,16 @@ InfoProduction::InfoProduction() : Window("production/InfoProduction", ui::Layer
 
 void InfoProduction::Start() {
     PlayFabController& gateway = *PlayFabController::PFC;
-    engine::Find<Inventory>()->ProductionUpgradeComplete.Subscribe(this,
-                                                                   &InfoProduction::DisableButtons);
+    Inventory& inventory = *engine::Find<Inventory>();
+    // Only the purchase's own answer ends it. The buttons come back with the read that follows.
+    for (engine::Event* answer : {&inventory.ProductionUpgradeComplete, &inventory.UpgradeFailed}) {
+        answer->Subscribe(this, [this] {
+            upgradeActive = false;
+            DisableButtons();
+        });
+    }
     gateway.RetrievingInventory.Subscribe(this, &InfoProduction::DisableButtons);
     gateway.InventoryRetrieved.Subscribe(this, [this] {
-        upgradeActive = false;
         if (IsEnabled()) {
             Reload();
         }

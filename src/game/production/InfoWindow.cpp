@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
+#include "game/backend/Receipts.h"
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/core/ExecuteCloudscriptResult.h"
 #include "game/core/GlobalVariables.h"
@@ -181,7 +182,7 @@ void InfoWindow::OnPurchase(const TrackKind& kind) {
         engine::Find<Inventory>()->inventoryRetrieved = false;
         PlayFabController::PFC->GetPlayerInventory();
     };
-    PlayFabController::PFC->CallFunction(
+    Receipts::Call(
         this, upgradeFunction,
         {{"productionType", line.ThisBusiness.Type},
          {"blueprintCost", next.blueprints},

@@ -64,6 +64,12 @@ void CashDisplay::SpendCash(double amount, std::string_view /*cashSink*/) {
     AddToStaticCounter("LifetimeCashInvested", amount);
 }
 
+void CashDisplay::Start() {
+    // A save in which the lines have been emptied must also know of the cash on its way.
+    PlayFabController::PFC->WritingSave.Subscribe(
+        this, [this](platform::DocumentChanges&) { SendQueuedCash(); });
+}
+
 void CashDisplay::OnApplicationFocus(bool focused) {
     if (!focused) {
         SendQueuedCash();

@@ -24,6 +24,7 @@ public:
     void SendQueuedCash();
 
 protected:
+    void Start() override;
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override { SendQueuedCash(); }
 

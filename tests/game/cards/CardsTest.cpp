@@ -329,7 +329,7 @@ TEST_F(Cards, AnUpgradeThatTheServerDoesNotGrantIsNotCelebrated) {
     Give("B1Power", 2);
     window().OpenCardUpgradeWindow("B1Power", true);
 
-    Play("fail PurchaseProductionUpgrade 1\ntap CardUpgradeWindow/purchaseButton\nwait 1s");
+    Play("fail PurchaseProductionUpgrade 3\ntap CardUpgradeWindow/purchaseButton\nwait 1s");
     EXPECT_FALSE(IsShown("CardUpgradeWindow/UpgradeEffect"));
 
     // The cash goes behind the wallet's back, so that the server refuses.

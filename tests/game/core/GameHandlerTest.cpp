@@ -118,6 +118,19 @@ TEST_F(GameHandlerTest, ASaveThatLandsDuringTheReturnKeepsTheAbsence) {
     }
 }
 
+TEST_F(GameHandlerTest, AnAbsenceIsNotCaughtUpOnAgainAfterACrash) {
+    for (const int seconds : {600, 7200}) {
+        rig.Away(seconds);
+        rig.Wait(2);
+        PlayFabController::PFC->SetUserData(false);
+        rig.Wait(0.1);
+        rig.Kill();
+        rig.Launch();
+        rig.Wait(2);
+        EXPECT_LT(GameHandler::GH->diffInSeconds, 10) << seconds;
+    }
+}
+
 TEST_F(GameHandlerTest, CatchingUpBringsWorkersAndRunsTheBoostDown) {
     const double workers = Save().WorkerUnits;
     Save().WorkersPerSecond = 3;

@@ -1,7 +1,9 @@
 #include "game/core/Inventory.h"
 
+#include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/WalletDisplay.h"
+#include "game/shell/CashDisplay.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -78,7 +80,7 @@ TEST_F(Wallet, ALineTierIsRaisedOnlyWhenTheServerTookThePrice) {
 TEST_F(Wallet, ABuildingUpgradeSetsItsEffectAndIsSaved) {
     Give("B2Speed", 2);
 
-    rig.Line().Fail("PurchaseProductionUpgrade", 1);
+    rig.Line().Fail("PurchaseProductionUpgrade", 3);
     for (int attempt = 0; attempt < 2; ++attempt) {
         wallet().PurchaseBuildingUpgrade("B2Speed", 1, 10);
         Settle();
@@ -88,6 +90,19 @@ TEST_F(Wallet, ABuildingUpgradeSetsItsEffectAndIsSaved) {
 
     EXPECT_GT(save().B2SpeedMultiplier, 1);
     EXPECT_EQ(rig.Stored("PlayerSave")["B2SpeedLevel"], 1);
+}
+
+TEST_F(Wallet, AnUpgradeWhoseAnswerIsLostIsPaidOnceAndGranted) {
+    Give("B2Speed", 2);
+    const int cash = Balance("CS");
+
+    rig.Line().DropAnswer("PurchaseProductionUpgrade", 1);
+    wallet().PurchaseBuildingUpgrade("B2Speed", 1, 10);
+    Settle();
+
+    EXPECT_EQ(save().B2SpeedLevel, 1);
+    EXPECT_EQ(Owned("B2Speed"), 1);
+    EXPECT_EQ(Balance("CS"), cash - 10);
 }
 
 TEST_F(Wallet, AnInvestmentUpgradeRaisesItsMultiplier) {
@@ -148,6 +163,18 @@ TEST_F(Wallet, APackShowsTheCardsItGranted) {
     EXPECT_EQ(shown, 4);
     EXPECT_EQ(save().CardsCollected.Get(), 4);
     EXPECT_EQ(Owned("cardRandomFour"), 0);
+}
+
+TEST_F(Wallet, APackWhoseDrawFailedIsNotPaidAgain) {
+    Give("diamonds", 1000);
+    rig.Line().Fail("GetRandomBuildingUpgrades", 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        wallet().PurchaseRandomRandomCard(4);
+        Settle();
+    }
+
+    EXPECT_EQ(rig.Line().Count("PurchaseItem"), 1);
+    EXPECT_EQ(save().CardsCollected.Get(), 4);
 }
 
 TEST_F(Wallet, SpendingIsPossibleAgainAfterEveryFailure) {

@@ -172,12 +172,28 @@ TEST_F(Production, MissingCashIsAnnouncedOnlyWhenBoughtAndThePopUpAlwaysCloses) 
     EXPECT_EQ(Balance("DM"), diamonds - 2);
 }
 
+TEST_F(Production, ATierCannotBeBoughtAgainWhileItsAnswerIsAwaited) {
+    StartAtLevel(3);
+    Grant("cash 100000");
+    Grant("R1P1Speed 50");
+    Line("Plants").OpenInfoPanel();
+    rig.Line().Hold("PurchaseProductionUpgrade");
+    Play("tap Speed/upgradeButton\nuntil LineUpgradeEffect/closeButton\nescape");
+    const auto& button = dynamic_cast<ui::Button&>(drive::RequireShown("Speed/upgradeButton"));
+
+    Grant("cash 1");
+    EXPECT_FALSE(button.IsInteractable());
+    rig.Line().Release("PurchaseProductionUpgrade");
+    rig.Wait(1);
+    EXPECT_TRUE(button.IsInteractable());
+}
+
 TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     StartAtLevel(3);
     Grant("cash 20000000");
     State("Plants").PowerTier = 9;
     Line("Plants").newSetInfoPanel();
-    Play("fail ClientBusinessUpgrade 1\ntap InfoWindow/Power/purchaseButton\nwait 1s");
+    Play("fail ClientBusinessUpgrade 3\ntap InfoWindow/Power/purchaseButton\nwait 1s");
     EXPECT_EQ(State("Plants").PowerTier, 9);
 
     const int cash = Balance("CS");
