@@ -1,5 +1,6 @@
 #include "game/backend/PlayFabController.h"
 
+#include "game/backend/Receipts.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/Inventory.h"
 #include "game/rewards/ReceiptId.h"
@@ -14,10 +15,11 @@ namespace {
 constexpr int mostAttempts = 4;
 constexpr double secondsBetweenAttempts = 1.5;
 
-/// Collected cash that the server has not taken. It outlives a reload.
-struct UnsentCash {
-    float amount = 0;
-};
+constexpr const char* collectFunction = "CloudCollectCash";
+
+engine::Json CashArgument(const std::string& receiptId, float amount) {
+    return {{"amount", engine::ToJson(amount)}, {"receiptId", receiptId}};
+}
 
 bool Names(const platform::ItemInstance& item, std::string_view id) {
     return item.itemId.find(id) != std::string::npos;
@@ -111,9 +113,11 @@ void PlayFabController::CallUntilDone(const std::string& name, const engine::Jso
     };
     CallFunction(
         this, name, argument,
-        [this, again](const platform::FunctionResult& answer) {
+        [this, again, argument](const platform::FunctionResult& answer) {
             if (answer.error || (answer.result.contains("Status") && !answer.Succeeded())) {
                 again();
+            } else if (argument.contains("receiptId")) {
+                Receipts::Settle(argument.at("receiptId").get<std::string>());
             }
             GetPlayerInventory();
         },
@@ -126,17 +130,18 @@ void PlayFabController::CallUntilDone(const std::string& name, const engine::Jso
 void PlayFabController::CloudCollectCash(float toCollect, const std::string& caller) {
     Log(LogPriority::None,
         fmt::format("Collect cash called: {} by function: {}", toCollect, caller));
-    CallUntilDone("CloudCollectCash",
-                  {{"amount", engine::ToJson(toCollect)}, {"receiptId", NewReceiptId()}}, 1,
-                  [toCollect] { engine::Shared<UnsentCash>().amount += toCollect; });
+    const std::string receiptId = NewReceiptId();
+    Receipts::Owe(receiptId, toCollect);
+    CallUntilDone(collectFunction, CashArgument(receiptId, toCollect), 1,
+                  [this] { Log(LogPriority::High, "Collected cash waits for the next save."); });
 }
 
 void PlayFabController::ResumeAfterOutage() {
     if (std::exchange(inventoryReadGivenUp, false)) {
         GetPlayerInventory();
     }
-    if (const float amount = std::exchange(engine::Shared<UnsentCash>().amount, 0); amount > 0) {
-        CloudCollectCash(amount, "unsent");
+    for (const auto& [receiptId, amount] : Receipts::Owed()) {
+        CallUntilDone(collectFunction, CashArgument(receiptId, amount), mostAttempts, {});
     }
 }
 

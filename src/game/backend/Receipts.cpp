@@ -1,19 +1,13 @@
 #include "game/backend/Receipts.h"
 
-#include "engine/World.h"
 #include "game/core/GameHandler.h"
-
-#include <fmt/format.h>
+#include "game/rewards/ReceiptId.h"
 
 namespace game::Receipts {
 namespace {
 
 constexpr int mostAttempts = 3;
 constexpr const char* owedKey = "OwedCash";
-
-struct Issued {
-    int count = 0;
-};
 
 void Send(const engine::Owner& owner, const std::string& name, const engine::Json& argument,
           int attempt, const PlayFabController::Answered& answered,
@@ -39,15 +33,9 @@ void Store(const OwedCash& owed) {
 
 } // namespace
 
-std::string NewId() {
-    // The gateway's time is the server's at the last loading.
-    return fmt::format("{}-{}", PlayFabController::PFC->timeNowUTC.ticks,
-                       ++engine::Shared<Issued>().count);
-}
-
 void Call(engine::Owner owner, const std::string& name, engine::Json argument,
           PlayFabController::Answered answered, PlayFabController::Failed failed) {
-    argument["receiptId"] = NewId();
+    argument["receiptId"] = NewReceiptId();
     Send(owner, name, argument, 1, answered, failed);
 }
 

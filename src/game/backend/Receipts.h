@@ -6,9 +6,6 @@
 /// "receiptId" is carried out once however often it is sent, so it can safely be sent again.
 namespace game::Receipts {
 
-/// An id that no other call of this player has.
-std::string NewId();
-
 /// Calls a server function under a new receipt, and repeats the call when it fails.
 void Call(engine::Owner owner, const std::string& name, engine::Json argument,
           PlayFabController::Answered answered, PlayFabController::Failed failed);

@@ -1,4 +1,5 @@
 #include "server/Registry.h"
+#include "server/rewards/Receipts.h"
 
 namespace server {
 namespace {
@@ -16,6 +17,10 @@ const std::map<int, std::string> packsBySize{
     {1, "cardRandomOne"}, {4, "cardRandomFour"}, {8, "cardRandomEight"}};
 
 engine::Json PurchaseProductionUpgrade(Call& call) {
+    Receipts receipt(call.player, "PaidUpgrades", ReceiptId(call));
+    if (!receipt.Given().is_null()) {
+        return NumberSuccess();
+    }
     const int cashCost = call.args.Int("cashCost");
     const int cardCost = call.args.Int("cardCost", 1);
     const auto stack = call.player.FindInstance(call.args.Text("instanceId"));
@@ -24,6 +29,7 @@ engine::Json PurchaseProductionUpgrade(Call& call) {
     }
     call.player.ConsumeInstance(stack->instanceId, cardCost);
     call.player.InvestCash(cashCost);
+    receipt.Keep(true);
     return NumberSuccess();
 }
 

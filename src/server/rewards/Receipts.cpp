@@ -3,7 +3,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t receiptsKept = 24;
+constexpr std::size_t receiptsKept = 64;
 
 } // namespace
 

@@ -105,6 +105,27 @@ TEST_F(Wallet, AnUpgradeWhoseAnswerIsLostIsPaidOnceAndGranted) {
     EXPECT_EQ(Balance("CS"), cash - 10);
 }
 
+TEST_F(Wallet, CollectedCashArrivesOnceWhateverBecomesOfItsCall) {
+    for (const bool reachesServer : {true, false}) {
+        const int cash = Balance("CS");
+        if (reachesServer) {
+            rig.Line().DropAnswer("CloudCollectCash");
+        } else {
+            rig.Line().Fail("CloudCollectCash");
+        }
+        engine::Find<CashDisplay>()->AddCashQueue(40);
+        PlayFabController::PFC->SetUserData(false);
+        rig.Wait(2);
+        rig.Kill();
+        rig.Line().Heal();
+        rig.Launch();
+        rig.Wait(65);
+
+        EXPECT_EQ(Balance("CS"), cash + 40) << reachesServer;
+        EXPECT_FALSE(save().RuntimeVariables.contains("OwedCash"));
+    }
+}
+
 TEST_F(Wallet, AnInvestmentUpgradeRaisesItsMultiplier) {
     Grant("cash", 100'000);
     Give("CardBeachHouse", 50);
