@@ -32,13 +32,23 @@ target_link_libraries(verdona_view_benchmarks PUBLIC verdona_host verdona_hands 
 target_link_libraries(verdona-bench PRIVATE verdona_view_benchmarks)
 add_dependencies(verdona-bench verdona)
 
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
+set(tour ${PROJECT_SOURCE_DIR}/tests/scenarios/tour.txt)
+list(REMOVE_ITEM scenarios ${tour})
+
+# Plays a script with the window; its pictures go to that folder of the build.
+function(verdona_scenario name script folder)
+  add_test(NAME scenario.${name} COMMAND verdona-drive --shots ${PROJECT_BINARY_DIR}/${folder} ${ARGN} ${script})
+  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 900)
+endfunction()
+
 foreach(script ${scenarios})
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME scenario.${name} COMMAND verdona-drive ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
-  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 900)
+  verdona_scenario(${name} ${script} shots)
 endforeach()
+verdona_scenario(tour ${tour} tour)
+verdona_scenario(tour-german ${tour} tour/german --language German)
+verdona_scenario(tour-small ${tour} tour/small --size 360x640)
 add_test(NAME programs COMMAND ${PROJECT_SOURCE_DIR}/tests/programs.sh ${PROJECT_BINARY_DIR})
 
 # A delegate may use the ids of its file, which qmllint calls unqualified.

@@ -6,6 +6,7 @@ TapArea {
     id: button
     property int tone: Theme.Green
     property color color: Theme.tone(tone)
+    property color disabledColor: Theme.grey
     property string text: node.text
     property string icon
     property real size: 22
@@ -15,7 +16,7 @@ TapArea {
 
     Plate {
         anchors.fill: parent
-        color: button.node.interactable ? button.color : Theme.grey
+        color: button.node.interactable ? button.color : button.disabledColor
         radius: Math.min(Theme.radius, height / 3)
         lip: Math.min(6, height / 10)
         glossy: true

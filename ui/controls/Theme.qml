@@ -17,7 +17,8 @@ QtObject {
     readonly property int midBarTop: 200
     readonly property int midBarHeight: 72
     readonly property int pageTop: 272
-    readonly property int pageBottom: 812
+    readonly property int pageBottom: 784
+    readonly property int tabsTop: 812
     readonly property int tabsHeight: 66
     readonly property int bottomBarHeight: 82
 

@@ -23,8 +23,8 @@ NodeItem {
             outline: 0
             lip: -3
 
-            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: slot.level > 1 ? 7 : 16; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
-            GameText { x: 4; y: 36; width: 92; visible: slot.level > 1; role: Theme.Small; size: 13; baseColor: Theme.grey; text: Theme.term("Level") + " " + slot.level }
+            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 7; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
+            GameText { x: 4; y: 36; width: 92; role: Theme.Small; size: 13; baseColor: Theme.grey; text: slot.level > 1 ? Theme.term("Level") + " " + slot.level : Theme.term(slot.caption) }
         }
         GameTab {
             id: tab
@@ -41,9 +41,19 @@ NodeItem {
         }
     }
 
+    // New workers and the wheel wait on this ledge, clear of the list's buttons.
     Plate {
         x: -10
         y: Theme.pageBottom - 2
+        width: Theme.width + 20
+        height: Theme.tabsTop - y + 2
+        radius: 0
+        lip: 6
+        color: Theme.bar
+    }
+    Plate {
+        x: -10
+        y: Theme.tabsTop - 2
         width: Theme.width + 20
         height: Theme.tabsHeight + 2
         radius: 0
@@ -51,7 +61,7 @@ NodeItem {
     }
     Row {
         x: 8
-        y: Theme.pageBottom + 4
+        y: Theme.tabsTop + 4
         spacing: 6
 
         Place { button: bar.node.child("budsTab"); place: "greenhouse"; caption: "Greenhouse" }

@@ -14,15 +14,15 @@ NodeItem {
             required property int index
             required property string modelData
 
-            x: 11 + 107 * index
-            y: Theme.pageBottom - 54
+            x: 14 + 106 * index
+            y: Theme.pageBottom - 10
             node: view.node.child(modelData)
 
-            Plate { x: 35; y: 34; width: 19; height: 19; radius: 3; rotation: 45; visible: button.visible; color: Qt.darker(Theme.purple, 1.3) }
+            Plate { x: 36; y: 32; width: 16; height: 16; radius: 3; rotation: 45; visible: button.visible; color: Qt.darker(Theme.purple, 1.3) }
             GameButton {
                 id: button
                 width: 89
-                height: 46
+                height: Theme.touch
                 size: 20
                 node: popup.node.child("collectWorkers")
                 tone: Theme.Purple

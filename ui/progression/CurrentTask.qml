@@ -37,7 +37,7 @@ GamePopup {
             y: 48
             width: 260
             role: Theme.Heading
-            baseColor: Qt.lighter(Theme.rarity(popup.node.traits.rarity), 1.25)
+            baseColor: Qt.lighter(Theme.rarity(popup.node.traits.rarity), 1.45)
             node: popup.node.child("currentReward")
         }
     }

@@ -62,7 +62,8 @@ NodeItem {
                         picture: node.traits.picture ?? ""
                         rarity: node.traits.rarity ?? "common"
                         badge: node.traits.badge ?? ""
-                        caption: node.text
+                        // A card too small for its caption is told by its frame and badge.
+                        caption: width < 90 ? "" : node.text
 
                         PopIn on scale {}
                     }

@@ -85,7 +85,7 @@ Item {
     }
     Loader {
         anchors.fill: parent
-        active: face.isCard
+        active: face.progress.exists
         sourceComponent: CardRewardProgress { node: face.progress }
     }
 }

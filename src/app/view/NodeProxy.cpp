@@ -141,7 +141,7 @@ void NodeProxy::Refresh() {
     }
     node->Watch();
     Set(view, Text(node->View()), &NodeProxy::viewChanged);
-    Set(traits, TraitsOf(*node), &NodeProxy::traitsChanged);
+    Set(traits, QVariant(TraitsOf(*node)), &NodeProxy::traitsChanged);
     Set(pose, node->CurrentPose(), &NodeProxy::poseChanged);
     const engine::Color tint = pose.color.value_or(engine::Color{});
     Set(color, QColor::fromRgbF(tint.r, tint.g, tint.b, tint.a), &NodeProxy::lookChanged);

@@ -35,7 +35,8 @@ class NodeProxy : public QObject {
     Q_PROPERTY(QString state MEMBER state NOTIFY stateChanged)
     Q_PROPERTY(bool playing MEMBER playing NOTIFY stateChanged)
     Q_PROPERTY(app::NodeProxy* target READ Target NOTIFY targetChanged)
-    Q_PROPERTY(QVariantMap traits MEMBER traits NOTIFY traitsChanged)
+    // A map, declared as a variant because qmllint takes the keys of a map for unknown members.
+    Q_PROPERTY(QVariant traits MEMBER traits NOTIFY traitsChanged)
     Q_PROPERTY(app::NodeListModel* children READ Children CONSTANT)
     Q_PROPERTY(bool modal MEMBER modal NOTIFY stackChanged)
     Q_PROPERTY(int order MEMBER order NOTIFY stackChanged)
@@ -99,7 +100,7 @@ private:
     QString name, view, text, sprite, state;
     QString sheet = "default";
     QColor color;
-    QVariantMap traits;
+    QVariant traits = QVariantMap();
     qreal value = 0;
     int order = 0;
     std::int64_t emitted = -1;

@@ -45,7 +45,7 @@ void ViewHands::VirtualTime::start() {
     QAnimationDriver::start();
 }
 
-ViewHands::ViewHands(Rig& rig, QSize size) {
+ViewHands::ViewHands(Rig& rig, QSize size, std::filesystem::path shots) : shots(std::move(shots)) {
     qInstallMessageHandler(Report);
     time.install();
     window.resize(size);
@@ -129,7 +129,8 @@ void ViewHands::Escape() {
     QTest::keyClick(&window, Qt::Key_Escape);
 }
 
-void ViewHands::Capture(const std::filesystem::path& file) {
+void ViewHands::Capture(const std::filesystem::path& name) {
+    const std::filesystem::path file = shots / name;
     Settle();
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
@@ -139,7 +140,9 @@ void ViewHands::Capture(const std::filesystem::path& file) {
     }
     for (const ui::Widget* widget : engine::World::Current().Root().FindAll<ui::Widget>()) {
         const app::NodeProxy* proxy = app::Bridge::Instance().ExistingProxyOf(*widget);
-        if (widget->IsShown() && ui::WindowOf(*widget) && !(proxy && proxy->IsClaimed())) {
+        const ui::Window* around = ui::WindowOf(*widget);
+        const bool due = around ? around->IsShown() : widget->IsShown();
+        if (due && !(proxy && proxy->IsClaimed())) {
             engine::Log(engine::LogLevel::Fault, "no view shows " + widget->Path());
         }
     }

@@ -12,7 +12,8 @@ namespace drive {
 /// logged as a fault.
 class ViewHands : public Hands, private engine::Lifetime {
 public:
-    ViewHands(Rig& rig, QSize size);
+    /// Pictures are named from the folder `shots`.
+    ViewHands(Rig& rig, QSize size, std::filesystem::path shots);
     ~ViewHands() override;
 
     void Press(ui::Button& button) override;
@@ -20,8 +21,8 @@ public:
     void Drag(ui::Slider& slider, float fraction) override;
     void Type(ui::Input& input, const std::string& text) override;
     void Escape() override;
-    /// Fails if a widget that should be in the picture has no view.
-    void Capture(const std::filesystem::path& file) override;
+    /// Fails if a widget of a window in the picture has no view, be it hidden at the moment.
+    void Capture(const std::filesystem::path& name) override;
     void Settle() override;
 
 private:
@@ -40,6 +41,7 @@ private:
     QRectF Locate(engine::Node& node);
     void Click(QPointF place);
 
+    std::filesystem::path shots;
     VirtualTime time;
     app::GameWindow window;
     double unshownTime = 0;

@@ -1,3 +1,4 @@
+#include "platform/Localization.h"
 #include "tools/drive/ViewHands.h"
 #include "tools/rig/Script.h"
 #include "tools/rig/Widgets.h"
@@ -27,6 +28,8 @@ int Play(drive::Rig& rig, drive::Hands& hands, const std::string& file) {
 int main(int argc, char** argv) {
     drive::RigOptions options;
     std::string file;
+    std::string language;
+    std::filesystem::path shots;
     std::array size{540, 960};
     bool headless = false;
     bool verbose = false;
@@ -38,6 +41,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "The seed of all random numbers");
     cli.add_option("--data", options.dataFolder, "Play the account in this folder, not a new one");
     cli.add_option("--size", size, "The window's size, such as 360x640")->delimiter('x');
+    cli.add_option("--shots", shots, "The folder for the pictures");
+    cli.add_option("--language", language, "The device's language, such as German")
+        ->check([](const std::string& name) {
+            return platform::HasLanguage(name) ? "" : "there is no language " + name;
+        });
     cli.add_flag("--debug", debug, "Play as the game does with --debug");
     cli.add_flag("--log", verbose, "Print the game's log");
     cli.failure_message(
@@ -48,6 +56,9 @@ int main(int argc, char** argv) {
         drive::Rig rig(options);
         rig.verbose = verbose;
         rig.device.debug = debug;
+        if (!language.empty()) {
+            rig.device.SetPreference("language", language);
+        }
         if (headless) {
             drive::Hands hands;
             return Play(rig, hands, file);
@@ -59,7 +70,7 @@ int main(int argc, char** argv) {
         QGuiApplication application(argc, argv);
         // Only the software renderer leaves the animations' clock to us.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        drive::ViewHands hands(rig, {size[0], size[1]});
+        drive::ViewHands hands(rig, {size[0], size[1]}, shots);
         return Play(rig, hands, file);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

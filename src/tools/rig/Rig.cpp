@@ -117,6 +117,12 @@ const std::string& Rig::PlayerId() {
     return playerId;
 }
 
+void Rig::ChangePlayer() {
+    Close();
+    device.SetPreference("deviceId", platform::Device().Identifier());
+    playerId.clear();
+}
+
 void Rig::WithPlayer(const std::function<void(server::Player&)>& work) {
     service->WithPlayer(PlayerId(), work);
 }

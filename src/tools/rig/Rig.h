@@ -55,6 +55,8 @@ public:
 
     // --- The player's account, from the server's side ---
     const std::string& PlayerId();
+    /// Closes the game and leaves the account behind: the next start makes a new one.
+    void ChangePlayer();
     void WithPlayer(const std::function<void(server::Player&)>& work);
     /// Null when there is no such document.
     engine::Json Stored(const std::string& key);

@@ -2,6 +2,8 @@
 
 #include "engine/Numbers.h"
 #include "engine/Paths.h"
+#include "engine/World.h"
+#include "engine/ui/Window.h"
 #include "platform/Localization.h"
 #include "tools/rig/AutoPlayer.h"
 #include "tools/rig/Widgets.h"
@@ -19,6 +21,44 @@ constexpr double pauseAfterGesture = 0.25;
 constexpr double loadingPatience = 5;
 constexpr double untilPatience = 60;
 constexpr size_t deepestInclude = 16;
+
+/// Brings up each window in turn, also one that nothing opens, without a frame in between.
+void CaptureEveryWindow(Hands& hands, const std::filesystem::path& folder) {
+    const auto found = engine::World::Current().Root().FindAll<ui::Window>();
+    std::vector<engine::Handle<ui::Window>> windows;
+    for (ui::Window* window : found) {
+        windows.emplace_back(*window);
+    }
+    for (const auto& window : windows) {
+        if (!window) {
+            continue;
+        }
+        std::vector<engine::Handle<engine::Node>> activated;
+        std::vector<engine::Handle<ui::Canvas>> enabled;
+        for (engine::Node* at = window.Get(); at; at = at->Parent()) {
+            if (!at->IsActiveSelf()) {
+                activated.emplace_back(*at);
+                at->SetActive(true);
+            }
+            if (auto* canvas = dynamic_cast<ui::Canvas*>(at); canvas && !canvas->IsEnabled()) {
+                enabled.emplace_back(*canvas);
+                canvas->SetEnabled(true);
+            }
+        }
+        if (!window->IsShown()) {
+            throw Failure(window->Path() + " does not come up");
+        }
+        std::string name = window->Path();
+        std::ranges::replace(name, '/', '.');
+        hands.Capture(folder / (name + ".png"));
+        for (const auto& canvas : enabled) {
+            canvas->SetEnabled(false);
+        }
+        for (const auto& node : activated) {
+            node->SetActive(false);
+        }
+    }
+}
 
 } // namespace
 
@@ -223,6 +263,9 @@ bool Script::PlayCheck(const std::string& verb, Arguments& arguments) {
     } else if (verb == "shot") {
         Start();
         hands.Capture(arguments.Rest());
+    } else if (verb == "windows") {
+        Start();
+        CaptureEveryWindow(hands, arguments.Rest());
     } else {
         return false;
     }
@@ -248,6 +291,8 @@ bool Script::PlayLifecycle(const std::string& verb, Arguments& arguments) {
     } else if (verb == "offline" || verb == "online") {
         rig.Line().Heal();
         rig.Line().SetOffline(verb == "offline");
+    } else if (verb == "reset") {
+        rig.ChangePlayer();
     } else if (verb == "scene") {
         rig.Launch(arguments.Word());
     } else if (verb == "include") {

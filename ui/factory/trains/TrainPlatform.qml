@@ -51,6 +51,8 @@ NodeItem {
             height: 70
             size: 20
             node: lane.node.child("UnlockBtn")
+            // Pale, under a price in red.
+            disabledColor: Theme.sand
 
             Pulse on scale { running: unlock.visible && unlock.node.interactable }
         }

@@ -147,7 +147,7 @@ NodeItem {
         color: Theme.night
         radius: 10
 
-        GameText { node: well.node; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } role: Theme.Label; size: well.height > 40 ? 22 : 18 }
+        GameText { node: well.node; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } role: Theme.Label; size: well.height > 40 ? 22 : 18; color: node.colored ? Theme.gain : Theme.white }
     }
     component Action: GameButton {
         y: 62

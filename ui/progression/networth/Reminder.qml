@@ -8,7 +8,7 @@ NodeItem {
         id: button
         node: reminder.node.child("reminderButton")
         x: Theme.width - width - 12
-        y: Theme.pageBottom - height - 10
+        y: Theme.pageBottom - height - 20
         width: 280
         height: 54
         size: 18

@@ -8,10 +8,10 @@ NodeItem {
     IconButton {
         id: button
         node: screen.node.child("wheelButton")
-        x: 390; y: Theme.pageBottom - 72; width: 68; height: 68
+        x: 474; y: Theme.pageBottom - 16; width: 52; height: 52
         icon: "icons/wheel"
 
-        Badge { x: 42; y: -4 }
+        Badge { x: 36; y: -2; height: 22 }
     }
     Row {
         anchors.centerIn: parent

@@ -1,5 +1,7 @@
 #include "game/cards/supermanagers/ManagerTutorial.h"
 
+#include "engine/World.h"
+#include "engine/ui/WindowStack.h"
 #include "game/cards/supermanagers/SuperManager.h"
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/cards/supermanagers/SuperManagerWindow.h"
@@ -97,7 +99,7 @@ void ManagerTutorial::SuperManagerFTUE() {
 
 void ManagerTutorial::ShowStep(int step, engine::Node* target) {
     const bool shown =
-        target && target->IsShown() && UIHandler::UIH->CurrentOpenWindow != "New Super Manager";
+        target && target->IsShown() && !engine::Shared<ui::WindowStack>().Covering(*target) && UIHandler::UIH->CurrentOpenWindow != "New Super Manager";
     roster.ftueStep = step;
     for (ui::Text* text : steps) {
         text->SetActive(text == steps.at(step));

@@ -1,5 +1,7 @@
 #include "game/progression/networth/NetworthTutorial.h"
 
+#include "engine/World.h"
+#include "engine/ui/WindowStack.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/production/BusinessCanvasController.h"
@@ -62,8 +64,10 @@ engine::Routine NetworthTutorial::NetworthFTUE() {
         const std::string_view window = UIHandler::UIH->CurrentOpenWindow;
         RunSteps(window, GameHandler::GH->PlayerSave->NetworthLevel);
         // A step that points at the bars makes way for whatever window comes up meanwhile.
-        first.SetEnabled(window == "Main");
-        third.SetEnabled(window == "Main");
+        const bool isClear = window == "Main" && !engine::Shared<ui::WindowStack>().Covering(
+                                                     *engine::Find<BottomBarController>());
+        first.SetEnabled(isClear);
+        third.SetEnabled(isClear);
         co_await engine::Seconds{0.1};
     }
 }
