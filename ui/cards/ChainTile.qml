@@ -46,6 +46,7 @@ NodeItem {
             Badge { x: card.width - width + 10; y: -8; height: 24; node: tile.node.child("newBanner"); text: Theme.term("New!") }
         }
         CardProgress { x: 6; y: 172; width: 128; node: tile.node.child("progress") }
-        GameText { y: 170; width: parent.width; height: 34; node: tile.node.child("unavailableText"); role: Theme.Small; wrap: true }
+        // Narrow, so that the level's number never stands on a line of its own.
+        GameText { x: (parent.width - width) / 2; y: 170; width: 108; height: 34; node: tile.node.child("unavailableText"); role: Theme.Small; wrap: true }
     }
 }

@@ -12,7 +12,7 @@ NodeItem {
         width: Theme.width
         height: Theme.pageBottom - Theme.pageTop
         node: page.node.child("lanes")
-        padding: 70
+        padding: 16
 
         Column {
             x: 8

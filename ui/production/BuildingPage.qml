@@ -15,7 +15,7 @@ NodeItem {
         width: Theme.width
         height: Theme.pageBottom - Theme.pageTop
         node: page.node.child("lines")
-        padding: 76
+        padding: 16
 
         Column {
             x: 8
@@ -42,7 +42,7 @@ NodeItem {
         }
         Panel {
             x: 50
-            y: Theme.pageTop + 56
+            y: Theme.pageTop + 42
             width: 440
             height: details.height + 74
             radius: 28

@@ -2,7 +2,8 @@ import QtQuick
 import Verdona
 import "../controls"
 
-// A notice of the device, below the top bar. Only its button takes taps.
+// A notice of the device, over the top bar and clear of a window's title and close button.
+// Only its button takes taps.
 NodeItem {
     id: banner
 
@@ -11,22 +12,22 @@ NodeItem {
     Plate {
         id: sheet
         x: 12
-        y: 72
+        y: 3
         width: 516
-        height: Math.max(92, words.height + 28)
+        height: Math.max(74, words.height + 12)
         radius: 20
         lip: 4
 
-        Sprite { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60; name: "icons/app" }
+        Sprite { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 56; height: 56; name: "icons/app" }
         Column {
             id: words
             x: 86
             anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
             width: open.visible ? 340 : 414
-            spacing: 3
+            spacing: 0
 
-            GameText { node: banner.node.child("titleText"); width: parent.width; align: Qt.AlignLeft; size: 19 }
-            GameText { node: banner.node.child("bodyText"); width: parent.width; align: Qt.AlignLeft; role: Theme.Small; wrap: true }
+            GameText { node: banner.node.child("titleText"); width: parent.width; align: Qt.AlignLeft; size: 17 }
+            GameText { node: banner.node.child("bodyText"); width: parent.width; align: Qt.AlignLeft; role: Theme.Small; size: 14; wrap: true }
         }
         GameButton {
             id: open
@@ -37,5 +38,5 @@ NodeItem {
             icon: "icons/arrow_right"
         }
     }
-    NumberAnimation { id: entrance; running: true; target: sheet; property: "y"; from: -100; to: 72; duration: 260; easing.type: Easing.OutBack }
+    NumberAnimation { id: entrance; running: true; target: sheet; property: "y"; from: -100; to: 3; duration: 260; easing.type: Easing.OutBack }
 }

@@ -120,6 +120,7 @@ const std::string& Rig::PlayerId() {
 void Rig::ChangePlayer() {
     Close();
     device.SetPreference("deviceId", platform::Device().Identifier());
+    device.tutorial = platform::Tutorial::Skipped;
     playerId.clear();
 }
 

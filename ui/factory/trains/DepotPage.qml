@@ -13,7 +13,7 @@ NodeItem {
         width: Theme.width
         height: Theme.pageBottom - Theme.pageTop
         node: page.node.child("trains")
-        padding: 70
+        padding: 16
 
         Column {
             x: 8

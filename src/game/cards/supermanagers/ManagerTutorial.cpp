@@ -98,8 +98,9 @@ void ManagerTutorial::SuperManagerFTUE() {
 }
 
 void ManagerTutorial::ShowStep(int step, engine::Node* target) {
-    const bool shown =
-        target && target->IsShown() && !engine::Shared<ui::WindowStack>().Covering(*target) && UIHandler::UIH->CurrentOpenWindow != "New Super Manager";
+    const bool shown = target && target->IsShown() &&
+                       !engine::Shared<ui::WindowStack>().Covering(*target) &&
+                       UIHandler::UIH->CurrentOpenWindow != "New Super Manager";
     roster.ftueStep = step;
     for (ui::Text* text : steps) {
         text->SetActive(text == steps.at(step));
