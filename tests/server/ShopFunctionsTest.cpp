@@ -100,7 +100,7 @@ TEST_F(ShopFunctions, EachCarouselItemSellsOnceAtItsPrice) {
             EXPECT_EQ(ResultOf("PurchaseCarouselItem", Naming(slot))["DiamondsSpent"],
                       slot["price"]);
             EXPECT_EQ(diamonds - Held("diamonds"), slot["price"]);
-            EXPECT_EQ(Held(id) - held, id.ends_with("_chest") ? 0 : slot["quantity"].get<int>());
+            EXPECT_EQ(Held(id) - held, slot["quantity"].get<int>());
             ExpectRefused("PurchaseCarouselItem", Naming(slot));
         }
         EXPECT_EQ(ids.size(), 8u);

@@ -97,7 +97,7 @@ void LootChest::CheckUnclaimPurchasedChest() {
         if (GetChestType(stored.type).empty()) {
             continue;
         }
-        if (stored.FromCarousel) {
+        if (stored.FromCarousel && !instance) {
             SpawnCloudChest(
                 GetChestType(stored.type),
                 {.unclaimed = true, .FromCarousel = true, .openingId = stored.openingId});

@@ -38,6 +38,12 @@ std::vector<PurchasedChestData> All() {
     return chests;
 }
 
+bool Holds(const std::string& instanceId) {
+    return std::ranges::any_of(All(), [&instanceId](const PurchasedChestData& chest) {
+        return chest.itemInstance && chest.itemInstance->instanceId == instanceId;
+    });
+}
+
 void Add(PurchasedChestData chest) {
     std::vector<PurchasedChestData> chests = All();
     chests.push_back(std::move(chest));

@@ -9,7 +9,7 @@ namespace game {
 struct PurchasedChestData {
     /// A `LootChestType`.
     int type = 0;
-    /// A chest from the carousel has no item instance.
+    /// Also set for a prize, which has no item instance.
     bool FromCarousel = false;
     std::optional<platform::ItemInstance> itemInstance;
     std::string openingId;
@@ -22,6 +22,7 @@ struct PurchasedChestData {
 namespace PurchasedChests {
 
 std::vector<PurchasedChestData> All();
+bool Holds(const std::string& instanceId);
 void Add(PurchasedChestData chest);
 void Remove(const std::string& openingId);
 

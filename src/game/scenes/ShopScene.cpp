@@ -6,6 +6,7 @@
 #include "game/progression/research/ResearchController.h"
 #include "game/rewards/puff/PuffVideoOffer.h"
 #include "game/shop/IAPManager.h"
+#include "game/shop/PaidItems.h"
 #include "game/shop/PawnShop.h"
 #include "game/shop/StoreSheet.h"
 #include "game/shop/offers/LastChance.h"
@@ -40,6 +41,7 @@ const engine::ScenePart part("Game", 800, [](engine::Node& root) {
     root.Add<StoreSheet>("StoreSheet");
     PromotePuffPass(root.Add<IAPManager>("IAPManager"), *engine::Find<PuffVideoOffer>());
     LeadToShop(root.Add<PawnShop>("PawnShop"));
+    root.Add<PaidItems>("PaidItems");
     root.Add<OfferHandler>("OfferHandler");
     root.Add<TaggedOffers>("TaggedOffers");
     root.Add<LastChance>("OlderLastChance");

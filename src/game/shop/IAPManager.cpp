@@ -9,6 +9,7 @@
 #include "game/shop/PawnShop.h"
 #include "game/shop/ShopRules.h"
 #include "game/shop/offers/OfferHandler.h"
+#include "platform/Attribution.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
 #include "platform/backend/BackendClient.h"
@@ -215,6 +216,7 @@ void IAPManager::CompletePurchase(const std::string& productId) {
     StartRoutine(PresentPurchases(productId));
     Gateway().SetUserData(false);
     Gateway().GetPlayerInventory();
+    platform::Attribution::Current().ReportPurchase(productId);
     After(1, [] { Gateway().GetPlayerInventory(); });
     purchasingStateChanged.Raise();
 }

@@ -8,11 +8,6 @@
 #include "game/shop/IAPManager.h"
 
 namespace game {
-namespace {
-
-constexpr int passLevel = 5;
-
-} // namespace
 
 PassListing::PassListing() {
     SetView("shop/PassListing");

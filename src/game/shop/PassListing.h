@@ -7,6 +7,8 @@ namespace game {
 /// The pass in the shop, from level 5 on: its listing and its information panel.
 class PassListing : public engine::Node {
 public:
+    static constexpr int passLevel = 5;
+
     PassListing();
 
     /// Shows the pass as for sale or as owned.

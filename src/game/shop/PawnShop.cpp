@@ -5,7 +5,9 @@
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/progression/research/ResearchController.h"
+#include "game/rewards/ChestRecords.h"
 #include "game/rewards/FreeChests.h"
+#include "game/rewards/RewardLook.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/BottomBarController.h"
 #include "game/shell/UIHandler.h"
@@ -42,6 +44,11 @@ PawnShop::PawnShop()
     confirmation.Cancelled.Subscribe(this, &PawnShop::DisableLoadingPanels);
     timeTravelUsePanel.AddCloseButton([this] { timeTravelUsePanel.SetEnabled(false); });
     useButton.Clicked.Subscribe(this, &PawnShop::OnTimeTravelUseConfirm);
+    blueprintsChestInfo.AddCloseButton([this] { CloseBlueprintsChestInfo(); });
+    blueprintsChestInfo.Add<ui::Text>("titleText", ChestName("blueprints_chest"));
+    blueprintsChestInfo.Add<ui::Image>("icon", ChestSprite(LootChestType::blueprint));
+    blueprintsChestInfo.Add<ui::Text>("dropsText", "Potential Drops:\n Upto 4 Building Drops\n 1 "
+                                                   "Production Drop\n Cash\n 5% Chance Legendary");
     StockShelves();
 }
 
@@ -176,6 +183,16 @@ void PawnShop::ClosePawnShop() {
     if (std::exchange(openedFromResearch, false)) {
         engine::Find<ResearchController>()->Show();
     }
+}
+
+void PawnShop::OpenBlueprintsChestInfo() {
+    AudioPlayer::menuOpenFX();
+    blueprintsChestInfo.SetEnabled(true);
+}
+
+void PawnShop::CloseBlueprintsChestInfo() {
+    AudioPlayer::menuCloseFX();
+    blueprintsChestInfo.SetEnabled(false);
 }
 
 bool PawnShop::IsPopupOpen() const {

@@ -38,6 +38,10 @@ public:
     void ClosePawnShop();
     engine::Event PawnshopOpened;
 
+    /// What a blueprints chest holds. No tile sells that chest at present.
+    void OpenBlueprintsChestInfo();
+    void CloseBlueprintsChestInfo();
+
     // --- For the offers and the carousel ---
     ui::Window& pawnShopWindow =
         Add<ui::Window>("PawnShopWindow", "shop/PawnShop", ui::Layer::Screen);
@@ -101,12 +105,6 @@ private:
     };
     static constexpr CashBundle cashBundles[]{
         {"low", "Stack of Cash", 10}, {"mid", "Pile of Cash", 20}, {"high", "Mega Cash", 30}};
-    struct CardPack {
-        const char* itemId;
-        int cards;
-    };
-    static constexpr CardPack cardPacks[]{
-        {"cardRandomOne", 1}, {"cardRandomFour", 4}, {"cardRandomEight", 8}};
 
     Shelf& chestShelf;
     ManagerShopSection& managerShelf;
@@ -130,6 +128,8 @@ private:
     ui::Text& useDescriptionText = timeTravelUsePanel.Add<ui::Text>("descriptionText");
     ui::Button& useButton = timeTravelUsePanel.Add<ui::Button>("useButton");
     int timeTravelToUse = 0;
+    ui::Window& blueprintsChestInfo =
+        Add<ui::Window>("BlueprintsChestInfo", "shop/ChestDrops", ui::Layer::Popup);
 
     /// On the bottom bar's button.
     ui::Text& bottomBarSpecialOfferObj = Add<ui::Text>("specialOfferBadge");

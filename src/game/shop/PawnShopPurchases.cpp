@@ -1,6 +1,5 @@
 #include "engine/Log.h"
 #include "game/backend/PlayFabController.h"
-#include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/MoneyFormat.h"
@@ -8,13 +7,13 @@
 #include "game/core/screens/RewardList.h"
 #include "game/production/TimeTravel.h"
 #include "game/production/WorkerDisplay.h"
-#include "game/rewards/LootChest.h"
 #include "game/rewards/RewardLook.h"
 #include "game/rewards/tiles/CloudCardReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/CashDisplay.h"
 #include "game/shell/Emitters.h"
 #include "game/shell/ScriptLocalization.h"
+#include "game/shop/PaidItems.h"
 #include "game/shop/PawnShop.h"
 #include "game/shop/PurchaseConfirm.h"
 #include "game/shop/Shelf.h"
@@ -29,6 +28,10 @@ namespace {
 
 PlayFabController& Gateway() {
     return *PlayFabController::PFC;
+}
+
+void HandOver(const platform::ItemInstance& item) {
+    engine::Find<PaidItems>()->HandOver(item);
 }
 
 const std::string& TimeTravelName(int hours) {
@@ -53,14 +56,9 @@ void PawnShop::AskToBuy(DiamondPurchase purchase, engine::Node* spinner) {
 
 void PawnShop::OnChestClick(const std::string& chestId) {
     const int price = PriceOf(chestId);
-    const Bought open = [this, chestId](const platform::ItemInstance& chest) {
-        ClosePawnShop();
-        engine::Find<LootChest>()->SpawnCloudChest(
-            chestId, {.freeChest = true, .container = chest.instanceId, .itemInstance = chest});
-    };
     AskToBuy({chestId, price, ChestName(chestId), "x1", shop::IconOf(chestId), [=, this] {
                   fullScreenPurchaseBlocker.SetEnabled(true);
-                  CloudPurchaseWithDiamonds(chestId, price, open);
+                  CloudPurchaseWithDiamonds(chestId, price, HandOver);
               }});
 }
 
@@ -88,11 +86,8 @@ void PawnShop::OnCashClick(size_t size) {
 void PawnShop::OnManagerClick(const std::string& itemId, const std::string& rarity,
                               engine::Node& spinner) {
     const int price = PriceOf(itemId);
-    const Bought build = [rarity](const platform::ItemInstance&) {
-        engine::Find<SuperManagerHandler>()->BuildNewManager(rarity, "", false);
-    };
     AskToBuy({itemId, price, "Super Manager", "x1 " + rarity, shop::IconOf(itemId),
-              [=, this] { PurchaseItem(itemId, price, build); }},
+              [=, this] { PurchaseItem(itemId, price, HandOver); }},
              &spinner);
 }
 
@@ -161,8 +156,8 @@ void PawnShop::OnCardPackClick(size_t pack) {
     if (!IsPopupOpen() && !spinner.IsActiveSelf()) {
         spinner.SetActive(true);
         AudioPlayer::PurchaseFX();
-        engine::Find<Inventory>()->PurchaseRandomRandomCard(cardPacks[pack].cards,
-                                                            PriceOf(cardPacks[pack].itemId));
+        engine::Find<Inventory>()->PurchaseRandomRandomCard(shop::cardPacks[pack].cards,
+                                                            PriceOf(shop::cardPacks[pack].itemId));
     }
 }
 

@@ -45,12 +45,12 @@ void PawnShop::StockShelves() {
         offer.buyButton->Clicked.Subscribe(
             this, [this, &offer] { OnManagerClick(offer.itemId, offer.rarity, *offer.loading); });
     }
-    for (size_t i = 0; i < std::size(cardPacks); ++i) {
-        const char* id = cardPacks[i].itemId;
+    for (size_t i = 0; i < std::size(shop::cardPacks); ++i) {
+        const char* id = shop::cardPacks[i].itemId;
         ShopTile& tile =
             stock(cardShelf, cardTiles, id, shop::IconOf(id), [this, i] { OnCardPackClick(i); });
         tile.SetTrait("term", "Building Upgrade");
-        tile.quantityText.SetText(QuantityText(cardPacks[i].cards));
+        tile.quantityText.SetText(QuantityText(shop::cardPacks[i].cards));
     }
     cardShelf.Add<ui::Button>("oddsButton").Clicked.Subscribe(this, [this] {
         if (!IsPopupOpen()) {

@@ -12,6 +12,13 @@ namespace game::shop {
 inline constexpr const char* diamondPacks[]{"diamonds_499",  "diamonds_999",  "diamonds_1499",
                                             "diamonds_2999", "diamonds_3999", "diamonds_6499"};
 
+struct CardPack {
+    const char* itemId;
+    int cards;
+};
+inline constexpr CardPack cardPacks[]{
+    {"cardRandomOne", 1}, {"cardRandomFour", 4}, {"cardRandomEight", 8}};
+
 std::string DoubledId(const std::string& packId);
 /// A plain or a doubled pack.
 bool IsDiamondPack(const std::string& productId);

@@ -164,12 +164,6 @@ Json CheckCarousel(Call& call) {
     return result;
 }
 
-/// Chests and factory goods are the client's to hand over.
-bool IsHandedOverByClient(const Call& call, const std::string& itemId) {
-    const platform::CatalogItem* item = call.content.FindItem(itemId);
-    return item && (item->itemClass == "chest" || item->itemClass == "factorygoods");
-}
-
 Json PurchaseCarouselItem(Call& call) {
     const std::string& itemId = call.args.Name("itemId");
     Carousel carousel = Stored(call);
@@ -182,12 +176,17 @@ Json PurchaseCarouselItem(Call& call) {
         throw Refusal("The item has been bought already");
     }
     call.player.SpendCurrency(currency::diamonds, slot->price);
-    if (!IsHandedOverByClient(call, itemId)) {
+    // Chests and goods wait in the inventory for the client, which may never get this answer.
+    platform::PurchaseResult granted;
+    if (currency::CodeOf(itemId)) {
         call.player.GrantReward(itemId, slot->quantity);
+    } else {
+        granted.items = call.player.GrantItem(itemId, slot->quantity);
     }
     call.player.Write(Scope::ReadOnly, carouselKey, engine::ToJson(carousel));
     Json result = NumberSuccess();
     result["DiamondsSpent"] = slot->price;
+    result["Items"] = engine::ToJson(granted.items);
     return result;
 }
 

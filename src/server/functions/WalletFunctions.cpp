@@ -33,10 +33,15 @@ Json SpendCurrency(Call& call) {
     if (!code) {
         Arguments::Reject("currency", "cash, diamonds or research");
     }
+    Receipts receipt(call.player, "Payments", ReceiptId(call));
+    if (Json given = receipt.Given(); !given.is_null()) {
+        return given;
+    }
     Json result = TextSuccess();
     result["Spent"] = name;
     result["Amount"] = call.player.SpendCurrency(*code, call.args.Number("amount"));
     result["Source"] = call.args.TextOr("caller", "");
+    receipt.Keep(result);
     return result;
 }
 

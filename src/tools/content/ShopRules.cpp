@@ -132,9 +132,10 @@ void CheckCarouselStock(Check& check) {
                   "the stock must fill a strip, free items included");
     for (const engine::Json& good : check.content.TitleData("FactoryGoods").at("GoodsInfos")) {
         const auto* item = check.content.FindItem(good.at("CatalogID").get<std::string>());
-        check.Require(item && item->itemClass == "factorygoods" &&
-                          item->displayName == good.at("Name").get<std::string>(),
-                      "the catalog must list {} as a good of that name", good.at("Name").dump());
+        check.Require(
+            item && item->itemClass == "factorygoods" && item->stackable && !item->transient &&
+                item->displayName == good.at("Name").get<std::string>(),
+            "the catalog must list {} as a stackable good of that name", good.at("Name").dump());
     }
 }
 

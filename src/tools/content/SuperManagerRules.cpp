@@ -37,6 +37,8 @@ void CheckItems(Check& check) {
         const auto* item = check.content.FindInCatalog("", id);
         check.Require(item && !item->prices.empty() && item->prices.begin()->first == "DM",
                       "{} is not sold for diamonds", id);
+        check.Require(item && item->stackable && !item->transient,
+                      "the inventory must count each {} that is bought", id);
         check.Require(Check::HasPicture(game::ResourceRef::IconOf(id)), "{} has no picture", id);
     }
 }

@@ -124,6 +124,9 @@ TEST_F(TrainTest, ARewardStaysUntilTheServerGrantsItAndCashComesOnce) {
     Play("fail CollectReward 1\ntap train1/reward1\nwait 1s\nexpect train1/reward1");
     EXPECT_EQ(Train().ShipmentsCollected, 0);
 
+    rig.Line().DropAnswer("CollectReward", 1);
+    Play("tap train1/reward1\nwait 1s");
+    EXPECT_EQ(After("1s"), ReadyToCollect);
     Play("tap train1/reward1\nwait 5s");
     EXPECT_EQ(Balance("CS"), cash + 5000);
     EXPECT_EQ(GameHandler::GH->PlayerSave->ShipmentsCollected, 1);
@@ -166,6 +169,24 @@ TEST_F(TrainTest, APurchaseKeepsGoodsThatArriveMeanwhileAndARefusalLoadsNothing)
     EXPECT_EQ(Stock(102).Inventory(), 2);
     EXPECT_THAT(engine::ToJsonText(rig.Line().Calls("WritePlayerEvent")),
                 testing::HasSubstr("diamonds_spent"));
+}
+
+TEST_F(TrainTest, APaymentWhoseAnswerIsLostIsChargedOnceAndHonoured) {
+    Open(Ready);
+    const int diamonds = Balance("DM");
+    rig.Line().DropAnswer("SpendCurrency", 2);
+    Play("tap train1/door2/LoadBtn\ntap ConfirmBtn\nwait 3s\nabsent train1/door2/LoadBtn");
+    rig.Line().DropAnswer("SpendCurrency", 1);
+    Play("tap train1/AbandonButton\ntap ConfirmBtn\nwait 3s");
+    EXPECT_EQ(Train().Status(), Returning);
+    EXPECT_EQ(Balance("DM"), diamonds - 5 - 10);
+}
+
+TEST_F(TrainTest, AChestOutlastsTheGameBeingKilledBeforeItIsOpened) {
+    Open(ReadyToCollect, 511, 2);
+    Play("tap train1/reward1");
+    rig.Kill();
+    Play("include parts/open-chest.txt\nstored Train1SaveData/RewardQuantity 1");
 }
 
 TEST_F(TrainTest, ATrainThatHasLeftIsNotChargedForAbandoning) {

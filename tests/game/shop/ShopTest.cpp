@@ -12,6 +12,8 @@
 #include "game/shop/carousel/CarouselItem.h"
 #include "game/shop/offers/OfferContents.h"
 #include "game/shop/offers/TaggedOffers.h"
+#include "platform/AdNetwork.h"
+#include "platform/Attribution.h"
 #include "platform/Store.h"
 #include "support/GameTest.h"
 
@@ -115,6 +117,7 @@ TEST_F(Shop, TooFewDiamondsBuyNothingAndPricesFollowTheTier) {
 
 TEST_F(Shop, EachDiamondPackIsDoubledOnce) {
     Enter(5, 1);
+    platform::Attribution::Current().Start();
     for (const std::string pack : shop::diamondPacks) {
         for (const int factor : {2, 1}) {
             Open();
@@ -127,6 +130,7 @@ TEST_F(Shop, EachDiamondPackIsDoubledOnce) {
         }
     }
     EXPECT_EQ(rig.Stored("PlayerSave")["LifetimePurchases"], 12);
+    EXPECT_EQ(platform::Attribution::Current().Purchases().size(), 12u);
 }
 
 TEST_F(Shop, AnInterruptedPurchaseIsGrantedExactlyOnce) {
@@ -160,6 +164,62 @@ TEST_F(Shop, AnInterruptedPurchaseIsGrantedExactlyOnce) {
     EXPECT_FALSE(IsShown("starter_pack"));
 }
 
+TEST_F(Shop, WhatIsPaidForArrivesOnceThoughTheAnswerIsLostOrTheGameKilled) {
+    Enter(10, 5000);
+    const auto managers = [] {
+        return engine::Find<SuperManagerHandler>()->superManagersList.size();
+    };
+    engine::Find<SuperManagerHandler>()->BuildNewManager("Uncommon", "", false);
+    Play("wait 20s\nrestart");
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed);
+        const auto buy = [&](const std::string& tile, bool confirm) {
+            Start();
+            Open();
+            const int expected = Balance("DM") - Figure(tile + "/buyButton");
+            rig.Line().DropAnswer("PurchaseItem", 1);
+            Play(confirm ? "tap " + tile + "/buyButton" : "");
+            TakeFirst(confirm ? "PurchaseConfirm/confirmButton" : tile + "/buyButton");
+            EXPECT_EQ(Balance("DM"), expected) << tile;
+            if (killed) {
+                rig.Kill();
+            }
+            Play("wait 10s");
+        };
+        const int cards = Cards();
+        buy("cardRandomFour", false);
+        EXPECT_TRUE(IsShown("RewardList/tileButton"));
+        Play("restart\nwait 5s");
+        EXPECT_EQ(Cards(), cards + 4);
+
+        const size_t before = managers();
+        buy("epicSuperManager", true);
+        EXPECT_EQ(managers(), before + 1);
+        Play("restart\nwait 5s");
+        EXPECT_EQ(managers(), before + 1);
+
+        buy("epic_chest", true);
+        Play("expect OpenBtn\nrestart\nuntil OpenBtn\ntap OpenBtn\nuntil CollectBtn\n"
+             "restart\nwait 20s\nabsent OpenBtn\nrestart");
+        EXPECT_EQ(Owned("epic_chest"), 0);
+    }
+}
+
+TEST_F(Shop, AWatchedOrFailedVideoBoostsProductionAndASkippedOneDoesNot) {
+    Enter(5, 1);
+    Play("escape\ntap bottomProductionBoostButton\ntap BoostWindow/watchButton\n"
+         "tap HouseAd/closeButton\nwait 1s");
+    EXPECT_FALSE(Save().ProductionBoost);
+    Play("tap BoostWindow/watchButton\nwait 10s");
+    Play(IsShown("HouseAd/closeButton") ? "tap HouseAd/closeButton\nwait 2s" : "");
+    EXPECT_TRUE(Save().ProductionBoost);
+    EXPECT_NEAR(Save().ProductionBoostTimeLeft, 4 * 3600, 15);
+    engine::Shared<platform::AdNetwork>().showFailures = 1;
+    Play("tap BoostWindow/watchButton\nwait 1s");
+    EXPECT_NEAR(Save().ProductionBoostTimeLeft, 8 * 3600, 15);
+    EXPECT_EQ(Save().VideosWatched, 1);
+}
+
 TEST_F(Shop, AStoreThatStartsLateStillPricesTheOffers) {
     Play("include parts/level-5.txt");
     rig.Launch();
@@ -188,18 +248,22 @@ TEST_F(Shop, OtherWindowsSellThroughTheStore) {
     Play("escape\ntap bottomInvestmentsButton\ntap \"Diamond Mine/purchaseButton\"\n"
          "tap payButton\nwait 2s\nabsent Purchases\nescape");
     EXPECT_EQ(Owned("diamondmine"), 1);
+    Play("tap bottomInvestmentsButton\ntap passButton\nexpect PassInfo/infoBuyButton\nescape");
+    engine::Find<PawnShop>()->OpenBlueprintsChestInfo();
+    Play("expect BlueprintsChestInfo Blueprints Chest\nescape\nabsent BlueprintsChestInfo\nescape");
 
     engine::Find<PuffVideoOffer>()->PresentVideoAd("cash", 100);
     Play("expect passPromotion $4.99\ntap passPromotion\ntap payButton\nuntil passClaimButton");
 }
 
-TEST_F(Shop, CarouselGoodsReachTheFactoryOnlyWhenPaidFor) {
+TEST_F(Shop, CarouselGoodsAndChestsArriveOnceAndOnlyWhenPaidFor) {
     Play("include parts/past-the-tutorial.txt\nstore PlayerSave/ResourceDUnlocked true");
     rig.WithPlayer([this](server::Player& player) {
         CarouselKeyModel strip{rig.serverClock.UtcNow(), {}};
         for (int number = 1; number <= 8; ++number) {
             strip.Contents.push_back({number, "HempFiber", "regular", "common", 5, 3});
         }
+        strip.Contents[2] = {3, "epic_chest", "regular", "epic", 5, 1};
         player.Write(server::Scope::ReadOnly, "Carousel", engine::ToJson(strip));
     });
     Enter(7, 1);
@@ -207,6 +271,14 @@ TEST_F(Shop, CarouselGoodsReachTheFactoryOnlyWhenPaidFor) {
     Play("fail PurchaseCarouselItem 1\n" + buy + buy + "wait 6s");
     EXPECT_EQ(rig.Stored("FactorySaveData")["StorageData"][0]["Invetory"], 3);
     EXPECT_EQ(Balance("DM"), 21);
+
+    rig.Line().DropAnswer("PurchaseCarouselItem", 2);
+    Play("tap \"CarouselItem#2 HempFiber/buyButton\"\ntap confirmButton\nwait 2s\n"
+         "tap \"CarouselItem#3 epic_chest/buyButton\"\ntap confirmButton\nuntil OpenBtn");
+    rig.Kill();
+    Play("until OpenBtn\ntap OpenBtn\nuntil CollectBtn\nrestart\nwait 20s\nabsent OpenBtn\nclose");
+    EXPECT_EQ(rig.Stored("FactorySaveData")["StorageData"][0]["Invetory"], 6);
+    EXPECT_EQ(Owned("epic_chest"), 0);
 }
 
 TEST_F(Shop, ThreeExpiredOffersGetOneLastChance) {

@@ -65,7 +65,8 @@ NodeItem {
             color: "#c3b9d0"
 
             Sprite { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60; name: card.special ? "icons/pass" : "icons/lock" }
-            GameText { node: card.node.child("unlockText"); x: 82; y: 8; width: 250; height: 92; wrap: true }
+            GameText { node: card.node.child("unlockText"); x: 82; y: pass.visible ? 4 : 8; width: 250; height: pass.visible ? 44 : 92; wrap: true }
+            GameButton { id: pass; node: card.node.child("passButton"); x: 92; y: 50; width: 230; height: 50; size: 20; tone: Theme.Purple; text: Theme.term("Verdona Pass") }
         }
         NodeItem {
             node: card.node.child("prePurchaseGroup")

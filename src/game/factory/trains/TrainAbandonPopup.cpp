@@ -4,6 +4,7 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainPayment.h"
 #include "game/shop/IAPManager.h"
 
 namespace game {
@@ -38,18 +39,15 @@ void TrainAbandonPopup::PurchaseAbandon() {
         return;
     }
     ShowProcessing(true);
-    PlayFabController::PFC->CallFunction(
-        this, "SpendCurrency", {{"currency", "diamonds"}, {"amount", price}},
-        [this, price](const platform::FunctionResult& answer) {
-            ShowProcessing(false);
-            if (answer.Succeeded()) {
-                PlayFabController::PFC->DiamondsSpentEvent(price, "TrainAbandon");
-                Hide();
-                lane->OnAbandonConfirm();
-            }
-            PlayFabController::PFC->GetPlayerInventory();
-        },
-        [](const platform::BackendError&) { ShowProcessing(false); });
+    PayAndWait(*this, {{"currency", "diamonds"}, {"amount", price}}, [this, price](bool paid) {
+        ShowProcessing(false);
+        if (paid) {
+            PlayFabController::PFC->DiamondsSpentEvent(price, "TrainAbandon");
+            Hide();
+            lane->OnAbandonConfirm();
+        }
+        PlayFabController::PFC->GetPlayerInventory();
+    });
 }
 
 } // namespace game

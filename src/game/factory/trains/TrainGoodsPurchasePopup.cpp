@@ -6,6 +6,7 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/storage/FactoryStorage.h"
 #include "game/factory/trains/TrainDoor.h"
+#include "game/factory/trains/TrainPayment.h"
 
 namespace game {
 
@@ -67,15 +68,8 @@ void TrainGoodsPurchasePopup::OnConfirmPurchase() {
     WaitingScreen.SetActive(true);
     const std::string caller =
         fmt::format("Train purchase extra goods:{}({})", TargetStorage->Goods.Name, Missing());
-    PlayFabController::PFC->CallFunction(
-        this, "SpendCurrency", {{"currency", "diamonds"}, {"amount", price}, {"caller", caller}},
-        [this, counted](const platform::FunctionResult& answer) {
-            OnPurchaseAnswered(answer.Succeeded(), counted);
-        },
-        [this, counted](const platform::BackendError& error) {
-            PlayFabController::PFC->SendErrorToDiscord(FormatFunctionError(error), "SpendCurrency");
-            OnPurchaseAnswered(false, counted);
-        });
+    PayAndWait(*this, {{"currency", "diamonds"}, {"amount", price}, {"caller", caller}},
+               [this, counted](bool paid) { OnPurchaseAnswered(paid, counted); });
 }
 
 void TrainGoodsPurchasePopup::OnPurchaseAnswered(bool paid, int counted) {

@@ -82,7 +82,9 @@ void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {
         CloudReward(*type);
     } else {
         gateway.Log(LogPriority::Low, "Chest type:" + type->PlayfabItemName);
-        engine::Find<LootChest>()->SpawnCloudChest(type->PlayfabItemName, {.freeChest = true});
+        // Stored as a bought chest is, so that a restart keeps it once its tile is gone.
+        engine::Find<LootChest>()->SpawnCloudChest(type->PlayfabItemName,
+                                                   {.freeChest = true, .FromCarousel = true});
         if (RewardQuantity <= 1) {
             CompleteShipment();
             return;
@@ -90,6 +92,7 @@ void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {
         // A chest beyond the number of tiles moves up into the one just emptied.
         tile.SetActive(--RewardQuantity >= rewardTilesPerTrain);
         SavePlayfabTrainData();
+        WriteIfDue();
         OnCTANumberChanged.Raise();
     }
 }
@@ -97,8 +100,12 @@ void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {
 /// The tile stays until the server has granted the reward.
 void TrainLane::CloudReward(const TrainRewardType& type) {
     IsCollecting = true;
+    // The same for every try at this shipment, also after a restart, so it is granted once.
+    const std::string receiptId =
+        fmt::format("train{}-{}-{}-{}", ID, ShipmentsCollected, RewardID, RewardQuantity);
     PlayFabController::PFC->CallFunction(
-        this, "CollectReward", {{"type", type.PlayfabItemName}, {"quantity", RewardQuantity}},
+        this, "CollectReward",
+        {{"type", type.PlayfabItemName}, {"quantity", RewardQuantity}, {"receiptId", receiptId}},
         [this](const platform::FunctionResult& answer) {
             IsCollecting = false;
             if (answer.Succeeded()) {

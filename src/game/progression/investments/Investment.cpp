@@ -11,6 +11,7 @@
 #include "game/progression/investments/InvestmentsHandler.h"
 #include "game/rewards/ReceiptId.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shop/PawnShop.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,10 @@ Investment::Investment(MagnorClasses::InvestmentData data, MagnorClasses::Invest
     face.activateButton.SetSpriteSheet("upgrades");
 
     face.upgradeCardButton.Clicked.Subscribe(this, &Investment::OnIconUgpradeButton);
+    face.passButton.Clicked.Subscribe(this, [] {
+        engine::Find<InvestmentsHandler>()->CloseInvestments();
+        engine::Find<PawnShop>()->OpenPawnShopFromInvestments();
+    });
     face.purchaseButton.Clicked.Subscribe(this, &Investment::PurchaseCatalogInvestment);
     face.passiveCollectButton.Clicked.Subscribe(this, &Investment::CollectInvestment);
     face.activateButton.Clicked.Subscribe(this, &Investment::OnActivateInvestment);

@@ -22,6 +22,8 @@ public:
 
     engine::Node& lockedGroup = Add("lockedGroup");
     ui::Text& unlockText = lockedGroup.Add<ui::Text>("unlockText");
+    /// Leads to the pass in the shop.
+    ui::Button& passButton = lockedGroup.Add<ui::Button>("passButton");
 
     engine::Node& prePurchaseGroup = Add("prePurchaseGroup");
     ui::Text& offerText = prePurchaseGroup.Add<ui::Text>("offerText");

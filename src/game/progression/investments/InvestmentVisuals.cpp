@@ -9,6 +9,7 @@
 #include "game/progression/investments/InvestmentsHandler.h"
 #include "game/progression/networth/Networth.h"
 #include "game/shell/ScriptLocalization.h"
+#include "game/shop/PassListing.h"
 
 namespace game {
 namespace {
@@ -63,6 +64,8 @@ void Investment::SetVisuals() {
     face.ctaMark.SetActive(CTACount > 0);
     face.newBanner.SetActive(isNewCardFlag);
     face.lockedGroup.SetActive(state == rules::unavailable);
+    face.passButton.SetActive(IsCardIndustry &&
+                              GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
     face.prePurchaseGroup.SetActive(state == rules::purchasable);
     face.postProductionGroup.SetActive(state == rules::owned && !isActive);
     face.postActiveGroup.SetActive(state == rules::owned && isActive);

@@ -35,13 +35,8 @@ std::string StoreName(const std::string& rewardType) {
 /// Uses up a chest of the inventory if there is one. Either way it is kept until it opens.
 ChestSource PaidChest(const std::string& chestId) {
     // An instance that failed to open belongs to the tile that was tapped for it.
-    const auto isTaken = [](const platform::ItemInstance& item) {
-        return std::ranges::any_of(PurchasedChests::All(), [&](const PurchasedChestData& chest) {
-            return chest.itemInstance && chest.itemInstance->instanceId == item.instanceId;
-        });
-    };
     for (const platform::ItemInstance& item : PlayFabController::PFC->playerInventory) {
-        if (item.itemId == chestId && !isTaken(item)) {
+        if (item.itemId == chestId && !PurchasedChests::Holds(item.instanceId)) {
             return {.freeChest = true, .container = item.instanceId, .itemInstance = item};
         }
     }
@@ -52,7 +47,7 @@ ChestSource PaidChest(const std::string& chestId) {
 
 void StoreReward::Start() {
     rewardName = StoreName(rewardType);
-    if (!ResourceRef::FindBusinessResourceInfo(rewardType)) {
+    if (ResourceRef::IconOf(rewardType).empty()) {
         engine::LogError("STORE REWARD COULDN'T FIND ICON FOR: " + rewardType);
     }
     for (const DiamondLook& look : diamondLooks) {

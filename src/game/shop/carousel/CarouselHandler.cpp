@@ -8,9 +8,9 @@
 #include "game/core/Inventory.h"
 #include "game/core/PlayerSave.h"
 #include "game/factory/Factory.h"
-#include "game/rewards/LootChest.h"
 #include "game/shell/Emitters.h"
 #include "game/shop/IAPManager.h"
+#include "game/shop/PaidItems.h"
 #include "game/shop/PawnShop.h"
 #include "game/shop/ShopRules.h"
 #include "game/shop/carousel/CarouselItem.h"
@@ -28,8 +28,9 @@ constexpr double secondsBetweenChecks = 30;
 
 struct PurchaseCarouselItemResult {
     int DiamondsSpent = 0;
+    std::vector<platform::ItemInstance> Items;
 
-    ENGINE_RECORD(PurchaseCarouselItemResult, DiamondsSpent);
+    ENGINE_RECORD(PurchaseCarouselItemResult, DiamondsSpent, Items);
 };
 
 PlayFabController& Gateway() {
@@ -178,7 +179,12 @@ void CarouselHandler::PurchaseCarouselItem(CarouselItem& tile) {
                  if (bought) {
                      bought->MarkPurchased();
                  }
-                 HandOver(item, goodsId);
+                 for (const platform::ItemInstance& granted : result.Items) {
+                     engine::Find<PaidItems>()->HandOver(granted, true);
+                 }
+                 if (item.itemId.starts_with("cash")) {
+                     engine::Find<ScreenBursts>()->cashEmitter.LaunchCash();
+                 }
              }
              if (goodsId != 0) {
                  Factory::FactoryPage->PurchaseCompleted();
@@ -186,19 +192,6 @@ void CarouselHandler::PurchaseCarouselItem(CarouselItem& tile) {
              ReadInventory();
              ReadCarousel();
          });
-}
-
-/// The server has put everything but chests and goods into the inventory.
-void CarouselHandler::HandOver(const CarouselItemModel& item, int goodsId) {
-    if (IsChestId(item.itemId)) {
-        engine::Find<LootChest>()->SpawnCloudChest(item.itemId,
-                                                   {.freeChest = true, .FromCarousel = true});
-    } else if (goodsId != 0) {
-        Factory::FactoryPage->OnGoodsPurchased(goodsId, item.quantity);
-        Factory::FactoryPage->SaveFactoryData();
-    } else if (item.itemId.starts_with("cash")) {
-        engine::Find<ScreenBursts>()->cashEmitter.LaunchCash();
-    }
 }
 
 void CarouselHandler::PurchaseCarouselRefresh() {

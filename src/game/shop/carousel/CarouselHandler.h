@@ -36,7 +36,6 @@ private:
     /// Reads the strip from the backend and shows it.
     void ReadCarousel();
     void InstantiateCarouselItems();
-    void HandOver(const CarouselItemModel& item, int goodsId);
 
     engine::Node& section;
     ui::Text& refreshText = section.Add<ui::Text>("refreshText");
