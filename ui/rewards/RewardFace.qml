@@ -67,6 +67,8 @@ Item {
         size: face.isCard ? 17 : 20
         wrap: true
         node: face.name
+        // A hyphenated name takes two lines rather than shrink.
+        text: node.text.replace("-", "-\n")
     }
     Plate {
         visible: face.badge !== ""

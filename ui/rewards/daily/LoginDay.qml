@@ -19,5 +19,5 @@ Panel {
         text: Theme.term("CLAIM")
     }
     Spinner { node: day.node.child("Loading"); x: day.width - 104; y: day.height - 58 }
-    GameImage { node: day.node.child("Check"); x: day.width - 66; y: day.height - 68; width: 56; height: 56 }
+    GameImage { node: day.node.child("Check"); x: day.width - 52; y: 8; width: 46; height: 46 }
 }
