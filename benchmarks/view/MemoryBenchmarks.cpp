@@ -13,6 +13,9 @@
 namespace bench {
 namespace {
 
+/// Long enough for the view to let go of the widgets that are gone.
+constexpr double sweepSeconds = 90;
+
 double HeapMegabytes() {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
@@ -34,15 +37,22 @@ struct ViewedGame {
 };
 
 /// Reports what the timed rounds add to the memory, once earlier rounds have filled the caches.
-void MeasureGrowth(benchmark::State& state, int warmUps, const std::function<void()>& round) {
+void MeasureGrowth(benchmark::State& state, drive::Rig& rig, int warmUps,
+                   const std::function<void()>& play) {
+    const auto round = [&] {
+        play();
+        rig.Line().ClearCalls(); // The rig's record of the calls is no part of the game.
+    };
     for (int i = 0; i < warmUps; ++i) {
         round();
     }
+    rig.Wait(sweepSeconds);
     const double heap = HeapMegabytes();
     const double resident = StatusMegabytes("VmRSS");
     for ([[maybe_unused]] auto each : state) {
         round();
     }
+    rig.Wait(sweepSeconds);
     state.counters["heap_growth_MB"] = HeapMegabytes() - heap;
     state.counters["resident_growth_MB"] = StatusMegabytes("VmRSS") - resident;
     state.counters["resident_MB"] = StatusMegabytes("VmRSS");
@@ -51,7 +61,7 @@ void MeasureGrowth(benchmark::State& state, int warmUps, const std::function<voi
 void MemoryOverReloads(benchmark::State& state) {
     StartQt();
     ViewedGame game;
-    MeasureGrowth(state, 20, [&game] {
+    MeasureGrowth(state, game.rig, 20, [&game] {
         game::PlayFabController::PFC->ReloadGame();
         game.rig.WaitUntil([&game] { return !game.rig.IsPlaying(); });
         game.Play("until budsTab\nwait 1s\nescape");
@@ -64,7 +74,7 @@ BENCHMARK(MemoryOverReloads)->Iterations(100)->Unit(benchmark::kMillisecond);
 void MemoryOverEightHours(benchmark::State& state) {
     StartQt();
     ViewedGame game;
-    MeasureGrowth(state, 6, [&game] {
+    MeasureGrowth(state, game.rig, 6, [&game] {
         game.rig.frameLength = 1.0 / 60;
         for (const char* line : {"escape", "tap extractsTab", "tap munchiesTab", "tap budsTab",
                                  "tap Pots/infoButton", "escape"}) {

@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/backend/BackendClient.h"
 #include "server/OpenBackend.h"
+#include "tools/rig/Widgets.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -83,6 +84,11 @@ void BusiestScreen(benchmark::State& state) {
     const int height = static_cast<int>(state.range(0));
     game.window.resize(height * 9 / 16, height);
     RunFor(3s);
+    if (const std::string obstacle = drive::Obstacle(drive::RequireShown("budsTab"));
+        !obstacle.empty()) {
+        state.SkipWithError(("the main screen " + obstacle).c_str());
+        return;
+    }
 
     std::vector<double> frames;
     int drawn = 0;
