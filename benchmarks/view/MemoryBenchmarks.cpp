@@ -33,7 +33,7 @@ struct ViewedGame {
     }
 
     drive::Rig rig;
-    drive::ViewHands hands{rig, app::GameWindow::layoutSize};
+    drive::ViewHands hands{rig, app::GameWindow::layoutSize, {}};
 };
 
 /// Reports what the timed rounds add to the memory, once earlier rounds have filled the caches.
