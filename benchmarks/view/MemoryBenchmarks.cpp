@@ -68,6 +68,7 @@ void MemoryOverReloads(benchmark::State& state) {
     });
 }
 BENCHMARK(MemoryOverReloads)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverReloads)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 /// A round is ten minutes, with a look at each building and a window. The frames between the looks
 /// are long, so that eight hours pass in minutes.

@@ -117,12 +117,6 @@ void Inventory::FinishTimeTravel(int hours) {
 void Inventory::PurchaseRandomRandomCard(int number, int shownPrice) {
     inventoryRetrieved = false;
     const std::string pack = PackId(number);
-    // A pack whose draw failed has been paid for already.
-    if (std::ranges::count(playerInventory, pack, &platform::ItemInstance::itemId) > 0) {
-        CardPackPurchased.Raise();
-        DrawRandomCards(number);
-        return;
-    }
     const platform::PurchaseRequest request = Gateway().GetPurchaseRequestByID(pack).value_or(
         platform::PurchaseRequest{CatalogVersion(), pack, diamonds, shownPrice});
     platform::Backend().PurchaseItem(

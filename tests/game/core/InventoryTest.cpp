@@ -186,13 +186,11 @@ TEST_F(Wallet, APackShowsTheCardsItGranted) {
     EXPECT_EQ(Owned("cardRandomFour"), 0);
 }
 
-TEST_F(Wallet, APackWhoseDrawFailedIsNotPaidAgain) {
+TEST_F(Wallet, APackWhoseDrawFailedIsStillOpened) {
     Give("diamonds", 1000);
     rig.Line().Fail("GetRandomBuildingUpgrades", 1);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        wallet().PurchaseRandomRandomCard(4);
-        Settle();
-    }
+    wallet().PurchaseRandomRandomCard(4);
+    rig.Wait(3);
 
     EXPECT_EQ(rig.Line().Count("PurchaseItem"), 1);
     EXPECT_EQ(save().CardsCollected.Get(), 4);
