@@ -54,6 +54,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
         {"collectButton", 2},
         {"confirmButton", 1},
         {"ConfirmBtn", 5},
+        {"Purchases/tileButton", 1},
         {"tileButton", oncePerVisit},
         {"ClaimButton", 5},
         {"claimButton", 5},

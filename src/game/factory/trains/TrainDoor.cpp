@@ -17,6 +17,11 @@ void TrainDoor::SetRequiredGoods(const TrainRequiredGoodsSaveData& required) {
     StopFollowing();
     RequiredGoods = required;
     TargetStorage = Factory::FactoryPage->Storage.Find(required.Goods.GoodsID);
+    if (!TargetStorage) {
+        engine::LogError(
+            fmt::format("A train asks for the unknown good {}", required.Goods.GoodsID));
+        RequiredGoods->IsLoaded = true;
+    }
     ProcessRequiredGoods();
 }
 
