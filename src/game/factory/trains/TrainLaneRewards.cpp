@@ -165,7 +165,8 @@ void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion
     for (size_t index = 0; index < Doors.size(); ++index) {
         const auto& [goodsId, quantity] = Doors[index]->RequiredGoods->Goods;
         const std::string key = fmt::format("Requirement{}", index + 1);
-        body[key] = factoryGoods->Find(goodsId)->Name;
+        const FactoryGoods* goods = factoryGoods->Find(goodsId);
+        body[key] = goods ? goods->Name : std::to_string(goodsId);
         body[key + "Quantity"] = quantity;
     }
     gateway.SendPlayerEvent(name, body);
