@@ -38,12 +38,8 @@ void BottomBarController::ApplyRules(const MagnorClasses::PlayerSave& save,
         bottomDailyButton.SetActive(true);
     }
     // The net-worth tutorial shows the investments early.
-    if (level >= investmentsLevel) {
-        bottomInvestmentsButton.SetActive(true);
-    } else if (bottomInvestmentsButton.IsActiveSelf() &&
-               (level == 1 || !save.FTUESteps.contains("NetworthFTUEStart"))) {
-        bottomInvestmentsButton.SetActive(false);
-    }
+    bottomInvestmentsButton.SetActive(level >= investmentsLevel ||
+                                      (level > 1 && save.FTUESteps.contains("NetworthFTUEStart")));
     if (level >= researchLevel || level == 1) {
         bottomResearchButton.SetActive(level >= researchLevel);
     }

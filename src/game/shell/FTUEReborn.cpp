@@ -1,5 +1,6 @@
 #include "game/shell/FTUEReborn.h"
 
+#include "engine/ui/WindowStack.h"
 #include "game/backend/PlayFabController.h"
 #include "game/cards/CardUpgradeWindow.h"
 #include "game/cards/ChainUpgrades.h"
@@ -17,6 +18,7 @@
 #include "game/progression/quests/QuestHandler.h"
 #include "game/progression/quests/QuestWindows.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shell/BottomBarController.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/TopBar.h"
 #include "game/shell/settings/LanguageSelect.h"
@@ -189,9 +191,12 @@ void FTUEReborn::Update() {
 }
 
 void FTUEReborn::DrawOneOverlay() {
+    // Small dialogs leave "Main" as the open window, yet block what a hint points at.
+    const bool covered = WindowIs("Main") && engine::Shared<ui::WindowStack>().Covering(
+                                                 *engine::Find<BottomBarController>());
     TutorialOverlay* drawn = nullptr;
     for (TutorialOverlay* overlay : overlays) {
-        if (overlay->IsActiveSelf() && WindowIs(overlay->window) &&
+        if (!covered && overlay->IsActiveSelf() && WindowIs(overlay->window) &&
             (!drawn || !drawn->HasOkayButton())) {
             drawn = overlay;
         }

@@ -88,6 +88,7 @@ using DeviceServicesTest = GameTest;
 TEST_F(DeviceServicesTest, ANoticeThatFellDueIsShownOnReturnAndThenCancelled) {
     Play("include parts/past-the-tutorial.txt\nclose 49h");
     EXPECT_EQ(platform::Notifications(rig.device).Scheduled().size(), 5U);
+    Play("until WelcomeBack\nwait 3s\nabsent DeviceBanner\ntap WelcomeBack/continueButton");
     Play("until DeviceBanner It's been 2 days\ntap DeviceBanner/openButton\nabsent DeviceBanner");
     EXPECT_TRUE(platform::Notifications(rig.device).Scheduled().empty());
     EXPECT_THAT(
@@ -99,6 +100,8 @@ TEST_F(DeviceServicesTest, TheChestNoticeOpensTheShop) {
     Play(R"(include parts/level-5.txt
             wait 5s
             close 125m
+            until WelcomeBack/continueButton
+            tap WelcomeBack/continueButton
             until DeviceBanner hest
             tap DeviceBanner/openButton
             until FreeChestSection)");

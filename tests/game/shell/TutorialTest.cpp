@@ -92,6 +92,27 @@ TEST_F(TutorialTest, TheWorkerHintsEndInTheWorkerPanel) {
     EXPECT_TRUE(Save().FTUESteps.contains("WorkersFTUETwo"));
 }
 
+TEST_F(TutorialTest, AHintMakesWayForADialog) {
+    Play(R"(newcomer
+            until acceptButton
+            tap acceptButton
+            until intro/okayButton
+            tap playerlevelText
+            wait 1s
+            absent intro/okayButton
+            escape
+            until intro/okayButton)");
+}
+
+TEST_F(TutorialTest, InvestmentsShownEarlyOutlastARestart) {
+    Play(R"(include parts/past-the-tutorial.txt
+            store PlayerSave/PlayerLevel 3
+            store PlayerSave/NetworthLevel 1
+            store PlayerSave/FTUESteps/NetworthFTUEStart true
+            restart
+            until bottomInvestmentsButton)");
+}
+
 TEST_F(TutorialTest, RemindsOfTheBuyAmountOnceAfterSixteenSingleBuys) {
     Play("store PlayerSave/PlayerLevel 4\ninclude parts/past-the-tutorial.txt\nnewcomer\nwait 1s");
     engine::Find<FTUEReborn>()->buyButtonReminderCount = 15;

@@ -12,6 +12,7 @@
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/VrdResearch.h"
 #include "game/rewards/FreeChests.h"
+#include "game/shell/UIHandler.h"
 #include "game/shell/services/DeviceBanner.h"
 #include "game/shell/services/NoticePlan.h"
 #include "game/shop/PawnShop.h"
@@ -104,20 +105,20 @@ void LocalPushNotifications::OnReturn() {
 
 engine::Routine LocalPushNotifications::Present(platform::Notice notice) {
     // A long absence reloads the game; the notice then stays scheduled for the new scene to find.
+    // It also waits for the main screen, from which alone its page can be opened.
     do {
         co_await engine::Seconds{1};
-    } while (!GameHandler::GH->loadingComplete);
+    } while (!GameHandler::GH->loadingComplete || UIHandler::UIH->CurrentOpenWindow != "Main");
     notifications.CancelAll();
     engine::Find<DeviceBanner>()->Post(
         {notice.title, notice.text, [channel = notice.channel] { OnNoticeOpened(channel); }});
 }
 
 void LocalPushNotifications::OnNoticeOpened(const std::string& channel) {
-    if (channel == "channel_chests") {
-        GameHandler::GH->CloseAllWindows();
+    const bool onMain = UIHandler::UIH->CurrentOpenWindow == "Main";
+    if (onMain && channel == "channel_chests") {
         engine::Find<PawnShop>()->OpenPawnShop(true);
-    } else if (channel == "channel_trains") {
-        GameHandler::GH->CloseAllWindows();
+    } else if (onMain && channel == "channel_trains") {
         engine::Find<BusinessCanvasController>()->OnTrainDepotClick();
     }
     PlayFabController::PFC->NotificationOpenedEvent(channel);
