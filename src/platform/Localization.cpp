@@ -6,6 +6,14 @@
 #include "platform/Device.h"
 #include "platform/Services.h"
 
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
+
+#include <cmath>
+#include <memory>
+#include <mutex>
 #include <set>
 
 namespace platform {
@@ -29,20 +37,101 @@ size_t CurrentIndex() {
     return *services->language;
 }
 
+const TermTable& Terms() {
+    static const TermTable table = LoadTerms(engine::ContentDirectory() / "terms");
+    return table;
+}
+
+const TermText* Find(std::string_view term) {
+    const TermTable& table = Terms();
+    if (const auto found = table.find(term); found != table.end()) {
+        return &found->second[CurrentIndex()];
+    }
+    return nullptr;
+}
+
+/// ICU's rules and formats for one language; made once, read from any thread.
+struct LocaleTools {
+    std::unique_ptr<icu::PluralRules> plurals;
+    std::unique_ptr<icu::NumberFormat> numbers;
+};
+
+const LocaleTools& ToolsFor(std::string_view code) {
+    static std::mutex mutex;
+    static std::map<std::string, LocaleTools, std::less<>> made;
+    const std::lock_guard lock(mutex);
+    if (const auto found = made.find(code); found != made.end()) {
+        return found->second;
+    }
+    const icu::Locale locale(std::string(code).c_str());
+    LocaleTools tools;
+    UErrorCode status = U_ZERO_ERROR;
+    tools.plurals.reset(icu::PluralRules::forLocale(locale, status));
+    if (U_FAILURE(status)) {
+        tools.plurals.reset();
+    }
+    status = U_ZERO_ERROR;
+    tools.numbers.reset(icu::NumberFormat::createInstance(locale, status));
+    if (U_FAILURE(status)) {
+        tools.numbers.reset();
+    } else {
+        tools.numbers->setGroupingUsed(true);
+        tools.numbers->setMaximumFractionDigits(0);
+    }
+    return made.emplace(std::string(code), std::move(tools)).first->second;
+}
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+    std::string utf8;
+    text.toUTF8String(utf8);
+    // The narrow no-break space that some languages group with is missing from the game's font.
+    for (size_t at = utf8.find("\u202f"); at != std::string::npos; at = utf8.find("\u202f", at)) {
+        utf8.replace(at, 3, "\u00a0");
+    }
+    return utf8;
+}
+
+std::string Fill(std::string text, TermArgs args) {
+    for (const TermArg& arg : args) {
+        const std::string placeholder = '{' + std::string(arg.name) + '}';
+        for (size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + arg.text.size())) {
+            text.replace(at, placeholder.size(), arg.text);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 TermTable LoadTerms(const std::filesystem::path& folder) {
     const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
     TermTable table;
     for (const auto& file : files) {
-        using Entries = std::map<std::string, std::map<std::string, std::string>>;
-        for (auto& [term, texts] : engine::FromJson<Entries>(engine::ReadJsonFile(file))) {
+        const engine::Json document = engine::ReadJsonFile(file);
+        for (const auto& [term, texts] : document.items()) {
             for (size_t i = 0; i < languages.size(); ++i) {
                 const std::string code(languages[i].code);
-                if (texts[code].empty()) {
-                    throw engine::JsonError("no text in " + code, file.string() + ": " + term);
+                const std::string where = file.string() + ": " + term;
+                const auto found = texts.find(code);
+                if (found == texts.end() || found->is_null()) {
+                    throw engine::JsonError("no text in " + code, where);
                 }
-                table[term][i] = std::move(texts[code]);
+                TermText& text = table[term][i];
+                if (found->is_object()) {
+                    for (const auto& [category, form] : found->items()) {
+                        text.forms[category] = form.get<std::string>();
+                    }
+                    if (!text.forms.contains("other")) {
+                        throw engine::JsonError("no \"other\" form in " + code, where);
+                    }
+                    text.text = text.forms.at("other");
+                } else {
+                    text.text = found->get<std::string>();
+                }
+                if (text.text.empty()) {
+                    throw engine::JsonError("no text in " + code, where);
+                }
             }
         }
     }
@@ -50,13 +139,62 @@ TermTable LoadTerms(const std::filesystem::path& folder) {
 }
 
 const std::string& Translate(std::string_view term) {
-    static const TermTable table = LoadTerms(engine::ContentDirectory() / "terms");
-    if (const auto found = table.find(term); found != table.end()) {
-        return found->second[CurrentIndex()];
+    if (const TermText* text = Find(term)) {
+        return text->text;
     }
-    static std::set<std::string> unknown;
+    static std::set<std::string, std::less<>> unknown;
+    if (const auto known = unknown.find(term); known != unknown.end()) {
+        return *known;
+    }
     engine::Log(engine::LogLevel::Fault, "unknown term \"" + std::string(term) + '"');
     return *unknown.emplace(term).first;
+}
+
+std::string Translate(std::string_view term, TermArgs args) {
+    return Fill(Translate(term), args);
+}
+
+std::string TranslateCount(std::string_view term, double count, TermArgs args) {
+    const TermText* text = Find(term);
+    if (!text) {
+        return Fill(Translate(term), args);
+    }
+    std::string chosen = text->text;
+    if (!text->forms.empty()) {
+        const auto form = text->forms.find(PluralCategory(CurrentLanguageCode(), count));
+        if (form != text->forms.end()) {
+            chosen = form->second;
+        }
+    }
+    chosen = Fill(std::move(chosen), {{"count", GroupedNumber(count)}});
+    return Fill(std::move(chosen), args);
+}
+
+std::string PluralCategory(std::string_view languageCode, double count) {
+    const LocaleTools& tools = ToolsFor(languageCode);
+    if (!tools.plurals || !std::isfinite(count)) {
+        return "other";
+    }
+    return ToUtf8(tools.plurals->select(count));
+}
+
+std::string GroupedNumber(double value) {
+    return GroupedNumber(CurrentLanguageCode(), value);
+}
+
+std::string GroupedNumber(std::string_view languageCode, double value) {
+    if (!std::isfinite(value)) {
+        return value != value ? "0" : value > 0 ? "\u221e" : "-\u221e";
+    }
+    // Number texts round halves away from zero.
+    const double whole = std::round(value);
+    const LocaleTools& tools = ToolsFor(languageCode);
+    if (!tools.numbers) {
+        return fmt::format("{:.0f}", whole);
+    }
+    icu::UnicodeString text;
+    tools.numbers->format(whole, text);
+    return ToUtf8(text);
 }
 
 bool HasLanguage(std::string_view name) {
@@ -65,6 +203,10 @@ bool HasLanguage(std::string_view name) {
 
 std::string_view CurrentLanguage() {
     return languages[CurrentIndex()].name;
+}
+
+std::string_view CurrentLanguageCode() {
+    return languages[CurrentIndex()].code;
 }
 
 void SetCurrentLanguage(std::string_view name) {

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,18 +22,53 @@ inline constexpr std::array<Language, 7> languages{{{"English", "en"},
                                                     {"Portuguese", "pt"},
                                                     {"Swedish", "sv"}}};
 
-/// Each term's translations, in the order of `languages`.
-using TermTable = std::map<std::string, std::array<std::string, languages.size()>, std::less<>>;
+/// One language's text of a term. A term that counts something holds a form per plural category of
+/// its language ("one", "other", ...); `text` is then its "other" form.
+struct TermText {
+    std::string text;
+    std::map<std::string, std::string, std::less<>> forms;
+};
 
-/// Merges every file of the folder. Throws JsonError for a term that lacks a language.
+/// Each term's translations, in the order of `languages`.
+using TermTable = std::map<std::string, std::array<TermText, languages.size()>, std::less<>>;
+
+/// Merges every file of the folder. A term's text is a string, or an object of plural forms that
+/// holds at least "other". Throws JsonError for a term that lacks a language.
 TermTable LoadTerms(const std::filesystem::path& folder);
 
 /// The term in the current language. An unknown term is logged as a fault and shown as it is.
 const std::string& Translate(std::string_view term);
 
+/// What fills the placeholder `{name}` of a term.
+struct TermArg {
+    std::string_view name;
+    std::string text;
+};
+using TermArgs = std::initializer_list<TermArg>;
+
+/// The term in the current language with its placeholders filled. A placeholder without a value
+/// stays as it is, so that a missing one shows in the tour.
+std::string Translate(std::string_view term, TermArgs args);
+
+/// The term's plural form for `count` in the current language, with `{count}` filled by the count
+/// grouped the language's way and the other placeholders by `args`. A term without forms is used
+/// as it stands.
+std::string TranslateCount(std::string_view term, double count, TermArgs args = {});
+
+/// The plural category ("one", "other", ...) of `count` in a language, by its code.
+std::string PluralCategory(std::string_view languageCode, double count);
+
+/// A whole number grouped the way of the current language: "28,805", "28.805", "28 805".
+/// Saves, server calls and the logic's own texts never use this.
+std::string GroupedNumber(double value);
+/// The same in a language given by its code.
+std::string GroupedNumber(std::string_view languageCode, double value);
+
 bool HasLanguage(std::string_view name);
 /// By its English name. The device remembers it between runs.
 std::string_view CurrentLanguage();
+/// The current language's code: "en", "de", ...
+std::string_view CurrentLanguageCode();
 void SetCurrentLanguage(std::string_view name);
 
 } // namespace platform

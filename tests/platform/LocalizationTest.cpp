@@ -1,0 +1,68 @@
+#include "platform/Localization.h"
+
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace platform {
+namespace {
+
+TEST(LocalizationTest, PluralCategoriesFollowEachLanguage) {
+    struct Case {
+        std::string_view code;
+        std::array<std::string_view, 5> forCounts; // 0, 1, 2, 5, 21
+    };
+    const Case cases[] = {
+        {"en", {"other", "one", "other", "other", "other"}},
+        {"fr", {"one", "one", "other", "other", "other"}},
+        {"de", {"other", "one", "other", "other", "other"}},
+        {"es", {"other", "one", "other", "other", "other"}},
+        {"it", {"other", "one", "other", "other", "other"}},
+        // Portuguese, like French, counts 0 with 1.
+        {"pt", {"one", "one", "other", "other", "other"}},
+        {"sv", {"other", "one", "other", "other", "other"}},
+    };
+    const std::array<double, 5> counts{0, 1, 2, 5, 21};
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < counts.size(); ++i) {
+            EXPECT_EQ(PluralCategory(c.code, counts[i]), c.forCounts[i])
+                << c.code << " " << counts[i];
+        }
+    }
+}
+
+TEST(LocalizationTest, GroupsWholeNumbersTheLanguagesWay) {
+    EXPECT_EQ(GroupedNumber("en", 28805), "28,805");
+    EXPECT_EQ(GroupedNumber("de", 28805), "28.805");
+    EXPECT_EQ(GroupedNumber("fr", 28805), "28\u00a0805");
+    EXPECT_EQ(GroupedNumber("sv", 28805), "28\u00a0805");
+    EXPECT_EQ(GroupedNumber("en", 2.5), "3");
+    EXPECT_EQ(GroupedNumber("en", -2.5), "-3");
+    EXPECT_EQ(GroupedNumber("en", 999), "999");
+}
+
+TEST(LocalizationTest, LoadsPluralFormsAndRefusesTermsWithoutOther) {
+    const auto folder = std::filesystem::temp_directory_path() / "verdona-terms-test";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const engine::Json& document) {
+        std::ofstream(folder / "terms.json") << document.dump();
+    };
+    engine::Json term;
+    for (const Language& language : languages) {
+        term[std::string(language.code)] = {{"one", "{count} day"}, {"other", "{count} days"}};
+    }
+    write({{"Days", term}});
+    const TermTable table = LoadTerms(folder);
+    EXPECT_EQ(table.at("Days")[0].forms.at("one"), "{count} day");
+    EXPECT_EQ(table.at("Days")[0].text, "{count} days");
+
+    term["de"] = {{"one", "{count} Tag"}};
+    write({{"Days", term}});
+    EXPECT_THROW(LoadTerms(folder), engine::JsonError);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace platform
