@@ -37,7 +37,9 @@ using AnonymousHandler = engine::Json (*)(AnonymousCall&);
 enum class StatusStyle {
     Text,   ///< {"Status": "Error", "Message": ...}
     Number, ///< {"Status": 0, "Message": ...}
-    None,   ///< No result, and the reason as a script error: for answers that have no status.
+    /// {"Status": 0, "Message": ..., "Msg": ...}, for clients that read the reason from "Msg".
+    NumberAndMsg,
+    None, ///< No result, and the reason as a script error: for answers that have no status.
 };
 
 /// {"Status": "Success"}, to which a function adds its own keys.
@@ -50,6 +52,8 @@ struct Function {
     Function(const std::string& name, StatusStyle style, Handler handler);
 
     static const Function* Find(const std::string& name);
+    /// Every registered function, in name order.
+    static std::vector<std::string> Names();
 
     StatusStyle style;
     Handler handler;
