@@ -70,7 +70,7 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
                        response,
                        body ? service.Handle({request.matches[1],
                                               request.get_header_value(platform::httpSessionHeader),
-                                              std::move(*body)})
+                                              std::move(*body), request.remote_addr})
                             : BackendResponse::Failure(400, "InvalidRequest",
                                                        "The request was cut short"));
                });

@@ -100,6 +100,14 @@ bool Player::ClaimOnce(const std::string& what) {
     return storage.Claim(key, what);
 }
 
+std::optional<std::string> Player::Receipt(const std::string& kind, const std::string& id) const {
+    return storage.Receipt(key, kind, id);
+}
+
+void Player::KeepReceipt(const std::string& kind, const std::string& id, const std::string& given) {
+    storage.PutReceipt(key, kind, id, given);
+}
+
 int Player::Balance(const std::string& code) const {
     if (!currency::IsCode(code)) {
         throw Refusal("InvalidCurrency", fmt::format("There is no currency \"{}\"", code));

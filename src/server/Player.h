@@ -28,6 +28,9 @@ public:
     void AddCentsSpent(int cents);
     /// True for the first claim of `what` (a receipt, say) by any player, false ever after.
     bool ClaimOnce(const std::string& what);
+    /// See `Receipts`.
+    std::optional<std::string> Receipt(const std::string& kind, const std::string& id) const;
+    void KeepReceipt(const std::string& kind, const std::string& id, const std::string& given);
 
     // The wallet, by currency code. Amounts are rounded to whole units.
     int Balance(const std::string& code) const;

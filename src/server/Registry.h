@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "engine/Random.h"
+#include "server/AccountLimit.h"
 #include "server/Arguments.h"
 #include "server/Content.h"
 #include "server/Player.h"
@@ -22,6 +23,9 @@ struct AnonymousCall {
     engine::Random& random;
     const ServiceOptions& options;
     Storage& storage;
+    /// Where the call came from; empty for one from within the process.
+    const std::string& address;
+    AccountLimit& newAccounts;
 };
 
 /// What a handler works with. It runs inside the call's transaction.

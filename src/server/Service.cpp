@@ -16,6 +16,11 @@ using platform::BackendResponse;
 
 namespace {
 
+/// A session lapses after a day without use; the game then logs in again by itself. A use is
+/// recorded only once in a while, so that reading calls do not all write.
+constexpr double sessionLifetimeHours = 24;
+constexpr double sessionUseRecordedMinutes = 10;
+
 Json ParseRequest(const std::string& body) {
     if (body.size() > largestRequestBytes) {
         throw Refusal("RequestTooLarge",
@@ -63,15 +68,21 @@ std::string Service::Answer(const platform::BackendRequest& request) {
     Json result;
     std::unique_lock lock(mutex);
     storage.Transact([&] {
-        AnonymousCall anonymous{Arguments(body), *content, Now(), random, options, storage};
+        AnonymousCall anonymous{Arguments(body), *content, Now(),           random,
+                                options,         storage,  request.address, newAccounts};
         if (const auto* handler = std::get_if<AnonymousHandler>(&endpoint->handler)) {
             result = (*handler)(anonymous);
             return;
         }
-        const std::optional<PlayerKey> key = storage.PlayerOfSession(HashSecret(request.session));
+        const std::string session = HashSecret(request.session);
+        const engine::DateTime now = anonymous.now;
+        const std::optional<PlayerKey> key =
+            storage.PlayerOfSession(session, now.AddHours(-sessionLifetimeHours));
         if (!key) {
-            throw Refusal("NotAuthenticated", "The call needs a session; log in first", 401);
+            throw Refusal("NotAuthenticated",
+                          "The call needs a session; log in first, or again after a day away", 401);
         }
+        storage.TouchSession(session, now, now.AddMinutes(-sessionUseRecordedMinutes));
         Player player(storage, *content, *key, anonymous.now);
         RequireNotBanned(player);
         Call call{anonymous, player};

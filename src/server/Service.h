@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "platform/backend/BackendTransport.h"
+#include "server/AccountLimit.h"
 #include "server/Content.h"
 #include "server/OpenError.h"
 #include "server/Player.h"
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<const Content> content;
     Storage storage;
     engine::Random random;
+    AccountLimit newAccounts;
     std::mutex mutex;
 };
 

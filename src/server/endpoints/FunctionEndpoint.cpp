@@ -43,9 +43,9 @@ Json ExecuteFunction(Call& call) {
                       404);
     }
     const Json argument = call.args.Has("argument") ? call.args.Object("argument") : Json();
-    Call inner{
-        {Arguments(argument), call.content, call.now, call.random, call.options, call.storage},
-        call.player};
+    Call inner{{Arguments(argument), call.content, call.now, call.random, call.options,
+                call.storage, call.address, call.newAccounts},
+               call.player};
 
     // Every refusal, however a function comes to it, undoes all that the function did: no
     // function has to take care of that itself.

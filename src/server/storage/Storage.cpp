@@ -93,16 +93,39 @@ bool Storage::LinkGamesServices(PlayerKey player, const std::string& hash) {
                              hash, player) > 0;
 }
 
-std::optional<PlayerKey> Storage::PlayerOfSession(const std::string& hash) {
-    return FirstKey(database->Query("SELECT player FROM sessions WHERE hash = ?", hash));
+std::optional<PlayerKey> Storage::PlayerOfSession(const std::string& hash,
+                                                  engine::DateTime usedSince) {
+    return FirstKey(database->Query("SELECT player FROM sessions WHERE hash = ? AND used > ?", hash,
+                                    usedSince.ticks));
 }
 
-void Storage::AddSession(PlayerKey player, const std::string& hash, int keep) {
-    database->Execute("INSERT INTO sessions (hash, player) VALUES (?, ?)", hash, player);
+void Storage::AddSession(PlayerKey player, const std::string& hash, engine::DateTime now,
+                         int keep) {
+    database->Execute("INSERT INTO sessions (hash, player, used) VALUES (?, ?, ?)", hash, player,
+                      now.ticks);
     database->Execute(
         "DELETE FROM sessions WHERE id IN "
         "(SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         player, keep);
+}
+
+void Storage::TouchSession(const std::string& hash, engine::DateTime now, engine::DateTime unless) {
+    database->Execute("UPDATE sessions SET used = ? WHERE hash = ? AND used <= ?", now.ticks, hash,
+                      unless.ticks);
+}
+
+std::optional<std::string> Storage::Receipt(PlayerKey player, const std::string& kind,
+                                            const std::string& id) {
+    Rows rows = database->Query(
+        "SELECT given FROM receipts WHERE player = ? AND kind = ? AND id = ?", player, kind, id);
+    return rows.Next() ? std::optional(rows[0].getString()) : std::nullopt;
+}
+
+void Storage::PutReceipt(PlayerKey player, const std::string& kind, const std::string& id,
+                         const std::string& given) {
+    database->Execute("INSERT INTO receipts (player, kind, id, given) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT DO UPDATE SET given = excluded.given",
+                      player, kind, id, given);
 }
 
 std::optional<std::string> Storage::Document(PlayerKey player, Scope scope,
