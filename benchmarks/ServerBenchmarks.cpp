@@ -253,6 +253,24 @@ void OthersUnderAttack(benchmark::State& state) {
     }
 }
 
+/// The service's own share of a call, without HTTP, one call at a time: what runs under its lock.
+void ServiceCallsInProcess(benchmark::State& state) {
+    TemporaryFolder folder;
+    Service service({.dataFolder = folder.path});
+    const std::string session = Json::parse(
+        service.Handle({"LoginWithDevice", "", R"({"deviceId": "d", "createAccount": true})"})
+            .body)["session"];
+    const std::string check =
+        Json{{"name", "CheckCarousel"}, {"argument", {{"wasPurchased", false}}}}.dump();
+    const platform::BackendRequest request =
+        state.range(0) == 0 ? platform::BackendRequest{"GetTime", session, "{}"}
+                            : platform::BackendRequest{"ExecuteFunction", session, check};
+    for ([[maybe_unused]] auto call : state) {
+        benchmark::DoNotOptimize(service.Handle(request));
+    }
+}
+
+BENCHMARK(ServiceCallsInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheapestCallAgainstBareServer)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(CheapFunctionAgainstCheapestCall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(OthersUnderAttack)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

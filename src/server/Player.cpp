@@ -142,8 +142,12 @@ void Player::AddNetworth(double amount) {
     SetStatistic(networthStatistic, static_cast<std::int64_t>(account.networth / 1000));
 }
 
-platform::Documents Player::Documents(Scope scope) const {
-    return storage.Documents(key, scope);
+platform::Documents Player::Documents(Scope scope, const std::vector<std::string>& keys) const {
+    return storage.Documents(key, scope, keys);
+}
+
+DocumentSizes Player::SizeOfDocuments(Scope scope, const std::vector<std::string>& keys) const {
+    return storage.SizeOfDocuments(key, scope, keys);
 }
 
 std::optional<std::string> Player::ReadText(Scope scope, const std::string& name) const {

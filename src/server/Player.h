@@ -61,7 +61,9 @@ public:
     void ConsumeItem(const std::string& itemId, int count);
 
     // Documents.
-    platform::Documents Documents(Scope scope) const;
+    /// All of the scope's documents, or only those named.
+    platform::Documents Documents(Scope scope, const std::vector<std::string>& keys = {}) const;
+    DocumentSizes SizeOfDocuments(Scope scope, const std::vector<std::string>& keys = {}) const;
     std::optional<std::string> ReadText(Scope scope, const std::string& name) const;
     /// Null when the document is missing or is not JSON.
     engine::Json Read(Scope scope, const std::string& name) const;

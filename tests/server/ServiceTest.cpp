@@ -109,6 +109,23 @@ TEST_F(ServiceRules, AccountsAreMadeOverTheNetworkAtALimitedPace) {
     EXPECT_TRUE(create("one more", "10.0.0.1").contains("session"));
 }
 
+TEST_F(ServiceRules, APlayersDataAndWhatIsReadOfItAreLimited) {
+    const std::string part(200'000, 'x');
+    EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"A", part}, {"B", part}}}}), Json::object());
+    EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"C", part}}}})["code"], "DataTooLarge");
+    EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"A", nullptr}, {"C", part}}}}), Json::object());
+
+    // An account that was filled before there were limits.
+    WithPlayer([&](Player& player) {
+        for (const char* key : {"D", "E", "F", "G", "H"}) {
+            player.WriteText(Scope::Player, key, part);
+        }
+        player.WriteText(Scope::Player, "Small", "{}");
+    });
+    EXPECT_EQ(Ask("GetPlayerData")["code"], "AnswerTooLarge");
+    EXPECT_EQ(Ask("GetPlayerData", {{"keys", {"Small", "D", "missing"}}})["data"].size(), 2u);
+}
+
 TEST(DataFolder, HoldsNeitherTokensNorDeviceIdentifiers) {
     const TemporaryFolder folder;
     const std::string token =

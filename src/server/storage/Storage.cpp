@@ -1,10 +1,16 @@
 #include "server/storage/Storage.h"
 
+#include "engine/Json.h"
 #include "server/storage/Database.h"
 
 namespace server {
 
 namespace {
+
+/// Keys as a JSON list, which a statement that is prepared once can take apart.
+std::string KeyList(const std::vector<std::string>& keys) {
+    return engine::Json(keys).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
 
 std::optional<PlayerKey> FirstKey(Rows rows) {
     return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
@@ -136,21 +142,36 @@ std::optional<std::string> Storage::Document(PlayerKey player, Scope scope,
     return rows.Next() ? std::optional(rows[0].getString()) : std::nullopt;
 }
 
-std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope scope) {
+std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope scope,
+                                                      const std::vector<std::string>& keys) {
     std::map<std::string, std::string> documents;
-    Rows rows = database->Query("SELECT key, value FROM documents WHERE player = ? AND scope = ?",
-                                player, static_cast<int>(scope));
+    Rows rows = keys.empty()
+                    ? database->Query("SELECT key, value FROM documents WHERE player = ? AND "
+                                      "scope = ?",
+                                      player, static_cast<int>(scope))
+                    : database->Query("SELECT key, value FROM documents WHERE player = ? AND "
+                                      "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                                      player, static_cast<int>(scope), KeyList(keys));
     while (rows.Next()) {
         documents.emplace(rows[0].getString(), rows[1].getString());
     }
     return documents;
 }
 
-int Storage::DocumentCount(PlayerKey player, Scope scope) {
-    Rows rows = database->Query("SELECT count(*) FROM documents WHERE player = ? AND scope = ?",
-                                player, static_cast<int>(scope));
+DocumentSizes Storage::SizeOfDocuments(PlayerKey player, Scope scope,
+                                       const std::vector<std::string>& keys) {
+    Rows rows =
+        keys.empty()
+            ? database->Query("SELECT count(*), total(length(CAST(key AS BLOB)) + "
+                              "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
+                              "scope = ?",
+                              player, static_cast<int>(scope))
+            : database->Query("SELECT count(*), total(length(CAST(key AS BLOB)) + "
+                              "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
+                              "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                              player, static_cast<int>(scope), KeyList(keys));
     rows.Next();
-    return rows[0].getInt();
+    return {rows[0].getInt(), static_cast<std::int64_t>(rows[1].getDouble())};
 }
 
 void Storage::PutDocument(PlayerKey player, Scope scope, const std::string& key,

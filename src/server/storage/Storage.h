@@ -52,6 +52,12 @@ struct RankedRow {
     std::int64_t value = 0;
 };
 
+struct DocumentSizes {
+    int count = 0;
+    /// Of the keys and values together.
+    std::int64_t bytes = 0;
+};
+
 struct JournalRow {
     PlayerKey player = 0;
     engine::DateTime time;
@@ -97,8 +103,11 @@ public:
 
     // Documents.
     std::optional<std::string> Document(PlayerKey player, Scope scope, const std::string& key);
-    std::map<std::string, std::string> Documents(PlayerKey player, Scope scope);
-    int DocumentCount(PlayerKey player, Scope scope);
+    /// All of the scope's documents, or only those named.
+    std::map<std::string, std::string> Documents(PlayerKey player, Scope scope,
+                                                 const std::vector<std::string>& keys = {});
+    DocumentSizes SizeOfDocuments(PlayerKey player, Scope scope,
+                                  const std::vector<std::string>& keys = {});
     void PutDocument(PlayerKey player, Scope scope, const std::string& key,
                      const std::string& value);
     void DeleteDocument(PlayerKey player, Scope scope, const std::string& key);
