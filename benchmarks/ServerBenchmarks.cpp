@@ -44,6 +44,7 @@ public:
     BareServer() {
         http.new_task_queue = [] { return new httplib::ThreadPool(connections + 8); };
         http.set_tcp_nodelay(true);
+        http.set_keep_alive_max_count(mostCallsPerConnection + 1);
         http.Post("/api/(.*)", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"time":"2026-01-05T09:00:00Z"})", "application/json");
         });

@@ -1,6 +1,6 @@
 #include "server/Player.h"
 
-#include "server/JsonLimits.h"
+#include "server/DocumentCache.h"
 #include "server/Refusal.h"
 
 #include <fmt/format.h>
@@ -155,13 +155,16 @@ std::optional<std::string> Player::ReadText(Scope scope, const std::string& name
 }
 
 Json Player::Read(Scope scope, const std::string& name) const {
+    return *ReadShared(scope, name);
+}
+
+std::shared_ptr<const Json> Player::ReadShared(Scope scope, const std::string& name) const {
+    static const auto missing = std::make_shared<const Json>();
     const std::optional<std::string> text = ReadText(scope, name);
-    // A client chooses the text of its own documents, so they get the same limits as its requests.
-    if (!text || (scope == Scope::Player && ExceededJsonLimit(*text))) {
-        return nullptr;
+    if (!text) {
+        return missing;
     }
-    Json document = Json::parse(*text, nullptr, false);
-    return document.is_discarded() ? Json() : document;
+    return cache ? cache->Parsed(key, scope, name, *text) : DocumentCache::Parse(scope, *text);
 }
 
 void Player::WriteText(Scope scope, const std::string& name, const std::string& text) {

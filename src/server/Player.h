@@ -7,6 +7,7 @@
 namespace server {
 
 class Content;
+class DocumentCache;
 
 inline constexpr const char* levelStatistic = "Level";
 inline constexpr const char* networthStatistic = "Networth All Players";
@@ -19,8 +20,10 @@ std::optional<PlayerKey> KeyOfPublicId(const std::string& playerId);
 /// done throws a `Refusal`, which undoes the whole call.
 class Player {
 public:
-    Player(Storage& storage, const Content& content, PlayerKey key, engine::DateTime now)
-        : storage(storage), content(content), key(key), now(now) {}
+    /// With a cache, documents that are read again are parsed only when they have changed.
+    Player(Storage& storage, const Content& content, PlayerKey key, engine::DateTime now,
+           DocumentCache* cache = nullptr)
+        : storage(storage), content(content), key(key), now(now), cache(cache) {}
 
     PlayerKey Key() const { return key; }
     std::string Id() const { return PublicId(key); }
@@ -67,6 +70,8 @@ public:
     std::optional<std::string> ReadText(Scope scope, const std::string& name) const;
     /// Null when the document is missing or is not JSON.
     engine::Json Read(Scope scope, const std::string& name) const;
+    /// The same, without a copy.
+    std::shared_ptr<const engine::Json> ReadShared(Scope scope, const std::string& name) const;
     /// Writing "PlayerSave" also sets the statistic "Level".
     void WriteText(Scope scope, const std::string& name, const std::string& text);
     void Write(Scope scope, const std::string& name, const engine::Json& document);
@@ -96,6 +101,7 @@ private:
     const Content& content;
     PlayerKey key;
     engine::DateTime now;
+    DocumentCache* cache;
 };
 
 } // namespace server

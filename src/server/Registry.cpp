@@ -47,8 +47,7 @@ std::vector<std::string> Function::Names() {
     return names;
 }
 
-Endpoint::Endpoint(const std::string& name, std::variant<Handler, AnonymousHandler> handler)
-    : handler(handler) {
+Endpoint::Endpoint(const std::string& name, Handlers handler) : handler(handler) {
     Register(name, *this);
 }
 

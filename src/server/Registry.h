@@ -8,12 +8,21 @@
 #include "server/Player.h"
 #include "server/Refusal.h"
 #include "server/ServiceOptions.h"
+#include "server/SessionCache.h"
 
 #include <variant>
 
 // All that a file of server functions or endpoints needs. Such a file announces its handlers with
 // constants of the types `Function` and `Endpoint`; nothing else refers to it.
 namespace server {
+
+/// What a handler works with that reads only what is the same for every player. It needs a session
+/// but no transaction, and runs alongside other calls.
+struct ContentCall {
+    Arguments args;
+    const Content& content;
+    engine::DateTime now;
+};
 
 /// What a handler works with that runs before anyone is logged in.
 struct AnonymousCall {
@@ -26,6 +35,7 @@ struct AnonymousCall {
     /// Where the call came from; empty for one from within the process.
     const std::string& address;
     AccountLimit& newAccounts;
+    SessionCache& sessions;
 };
 
 /// What a handler works with. It runs inside the call's transaction.
@@ -36,6 +46,7 @@ struct Call : AnonymousCall {
 /// Returns the call's result, null for none.
 using Handler = engine::Json (*)(Call&);
 using AnonymousHandler = engine::Json (*)(AnonymousCall&);
+using ContentHandler = engine::Json (*)(ContentCall&);
 
 /// How a server function tells the client of a `Refusal`.
 enum class StatusStyle {
@@ -65,11 +76,13 @@ struct Function {
 
 /// Registers an endpoint. It needs a session unless its handler takes an `AnonymousCall`.
 struct Endpoint {
-    Endpoint(const std::string& name, std::variant<Handler, AnonymousHandler> handler);
+    using Handlers = std::variant<Handler, AnonymousHandler, ContentHandler>;
+
+    Endpoint(const std::string& name, Handlers handler);
 
     static const Endpoint* Find(const std::string& name);
 
-    std::variant<Handler, AnonymousHandler> handler;
+    Handlers handler;
 };
 
 /// Refuses the call if the player is banned.

@@ -39,6 +39,8 @@ Json LoginWithDevice(AnonymousCall& call) {
     RequireNotBanned(player);
 
     const std::string session = NewSessionToken();
+    // The login may end an old session, which must not live on in the cache.
+    call.sessions.Forget(key);
     call.storage.AddSession(key, HashSecret(session), call.now, sessionsPerPlayer);
     return engine::ToJson(platform::LoginResult{.session = session,
                                                 .playerId = player.Id(),

@@ -14,11 +14,11 @@ constexpr std::int64_t mostDocumentBytes = 512 * 1024;
 /// An answer is read whole into memory, on the server and in the game.
 constexpr std::int64_t largestAnswerBytes = 1024 * 1024;
 
-Json GetTime(Call& call) {
+Json GetTime(ContentCall& call) {
     return engine::ToJson(platform::TimeResult{call.now});
 }
 
-Json GetTitleData(Call& call) {
+Json GetTitleData(ContentCall& call) {
     const std::vector<std::string> keys = call.args.Texts("keys");
     Json data = Json::object();
     for (const auto& [key, text] : call.content.TitleTexts()) {
@@ -29,7 +29,7 @@ Json GetTitleData(Call& call) {
     return {{"data", std::move(data)}};
 }
 
-Json GetTitleNews(Call& call) {
+Json GetTitleNews(ContentCall& call) {
     return engine::ToJson(platform::NewsResult{call.content.News()});
 }
 

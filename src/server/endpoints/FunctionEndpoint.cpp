@@ -44,7 +44,7 @@ Json ExecuteFunction(Call& call) {
     }
     const Json argument = call.args.Has("argument") ? call.args.Object("argument") : Json();
     Call inner{{Arguments(argument), call.content, call.now, call.random, call.options,
-                call.storage, call.address, call.newAccounts},
+                call.storage, call.address, call.newAccounts, call.sessions},
                call.player};
 
     // Every refusal, however a function comes to it, undoes all that the function did: no
