@@ -170,11 +170,13 @@ void CompareSizes(benchmark::State& state, const std::function<void(World&)>& ca
     Compare(state, {"among_100", [&] { call(few); }}, {"among_100000", [&] { call(many); }});
 }
 
-/// The aim is a ratio of at most 2.
+/// The aim is a rate of at least half that of SQLite alone.
 void SaveAgainstPlainSqlite(benchmark::State& state) {
     PlainSqlite plain;
     World& world = WorldOf<fewPlayers>();
     Compare(state, {"sqlite", [&] { plain.WriteSave(); }}, {"service", [&] { world.WriteSave(); }});
+    state.counters["rate_ratio"] = 1 / state.counters["cost_ratio"];
+    state.counters["goal"] = 0.5;
 }
 
 /// The aim is a ratio of at most 3.

@@ -1,6 +1,8 @@
 #include "server/HttpServer.h"
 
 #include "platform/backend/HttpTransport.h"
+#include "server/ConnectionThreads.h"
+#include "server/DeadlineStream.h"
 #include "server/JsonLimits.h"
 #include "server/Service.h"
 
@@ -49,12 +51,60 @@ httplib::Server::HandlerResponse ScreenRequest(const httplib::Request& request,
     return httplib::Server::HandlerResponse::Handled;
 }
 
+/// The library's server, with a thread for each connection and a deadline for each request.
+class Listener final : public httplib::Server {
+public:
+    explicit Listener(const HttpOptions& options) : options(options) {
+        new_task_queue = [this] {
+            threads = new ConnectionThreads(this->options.mostConnections);
+            return threads;
+        };
+    }
+
+    /// The library listens with room for only a few connections that are yet to be accepted, which
+    /// makes many players who connect at once wait for seconds. Listening again widens it.
+    void WidenBacklog() const { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    static constexpr auto idleSlice = std::chrono::milliseconds(100);
+
+    bool process_and_close_socket(socket_t socket) override {
+        DeadlineStream stream(socket);
+        bool closed = false;
+        while (!closed && AwaitRequest(stream)) {
+            stream.SetDeadline(DeadlineStream::Clock::now() + options.requestDeadline);
+            // A request that ran out of time has been answered as malformed, if at all.
+            if (!process_request(stream, !is_running(), closed, nullptr) || stream.Expired()) {
+                break;
+            }
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return true;
+    }
+
+    /// Waits for the next request while the server runs and no other connection needs the thread.
+    bool AwaitRequest(DeadlineStream& stream) const {
+        for (auto left = options.idleTimeout; left > std::chrono::milliseconds(0);
+             left -= idleSlice) {
+            if (stream.AwaitRequest(std::min(left, idleSlice))) {
+                return true;
+            }
+            if (!is_running() || threads->Crowded()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    HttpOptions options;
+    ConnectionThreads* threads = nullptr;
+};
+
 } // namespace
 
-HttpServer::HttpServer(Service& service, const std::string& host, int port)
-    : http(std::make_unique<httplib::Server>()) {
-    // A connection that is kept open would hold one of the few threads.
-    http->set_keep_alive_max_count(1);
+HttpServer::HttpServer(Service& service, const std::string& host, int port, HttpOptions options)
+    : http(std::make_unique<Listener>(options)) {
     http->set_tcp_nodelay(true);
     // The library's default lets a second server share the port unnoticed.
     http->set_socket_options([](socket_t socket) {
@@ -70,7 +120,7 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
                        response,
                        body ? service.Handle({request.matches[1],
                                               request.get_header_value(platform::httpSessionHeader),
-                                              std::move(*body)})
+                                              std::move(*body), request.remote_addr})
                             : BackendResponse::Failure(400, "InvalidRequest",
                                                        "The request was cut short"));
                });
@@ -80,6 +130,7 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
     if (boundPort < 0) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port));
     }
+    static_cast<Listener&>(*http).WidenBacklog();
     url = fmt::format("http://{}:{}", host, boundPort);
     listener = std::jthread([this] { http->listen_after_bind(); });
     // Stopping has no effect on a server that is not running yet.

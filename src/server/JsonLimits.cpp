@@ -4,45 +4,78 @@ namespace server {
 
 namespace {
 
+using engine::Json;
+
 constexpr int deepestNesting = 32;
 constexpr int mostMembers = 10'000;
 
-} // namespace
+/// Builds the document as the library's own parser does, and stops at the first limit.
+class LimitedBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
 
-std::optional<std::string> ExceededJsonLimit(std::string_view text) {
+    explicit LimitedBuilder(Json& result) : builder(result, false) {}
+
+    bool null() { return builder.null(); }
+    bool boolean(bool value) { return builder.boolean(value); }
+    bool number_integer(number_integer_t value) { return builder.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return builder.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) {
+        return builder.number_float(value, text);
+    }
+    bool string(string_t& value) { return builder.string(value); }
+    bool binary(binary_t& value) { return builder.binary(value); }
+    bool start_object(std::size_t size) { return Enter() && builder.start_object(size); }
+    bool key(string_t& name) {
+        if (++members > mostMembers) {
+            excess = "has too many members";
+            return false;
+        }
+        return builder.key(name);
+    }
+    bool end_object() {
+        --depth;
+        return builder.end_object();
+    }
+    bool start_array(std::size_t size) { return Enter() && builder.start_array(size); }
+    bool end_array() {
+        --depth;
+        return builder.end_array();
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+    std::optional<std::string> excess;
+
+private:
+    bool Enter() {
+        if (++depth > deepestNesting) {
+            excess = "is nested too deeply";
+            return false;
+        }
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> builder;
     int depth = 0;
     int members = 0;
-    const char* const characters = text.data();
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at < size; ++at) {
-        switch (characters[at]) {
-        case '"':
-            for (++at; at < size && characters[at] != '"'; ++at) {
-                if (characters[at] == '\\') {
-                    ++at;
-                }
-            }
-            break;
-        case '[':
-        case '{':
-            if (++depth > deepestNesting) {
-                return "is nested too deeply";
-            }
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        case ':':
-            if (++members > mostMembers) {
-                return "has too many members";
-            }
-            break;
-        default:
-            break;
-        }
+};
+
+} // namespace
+
+LimitedJson ParseWithinLimits(std::string_view text) {
+    LimitedJson parsed;
+    LimitedBuilder builder(parsed.value);
+    if (!Json::sax_parse(text, &builder) || builder.excess) {
+        parsed.value = Json(Json::value_t::discarded);
     }
-    return std::nullopt;
+    parsed.excess = std::move(builder.excess);
+    return parsed;
 }
 
 } // namespace server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Json.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +10,15 @@ namespace server {
 
 inline constexpr std::size_t largestRequestBytes = 1 << 20;
 
-/// Says why a client's JSON text is too costly to parse, if it is. Copying and printing a document
-/// recurse over its depth, and reading an ordered object is quadratic in its members.
-std::optional<std::string> ExceededJsonLimit(std::string_view text);
+/// A client's JSON text, parsed once, with the limits checked as it is read. Copying and printing
+/// a document recurse over its depth, and reading an ordered object is quadratic in its members.
+struct LimitedJson {
+    /// Discarded when the text is malformed or exceeds a limit.
+    engine::Json value;
+    /// Why the text is too costly to parse, if it is.
+    std::optional<std::string> excess;
+};
+
+LimitedJson ParseWithinLimits(std::string_view text);
 
 } // namespace server

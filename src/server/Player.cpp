@@ -1,6 +1,6 @@
 #include "server/Player.h"
 
-#include "server/JsonLimits.h"
+#include "server/DocumentCache.h"
 #include "server/Refusal.h"
 
 #include <fmt/format.h>
@@ -100,6 +100,14 @@ bool Player::ClaimOnce(const std::string& what) {
     return storage.Claim(key, what);
 }
 
+std::optional<std::string> Player::Receipt(const std::string& kind, const std::string& id) const {
+    return storage.Receipt(key, kind, id);
+}
+
+void Player::KeepReceipt(const std::string& kind, const std::string& id, const std::string& given) {
+    storage.PutReceipt(key, kind, id, given);
+}
+
 int Player::Balance(const std::string& code) const {
     if (!currency::IsCode(code)) {
         throw Refusal("InvalidCurrency", fmt::format("There is no currency \"{}\"", code));
@@ -134,8 +142,12 @@ void Player::AddNetworth(double amount) {
     SetStatistic(networthStatistic, static_cast<std::int64_t>(account.networth / 1000));
 }
 
-platform::Documents Player::Documents(Scope scope) const {
-    return storage.Documents(key, scope);
+platform::Documents Player::Documents(Scope scope, const std::vector<std::string>& keys) const {
+    return storage.Documents(key, scope, keys);
+}
+
+DocumentSizes Player::SizeOfDocuments(Scope scope, const std::vector<std::string>& keys) const {
+    return storage.SizeOfDocuments(key, scope, keys);
 }
 
 std::optional<std::string> Player::ReadText(Scope scope, const std::string& name) const {
@@ -143,13 +155,16 @@ std::optional<std::string> Player::ReadText(Scope scope, const std::string& name
 }
 
 Json Player::Read(Scope scope, const std::string& name) const {
+    return *ReadShared(scope, name);
+}
+
+std::shared_ptr<const Json> Player::ReadShared(Scope scope, const std::string& name) const {
+    static const auto missing = std::make_shared<const Json>();
     const std::optional<std::string> text = ReadText(scope, name);
-    // A client chooses the text of its own documents, so they get the same limits as its requests.
-    if (!text || (scope == Scope::Player && ExceededJsonLimit(*text))) {
-        return nullptr;
+    if (!text) {
+        return missing;
     }
-    Json document = Json::parse(*text, nullptr, false);
-    return document.is_discarded() ? Json() : document;
+    return cache ? cache->Parsed(key, scope, name, *text) : DocumentCache::Parse(scope, *text);
 }
 
 void Player::WriteText(Scope scope, const std::string& name, const std::string& text) {

@@ -7,6 +7,7 @@
 namespace server {
 
 class Content;
+class DocumentCache;
 
 inline constexpr const char* levelStatistic = "Level";
 inline constexpr const char* networthStatistic = "Networth All Players";
@@ -19,8 +20,10 @@ std::optional<PlayerKey> KeyOfPublicId(const std::string& playerId);
 /// done throws a `Refusal`, which undoes the whole call.
 class Player {
 public:
-    Player(Storage& storage, const Content& content, PlayerKey key, engine::DateTime now)
-        : storage(storage), content(content), key(key), now(now) {}
+    /// With a cache, documents that are read again are parsed only when they have changed.
+    Player(Storage& storage, const Content& content, PlayerKey key, engine::DateTime now,
+           DocumentCache* cache = nullptr)
+        : storage(storage), content(content), key(key), now(now), cache(cache) {}
 
     PlayerKey Key() const { return key; }
     std::string Id() const { return PublicId(key); }
@@ -28,6 +31,9 @@ public:
     void AddCentsSpent(int cents);
     /// True for the first claim of `what` (a receipt, say) by any player, false ever after.
     bool ClaimOnce(const std::string& what);
+    /// See `Receipts`.
+    std::optional<std::string> Receipt(const std::string& kind, const std::string& id) const;
+    void KeepReceipt(const std::string& kind, const std::string& id, const std::string& given);
 
     // The wallet, by currency code. Amounts are rounded to whole units.
     int Balance(const std::string& code) const;
@@ -58,10 +64,14 @@ public:
     void ConsumeItem(const std::string& itemId, int count);
 
     // Documents.
-    platform::Documents Documents(Scope scope) const;
+    /// All of the scope's documents, or only those named.
+    platform::Documents Documents(Scope scope, const std::vector<std::string>& keys = {}) const;
+    DocumentSizes SizeOfDocuments(Scope scope, const std::vector<std::string>& keys = {}) const;
     std::optional<std::string> ReadText(Scope scope, const std::string& name) const;
     /// Null when the document is missing or is not JSON.
     engine::Json Read(Scope scope, const std::string& name) const;
+    /// The same, without a copy.
+    std::shared_ptr<const engine::Json> ReadShared(Scope scope, const std::string& name) const;
     /// Writing "PlayerSave" also sets the statistic "Level".
     void WriteText(Scope scope, const std::string& name, const std::string& text);
     void Write(Scope scope, const std::string& name, const engine::Json& document);
@@ -91,6 +101,7 @@ private:
     const Content& content;
     PlayerKey key;
     engine::DateTime now;
+    DocumentCache* cache;
 };
 
 } // namespace server

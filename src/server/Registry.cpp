@@ -39,8 +39,15 @@ const Function* Function::Find(const std::string& name) {
     return Lookup<Function>(name);
 }
 
-Endpoint::Endpoint(const std::string& name, std::variant<Handler, AnonymousHandler> handler)
-    : handler(handler) {
+std::vector<std::string> Function::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, function] : Entries<Function>()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+Endpoint::Endpoint(const std::string& name, Handlers handler) : handler(handler) {
     Register(name, *this);
 }
 

@@ -2,17 +2,27 @@
 
 #include "engine/Json.h"
 #include "engine/Random.h"
+#include "server/AccountLimit.h"
 #include "server/Arguments.h"
 #include "server/Content.h"
 #include "server/Player.h"
 #include "server/Refusal.h"
 #include "server/ServiceOptions.h"
+#include "server/SessionCache.h"
 
 #include <variant>
 
 // All that a file of server functions or endpoints needs. Such a file announces its handlers with
 // constants of the types `Function` and `Endpoint`; nothing else refers to it.
 namespace server {
+
+/// What a handler works with that reads only what is the same for every player. It needs a session
+/// but no transaction, and runs alongside other calls.
+struct ContentCall {
+    Arguments args;
+    const Content& content;
+    engine::DateTime now;
+};
 
 /// What a handler works with that runs before anyone is logged in.
 struct AnonymousCall {
@@ -22,6 +32,10 @@ struct AnonymousCall {
     engine::Random& random;
     const ServiceOptions& options;
     Storage& storage;
+    /// Where the call came from; empty for one from within the process.
+    const std::string& address;
+    AccountLimit& newAccounts;
+    SessionCache& sessions;
 };
 
 /// What a handler works with. It runs inside the call's transaction.
@@ -32,12 +46,15 @@ struct Call : AnonymousCall {
 /// Returns the call's result, null for none.
 using Handler = engine::Json (*)(Call&);
 using AnonymousHandler = engine::Json (*)(AnonymousCall&);
+using ContentHandler = engine::Json (*)(ContentCall&);
 
 /// How a server function tells the client of a `Refusal`.
 enum class StatusStyle {
     Text,   ///< {"Status": "Error", "Message": ...}
     Number, ///< {"Status": 0, "Message": ...}
-    None,   ///< No result, and the reason as a script error: for answers that have no status.
+    /// {"Status": 0, "Message": ..., "Msg": ...}, for clients that read the reason from "Msg".
+    NumberAndMsg,
+    None, ///< No result, and the reason as a script error: for answers that have no status.
 };
 
 /// {"Status": "Success"}, to which a function adds its own keys.
@@ -50,6 +67,8 @@ struct Function {
     Function(const std::string& name, StatusStyle style, Handler handler);
 
     static const Function* Find(const std::string& name);
+    /// Every registered function, in name order.
+    static std::vector<std::string> Names();
 
     StatusStyle style;
     Handler handler;
@@ -57,11 +76,13 @@ struct Function {
 
 /// Registers an endpoint. It needs a session unless its handler takes an `AnonymousCall`.
 struct Endpoint {
-    Endpoint(const std::string& name, std::variant<Handler, AnonymousHandler> handler);
+    using Handlers = std::variant<Handler, AnonymousHandler, ContentHandler>;
+
+    Endpoint(const std::string& name, Handlers handler);
 
     static const Endpoint* Find(const std::string& name);
 
-    std::variant<Handler, AnonymousHandler> handler;
+    Handlers handler;
 };
 
 /// Refuses the call if the player is banned.

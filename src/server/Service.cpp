@@ -16,20 +16,25 @@ using platform::BackendResponse;
 
 namespace {
 
+/// A session lapses after a day without use; the game then logs in again by itself. A use is
+/// recorded only as often as the session cache asks the database, so that reading calls do not
+/// all write.
+constexpr double sessionLifetimeHours = 24;
+
 Json ParseRequest(const std::string& body) {
     if (body.size() > largestRequestBytes) {
         throw Refusal("RequestTooLarge",
                       fmt::format("A request may have at most {} bytes", largestRequestBytes), 413);
     }
-    if (const auto excess = ExceededJsonLimit(body)) {
-        throw Refusal("InvalidRequest", "The request " + *excess);
-    }
     // The parser's own message quotes the text, which may hold a secret.
-    Json request = Json::parse(body, nullptr, false);
-    if (!request.is_object() && !request.is_null()) {
+    LimitedJson request = ParseWithinLimits(body);
+    if (request.excess) {
+        throw Refusal("InvalidRequest", "The request " + *request.excess);
+    }
+    if (!request.value.is_object() && !request.value.is_null()) {
         throw Refusal("InvalidRequest", "The request is not a well-formed JSON object");
     }
-    return request;
+    return std::move(request.value);
 }
 
 } // namespace
@@ -59,21 +64,48 @@ std::string Service::Answer(const platform::BackendRequest& request) {
                       fmt::format("There is no endpoint \"{}\"", request.endpoint), 404);
     }
     const Json body = ParseRequest(request.body);
+    const engine::DateTime now = Now();
+    const auto* contentHandler = std::get_if<ContentHandler>(&endpoint->handler);
+    const std::string session = HashSecret(request.session);
 
     Json result;
+    if (contentHandler && sessions.Find(session, now)) {
+        const std::shared_ptr<const Content> current = content.load();
+        ContentCall call{Arguments(body), *current, now};
+        result = (*contentHandler)(call);
+        return engine::DumpJson(result);
+    }
+
     std::unique_lock lock(mutex);
+    const std::shared_ptr<const Content> current = content.load();
     storage.Transact([&] {
-        AnonymousCall anonymous{Arguments(body), *content, Now(), random, options, storage};
+        AnonymousCall anonymous{Arguments(body), *current,        now,         random,  options,
+                                storage,         request.address, newAccounts, sessions};
         if (const auto* handler = std::get_if<AnonymousHandler>(&endpoint->handler)) {
             result = (*handler)(anonymous);
             return;
         }
-        const std::optional<PlayerKey> key = storage.PlayerOfSession(HashSecret(request.session));
-        if (!key) {
-            throw Refusal("NotAuthenticated", "The call needs a session; log in first", 401);
+        std::optional<PlayerKey> key = sessions.Find(session, now);
+        const bool cached = key.has_value();
+        if (!cached) {
+            key = storage.PlayerOfSession(session, now.AddHours(-sessionLifetimeHours));
+            if (!key) {
+                throw Refusal("NotAuthenticated",
+                              "The call needs a session; log in first, or again after a day away",
+                              401);
+            }
+            storage.TouchSession(session, now, now.AddSeconds(-SessionCache::trustedSeconds));
         }
-        Player player(storage, *content, *key, anonymous.now);
+        Player player(storage, *current, *key, now, &documents);
         RequireNotBanned(player);
+        if (!cached) {
+            sessions.Remember(session, *key, now);
+        }
+        if (contentHandler) {
+            ContentCall call{Arguments(body), *current, now};
+            result = (*contentHandler)(call);
+            return;
+        }
         Call call{anonymous, player};
         result = std::get<Handler>(endpoint->handler)(call);
     });
@@ -91,7 +123,7 @@ std::string Service::EnsureAccount(const std::string& deviceId) {
     storage.Transact([&] {
         key = FindAccount(storage, deviceId);
         if (!key) {
-            key = CreateAccount(storage, *content, deviceId, Now());
+            key = CreateAccount(storage, *content.load(), deviceId, Now());
         }
     });
     return PublicId(*key);
@@ -104,7 +136,7 @@ void Service::WithPlayer(const std::string& playerId, const std::function<void(P
         if (!key || !storage.Account(*key)) {
             throw std::invalid_argument(fmt::format("There is no player \"{}\"", playerId));
         }
-        Player player(storage, *content, *key, Now());
+        Player player(storage, *content.load(), *key, Now(), &documents);
         work(player);
     });
 }
@@ -114,12 +146,13 @@ void Service::SetBanned(const std::string& playerId, bool banned) {
         AccountRow account = player.Account();
         account.banned = banned;
         storage.UpdateAccount(player.Key(), account);
+        sessions.Forget(player.Key());
     });
 }
 
 void Service::EditContent(const std::function<void(Content&)>& edit) {
     const std::scoped_lock lock(mutex);
-    auto copy = std::make_shared<Content>(*content);
+    auto copy = std::make_shared<Content>(*content.load());
     edit(*copy);
     content = std::move(copy);
 }
@@ -129,8 +162,7 @@ void Service::OverrideTitleData(const std::string& key, const std::optional<std:
 }
 
 std::shared_ptr<const Content> Service::CurrentContent() {
-    const std::scoped_lock lock(mutex);
-    return content;
+    return content.load();
 }
 
 std::vector<JournalRow> Service::Journal(JournalKind kind) {

@@ -2,16 +2,22 @@
 
 #include "engine/Random.h"
 #include "platform/backend/BackendTransport.h"
+#include "server/AccountLimit.h"
 #include "server/Content.h"
+#include "server/DocumentCache.h"
 #include "server/OpenError.h"
 #include "server/Player.h"
+#include "server/ServiceLock.h"
 #include "server/ServiceOptions.h"
+#include "server/SessionCache.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace server {
 
-/// The backend: answers calls, one transaction each and one at a time, from any thread.
+/// The backend: answers calls from any thread, each in a transaction of its own and one at a time;
+/// only calls that read nothing but the content run alongside.
 class Service {
 public:
     /// Throws `OpenError` for a database that cannot be used, `std::runtime_error` for bad content.
@@ -40,10 +46,14 @@ private:
     engine::DateTime Now() const;
 
     ServiceOptions options;
-    std::shared_ptr<const Content> content;
+    /// Replaced whole, and read without the lock by calls that need only the content.
+    std::atomic<std::shared_ptr<const Content>> content;
     Storage storage;
     engine::Random random;
-    std::mutex mutex;
+    AccountLimit newAccounts;
+    SessionCache sessions;
+    DocumentCache documents;
+    ServiceLock mutex;
 };
 
 } // namespace server

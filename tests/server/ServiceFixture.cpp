@@ -42,6 +42,10 @@ void ServiceFixture::ExpectRefused(const std::string& function, const Json& argu
     EXPECT_EQ(Snapshot(), before);
 }
 
+void ServiceFixture::LogInAgain() {
+    session = Ask("LoginWithDevice", {{"deviceId", "test device"}}).at("session");
+}
+
 Json ServiceFixture::Ask(const std::string& endpoint, const Json& request) {
     return Json::parse(service.Handle({endpoint, session, request.dump()}).body);
 }

@@ -19,6 +19,8 @@ protected:
     engine::Json ResultOf(const std::string& function, const engine::Json& argument = nullptr);
     /// Expects a refusal in any `StatusStyle` that gives a reason and changes nothing.
     void ExpectRefused(const std::string& function, const engine::Json& argument);
+    /// Starts a new session, as the game does after a day away.
+    void LogInAgain();
     /// Calls an endpoint. The answer to a failed call has its "code" and "message".
     engine::Json Ask(const std::string& endpoint, const engine::Json& request = nullptr);
 

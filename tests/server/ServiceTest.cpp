@@ -1,6 +1,8 @@
+#include "server/Secrets.h"
 #include "server/ServiceFixture.h"
 #include "server/TemporaryFolder.h"
 #include "server/storage/Database.h"
+#include "server/storage/Schema.h"
 
 #include <fstream>
 
@@ -70,6 +72,60 @@ TEST_F(ServiceRules, OnlyTheNewestSessionsLast) {
     EXPECT_EQ(Ask("GetTime")["code"], "NotAuthenticated");
 }
 
+TEST_F(ServiceRules, ASessionLapsesADayAfterItsLastUse) {
+    for (int day = 0; day < 3; ++day) {
+        clock.Advance(23 * 3600);
+        EXPECT_TRUE(Ask("GetTime").contains("time"));
+    }
+    clock.Advance(24 * 3600 + 1);
+    EXPECT_EQ(Ask("GetTime")["code"], "NotAuthenticated");
+    LogInAgain();
+    EXPECT_TRUE(Ask("GetTime").contains("time"));
+}
+
+TEST_F(ServiceRules, AccountsAreMadeOverTheNetworkAtALimitedPace) {
+    const auto create = [&](const std::string& device, const std::string& address) {
+        const Json request = {{"deviceId", device}, {"createAccount", true}};
+        return Json::parse(service.Handle({"LoginWithDevice", "", request.dump(), address}).body);
+    };
+    for (int number = 0; number < AccountLimit::perAddressPerHour; ++number) {
+        EXPECT_TRUE(create(fmt::format("a{}", number), "10.0.0.1").contains("session"));
+        clock.Advance(1);
+    }
+    const Json refused = create("one more", "10.0.0.1");
+    EXPECT_EQ(refused["code"], "TooManyAccounts");
+    EXPECT_THAT(refused["message"].get<std::string>(), HasSubstr("again in 60 minutes"));
+    EXPECT_TRUE(create("a0", "10.0.0.1").contains("session")) << "a known device logs in";
+    EXPECT_TRUE(create("from within", "").contains("session"));
+
+    for (int number = 0; number < AccountLimit::perSecond; ++number) {
+        EXPECT_TRUE(create(fmt::format("b{}", number), fmt::format("10.0.1.{}", number))
+                        .contains("session"));
+    }
+    EXPECT_EQ(create("too fast", "10.0.2.1")["code"], "TooManyAccounts");
+    clock.Advance(1);
+    EXPECT_TRUE(create("in time", "10.0.2.1").contains("session"));
+    clock.Advance(3600);
+    EXPECT_TRUE(create("one more", "10.0.0.1").contains("session"));
+}
+
+TEST_F(ServiceRules, APlayersDataAndWhatIsReadOfItAreLimited) {
+    const std::string part(200'000, 'x');
+    EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"A", part}, {"B", part}}}}), Json::object());
+    EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"C", part}}}})["code"], "DataTooLarge");
+    EXPECT_EQ(Ask("UpdatePlayerData", {{"data", {{"A", nullptr}, {"C", part}}}}), Json::object());
+
+    // An account that was filled before there were limits.
+    WithPlayer([&](Player& player) {
+        for (const char* key : {"D", "E", "F", "G", "H"}) {
+            player.WriteText(Scope::Player, key, part);
+        }
+        player.WriteText(Scope::Player, "Small", "{}");
+    });
+    EXPECT_EQ(Ask("GetPlayerData")["code"], "AnswerTooLarge");
+    EXPECT_EQ(Ask("GetPlayerData", {{"keys", {"Small", "D", "missing"}}})["data"].size(), 2u);
+}
+
 TEST(DataFolder, HoldsNeitherTokensNorDeviceIdentifiers) {
     const TemporaryFolder folder;
     const std::string token =
@@ -83,6 +139,40 @@ TEST(DataFolder, HoldsNeitherTokensNorDeviceIdentifiers) {
     EXPECT_THAT(bytes, Not(HasSubstr("my-secret-device")));
     EXPECT_THAT(bytes, Not(HasSubstr(token)));
     EXPECT_EQ(Service({.dataFolder = folder.path}).Handle({"GetTime", token, "{}"}).status, 200);
+}
+
+TEST(DataFolder, ReceiptsOfTheFirstVersionAreKept) {
+    const TemporaryFolder folder;
+    {
+        SQLite::Database old((folder.path / Database::fileName).string(),
+                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec(schemaMigrations[0]);
+        old.exec("PRAGMA application_id = 1448234311; PRAGMA user_version = 1;"
+                 "INSERT INTO players (id, created) VALUES (1, 0);"
+                 "INSERT INTO devices VALUES ('" +
+                 HashSecret("old device") +
+                 "', 1);"
+                 R"(INSERT INTO documents VALUES (1, 2, 'CollectedCash', '{"a": 5.0, "b": 2}'),)"
+                 R"((1, 2, 'Payments', '{"p": {"Status": "Success", "Amount": 3}}'))");
+    }
+    Service service({.dataFolder = folder.path});
+    const std::string session = Json::parse(
+        service.Handle({"LoginWithDevice", "", R"({"deviceId": "old device"})"}).body)["session"];
+    const auto execute = [&](const std::string& name, const Json& argument) {
+        const Json request = {{"name", name}, {"argument", argument}};
+        return Json::parse(service.Handle({"ExecuteFunction", session, request.dump()}).body);
+    };
+    const auto cash = [&] {
+        return Json::parse(
+            service.Handle({"GetInventory", session, "{}"}).body)["currencies"]["CS"];
+    };
+    const int before = cash();
+    execute("CloudCollectCash", {{"amount", 5}, {"receiptId", "a"}});
+    EXPECT_EQ(cash(), before);
+    EXPECT_EQ(
+        execute("SpendCurrency",
+                {{"currency", "diamonds"}, {"amount", 3}, {"receiptId", "p"}})["result"]["Amount"],
+        3);
 }
 
 TEST(DataFolder, AnUnusableDatabaseIsReportedAndLeftAsItIs) {

@@ -74,6 +74,7 @@ TEST_F(ShopFunctions, RandomCardsAreDrawnOnlyForPlaceholders) {
 TEST_F(ShopFunctions, TheCarouselTurnsOverAtNoonAndMidnight) {
     const engine::DateTime now = clock.UtcNow();
     clock.Set(now.Date().AddHours(35).AddMinutes(59));
+    LogInAgain();
     EXPECT_TRUE(Check());
     for (const auto& [minutes, turned] :
          {std::pair{0.5, false}, {0.5, true}, {719, false}, {1, true}}) {

@@ -84,6 +84,32 @@ TEST_F(Faults, AMalformedAnswerNeverPassesForAnEmptySave) {
     }
 }
 
+TEST(LapsedSession, TheClientLogsInAgainAndSendsTheCallsInTheirOrder) {
+    engine::ManualClock clock;
+    const auto service = std::make_shared<Service>(ServiceOptions{.clock = &clock});
+    auto owned = std::make_unique<FaultyTransport>(std::make_unique<EmbeddedTransport>(service));
+    FaultyTransport& faults = *owned;
+    Client client(std::move(owned));
+    const std::string player = Await(client, &Client::LoginWithDevice, "device", true)->playerId;
+
+    clock.Advance(23 * 3600);
+    EXPECT_EQ(Await(client, &Client::GetProfile)->playerId, player);
+    clock.Advance(25 * 3600);
+    std::vector<std::string> answered;
+    for (const char* endpoint : {"GetTime", "GetProfile", "GetInventory"}) {
+        client.Call(
+            engine::Owner::Forever(), endpoint, nullptr,
+            [&, endpoint](const Json&) { answered.push_back(endpoint); }, nullptr);
+    }
+    ASSERT_TRUE(client.WaitForPendingCalls(5s));
+    EXPECT_THAT(answered, ElementsAre("GetTime", "GetProfile", "GetInventory"));
+    EXPECT_EQ(faults.Count("LoginWithDevice"), 2);
+
+    clock.Advance(25 * 3600);
+    service->SetBanned(player, true);
+    EXPECT_EQ(Await(client, &Client::GetProfile).error.code, "AccountBanned");
+}
+
 TEST(HttpTransport, ASilentOrAbsentServerIsUnavailable) {
     struct StuckClock : engine::Clock {
         engine::DateTime UtcNow() const override {

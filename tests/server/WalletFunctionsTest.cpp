@@ -91,6 +91,21 @@ TEST_F(WalletFunctions, BadArgumentsAndOverdraftsAreRefused) {
     ExpectRefused("PurchaseCashWithDiamonds", {{"amountToPurchase", 1}, {"cost", 1}});
 }
 
+TEST_F(WalletFunctions, AResentCallIsAnsweredAsFirstHoweverManyCameBetween) {
+    Give("diamonds", 10);
+    const Json spend = {{"currency", "diamonds"}, {"amount", 3}, {"receiptId", "spend"}};
+    const Json first = ResultOf("SpendCurrency", spend);
+    ResultOf("CloudCollectCash", {{"amount", 5}, {"receiptId", "early"}});
+    for (int number = 0; number < 200; ++number) {
+        ResultOf("CloudCollectCash", {{"amount", 1}, {"receiptId", std::to_string(number)}});
+    }
+    ResultOf("CloudCollectCash", {{"amount", 5}, {"receiptId", "early"}});
+    EXPECT_EQ(ResultOf("SpendCurrency", spend), first);
+
+    EXPECT_EQ(Held("cash"), 205);
+    EXPECT_EQ(Held("diamonds"), 7);
+}
+
 TEST_F(WalletFunctions, TheStartingGoodsAreNotGrantedAgain) {
     const Json before = Snapshot();
     EXPECT_EQ(ResultOf("NewPlayer", Json::object())["Status"], "Success");

@@ -50,9 +50,10 @@ bool BackendClient::WaitForPendingCalls(std::chrono::milliseconds limit) {
 void BackendClient::LoginWithDevice(Owner owner, const std::string& deviceId, bool createAccount,
                                     OnSuccess<LoginResult> onSuccess, OnFailure onFailure) {
     auto result = std::make_shared<LoginResult>();
-    const auto read = [this, result](const Json& answer) {
+    const auto read = [this, result, deviceId](const Json& answer) {
         *result = engine::FromJson<LoginResult>(answer);
         session = result->session;
+        this->deviceId = deviceId;
     };
     Send(std::move(owner), "LoginWithDevice",
          {{"deviceId", deviceId}, {"createAccount", createAccount}}, "session", read,
@@ -201,7 +202,73 @@ void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& r
             onFailure(*error);
         }
     };
-    transport->Send({endpoint, session, engine::DumpJson(request)}, std::move(handler));
+    auto call = std::make_shared<Outgoing>(
+        Outgoing{++sentCalls, endpoint, engine::DumpJson(request), std::move(handler)});
+    if (loggingInAgain) {
+        waiting.emplace(call->number, std::move(call));
+    } else {
+        Transmit(std::move(call));
+    }
+}
+
+void BackendClient::Transmit(std::shared_ptr<Outgoing> call) {
+    BackendRequest request{call->endpoint, session, call->body};
+    transport->Send(std::move(request),
+                    [this, call, sentSession = session](const BackendResponse& response) {
+                        if (!Retried(call, sentSession, response)) {
+                            call->deliver(response);
+                        }
+                    });
+}
+
+bool BackendClient::Retried(const std::shared_ptr<Outgoing>& call, const std::string& sentSession,
+                            const BackendResponse& response) {
+    constexpr int notAuthenticated = 401;
+    if (response.status != notAuthenticated || sentSession.empty() || deviceId.empty() ||
+        call->resent || call->endpoint == "LoginWithDevice") {
+        return false;
+    }
+    call->resent = true;
+    if (!loggingInAgain && sentSession != session) {
+        // A login after this call was sent has already renewed the session.
+        Transmit(call);
+        return true;
+    }
+    waiting.emplace(call->number, call);
+    if (!loggingInAgain) {
+        LogInAgain();
+    }
+    return true;
+}
+
+void BackendClient::LogInAgain() {
+    loggingInAgain = true;
+    const Json request = {{"deviceId", deviceId}, {"createAccount", false}};
+    transport->Send({"LoginWithDevice", "", engine::DumpJson(request)},
+                    [this](const BackendResponse& response) { LoggedInAgain(response); });
+}
+
+void BackendClient::LoggedInAgain(const BackendResponse& response) {
+    loggingInAgain = false;
+    std::optional<LoginResult> login;
+    const std::optional<BackendError> error =
+        Interpret(response, "session",
+                  [&](const Json& answer) { login = engine::FromJson<LoginResult>(answer); });
+    if (!error) {
+        session = login->session;
+    }
+    const BackendResponse failure =
+        response.status == BackendResponse::okStatus
+            ? BackendResponse::Unavailable("The answer to a new login cannot be read")
+            : response;
+    // The calls go out or fail in their order; a failure reaches each as that of its own call.
+    for (auto calls = std::exchange(waiting, {}); auto& [number, call] : calls) {
+        if (error) {
+            call->deliver(failure);
+        } else {
+            Transmit(call);
+        }
+    }
 }
 
 } // namespace platform

@@ -6,12 +6,15 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace platform {
 
 /// The game's calls to the backend service. Each returns at once; exactly one of its callbacks
-/// (either may be empty) runs in a later `Poll`, unless its owner has died by then.
+/// (either may be empty) runs in a later `Poll`, unless its owner has died by then. When a session
+/// lapses, the client logs in again with the device of the last login and sends the calls that
+/// were turned away once more, in their order.
 class BackendClient {
 public:
     template <typename Result> using OnSuccess = std::function<void(const Result&)>;
@@ -23,7 +26,7 @@ public:
 
     /// Delivers the answers that have arrived. Call it once a frame.
     void Poll() { transport->Poll(); }
-    std::size_t PendingCalls() const { return transport->PendingCalls(); }
+    std::size_t PendingCalls() const { return transport->PendingCalls() + waiting.size(); }
     /// Polls until every call is answered or the time is up, for closing the game. True if none is
     /// left.
     bool WaitForPendingCalls(std::chrono::milliseconds limit);
@@ -110,8 +113,30 @@ private:
               const std::string& requiredKey, Reader read, std::function<void()> onSuccess,
               OnFailure onFailure);
 
+    /// A call as it is sent, and again after a new login.
+    struct Outgoing {
+        std::uint64_t number = 0;
+        std::string endpoint;
+        std::string body;
+        BackendTransport::Handler deliver;
+        bool resent = false;
+    };
+
+    void Transmit(std::shared_ptr<Outgoing> call);
+    /// Whether the answer was taken in to send the call again after a new login.
+    bool Retried(const std::shared_ptr<Outgoing>& call, const std::string& sentSession,
+                 const BackendResponse& response);
+    void LogInAgain();
+    void LoggedInAgain(const BackendResponse& response);
+
     std::unique_ptr<BackendTransport> transport;
     std::string session;
+    /// The device of the last successful login, with which a lapsed session is renewed.
+    std::string deviceId;
+    std::uint64_t sentCalls = 0;
+    bool loggingInAgain = false;
+    /// Calls to send once the new login is done, by their order.
+    std::map<std::uint64_t, std::shared_ptr<Outgoing>> waiting;
 };
 
 } // namespace platform

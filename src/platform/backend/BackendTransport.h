@@ -11,6 +11,8 @@ struct BackendRequest {
     std::string endpoint;
     std::string session; ///< Empty before the login.
     std::string body;    ///< JSON text.
+    /// Where a call from the network came from; empty for one from within the process.
+    std::string address;
 };
 
 /// The service's answer: the result with status 200, otherwise a `BackendError`.

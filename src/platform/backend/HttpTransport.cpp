@@ -31,6 +31,8 @@ public:
     HttpTransport(const std::string& url, std::chrono::milliseconds timeout)
         : client(CheckedOrigin(url)), timeout(timeout) {
         client.set_tcp_nodelay(true);
+        // One connection serves all of the game's calls, which go one after the other.
+        client.set_keep_alive(true);
     }
 
     ~HttpTransport() override {

@@ -30,13 +30,18 @@ Json LoginWithDevice(AnonymousCall& call) {
     if (!known && !call.args.FlagOr("createAccount", false)) {
         throw Refusal("AccountNotFound", "This device has no account", 404);
     }
+    if (!known) {
+        call.newAccounts.Admit(call.address, call.now);
+    }
     const PlayerKey key =
         known ? *known : CreateAccount(call.storage, call.content, deviceId, call.now);
     const Player player(call.storage, call.content, key, call.now);
     RequireNotBanned(player);
 
     const std::string session = NewSessionToken();
-    call.storage.AddSession(key, HashSecret(session), sessionsPerPlayer);
+    // The login may end an old session, which must not live on in the cache.
+    call.sessions.Forget(key);
+    call.storage.AddSession(key, HashSecret(session), call.now, sessionsPerPlayer);
     return engine::ToJson(platform::LoginResult{.session = session,
                                                 .playerId = player.Id(),
                                                 .entityId = player.Id(),

@@ -7,14 +7,18 @@ namespace {
 
 using engine::Json;
 
-/// The game uses about thirty; the limit keeps one client from filling the disk.
+/// The game uses about thirty documents, of 40 KB together at level 20; the limits keep one client
+/// from filling the disk, and the answers that read them small.
 constexpr int mostDocuments = 200;
+constexpr std::int64_t mostDocumentBytes = 512 * 1024;
+/// An answer is read whole into memory, on the server and in the game.
+constexpr std::int64_t largestAnswerBytes = 1024 * 1024;
 
-Json GetTime(Call& call) {
+Json GetTime(ContentCall& call) {
     return engine::ToJson(platform::TimeResult{call.now});
 }
 
-Json GetTitleData(Call& call) {
+Json GetTitleData(ContentCall& call) {
     const std::vector<std::string> keys = call.args.Texts("keys");
     Json data = Json::object();
     for (const auto& [key, text] : call.content.TitleTexts()) {
@@ -25,19 +29,20 @@ Json GetTitleData(Call& call) {
     return {{"data", std::move(data)}};
 }
 
-Json GetTitleNews(Call& call) {
+Json GetTitleNews(ContentCall& call) {
     return engine::ToJson(platform::NewsResult{call.content.News()});
 }
 
 Json ReadDocuments(Call& call, Scope scope) {
     const std::vector<std::string> keys = call.args.Texts("keys");
-    platform::Documents documents = call.player.Documents(scope);
-    if (!keys.empty()) {
-        std::erase_if(documents, [&](const auto& entry) {
-            return std::ranges::find(keys, entry.first) == keys.end();
-        });
+    // Sized before it is read, so that an account stored before there were limits cannot take
+    // the server's memory.
+    if (call.player.SizeOfDocuments(scope, keys).bytes > largestAnswerBytes) {
+        throw Refusal("AnswerTooLarge",
+                      fmt::format("The documents asked for hold more than {} bytes; ask for fewer",
+                                  largestAnswerBytes));
     }
-    return {{"data", std::move(documents)}};
+    return {{"data", call.player.Documents(scope, keys)}};
 }
 
 Json GetPlayerData(Call& call) {
@@ -62,9 +67,14 @@ Json UpdatePlayerData(Call& call) {
             Arguments::Reject(key, "a text or null");
         }
     }
-    if (call.storage.DocumentCount(call.player.Key(), Scope::Player) > mostDocuments) {
+    const DocumentSizes sizes = call.player.SizeOfDocuments(Scope::Player);
+    if (sizes.count > mostDocuments) {
         throw Refusal("TooManyKeys",
                       fmt::format("A player's data may have at most {} keys", mostDocuments));
+    }
+    if (sizes.bytes > mostDocumentBytes) {
+        throw Refusal("DataTooLarge",
+                      fmt::format("A player's data may hold at most {} bytes", mostDocumentBytes));
     }
     return nullptr;
 }

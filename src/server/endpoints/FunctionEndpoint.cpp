@@ -9,12 +9,30 @@ using engine::Json;
 using platform::FunctionResult;
 using platform::ScriptError;
 
+/// Carries a refusal that a function answered with, rather than threw, out of its attempt, so
+/// that what the function changed before is undone just the same.
+struct AnsweredRefusal {
+    Json result;
+};
+
 FunctionResult Refused(const std::string& name, StatusStyle style, const Refusal& refusal) {
     if (style == StatusStyle::None) {
         return {nullptr, ScriptError{refusal.code, refusal.what(), name}};
     }
-    const Json status = style == StatusStyle::Text ? Json("Error") : Json(0);
-    return {{{"Status", status}, {"Message", refusal.what()}}, std::nullopt};
+    Json result = {{"Status", style == StatusStyle::Text ? Json("Error") : Json(0)},
+                   {"Message", refusal.what()}};
+    if (style == StatusStyle::NumberAndMsg) {
+        result["Msg"] = refusal.what();
+    }
+    return {std::move(result), std::nullopt};
+}
+
+/// Whether a function's own answer turns the call down, as its clients read it.
+bool IsRefusal(StatusStyle style, const Json& result) {
+    if (style == StatusStyle::None || !result.is_object() || !result.contains("Status")) {
+        return false;
+    }
+    return result["Status"] == (style == StatusStyle::Text ? Json("Error") : Json(0));
 }
 
 Json ExecuteFunction(Call& call) {
@@ -25,15 +43,24 @@ Json ExecuteFunction(Call& call) {
                       404);
     }
     const Json argument = call.args.Has("argument") ? call.args.Object("argument") : Json();
-    Call inner{
-        {Arguments(argument), call.content, call.now, call.random, call.options, call.storage},
-        call.player};
+    Call inner{{Arguments(argument), call.content, call.now, call.random, call.options,
+                call.storage, call.address, call.newAccounts, call.sessions},
+               call.player};
 
+    // Every refusal, however a function comes to it, undoes all that the function did: no
+    // function has to take care of that itself.
     FunctionResult outcome;
     try {
-        call.storage.Attempt([&] { outcome.result = function->handler(inner); });
+        call.storage.Attempt([&] {
+            outcome.result = function->handler(inner);
+            if (IsRefusal(function->style, outcome.result)) {
+                throw AnsweredRefusal{std::move(outcome.result)};
+            }
+        });
     } catch (const Refusal& refusal) {
         outcome = Refused(name, function->style, refusal);
+    } catch (AnsweredRefusal& refusal) {
+        outcome.result = std::move(refusal.result);
     } catch (const StorageError&) {
         throw;
     } catch (const std::exception& error) {

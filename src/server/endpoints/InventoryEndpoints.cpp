@@ -7,7 +7,7 @@ namespace {
 
 using engine::Json;
 
-Json GetCatalog(Call& call) {
+Json GetCatalog(ContentCall& call) {
     return {
         {"catalog", engine::ToJson(call.content.Catalog(call.args.TextOr("catalogVersion", "")))}};
 }

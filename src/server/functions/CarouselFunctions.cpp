@@ -60,7 +60,7 @@ int Setting(const Call& call, const std::string& key) {
 }
 
 Carousel Stored(const Call& call) {
-    return engine::TryFromJson<Carousel>(call.player.Read(Scope::ReadOnly, carouselKey))
+    return engine::TryFromJson<Carousel>(*call.player.ReadShared(Scope::ReadOnly, carouselKey))
         .value_or(Carousel{});
 }
 
@@ -152,10 +152,19 @@ void Generate(Call& call) {
     call.player.Write(Scope::ReadOnly, carouselKey, engine::ToJson(carousel));
 }
 
+/// Called often, so it reads only the time of the stored carousel.
+engine::DateTime GeneratedAt(const Call& call) {
+    const auto stored = call.player.ReadShared(Scope::ReadOnly, carouselKey);
+    const auto generated = stored->find("Generated");
+    return generated == stored->end()
+               ? engine::DateTime{}
+               : engine::TryFromJson<engine::DateTime>(*generated).value_or(engine::DateTime{});
+}
+
 Json CheckCarousel(Call& call) {
     call.args.Flag("wasPurchased");
     const engine::DateTime periodStart = call.now.Date().AddHours(call.now.Hour() < 12 ? 0 : 12);
-    const bool isOver = Stored(call).Generated < periodStart;
+    const bool isOver = GeneratedAt(call) < periodStart;
     if (isOver) {
         Generate(call);
     }

@@ -68,19 +68,14 @@ int RequireYield(Call& call, const std::string& name) {
 }
 
 Json ProcessPassiveInvestment(Call& call) {
-    // Its clients read the reason from "Msg". Nothing has changed by the time it refuses.
-    try {
-        const std::string& name = call.args.Text("InvestmentName");
-        const Json& definition = DefinitionOf(call, name);
-        if (definition["Type"] != 0 || definition["Produces"] != "CS") {
-            throw Refusal(name + " yields no cash");
-        }
-        RequireOwned(call.player, name);
-        call.player.AddCurrency(currency::cash, RequireYield(call, name));
-        return {{"Status", 1}, {"Msg", "Success"}};
-    } catch (const Refusal& refusal) {
-        return {{"Status", 0}, {"Msg", refusal.what()}, {"Message", refusal.what()}};
+    const std::string& name = call.args.Text("InvestmentName");
+    const Json& definition = DefinitionOf(call, name);
+    if (definition["Type"] != 0 || definition["Produces"] != "CS") {
+        throw Refusal(name + " yields no cash");
     }
+    RequireOwned(call.player, name);
+    call.player.AddCurrency(currency::cash, RequireYield(call, name));
+    return {{"Status", 1}, {"Msg", "Success"}};
 }
 
 /// What the mine dug can be collected after it has expired, when its item is gone.
@@ -136,7 +131,7 @@ Json RedeemNetworth(Call&) {
 }
 
 const Function functions[] = {
-    {"ProcessPassiveInvestment", StatusStyle::Number, ProcessPassiveInvestment},
+    {"ProcessPassiveInvestment", StatusStyle::NumberAndMsg, ProcessPassiveInvestment},
     {"ProcessDiamondMine", StatusStyle::Text, ProcessDiamondMine},
     {"GetCardIndustryDrop", StatusStyle::None, GetCardIndustryDrop},
     {"ProcessCardIndustryDrop", StatusStyle::Number, ProcessCardIndustryDrop},

@@ -1,30 +1,22 @@
 #include "server/rewards/Receipts.h"
 
 namespace server {
-namespace {
 
-constexpr std::size_t receiptsKept = 64;
-
-} // namespace
-
-Receipts::Receipts(Player& player, std::string document, std::string id)
-    : player(player), document(std::move(document)), id(std::move(id)) {}
+Receipts::Receipts(Player& player, std::string kind, std::string id)
+    : player(player), kind(std::move(kind)), id(std::move(id)) {}
 
 engine::Json Receipts::Given() const {
-    const engine::Json receipts = player.Read(Scope::Private, document);
-    return receipts.contains(id) ? receipts.at(id) : engine::Json();
+    if (id.empty()) {
+        return nullptr;
+    }
+    const std::optional<std::string> given = player.Receipt(kind, id);
+    return given ? engine::Json::parse(*given) : engine::Json();
 }
 
-void Receipts::Keep(engine::Json given) {
-    if (id.empty()) {
-        return;
+void Receipts::Keep(const engine::Json& given) {
+    if (!id.empty()) {
+        player.KeepReceipt(kind, id, given.dump());
     }
-    engine::Json receipts = player.Read(Scope::Private, document);
-    receipts[id] = std::move(given);
-    if (receipts.size() > receiptsKept) {
-        receipts.erase(receipts.begin());
-    }
-    player.Write(Scope::Private, document, receipts);
 }
 
 std::string ReceiptId(const Call& call, const char* key) {

@@ -4,20 +4,21 @@
 
 namespace server {
 
-/// What the latest requests of one kind were given, by the id that the client chose for each. A
-/// request that is repeated because its answer was lost can so be answered without a second grant.
+/// What the requests of one kind were given, by the id that the client chose for each. A request
+/// that is repeated because its answer was lost can so be answered as the first time, without a
+/// second grant. The game may send a request again long after, so every receipt is kept.
 class Receipts {
 public:
     /// An empty `id` has no receipt and gets none.
-    Receipts(Player& player, std::string document, std::string id);
+    Receipts(Player& player, std::string kind, std::string id);
 
     /// Null for a request that has not been seen.
     engine::Json Given() const;
-    void Keep(engine::Json given);
+    void Keep(const engine::Json& given);
 
 private:
     Player& player;
-    std::string document;
+    std::string kind;
     std::string id;
 };
 

@@ -71,6 +71,31 @@ CREATE TABLE journal (
     PRIMARY KEY (kind, number)
 );
 )sql",
+    // Receipts had a document of their own kind each, which kept only the newest 64. A session
+    // that has never been used since is taken to be as old as the epoch, so it has lapsed.
+    R"sql(
+CREATE TABLE receipts (
+    player INTEGER NOT NULL REFERENCES players,
+    kind   TEXT    NOT NULL,
+    id     TEXT    NOT NULL,
+    given  TEXT    NOT NULL,
+    PRIMARY KEY (player, kind, id)
+) WITHOUT ROWID;
+INSERT OR IGNORE INTO receipts (player, kind, id, given)
+    SELECT documents.player, documents.key, entry.key,
+           CASE entry.type WHEN 'true' THEN 'true' WHEN 'false' THEN 'false'
+                WHEN 'null' THEN 'null' WHEN 'text' THEN json_quote(entry.value)
+                ELSE CAST(entry.value AS TEXT) END
+    FROM documents, json_each(documents.value) AS entry
+    WHERE documents.scope = 2 AND json_valid(documents.value)
+        AND json_type(documents.value) = 'object' AND documents.key IN
+        ('CollectedCash', 'CollectedRewards', 'CollectedYields', 'Payments', 'PaidUpgrades',
+         'ChestOpenings');
+DELETE FROM documents WHERE scope = 2 AND key IN
+    ('CollectedCash', 'CollectedRewards', 'CollectedYields', 'Payments', 'PaidUpgrades',
+     'ChestOpenings');
+ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 
 } // namespace server

@@ -1,10 +1,16 @@
 #include "server/storage/Storage.h"
 
+#include "engine/Json.h"
 #include "server/storage/Database.h"
 
 namespace server {
 
 namespace {
+
+/// Keys as a JSON list, which a statement that is prepared once can take apart.
+std::string KeyList(const std::vector<std::string>& keys) {
+    return engine::Json(keys).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
 
 std::optional<PlayerKey> FirstKey(Rows rows) {
     return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
@@ -93,16 +99,39 @@ bool Storage::LinkGamesServices(PlayerKey player, const std::string& hash) {
                              hash, player) > 0;
 }
 
-std::optional<PlayerKey> Storage::PlayerOfSession(const std::string& hash) {
-    return FirstKey(database->Query("SELECT player FROM sessions WHERE hash = ?", hash));
+std::optional<PlayerKey> Storage::PlayerOfSession(const std::string& hash,
+                                                  engine::DateTime usedSince) {
+    return FirstKey(database->Query("SELECT player FROM sessions WHERE hash = ? AND used > ?", hash,
+                                    usedSince.ticks));
 }
 
-void Storage::AddSession(PlayerKey player, const std::string& hash, int keep) {
-    database->Execute("INSERT INTO sessions (hash, player) VALUES (?, ?)", hash, player);
+void Storage::AddSession(PlayerKey player, const std::string& hash, engine::DateTime now,
+                         int keep) {
+    database->Execute("INSERT INTO sessions (hash, player, used) VALUES (?, ?, ?)", hash, player,
+                      now.ticks);
     database->Execute(
         "DELETE FROM sessions WHERE id IN "
         "(SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         player, keep);
+}
+
+void Storage::TouchSession(const std::string& hash, engine::DateTime now, engine::DateTime unless) {
+    database->Execute("UPDATE sessions SET used = ? WHERE hash = ? AND used <= ?", now.ticks, hash,
+                      unless.ticks);
+}
+
+std::optional<std::string> Storage::Receipt(PlayerKey player, const std::string& kind,
+                                            const std::string& id) {
+    Rows rows = database->Query(
+        "SELECT given FROM receipts WHERE player = ? AND kind = ? AND id = ?", player, kind, id);
+    return rows.Next() ? std::optional(rows[0].getString()) : std::nullopt;
+}
+
+void Storage::PutReceipt(PlayerKey player, const std::string& kind, const std::string& id,
+                         const std::string& given) {
+    database->Execute("INSERT INTO receipts (player, kind, id, given) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT DO UPDATE SET given = excluded.given",
+                      player, kind, id, given);
 }
 
 std::optional<std::string> Storage::Document(PlayerKey player, Scope scope,
@@ -113,21 +142,36 @@ std::optional<std::string> Storage::Document(PlayerKey player, Scope scope,
     return rows.Next() ? std::optional(rows[0].getString()) : std::nullopt;
 }
 
-std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope scope) {
+std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope scope,
+                                                      const std::vector<std::string>& keys) {
     std::map<std::string, std::string> documents;
-    Rows rows = database->Query("SELECT key, value FROM documents WHERE player = ? AND scope = ?",
-                                player, static_cast<int>(scope));
+    Rows rows = keys.empty()
+                    ? database->Query("SELECT key, value FROM documents WHERE player = ? AND "
+                                      "scope = ?",
+                                      player, static_cast<int>(scope))
+                    : database->Query("SELECT key, value FROM documents WHERE player = ? AND "
+                                      "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                                      player, static_cast<int>(scope), KeyList(keys));
     while (rows.Next()) {
         documents.emplace(rows[0].getString(), rows[1].getString());
     }
     return documents;
 }
 
-int Storage::DocumentCount(PlayerKey player, Scope scope) {
-    Rows rows = database->Query("SELECT count(*) FROM documents WHERE player = ? AND scope = ?",
-                                player, static_cast<int>(scope));
+DocumentSizes Storage::SizeOfDocuments(PlayerKey player, Scope scope,
+                                       const std::vector<std::string>& keys) {
+    Rows rows =
+        keys.empty()
+            ? database->Query("SELECT count(*), total(length(CAST(key AS BLOB)) + "
+                              "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
+                              "scope = ?",
+                              player, static_cast<int>(scope))
+            : database->Query("SELECT count(*), total(length(CAST(key AS BLOB)) + "
+                              "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
+                              "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                              player, static_cast<int>(scope), KeyList(keys));
     rows.Next();
-    return rows[0].getInt();
+    return {rows[0].getInt(), static_cast<std::int64_t>(rows[1].getDouble())};
 }
 
 void Storage::PutDocument(PlayerKey player, Scope scope, const std::string& key,

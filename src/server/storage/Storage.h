@@ -52,6 +52,12 @@ struct RankedRow {
     std::int64_t value = 0;
 };
 
+struct DocumentSizes {
+    int count = 0;
+    /// Of the keys and values together.
+    std::int64_t bytes = 0;
+};
+
 struct JournalRow {
     PlayerKey player = 0;
     engine::DateTime time;
@@ -88,17 +94,29 @@ public:
     std::optional<PlayerKey> PlayerOfGamesServices(const std::string& hash);
     /// False when the player is linked to a different identity.
     bool LinkGamesServices(PlayerKey player, const std::string& hash);
-    std::optional<PlayerKey> PlayerOfSession(const std::string& hash);
+    /// The player of a session that was last used after `usedSince`.
+    std::optional<PlayerKey> PlayerOfSession(const std::string& hash, engine::DateTime usedSince);
     /// Ends all but the player's `keep` newest sessions.
-    void AddSession(PlayerKey player, const std::string& hash, int keep);
+    void AddSession(PlayerKey player, const std::string& hash, engine::DateTime now, int keep);
+    /// Records a use of the session if the last one recorded is older than `unless`.
+    void TouchSession(const std::string& hash, engine::DateTime now, engine::DateTime unless);
 
     // Documents.
     std::optional<std::string> Document(PlayerKey player, Scope scope, const std::string& key);
-    std::map<std::string, std::string> Documents(PlayerKey player, Scope scope);
-    int DocumentCount(PlayerKey player, Scope scope);
+    /// All of the scope's documents, or only those named.
+    std::map<std::string, std::string> Documents(PlayerKey player, Scope scope,
+                                                 const std::vector<std::string>& keys = {});
+    DocumentSizes SizeOfDocuments(PlayerKey player, Scope scope,
+                                  const std::vector<std::string>& keys = {});
     void PutDocument(PlayerKey player, Scope scope, const std::string& key,
                      const std::string& value);
     void DeleteDocument(PlayerKey player, Scope scope, const std::string& key);
+
+    /// What the player's request of a kind was given under the id, as JSON text. Kept for good.
+    std::optional<std::string> Receipt(PlayerKey player, const std::string& kind,
+                                       const std::string& id);
+    void PutReceipt(PlayerKey player, const std::string& kind, const std::string& id,
+                    const std::string& given);
 
     // Goods. Expired items are never returned.
     int Balance(PlayerKey player, const std::string& currency);

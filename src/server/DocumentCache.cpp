@@ -1,0 +1,48 @@
+#include "server/DocumentCache.h"
+
+#include "server/JsonLimits.h"
+
+#include <fmt/format.h>
+
+namespace server {
+
+std::shared_ptr<const engine::Json> DocumentCache::Parse(Scope scope, const std::string& text) {
+    // A client chooses the text of its own documents, so they get the same limits as its requests.
+    auto parsed = std::make_shared<engine::Json>(scope == Scope::Player
+                                                     ? ParseWithinLimits(text).value
+                                                     : engine::Json::parse(text, nullptr, false));
+    if (parsed->is_discarded()) {
+        *parsed = nullptr;
+    }
+    return parsed;
+}
+
+std::shared_ptr<const engine::Json> DocumentCache::Parsed(PlayerKey player, Scope scope,
+                                                          const std::string& key,
+                                                          const std::string& text) {
+    if (text.size() > longestText) {
+        return Parse(scope, text);
+    }
+    const std::string name = fmt::format("{} {} {}", player, static_cast<int>(scope), key);
+    if (const auto found = byName.find(name); found != byName.end()) {
+        if (found->second->text == text) {
+            recent.splice(recent.begin(), recent, found->second);
+            return found->second->parsed;
+        }
+        bytes -= found->second->text.size();
+        recent.erase(found->second);
+        byName.erase(found);
+    }
+    auto parsed = Parse(scope, text);
+    recent.push_front({name, text, parsed});
+    byName.emplace(name, recent.begin());
+    bytes += text.size();
+    while (bytes > mostBytes) {
+        bytes -= recent.back().text.size();
+        byName.erase(recent.back().name);
+        recent.pop_back();
+    }
+    return parsed;
+}
+
+} // namespace server
