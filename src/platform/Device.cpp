@@ -43,6 +43,7 @@ Device::Device(const std::filesystem::path& dataDirectory) {
         }
     }
     if (!preferences.contains("deviceId")) {
+        isNew = true;
         SetPreference("deviceId", NewIdentifier());
     }
 }

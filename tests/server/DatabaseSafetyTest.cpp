@@ -1,3 +1,5 @@
+#include "platform/Device.h"
+#include "server/OpenBackend.h"
 #include "server/Service.h"
 #include "server/TemporaryFolder.h"
 #include "server/storage/Backups.h"
@@ -157,6 +159,37 @@ TEST(DataFolderFiles, ACleanCloseLeavesNoLogAndFewBackups) {
     const auto copies = std::distance(fs::directory_iterator(folder.path / "backups"), {});
     EXPECT_GE(copies, 1);
     EXPECT_LE(copies, Backups::kept);
+}
+
+TEST(DeviceFolder, AMissingDeviceFileKeepsTheAccountAndIsReported) {
+    const TemporaryFolder folder;
+    std::string player;
+    {
+        platform::Device device(folder.path);
+        player = OpenDeviceService({.dataFolder = folder.path}, device)
+                     ->EnsureAccount(device.Identifier());
+        EXPECT_TRUE(device.notices.empty());
+    }
+    fs::remove(folder.path / "device.json");
+
+    platform::Device device(folder.path);
+    const auto service = OpenDeviceService({.dataFolder = folder.path}, device);
+    EXPECT_EQ(service->EnsureAccount(device.Identifier()), player);
+    EXPECT_EQ(device.notices.size(), 1u);
+}
+
+TEST(DeviceFolder, ADatabaseEmptiedBesideAReturningDeviceIsNotTakenForANewOne) {
+    const TemporaryFolder folder;
+    {
+        platform::Device device(folder.path);
+        OpenDeviceService({.dataFolder = folder.path}, device)->EnsureAccount(device.Identifier());
+    }
+    fs::remove_all(folder.path / "backups");
+    fs::resize_file(folder.path / Database::fileName, 0);
+
+    platform::Device device(folder.path);
+    EXPECT_THROW(OpenDeviceService({.dataFolder = folder.path}, device), OpenError);
+    EXPECT_EQ(fs::file_size(folder.path / Database::fileName), 0u);
 }
 
 TEST(AdoptedAccount, GoesToADeviceThatLostItsIdentifier) {
