@@ -63,6 +63,8 @@ void GameHandler::OnApplicationFocus(bool focused) {
     } else if (!focused && loadingComplete) {
         PlayerLeaving.Raise();
         SaveNow();
+        // Once the answers still on their way have arrived, again with what they changed.
+        GetServerTime(false);
     }
 }
 
