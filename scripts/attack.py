@@ -15,6 +15,7 @@ import os
 import random
 import shutil
 import signal
+import sqlite3
 import subprocess
 import tempfile
 import threading
@@ -226,7 +227,7 @@ def kill_headless_games(args, work, tally):
             break
         game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        game.stdin.write(b"wait 10m\nclose\n")
+        game.stdin.write(b"wait 2h\nclose\n")
         game.stdin.close()
         time.sleep(random.uniform(0.05, 1.0))
         game.kill()
@@ -281,79 +282,96 @@ def flip(file, at):
         stream.write(bytes([byte[0] ^ 0x5A]))
 
 
+MARKER = 77
+
+
 def killed_folder(args, work, name):
-    """A played folder, killed in the middle of its second game so that its log holds frames."""
+    """A played folder, killed in the middle of a later game so that its log holds frames."""
     folder = work / name
-    drive(args, folder, "wait 5s\n")
-    game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
-                            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game.stdin.write(b"wait 10m\n")
-    game.stdin.close()
-    time.sleep(1.2)
-    game.kill()
-    game.wait()
-    return folder
+    drive(args, folder, f"wait 5s\nstore PlayerSave/LifetimeQuests {MARKER}\nwait 5s\n")
+    played, _ = stored(args, folder, "PlayerSave/ActiveTimePlayed")
+    log = folder / "verdona.db-wal"
+    for _ in range(6):
+        game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
+                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        game.stdin.write(b"wait 2h\n")
+        game.stdin.close()
+        time.sleep(random.uniform(0.8, 2.5))
+        game.kill()
+        game.wait()
+        if log.exists() and log.stat().st_size > 3 * 4096:
+            break
+    return folder, played
+
+
+def document_of(folder, key="PlayerSave"):
+    database = sqlite3.connect(f"file:{folder / 'verdona.db'}?mode=ro", uri=True)
+    try:
+        row = database.execute("SELECT value FROM documents WHERE key = ?", (key,)).fetchone()
+        return row[0] if row else None
+    finally:
+        database.close()
 
 
 def damage_files(args, work, tally):
-    """Each damage either leaves the game as it was or is reported, and the files stay as they were."""
-    def store(path, value):
-        return lambda folder: drive(args, folder, f"store PlayerSave{path} {value}\n")
-
+    """Each damage leaves the game as it was, or is reported with the files left as they were."""
     def raw_document(text):
         def harm(folder):
-            import sqlite3
             database = sqlite3.connect(folder / "verdona.db")
             database.execute("UPDATE documents SET value = ? WHERE key = 'PlayerSave'", (text,))
             database.commit()
             database.close()
         return harm
 
+    def level_zero(folder):
+        save = json.loads(document_of(folder))
+        save["PlayerLevel"] = 0
+        raw_document(json.dumps(save))(folder)
+
     database, log = "verdona.db", "verdona.db-wal"
-    harms = {
+    files = {
         "database truncated to 0 bytes": lambda f: os.truncate(f / database, 0),
         "database truncated to half": lambda f: os.truncate(f / database, (f / database).stat().st_size // 2),
         "database deleted": lambda f: (f / database).unlink(),
-        "database page flipped": lambda f: [flip(f / database, 4096 * 2 + n * 97) for n in range(30)],
+        "database pages flipped": lambda f: [flip(f / database, 4096 * 2 + n * 97) for n in range(30)],
         "database header flipped": lambda f: flip(f / database, 20),
         "log header flipped": lambda f: flip(f / log, 17),
         "log flipped in the middle": lambda f: flip(f / log, (f / log).stat().st_size // 2),
-        "log truncated": lambda f: os.truncate(f / log, (f / log).stat().st_size // 3),
+        "log flipped near its end": lambda f: flip(f / log, (f / log).stat().st_size - 2000),
+        "log truncated to a third": lambda f: os.truncate(f / log, (f / log).stat().st_size // 3),
         "device.json deleted": lambda f: (f / "device.json").unlink(),
         "device.json damaged": lambda f: (f / "device.json").write_text('{"deviceId": '),
+    }
+    documents = {
         "PlayerSave {}": raw_document("{}"),
         "PlayerSave null": raw_document("null"),
-        "PlayerSave level 0": None,
+        "PlayerSave level 0": level_zero,
         "PlayerSave cut short": raw_document('{"PlayerLevel": 6, "Acti'),
+        "PlayerSave not JSON": raw_document("\u0000\u00ff garbage"),
     }
     for round_ in range(args.damage_rounds):
-        for name, harm in harms.items():
-            folder = killed_folder(args, work, f"damage-{round_}-{len(tally.rows)}")
-            level, _ = stored(args, folder, "PlayerSave/PlayerLevel")
-            played, _ = stored(args, folder, "PlayerSave/ActiveTimePlayed")
-            if name.startswith("log") and (not (folder / log).exists() or (folder / log).stat().st_size < 5000):
-                tally.count("damaged file: " + name, True)
+        for name, harm in {**files, **documents}.items():
+            folder, played = killed_folder(args, work, f"damage-{round_}-{name.replace(' ', '-')}")
+            if name.startswith("log") and not (folder / log).exists():
+                tally.count("damaged file: " + name, False, "the kills left no log to damage")
                 continue
-            if harm is None:
-                save, _ = stored(args, folder, "PlayerSave")
-                save["PlayerLevel"] = 0
-                harm = raw_document(json.dumps(save))
             harm(folder)
-            before = {p.name: p.read_bytes() for p in folder.iterdir() if p.is_file() and p.suffix != ".lock"}
-            result = drive(args, folder, "wait 40s\nclose\n")
+            before = {n: (folder / n).read_bytes() for n in (database, log) if (folder / n).exists()}
+            damaged_document = document_of(folder) if name in documents else None
+            result = drive(args, folder, "wait 40s\nlook\nclose\n")
             said = result.stdout.decode() + result.stderr.decode()
-            now_level, _ = stored(args, folder, "PlayerSave/PlayerLevel")
+            quests, _ = stored(args, folder, "PlayerSave/LifetimeQuests")
             now_played, _ = stored(args, folder, "PlayerSave/ActiveTimePlayed")
-            reported = result.returncode != 0 and ("damaged" in said or "Oh no" in said or "LoginErrorPopup" in said)
-            kept = now_level == level and isinstance(now_played, (int, float)) and now_played >= played
-            untouched = all((folder / n).exists() and (folder / n).read_bytes() == b
-                            for n, b in before.items() if n.startswith("verdona.db"))
-            if name.startswith("device.json"):
-                held = kept or (reported and untouched)
+            went_on = (result.returncode == 0 and quests == MARKER and isinstance(now_played, (int, float))
+                       and isinstance(played, (int, float)) and now_played >= played)
+            untouched = all((folder / n).exists() and (folder / n).read_bytes() == b for n, b in before.items())
+            refused = result.returncode != 0 and ("damaged" in said or "missing" in said) and untouched
+            if name in documents:
+                held = "LoginErrorPopup" in said and "damaged" in said and document_of(folder) == damaged_document
+                tally.count("damaged document: " + name, held, f"exit {result.returncode}: {said.strip()[-200:]}")
             else:
-                held = (reported and untouched) or (result.returncode == 0 and kept)
-            tally.count("damaged file: " + name, held,
-                        f"level {level} -> {now_level}, exit {result.returncode}: {said.strip()[-160:]}")
+                tally.count("damaged file: " + name, went_on or refused,
+                            f"exit {result.returncode}, quests {quests}: {said.strip()[-200:]}")
             shutil.rmtree(folder, ignore_errors=True)
 
 
