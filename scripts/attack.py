@@ -15,6 +15,7 @@ import os
 import random
 import shutil
 import signal
+import socket
 import sqlite3
 import subprocess
 import tempfile
@@ -289,7 +290,6 @@ def killed_folder(args, work, name):
     """A played folder, killed in the middle of a later game so that its log holds frames."""
     folder = work / name
     drive(args, folder, f"wait 5s\nstore PlayerSave/LifetimeQuests {MARKER}\nwait 5s\n")
-    played, _ = stored(args, folder, "PlayerSave/ActiveTimePlayed")
     log = folder / "verdona.db-wal"
     for _ in range(6):
         game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
@@ -301,6 +301,11 @@ def killed_folder(args, work, name):
         game.wait()
         if log.exists() and log.stat().st_size > 3 * 4096:
             break
+    # What the kill left committed, read from a copy so that the folder itself stays as it was.
+    probe = work / (name + "-probe")
+    shutil.copytree(folder, probe)
+    played, _ = stored(args, probe, "PlayerSave/ActiveTimePlayed")
+    shutil.rmtree(probe, ignore_errors=True)
     return folder, played
 
 
@@ -398,8 +403,60 @@ def malformed_requests(args, url, tally):
                                 headers={"X-Session": rng.choice([client.session, "", "x" * 5000])})
         tally.count("malformed request answered without a server fault", status not in (0, 500),
                     f"status {status}")
-    alive, _ = Client(url, "after").call("GetTime", {})
-    tally.count("server alive after the malformed requests", alive == 200)
+    after = Client(url, "after")
+    alive = after.login() and after.call("GetTime", {})[0] == 200
+    tally.count("server alive after the malformed requests", alive)
+
+
+def slow_connections(args, url, tally):
+    """Connections that trickle a request must not hold up anyone else."""
+    port = int(url.rsplit(":", 1)[1])
+    trickling = []
+    for _ in range(args.slow):
+        sock = socket.create_connection((HOST, port), timeout=5)
+        sock.sendall(b"POST /api/GetTime HTTP/1.1\r\nHost: x\r\n")
+        trickling.append(sock)
+    honest = Client(url, "honest", timeout=3)
+    answered = 0
+    end = time.monotonic() + min(args.seconds, 8)
+    tries = 0
+    while time.monotonic() < end:
+        for sock in trickling:
+            try:
+                sock.sendall(b"X")
+            except OSError:
+                pass
+        tries += 1
+        began = time.monotonic()
+        answered += honest.login() and honest.call("GetTime", {})[0] == 200 and time.monotonic() - began < 2
+        time.sleep(0.5)
+    for sock in trickling:
+        sock.close()
+    tally.count(f"answers within 2 s beside {args.slow} trickling connections", answered == tries,
+                f"{answered} of {tries} answered in time")
+
+
+def limits(args, url, tally):
+    """A player cannot fill the disk, nor make one answer too large, nor create accounts without end."""
+    hoarder = Client(url, "hoarder", timeout=30)
+    hoarder.login()
+    refused = False
+    for number in range(args.hoard):
+        status, _ = hoarder.call("UpdatePlayerData", {"data": {f"Hoard{number}": "x" * 900_000}})
+        if status != 200:
+            refused = True
+            break
+    tally.count(f"storage of one player limited (tried {args.hoard} x 0.9 MB)", refused,
+                "every document was taken")
+    status, answer = hoarder.call("GetPlayerData", {})
+    size = len(json.dumps(answer))
+    tally.count("an answer's size limited", status != 200 or size < 16 << 20, f"an answer of {size >> 20} MB")
+
+    created = 0
+    for number in range(args.accounts):
+        created += Client(url, f"new-{number}-{random.random()}").login()
+    tally.count(f"account creation limited ({args.accounts} from one address)", created < args.accounts,
+                f"all {created} created")
 
 
 def races(args, url, tally):
@@ -455,7 +512,15 @@ def races(args, url, tally):
         before = poor.inventory()
         poor.function("SpendCurrency", {"currency": "diamonds", "amount": 10**9, "receiptId": "too-much"})
         poor.function("CloudCollectCash", {"amount": -5, "receiptId": "negative"})
-        tally.count("refused calls change nothing", poor.inventory() == before)
+        documents = poor.call("GetPlayerData", {})[1]
+        poor.call("PurchaseItem", {"catalogVersion": "", "itemId": "cardRandomOne", "currency": "DM", "price": 1})
+        poor.call("PurchaseItem", {"catalogVersion": "", "itemId": "cardRandomOne", "currency": "DM", "price": 40,
+                                   "extra": "x" * 2_000_000})
+        poor.function("PurchaseCashWithDiamonds", {"amount": -1})
+        poor.function("OpenContainer", {"containerId": "nothing-of-mine"})
+        poor.function("ClaimDailyLoginReward", {"day": 99})
+        tally.count("refused calls change nothing",
+                    poor.inventory() == before and poor.call("GetPlayerData", {})[1] == documents)
 
         # A receipt outlives many other calls.
         keeper = Client(url, f"keeper-{attempt}-{random.random()}")
@@ -509,9 +574,12 @@ def main():
     parser.add_argument("--requests", type=int, default=3000)
     parser.add_argument("--races", type=int, default=3)
     parser.add_argument("--load", type=int, default=200)
+    parser.add_argument("--slow", type=int, default=64, help="trickling connections")
+    parser.add_argument("--hoard", type=int, default=40, help="documents of 0.9 MB that one player tries to store")
+    parser.add_argument("--accounts", type=int, default=300, help="accounts created from one address")
     parser.add_argument("--seconds", type=float, default=90, help="the most that each kind of attack runs")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--only", help="comma-separated: server,headless,window,damage,requests,races,load")
+    parser.add_argument("--only", help="comma-separated: server,headless,window,damage,requests,races,slow,limits,load")
     args = parser.parse_args()
     random.seed(args.seed)
     only = set(args.only.split(",")) if args.only else None
@@ -532,6 +600,8 @@ def main():
         try:
             for name, run in [("requests", lambda: malformed_requests(args, server.url, tally)),
                               ("races", lambda: races(args, server.url, tally)),
+                              ("slow", lambda: slow_connections(args, server.url, tally)),
+                              ("limits", lambda: limits(args, server.url, tally)),
                               ("load", lambda: load(args, server.url, tally))]:
                 if only is None or name in only:
                     print(f"== {name} ({time.monotonic() - began:.0f} s)", flush=True)

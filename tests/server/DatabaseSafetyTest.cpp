@@ -80,6 +80,10 @@ TEST(DamagedDatabase, IsReportedLeftAsItIsAndCanBeReplacedByTheNewestSoundBackup
          }},
         {"the log's header flipped",
          [](const KilledFolder& killed) { FlipByte(killed.Log(), 17); }},
+        {"the log cut short",
+         [](const KilledFolder& killed) {
+             fs::resize_file(killed.Log(), fs::file_size(killed.Log()) / 3);
+         }},
         {"the log flipped in the middle",
          [](const KilledFolder& killed) {
              FlipByte(killed.Log(), fs::file_size(killed.Log()) / 2);

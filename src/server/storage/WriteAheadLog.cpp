@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -53,6 +55,29 @@ bool IsPageSize(std::uint32_t size) {
     return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
 }
 
+/// The frames that the log's index, which a kill leaves behind, says were committed: none when it
+/// is missing, unsound or of another log than the one with these salts.
+std::uint32_t IndexedFrames(const std::filesystem::path& index, const unsigned char* salts) {
+    constexpr std::size_t headerCopy = 48;
+    constexpr std::uint32_t indexVersion = 3007000;
+    std::ifstream in(index, std::ios::binary);
+    std::array<unsigned char, 2 * headerCopy> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(header.begin(), header.begin() + headerCopy, header.begin() + headerCopy)) {
+        return 0;
+    }
+    const auto native = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, header.data() + at, sizeof value);
+        return value;
+    };
+    if (native(0) != indexVersion || header[12] == 0 ||
+        !std::equal(salts, salts + 8, &header[32])) {
+        return 0;
+    }
+    return native(16);
+}
+
 } // namespace
 
 std::optional<std::string> FindLostCommits(const std::filesystem::path& log) {
@@ -87,10 +112,20 @@ std::optional<std::string> FindLostCommits(const std::filesystem::path& log) {
         return BigEndian(frame + 8) == BigEndian(header + 16) &&
                BigEndian(frame + 12) == BigEndian(header + 20);
     };
+    // A log cut short is sound as far as it goes, but the index remembers how far it went.
+    std::string indexFile = log.string();
+    indexFile.replace(indexFile.size() - 3, 3, "shm");
+    const std::uint32_t indexed = IndexedFrames(indexFile, header + 16);
+    const auto cutShort = [&](std::size_t sound) -> std::optional<std::string> {
+        if (sound < indexed) {
+            return fmt::format("its log ends after {} of {} committed frames", sound, indexed);
+        }
+        return std::nullopt;
+    };
     for (std::size_t index = 0; index < frames; ++index) {
         const unsigned char* frame = frameAt(index);
         if (!isCurrent(frame)) {
-            return std::nullopt;
+            return cutShort(index);
         }
         checksum.Add(frame, 8);
         checksum.Add(frame + frameHeaderBytes, pageSize);
@@ -104,9 +139,9 @@ std::optional<std::string> FindLostCommits(const std::filesystem::path& log) {
                 return fmt::format("its log is damaged at frame {} of {}", index + 1, frames);
             }
         }
-        return std::nullopt;
+        return cutShort(index);
     }
-    return std::nullopt;
+    return cutShort(frames);
 }
 
 } // namespace server
