@@ -218,6 +218,17 @@ def stored(args, folder, path):
         return text[-1], ""
 
 
+def play_and_kill(args, folder, seconds):
+    """The headless game, playing for hours of its time, killed after `seconds` of ours."""
+    game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
+                            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game.stdin.write(b"wait 2h\nclose\n")
+    game.stdin.close()
+    time.sleep(seconds)
+    game.kill()
+    game.wait()
+
+
 def kill_headless_games(args, work, tally):
     folder = work / "headless"
     drive(args, folder, "wait 5s\n")
@@ -226,13 +237,7 @@ def kill_headless_games(args, work, tally):
     for _ in range(args.headless_kills):
         if time.monotonic() > end:
             break
-        game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
-                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        game.stdin.write(b"wait 2h\nclose\n")
-        game.stdin.close()
-        time.sleep(random.uniform(0.05, 1.0))
-        game.kill()
-        game.wait()
+        play_and_kill(args, folder, random.uniform(0.05, 1.0))
         now, note = stored(args, folder, "PlayerSave/ActiveTimePlayed")
         held = isinstance(now, (int, float)) and (played is None or now >= played)
         tally.count("headless game SIGKILL", held, note or f"play time went from {played} to {now}")
@@ -292,13 +297,7 @@ def killed_folder(args, work, name):
     drive(args, folder, f"wait 5s\nstore PlayerSave/LifetimeQuests {MARKER}\nwait 5s\n")
     log = folder / "verdona.db-wal"
     for _ in range(6):
-        game = subprocess.Popen([str(args.build / "bin/verdona-drive"), "--headless", "--data", str(folder), "-"],
-                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        game.stdin.write(b"wait 2h\n")
-        game.stdin.close()
-        time.sleep(random.uniform(0.8, 2.5))
-        game.kill()
-        game.wait()
+        play_and_kill(args, folder, random.uniform(0.8, 2.5))
         if log.exists() and log.stat().st_size > 3 * 4096:
             break
     # What the kill left committed, read from a copy so that the folder itself stays as it was.

@@ -36,15 +36,20 @@ for file in applications/verdona.desktop icons/hicolor/scalable/apps/verdona.svg
     [ -s "$work/prefix/share/$file" ] || fail "$file is not installed"
 done
 
+# awaits TEXT: a minute at most for the game's log to say it.
+awaits() {
+    for _ in $(seq 600); do
+        grep -q "$1" "$work/log" && return
+        sleep 0.1
+    done
+}
+
 # The installed game starts from any folder, keeps a second copy out, and saves when it is closed.
 cd /
 game=("$work/prefix/bin/verdona" --data "$work/data")
 "${game[@]}" --debug 2>"$work/log" &
 running=$!
-for _ in $(seq 600); do
-    grep -q "Entered the scene Game" "$work/log" && break
-    sleep 0.1
-done
+awaits "Entered the scene Game"
 refuses "verdona: " '' timeout 20 "${game[@]}"
 sleep 1
 kill -TERM $running
@@ -57,10 +62,7 @@ for try in 1 2 3; do
     before=$(played)
     "${game[@]}" --debug 2>"$work/log" &
     running=$!
-    for _ in $(seq 600); do
-        grep -q "The main screen is ready" "$work/log" && break
-        sleep 0.1
-    done
+    awaits "The main screen is ready"
     sleep 1
     kill -TERM $running
     sleep 0.1
