@@ -36,19 +36,41 @@ for file in applications/verdona.desktop icons/hicolor/scalable/apps/verdona.svg
     [ -s "$work/prefix/share/$file" ] || fail "$file is not installed"
 done
 
+# awaits TEXT: a minute at most for the game's log to say it.
+awaits() {
+    for _ in $(seq 600); do
+        grep -q "$1" "$work/log" && return
+        sleep 0.1
+    done
+}
+
 # The installed game starts from any folder, keeps a second copy out, and saves when it is closed.
 cd /
 game=("$work/prefix/bin/verdona" --data "$work/data")
 "${game[@]}" --debug 2>"$work/log" &
 running=$!
-for _ in $(seq 600); do
-    grep -q "Entered the scene Game" "$work/log" && break
-    sleep 0.1
-done
+awaits "Entered the scene Game"
 refuses "verdona: " '' timeout 20 "${game[@]}"
 sleep 1
 kill -TERM $running
 wait $running || fail "the game did not close in good order: $(tail -n 5 "$work/log")"
 echo 'stored PlayerSave/PlayerLevel 1' | "$drive" --headless --data "$work/data" - || fail "closing did not save"
+
+# A kill soon after the signal to close still finds the closing save written: the game reacts at once.
+played() { echo 'stored PlayerSave/ActiveTimePlayed' | "$drive" --headless --data "$work/data" - | tail -n 1; }
+for try in 1 2 3; do
+    before=$(played)
+    "${game[@]}" --debug 2>"$work/log" &
+    running=$!
+    awaits "The main screen is ready"
+    sleep 1
+    kill -TERM $running
+    sleep 0.1
+    kill -KILL $running 2>/dev/null
+    wait $running
+    after=$(played)
+    awk -v a="$after" -v b="$before" 'BEGIN { exit !(a > b) }' ||
+        fail "try $try: the closing save was lost to a kill 0.1 s after the signal ($before, then $after)"
+done
 
 exit $failed

@@ -36,8 +36,8 @@ double RunFor(std::chrono::seconds time) {
 /// The late game in its window and in real time, as the program hosts it, but without sound.
 struct WindowedGame {
     LateGameFolder folder;
-    platform::BackendClient backend{server::OpenBackend("", {.dataFolder = folder.Path()})};
     platform::Device device{folder.Path()};
+    platform::BackendClient backend{server::OpenBackend("", {.dataFolder = folder.Path()}, device)};
     platform::Audio audio;
     app::Host host{backend, audio, device};
     QQuickWindow& window = *qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().first());

@@ -5,12 +5,19 @@
 #include "platform/AudioMixer.h"
 #include "platform/backend/BackendClient.h"
 #include "server/OpenBackend.h"
+#include "server/OpenError.h"
+#include "server/storage/Backups.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSocketNotifier>
 
 #include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -20,51 +27,59 @@ struct Options {
     bool debug = false;
 };
 
-volatile std::sig_atomic_t stopRequested = 0;
+int signalPipe[2] = {-1, -1};
 
-/// Ctrl+C and a log-out close the game in good order.
-void QuitOnSignals(QTimer& watch) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(signal, [](int) { stopRequested = 1; });
+/// Ctrl+C and a log-out close the game in good order, at once: a kill may follow soon after.
+void QuitOnSignals() {
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
     }
-    watch.callOnTimeout([] {
-        if (stopRequested) {
-            QGuiApplication::exit();
-        }
-    });
-    watch.start(250);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) {
+            const char byte = 1;
+            [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+        });
+    }
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QGuiApplication::exit(); });
 }
 
 int Play(const Options& options) {
-    platform::BackendClient backend(
-        server::OpenBackend(options.server, {.dataFolder = options.data}));
     app::DesktopDevice device(options.data);
+    platform::BackendClient backend(
+        server::OpenBackend(options.server, {.dataFolder = options.data}, device));
     device.debug = options.debug;
     platform::AudioMixer mixer(engine::ShareDirectory() / "sound");
     app::AudioOutput output(mixer);
     app::Host host(backend, mixer, device);
     host.PlayingChanged.Subscribe(engine::Owner::Forever(),
                                   [&output](bool playing) { output.SetPlaying(playing); });
-    QTimer watch;
-    QuitOnSignals(watch);
     return QGuiApplication::exec();
 }
 
-/// A player who started the game from a menu has no terminal to read.
-void ShowProblem(const char* problem) {
+/// A player who started the game from a menu has no terminal to read. True when the player chose
+/// to put the offered backup in place of a damaged save.
+bool ShowProblem(const char* problem, bool backupOffered) {
     if (QGuiApplication::platformName() == "offscreen") {
-        return;
+        return false;
     }
     QQuickView notice;
     notice.setTitle("Verdona Magnor");
-    notice.setInitialProperties({{"problem", QString::fromUtf8(problem)}});
+    notice.setInitialProperties(
+        {{"problem", QString::fromUtf8(problem)}, {"backupOffered", backupOffered}});
+    QObject::connect(notice.engine(), &QQmlEngine::quit, &notice, &QWindow::close);
     notice.setSource(QUrl::fromLocalFile(
         QString::fromStdString(engine::ShareDirectory() / "ui/StartProblem.qml")));
-    if (notice.status() == QQuickView::Ready) {
-        notice.show();
-        QTimer::singleShot(20'000, &notice, &QWindow::close);
-        QGuiApplication::exec();
+    if (notice.status() != QQuickView::Ready) {
+        return false;
     }
+    notice.show();
+    // Without a choice to make, the notice goes by itself.
+    if (!backupOffered) {
+        QTimer::singleShot(20'000, &notice, &QWindow::close);
+    }
+    QGuiApplication::exec();
+    return notice.rootObject()->property("restoreChosen").toBool();
 }
 
 } // namespace
@@ -88,11 +103,21 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("verdona");
     app::GameWindow::ChooseRenderer();
-    try {
-        return Play(options);
-    } catch (const std::exception& error) {
-        std::cerr << "verdona: " << error.what() << '\n';
-        ShowProblem(error.what());
-        return 1;
+    for (;;) {
+        try {
+            QuitOnSignals();
+            return Play(options);
+        } catch (const server::OpenError& error) {
+            std::cerr << "verdona: " << error.what() << '\n';
+            if (!ShowProblem(error.what(), error.backup.has_value()) || !error.backup) {
+                return 1;
+            }
+            const auto aside = server::RestoreBackup(options.data, *error.backup);
+            std::cerr << "verdona: the damaged files were moved to " << aside.string() << '\n';
+        } catch (const std::exception& error) {
+            std::cerr << "verdona: " << error.what() << '\n';
+            ShowProblem(error.what(), false);
+            return 1;
+        }
     }
 }

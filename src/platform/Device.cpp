@@ -39,10 +39,19 @@ Device::Device(const std::filesystem::path& dataDirectory) {
         std::filesystem::create_directories(dataDirectory);
         file = dataDirectory / "device.json";
         if (std::filesystem::exists(file)) {
-            engine::FromJson(engine::ReadJsonFile(file), preferences);
+            try {
+                engine::FromJson(engine::ReadJsonFile(file), preferences);
+            } catch (const std::exception& error) {
+                // Writing a new one would cost the account that the identifier in it belongs to.
+                throw std::runtime_error(fmt::format(
+                    "The file {} is damaged ({}). It was left as it is: mend it, or move it away "
+                    "to go on with the account that the saved game holds.",
+                    file.string(), error.what()));
+            }
         }
     }
     if (!preferences.contains("deviceId")) {
+        isNew = true;
         SetPreference("deviceId", NewIdentifier());
     }
 }

@@ -41,6 +41,14 @@ public:
     virtual void Vibrate() { ++vibrations; }
     virtual void Quit() { quitRequested = true; }
 
+    /// Where the backend keeps the game, as the player would look for it: a folder or a server.
+    std::string saveLocation;
+    /// What the player should hear of when the game has started, as (title, text) pairs of
+    /// translated terms' names: what opening the save found and mended.
+    std::vector<std::pair<std::string, std::string>> notices;
+    /// Whether this run made the identifier, for want of a file that holds one.
+    bool IsNew() const { return isNew; }
+
     /// The operating system's language, by its English name.
     std::string systemLanguage = "English";
     /// Whether the game was started with --debug.
@@ -57,6 +65,7 @@ public:
 
 private:
     std::filesystem::path file;
+    bool isNew = false;
     std::map<std::string, std::string> preferences;
 };
 

@@ -41,7 +41,7 @@ Json ParseRequest(const std::string& body) {
 
 Service::Service(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)), content(Content::Shared(options.contentFolder)),
-      storage(options.dataFolder, options.durable),
+      storage(options.dataFolder, options.durable, options.gameExpected),
       random(options.seed ? *options.seed : std::random_device()()) {}
 
 BackendResponse Service::Handle(const platform::BackendRequest& request) {
@@ -127,6 +127,18 @@ std::string Service::EnsureAccount(const std::string& deviceId) {
         }
     });
     return PublicId(*key);
+}
+
+std::optional<std::string> Service::AdoptAccount(const std::string& deviceId) {
+    const std::scoped_lock lock(mutex);
+    std::optional<PlayerKey> key;
+    storage.Transact([&] {
+        key = FindAccount(storage, deviceId);
+        if (!key && (key = storage.LatestPlayer())) {
+            storage.LinkDevice(*key, HashSecret(deviceId));
+        }
+    });
+    return key ? std::optional(PublicId(*key)) : std::nullopt;
 }
 
 void Service::WithPlayer(const std::string& playerId, const std::function<void(Player&)>& work) {

@@ -30,6 +30,9 @@ public:
 
     /// The id of the device's account, which is created as by a first login if there is none.
     std::string EnsureAccount(const std::string& deviceId);
+    /// Gives a device that has no account of its own the account that logged in last, as a device
+    /// that lost its identifier needs. The account's id, or none when there is no account.
+    std::optional<std::string> AdoptAccount(const std::string& deviceId);
     /// Runs `work` on a player's documents, goods and statistics, as one transaction.
     void WithPlayer(const std::string& playerId, const std::function<void(Player&)>& work);
     void SetBanned(const std::string& playerId, bool banned);

@@ -13,6 +13,9 @@ struct ServiceOptions {
     std::filesystem::path contentFolder = engine::ContentDirectory();
     /// Where the database is. Empty keeps it in memory, for as long as the service lives.
     std::filesystem::path dataFolder;
+    /// Whether the data folder is known to have held a game, so that a missing database is a lost
+    /// one rather than a new one.
+    bool gameExpected = false;
     /// Whether a call waits until its writes are on the disk. Only tests switch this off.
     bool durable = true;
     /// Server time, read once a call on the thread that runs it. Null for the system's clock.

@@ -1,3 +1,4 @@
+#include "platform/Device.h"
 #include "platform/backend/FaultyTransport.h"
 #include "platform/backend/HttpTransport.h"
 #include "server/Await.h"
@@ -132,7 +133,9 @@ TEST(HttpTransport, ASilentOrAbsentServerIsUnavailable) {
 TEST(OpenBackend, WritesStillQueuedAtClosingAreKept) {
     const TemporaryFolder folder;
     const auto open = [&] {
-        auto client = std::make_unique<Client>(OpenBackend("", {.dataFolder = folder.path}));
+        platform::Device device;
+        auto client =
+            std::make_unique<Client>(OpenBackend("", {.dataFolder = folder.path}, device));
         Await(*client, &Client::LoginWithDevice, "device", true);
         return client;
     };

@@ -6,7 +6,7 @@ GamePopup {
     title: Theme.term("Oh no!")
     tone: Theme.Red
 
-    GameImage { name: "icons/no_connection"; width: popup.innerWidth; height: 110 }
+    GameImage { node: popup.node.child("errorIcon"); width: popup.innerWidth; height: 110 }
     GameText { node: popup.node.child("errorText"); width: popup.innerWidth; wrap: true }
     GameButton { node: popup.node.child("quitButton"); anchors.horizontalCenter: parent.horizontalCenter; tone: Theme.Red; text: Theme.term("Quit") }
 }

@@ -98,6 +98,8 @@ public:
     platform::Documents playerSaveData;
     /// A level of 0 means that there is no save yet.
     std::shared_ptr<MagnorClasses::PlayerSave> PlayerSave;
+    /// Whether the backend holds a save. One that cannot be a save fails the read as damaged.
+    bool playerSaveStored = false;
     std::vector<MagnorClasses::BusinessState> BusinessStates;
     std::vector<MagnorClasses::SpecialOfferState> OfferStates;
 

@@ -28,8 +28,13 @@ void PlayFabController::ParsePlayerSaveData(const platform::Documents& texts) {
     // In play these are newer than anything stored.
     if (!GameHandler::GH) {
         auto save = std::make_shared<MagnorClasses::PlayerSave>();
-        ReadKey(texts, "PlayerSave", *save);
+        const bool stored = ReadKey(texts, "PlayerSave", *save);
+        // An empty document or null reads as a save of level 0, which would start a new game.
+        if (stored && save->PlayerLevel < 1) {
+            throw engine::JsonError("it is no save, for it has no level", "PlayerSave");
+        }
         PlayerSave = save;
+        playerSaveStored = stored;
         ReadKey(texts, "QuestsStatus", GlobalVariables::QuestsStatus());
         ReadKey(texts, "StatesInvestments", GlobalVariables::InvestmentStates());
         ReadKey(texts, "StatesOffers", OfferStates);

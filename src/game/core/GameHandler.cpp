@@ -7,7 +7,12 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/screens/WelcomeBack.h"
 #include "game/production/BusinessCanvasController.h"
+#include "game/shell/services/DeviceBanner.h"
+#include "platform/Device.h"
+#include "platform/Localization.h"
 #include "platform/Services.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -22,11 +27,22 @@ void ShowFirstBuilding() {
     engine::Find<BusinessCanvasController>()->OnBudsClick(false);
 }
 
+/// Once per run: what opening the save found and mended.
+void PostDeviceNotices() {
+    platform::Device& device = platform::ThisDevice();
+    const auto banner = engine::Find<DeviceBanner>();
+    for (const auto& [title, text] : std::exchange(device.notices, {})) {
+        banner->Post(
+            {platform::Translate(title), fmt::format(fmt::runtime(platform::Translate(text)),
+                                                     fmt::arg("place", device.saveLocation))});
+    }
+}
+
 } // namespace
 
 void GameHandler::OnCreate() {
     GH = this;
-    timeNowUTC = PlayFabController::PFC->timeNowUTC;
+    TakeServerTime(PlayFabController::PFC->timeNowUTC);
     LoadPlayerSave();
     StartRoutine(InitialLoadSequence());
 }
@@ -40,7 +56,8 @@ void GameHandler::Start() {
 
 void GameHandler::LoadPlayerSave() {
     const PlayFabController& gateway = *PlayFabController::PFC;
-    isInitialLoad = !gateway.PlayerSave || gateway.PlayerSave->PlayerLevel == 0;
+    // Only a player without a stored save is new: the gateway turns down one that cannot be a save.
+    isInitialLoad = !gateway.playerSaveStored;
     PlayerSave = isInitialLoad ? MakeFreshSave() : gateway.PlayerSave;
     // Quests write the save's table and the tutorial reads the static store's: they must be one.
     if (PlayerSave->QuestStatesMigrated) {
@@ -63,6 +80,7 @@ engine::Routine GameHandler::InitialLoadSequence() {
     LoadingComplete.Raise();
     ShowFirstBuilding();
     InitialLoadComplete.Raise();
+    PostDeviceNotices();
 }
 
 void GameHandler::LoadGame(bool initialLoad) {

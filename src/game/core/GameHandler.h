@@ -23,6 +23,8 @@ public:
     std::shared_ptr<MagnorClasses::PlayerSave> PlayerSave;
     /// The server's time when it was last asked; it stands still in between.
     engine::DateTime timeNowUTC;
+    /// The server's time as it is now: the last that it told, and the device's time since.
+    engine::DateTime EstimatedServerTime() const;
 
     // --- Loading ---
     /// Both are raised once per scene, in this order.
@@ -50,6 +52,9 @@ public:
     // --- Saving ---
     /// Saves, after asking for the server's time; with `reload` the game then starts over.
     void GetServerTime(bool reload);
+    /// Saves at once, stamped with the estimated server time, as leaving needs: the answer to a
+    /// question would wait for the slow frames of a minimised window, and a kill may come first.
+    void SaveNow();
     /// Raised with the save on a loss of focus, for features that write documents of their own.
     engine::Event PlayerLeaving;
     /// Keeps the connection-lost overlay up until the server next tells the time.
@@ -87,6 +92,9 @@ protected:
 
 private:
     void LoadPlayerSave();
+    void TakeServerTime(engine::DateTime time);
+    /// Whether the save may take a new time: not over an absence that has yet to be caught up on.
+    bool MayStampSave() const;
     engine::Routine InitialLoadSequence();
     void LoadGame(bool initialLoad);
     void OnReturn(engine::DateTime leftAt);
@@ -99,6 +107,8 @@ private:
     float localTimeSaveTimer = 0;
     float uncountedPlayTime = 0;
     bool businessesFastForwarded = false;
+    /// When `timeNowUTC` was told, by the device's clock.
+    engine::DateTime serverTimeTakenAt;
     /// When the player left, by the device's clock.
     std::optional<engine::DateTime> OnFocusTimeStamp;
     /// Returns whose time away the server has yet to tell.

@@ -11,9 +11,8 @@ void GameHandler::GetServerTime(bool reload) {
     platform::Backend().GetTime(
         this,
         [this, reload](const platform::TimeResult& result) {
-            timeNowUTC = result.time;
-            // A stamp over an absence that has not been caught up on would erase it.
-            if (!isLoading && unsettledReturns == 0 && !reloading) {
+            TakeServerTime(result.time);
+            if (MayStampSave()) {
                 PlayerSave->SaveTime = result.time;
             }
             PlayFabController::PFC->SetUserData(reload);
@@ -23,6 +22,27 @@ void GameHandler::GetServerTime(bool reload) {
             connectionError = true;
             engine::Log(error.Report());
         });
+}
+
+void GameHandler::SaveNow() {
+    if (MayStampSave()) {
+        PlayerSave->SaveTime = EstimatedServerTime();
+    }
+    PlayFabController::PFC->SetUserData(false);
+}
+
+void GameHandler::TakeServerTime(engine::DateTime time) {
+    timeNowUTC = time;
+    serverTimeTakenAt = engine::DeviceUtcNow();
+}
+
+engine::DateTime GameHandler::EstimatedServerTime() const {
+    return timeNowUTC + (engine::DeviceUtcNow() - serverTimeTakenAt);
+}
+
+/// A stamp over an absence that has not been caught up on would erase it.
+bool GameHandler::MayStampSave() const {
+    return !isLoading && unsettledReturns == 0 && !reloading;
 }
 
 void GameHandler::FullReload() {
@@ -41,8 +61,10 @@ void GameHandler::OnApplicationFocus(bool focused) {
     if (focused && OnFocusTimeStamp) {
         OnReturn(*std::exchange(OnFocusTimeStamp, std::nullopt));
     } else if (!focused && loadingComplete) {
-        GetServerTime(false);
         PlayerLeaving.Raise();
+        SaveNow();
+        // Once the answers still on their way have arrived, again with what they changed.
+        GetServerTime(false);
     }
 }
 
@@ -57,7 +79,7 @@ void GameHandler::OnReturn(engine::DateTime leftAt) {
         this,
         [this, leftAt](const platform::TimeResult& result) {
             --unsettledReturns;
-            timeNowUTC = result.time;
+            TakeServerTime(result.time);
             SettleReturn((result.time - leftAt).TotalSeconds());
         },
         [this](const platform::BackendError&) { FullReload(); });

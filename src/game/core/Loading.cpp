@@ -114,9 +114,16 @@ void Loading::OnLoginFailed(const platform::BackendError& error) {
     LoginErrorPopup.SetEnabled(true);
 }
 
+void Loading::ShowDamagedSave() {
+    errorIcon.SetSprite("icons/damaged_save");
+    errorText.SetText(fmt::format(fmt::runtime(platform::Translate("SaveDamaged")),
+                                  fmt::arg("place", platform::ThisDevice().saveLocation),
+                                  fmt::arg("address", supportAddress)));
+}
+
 void Loading::Issue(Read read, const std::string& name, int retries) {
     ++APICallCounts;
-    const auto failed = [=, this](const platform::BackendError&) {
+    const auto failed = [=, this](const platform::BackendError& error) {
         --APICallCounts;
         if (retries < MaxAPIRetry) {
             engine::Log(fmt::format("Retry {}:{}", name, retries + 1));
@@ -129,6 +136,9 @@ void Loading::Issue(Read read, const std::string& name, int retries) {
         if (read != &PlayFabController::GetNetworthLeaderboardPosition &&
             read != &PlayFabController::GetPlayerProfile) {
             readFailed = true;
+            if (read == &PlayFabController::GetPlayerSave && error.code == "MalformedDocument") {
+                ShowDamagedSave();
+            }
             LoginErrorPopup.SetEnabled(true);
         }
     };

@@ -21,6 +21,8 @@ private:
 
     engine::Routine LoginAndLoad();
     void OnLoginFailed(const platform::BackendError& error);
+    /// Says that the save is damaged and was kept, and where it is: trying again would not help.
+    void ShowDamagedSave();
     void Issue(Read read, const std::string& name, int retries = 0);
     void AnimateDots();
     void ReportTimes(engine::Json spans) const;
@@ -38,6 +40,7 @@ private:
 
     ui::Window& LoginErrorPopup =
         Add<ui::Window>("LoginErrorPopup", "core/LoginErrorPopup", ui::Layer::System);
+    ui::Image& errorIcon = LoginErrorPopup.Add<ui::Image>("errorIcon", "icons/no_connection");
     ui::Text& errorText = LoginErrorPopup.Add<ui::Text>("errorText");
 
     ui::Window& MaintenanceUI =

@@ -1,24 +1,41 @@
 #include "server/storage/Database.h"
 
 #include "server/OpenError.h"
+#include "server/storage/Backups.h"
 #include "server/storage/FolderLock.h"
 #include "server/storage/Schema.h"
+#include "server/storage/WriteAheadLog.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace server {
 
 namespace {
 
+namespace fs = std::filesystem;
 using Reason = OpenError::Reason;
 
 constexpr int applicationId = 0x56524D47; // "VRMG"
 constexpr int currentVersion = static_cast<int>(schemaMigrations.size());
 
-OpenError Damaged(const std::string& file, const std::string& finding) {
-    return {Reason::Damaged,
-            fmt::format("The saved game {} is damaged ({}). It was left as it is.", file, finding)};
+/// Whatever was found, the files stay as they are, and the newest sound backup is offered.
+OpenError Damaged(const fs::path& folder, const std::string& file, const std::string& finding) {
+    std::string message =
+        fmt::format("The saved game {} is damaged ({}). It was left as it is.", file, finding);
+    std::optional<fs::path> backup;
+    if (!folder.empty()) {
+        backup = Backups(folder).NewestSound();
+    }
+    if (backup) {
+        message += fmt::format(" The backup {} can take its place; the damaged files are then "
+                               "moved to {}.",
+                               backup->filename().string(), (folder / "damaged").string());
+    }
+    return {Reason::Damaged, message, backup};
 }
 
 void SetCheckpointOnClose(SQLite::Database& connection, bool enabled) {
@@ -26,59 +43,34 @@ void SetCheckpointOnClose(SQLite::Database& connection, bool enabled) {
                       nullptr);
 }
 
-} // namespace
-
-Database::Database(const std::filesystem::path& folder, bool durable) {
-    if (!folder.empty()) {
-        lock = std::make_unique<FolderLock>(folder);
+/// The saves are the player's alone. SQLite gives its log and index the database file's mode.
+void MakeFilesPrivate(const std::string& file) {
+    const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) {
+        ::fchmod(made, S_IRUSR | S_IWUSR);
+        ::close(made);
     }
-    const std::string file =
-        folder.empty() ? ":memory:" : std::filesystem::absolute(folder / fileName).string();
-    try {
-        Open(file, durable);
-    } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB) {
-            throw Damaged(file, error.what());
-        }
-        throw OpenError(Reason::Inaccessible,
-                        fmt::format("The saved game {} cannot be opened: {}.", file, error.what()));
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ::chmod((file + suffix).c_str(), S_IRUSR | S_IWUSR);
     }
 }
 
-Database::~Database() = default;
-
-bool Database::InTransaction() const {
-    return sqlite3_get_autocommit(connection->getHandle()) == 0;
+bool IsEmpty(const std::string& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error || size == 0;
 }
 
-void Database::Open(const std::string& file, bool durable) {
-    constexpr int busyTimeoutMilliseconds = 2000;
-    connection = std::make_unique<SQLite::Database>(
-        file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds);
-
-    // Closing folds the log into the file, which must not happen to one that is turned down.
-    SetCheckpointOnClose(*connection, false);
-    const int version = CheckedSchemaVersion();
-    if (sqlite3_db_readonly(connection->getHandle(), "main") == 1) {
-        throw OpenError(Reason::Inaccessible,
-                        fmt::format("The saved game {} cannot be written to.", file));
-    }
-    SetCheckpointOnClose(*connection, true);
-
-    connection->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-    connection->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-    Migrate(version);
-}
-
-int Database::CheckedSchemaVersion() {
-    const std::string& file = connection->getFilename();
-    const int version = connection->execAndGet("PRAGMA user_version").getInt();
-    if (version == 0 &&
-        connection->execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
+/// Throws what keeps the database from being used: another program's, a newer version's, or one
+/// that fails the check. 0 is a new database.
+int CheckedSchemaVersion(SQLite::Database& connection, const fs::path& folder) {
+    const std::string& file = connection.getFilename();
+    const int version = connection.execAndGet("PRAGMA user_version").getInt();
+    if (version == 0 && connection.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
         return 0;
     }
-    if (version < 1 || connection->execAndGet("PRAGMA application_id").getInt() != applicationId) {
-        throw Damaged(file, "it is another program's database");
+    if (version < 1 || connection.execAndGet("PRAGMA application_id").getInt() != applicationId) {
+        throw Damaged(folder, file, "it is another program's database");
     }
     if (version > currentVersion) {
         throw OpenError(
@@ -88,11 +80,97 @@ int Database::CheckedSchemaVersion() {
                 "is; please update the game.",
                 file));
     }
-    if (const std::string finding = connection->execAndGet("PRAGMA quick_check(1)").getString();
+    if (const std::string finding = connection.execAndGet("PRAGMA quick_check(1)").getString();
         finding != "ok") {
-        throw Damaged(file, finding);
+        throw Damaged(folder, file, finding);
     }
     return version;
+}
+
+} // namespace
+
+Database::Database(const fs::path& folder, bool durable, bool gameExpected) : folder(folder) {
+    if (!folder.empty()) {
+        lock = std::make_unique<FolderLock>(folder);
+    }
+    const std::string file = folder.empty() ? ":memory:" : fs::absolute(folder / fileName).string();
+    if (!folder.empty()) {
+        // Opening would take an empty file for a new database, and drop a damaged log.
+        if (IsEmpty(file) && (gameExpected || Backups(folder).Any())) {
+            throw Damaged(folder, file, "it is empty, though a game was kept here");
+        }
+        if (const auto lost = FindLostCommits(file + "-wal")) {
+            throw Damaged(folder, file, *lost);
+        }
+        MakeFilesPrivate(file);
+    }
+    try {
+        Open(file, durable);
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB) {
+            throw Damaged(folder, file, error.what());
+        }
+        throw OpenError(Reason::Inaccessible,
+                        fmt::format("The saved game {} cannot be opened: {}.", file, error.what()));
+    }
+    lastCheckpoint = lastBackup = std::chrono::steady_clock::now();
+    BackUp();
+}
+
+Database::~Database() {
+    if (connection && !folder.empty()) {
+        statements.clear();
+        Checkpoint();
+    }
+}
+
+bool Database::IsSound(const fs::path& file) {
+    try {
+        SQLite::Database copy(file.string(), SQLite::OPEN_READONLY);
+        return CheckedSchemaVersion(copy, {}) > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(connection->getHandle()) == 0;
+}
+
+void Database::Committed() {
+    if (folder.empty()) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastCheckpoint >= checkpointInterval) {
+        lastCheckpoint = now;
+        Checkpoint();
+    }
+    if (now - lastBackup >= backupInterval) {
+        lastBackup = now;
+        BackUp();
+    }
+}
+
+void Database::Open(const std::string& file, bool durable) {
+    constexpr int busyTimeoutMilliseconds = 2000;
+    connection = std::make_unique<SQLite::Database>(
+        file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds);
+
+    // Closing folds the log into the file, which must not happen to one that is turned down.
+    SetCheckpointOnClose(*connection, false);
+    const int version = CheckedSchemaVersion(*connection, folder);
+    if (sqlite3_db_readonly(connection->getHandle(), "main") == 1) {
+        throw OpenError(Reason::Inaccessible,
+                        fmt::format("The saved game {} cannot be written to.", file));
+    }
+    SetCheckpointOnClose(*connection, true);
+
+    connection->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    // Only checkpoints that truncate the log, so that all of a log is newer than the file.
+    connection->exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                     "PRAGMA foreign_keys = ON");
+    Migrate(version);
 }
 
 void Database::Migrate(int fromVersion) {
@@ -107,6 +185,25 @@ void Database::Migrate(int fromVersion) {
     connection->exec(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}",
                                  applicationId, currentVersion));
     transaction.commit();
+}
+
+void Database::Checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection->getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                              nullptr);
+}
+
+/// A backup of a database without players would hold nothing to go back to.
+void Database::BackUp() {
+    if (folder.empty() || connection->execAndGet("SELECT count(*) FROM players").getInt() == 0) {
+        return;
+    }
+    try {
+        Backups(folder).Make(*connection);
+    } catch (const std::exception& error) {
+        // The game goes on without: a full disk must not stop it.
+        fmt::print(stderr, "The backup of {} failed: {}\n", connection->getFilename(),
+                   error.what());
+    }
 }
 
 SQLite::Statement& Database::Prepared(const char* sql) {

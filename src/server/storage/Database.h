@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -35,10 +36,20 @@ class Database {
 public:
     static constexpr const char* fileName = "verdona.db";
 
-    /// Opens or creates the database in `folder`, or in memory when that is empty. Throws
-    /// `OpenError`, leaving the files as they are.
-    Database(const std::filesystem::path& folder, bool durable);
+    /// How often the log is folded into the database file, and how often a backup is made.
+    static constexpr auto checkpointInterval = std::chrono::seconds(2);
+    static constexpr auto backupInterval = std::chrono::minutes(30);
+
+    /// Opens or creates the database in `folder`, or in memory when that is empty, and backs it
+    /// up. Throws `OpenError`, leaving the files as they are: also for a database that is missing
+    /// or empty although `gameExpected` or a backup says that a game was kept there, and for one
+    /// whose log is damaged. The error then names the newest sound backup.
+    Database(const std::filesystem::path& folder, bool durable, bool gameExpected = false);
+    /// Folds the log into the database file.
     ~Database();
+
+    /// Whether the file is one of these databases that opens and passes a check.
+    static bool IsSound(const std::filesystem::path& file);
 
     /// `sql` must be a literal: statements are looked up by its address.
     template <typename... Values> Rows Query(const char* sql, const Values&... values) {
@@ -56,14 +67,20 @@ public:
 
     std::int64_t LastInsertedId() const { return connection->getLastInsertRowid(); }
     bool InTransaction() const;
+    /// After each commit: checkpoints and backs up when it is time to.
+    void Committed();
 
 private:
     void Open(const std::string& file, bool durable);
-    int CheckedSchemaVersion();
     void Migrate(int fromVersion);
+    void Checkpoint();
+    void BackUp();
     SQLite::Statement& Prepared(const char* sql);
 
+    std::filesystem::path folder;
     std::unique_ptr<FolderLock> lock;
+    std::chrono::steady_clock::time_point lastCheckpoint;
+    std::chrono::steady_clock::time_point lastBackup;
     std::unique_ptr<SQLite::Database> connection;
     std::unordered_map<const char*, SQLite::Statement> statements;
 };

@@ -18,8 +18,8 @@ std::optional<PlayerKey> FirstKey(Rows rows) {
 
 } // namespace
 
-Storage::Storage(const std::filesystem::path& folder, bool durable)
-    : database(std::make_unique<Database>(folder, durable)) {}
+Storage::Storage(const std::filesystem::path& folder, bool durable, bool gameExpected)
+    : database(std::make_unique<Database>(folder, durable, gameExpected)) {}
 
 Storage::~Storage() = default;
 
@@ -35,6 +35,7 @@ void Storage::Transact(const std::function<void()>& work) {
         }
         throw;
     }
+    database->Committed();
 }
 
 void Storage::Attempt(const std::function<void()>& work) {
@@ -79,6 +80,12 @@ void Storage::UpdateAccount(PlayerKey player, const AccountRow& account) {
 
 std::optional<PlayerKey> Storage::PlayerOfDevice(const std::string& hash) {
     return FirstKey(database->Query("SELECT player FROM devices WHERE hash = ?", hash));
+}
+
+std::optional<PlayerKey> Storage::LatestPlayer() {
+    return FirstKey(database->Query("SELECT ifnull((SELECT player FROM sessions ORDER BY id DESC "
+                                    "LIMIT 1), (SELECT max(id) FROM players)) WHERE EXISTS "
+                                    "(SELECT 1 FROM players)"));
 }
 
 void Storage::LinkDevice(PlayerKey player, const std::string& hash) {

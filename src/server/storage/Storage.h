@@ -75,7 +75,7 @@ public:
 class Storage {
 public:
     /// See `Database`.
-    Storage(const std::filesystem::path& folder, bool durable);
+    Storage(const std::filesystem::path& folder, bool durable, bool gameExpected = false);
     ~Storage();
 
     /// Commits what `work` did, or undoes all of it when it throws.
@@ -89,6 +89,8 @@ public:
     std::optional<AccountRow> Account(PlayerKey player);
     void UpdateAccount(PlayerKey player, const AccountRow& account);
     std::optional<PlayerKey> PlayerOfDevice(const std::string& hash);
+    /// The player who logged in last.
+    std::optional<PlayerKey> LatestPlayer();
     void LinkDevice(PlayerKey player, const std::string& hash);
     bool UnlinkDevice(PlayerKey player, const std::string& hash);
     std::optional<PlayerKey> PlayerOfGamesServices(const std::string& hash);

@@ -1,5 +1,6 @@
 #include "game/rewards/ChestRecords.h"
 #include "game/rewards/daily/DailyLoginData.h"
+#include "game/rewards/wheel/GameController.h"
 #include "tools/content/ContentCheck.h"
 
 namespace content {
@@ -51,7 +52,14 @@ void CheckPuffDrops(Check& check) {
     }
 }
 
-const Rule rules[] = {{"DailyLogin", CheckDailyLogin}, {"PuffDrops", CheckPuffDrops}};
+void CheckPrizeWheel(Check& check) {
+    const auto fault = game::FortuneWheel::FaultOfChances(game::FortuneWheel::SectorChances());
+    check.Require(!fault, "the prize wheel: {}", fault.value_or(""));
+}
+
+const Rule rules[] = {{"DailyLogin", CheckDailyLogin},
+                      {"PuffDrops", CheckPuffDrops},
+                      {"PrizeWheel", CheckPrizeWheel}};
 
 } // namespace
 } // namespace content

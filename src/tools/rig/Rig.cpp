@@ -2,6 +2,7 @@
 
 #include "game/core/GameHandler.h"
 #include "server/EmbeddedTransport.h"
+#include "server/OpenBackend.h"
 
 #include <iostream>
 
@@ -20,11 +21,12 @@ Rig::Rig(const RigOptions& options) : device(options.dataFolder), seeds(options.
         serverClock.Set(left.value_or(engine::SystemClock().UtcNow()));
         deviceClock = serverClock;
     }
-    service =
-        std::make_shared<server::Service>(server::ServiceOptions{.dataFolder = options.dataFolder,
-                                                                 .durable = false,
-                                                                 .clock = &serverClock,
-                                                                 .seed = seeds.Next()});
+    device.saveLocation = options.dataFolder.empty() ? "memory" : options.dataFolder.string();
+    service = server::OpenDeviceService({.dataFolder = options.dataFolder,
+                                         .durable = false,
+                                         .clock = &serverClock,
+                                         .seed = seeds.Next()},
+                                        device);
     Connect();
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Fault) {

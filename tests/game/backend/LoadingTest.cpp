@@ -97,10 +97,15 @@ TEST_F(LoadingTest, AnAnswerWithoutTheSaveIsNotTakenForANewPlayer) {
 TEST_F(LoadingTest, ADamagedSaveIsReportedAndNeverOverwritten) {
     platform::Documents sound = StoredTexts();
     sound.try_emplace("ResearchSaveData", "null");
+    engine::Json levelZero = engine::ParseJson(sound.at("PlayerSave"));
+    levelZero["PlayerLevel"] = 0;
     const std::pair<std::string, std::string> cases[] = {
         {"PlayerSave", sound.at("PlayerSave").substr(0, 500)},
         {"PlayerSave", ""},
         {"PlayerSave", "[]"},
+        {"PlayerSave", "{}"},
+        {"PlayerSave", "null"},
+        {"PlayerSave", engine::DumpJson(levelZero)},
         {"PlayerSave", R"({"PlayerLevel": "seven"})"},
         {"BusinessStates", R"([{"Id": 1, "CurrentUnits": {}}])"},
         {"QuestsStatus", R"({"one": {}})"},
@@ -115,6 +120,21 @@ TEST_F(LoadingTest, ADamagedSaveIsReportedAndNeverOverwritten) {
         StoreText(key, sound.at(key));
     }
     ExpectTheStoredGame();
+}
+
+TEST_F(LoadingTest, TheScreenForADamagedSaveSaysWhatHappenedAndWhereTheSaveIs) {
+    StoreText("PlayerSave", "{}");
+    ExpectTheErrorAndNoWrite();
+    rig.Launch();
+    rig.Wait(3);
+    const std::string said = TextOf("LoginErrorPopup/errorText");
+    EXPECT_THAT(said, HasSubstr("damaged"));
+    EXPECT_THAT(said, HasSubstr("nothing was written over it"));
+    EXPECT_THAT(said, HasSubstr(rig.device.saveLocation));
+    EXPECT_THAT(said, testing::Not(HasSubstr("try again")));
+    EXPECT_EQ(dynamic_cast<ui::Image&>(drive::RequireShown("LoginErrorPopup/errorIcon")).Sprite(),
+              "icons/damaged_save");
+    rig.Close();
 }
 
 TEST_F(LoadingTest, AMissingOrMalformedTableIsReportedByName) {

@@ -103,6 +103,18 @@ TEST_F(GameHandlerTest, MovingTheDeviceClockEarnsNothing) {
     EXPECT_LT(Save().WorkerUnits, workers + 1000);
 }
 
+TEST_F(GameHandlerTest, LeavingSavesAtOnceWithTheServersTimeOfLeaving) {
+    rig.Wait(5);
+    rig.PassTime(100);
+    Save().LifetimeQuests = 4321;
+    engine::World::Current().SetAway(true);
+    const engine::DateTime left = rig.serverClock.UtcNow();
+    // A kill before any further frame, as a minimised window's slow ticks allow.
+    rig.Kill();
+    EXPECT_EQ(rig.Stored("PlayerSave").at("LifetimeQuests"), 4321);
+    EXPECT_NEAR((StoredSaveTime() - left).TotalSeconds(), 0, 0.1);
+}
+
 TEST_F(GameHandlerTest, ASaveThatLandsDuringTheReturnKeepsTheAbsence) {
     for (const bool beforeTheReturn : {true, false}) {
         engine::World::Current().SetAway(true);

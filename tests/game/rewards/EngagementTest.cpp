@@ -34,6 +34,22 @@ protected:
     static platform::AdNetwork& Ads() { return engine::Shared<platform::AdNetwork>(); }
 };
 
+TEST(PrizeWheel, NeverStopsPastItsSectorsAndItsTableMustRiseToTheTopDraw) {
+    using namespace game::FortuneWheel;
+    const std::vector<int> shortOfTheTop{10, 50, 90};
+    EXPECT_EQ(SectorOfDraw(shortOfTheTop, 95), 2);
+    EXPECT_EQ(SectorOfDraw(shortOfTheTop, 10), 0);
+    EXPECT_EQ(SectorOfDraw(shortOfTheTop, 11), 1);
+    EXPECT_TRUE(FaultOfChances(shortOfTheTop));
+    EXPECT_TRUE(FaultOfChances(std::vector{10, 50, 50, highestDraw}));
+    EXPECT_TRUE(FaultOfChances(std::vector{60, 50, highestDraw}));
+    EXPECT_FALSE(FaultOfChances(SectorChances()));
+    for (int draw = 0; draw <= highestDraw; ++draw) {
+        EXPECT_LT(SectorOfDraw(SectorChances(), draw),
+                  game::FortuneWheel::GameController::sectorCount);
+    }
+}
+
 TEST_F(EngagementTest, ADropIsGrantedOnceThroughARestartAndAFailedCall) {
     OnlyDrop("Normal", "diamonds", R"("amount": 7)");
     const int before = Balance("DM");

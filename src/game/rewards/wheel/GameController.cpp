@@ -27,13 +27,18 @@ constexpr Prize blueprintsChest{"blueprints_chest", "Blueprints Chest", "Legenda
 
 struct PieceFeatures {
     Prize prize;
-    /// The first sector whose limit is not below a draw from 0 to 99 wins.
     int rewardChance;
 };
 
 constexpr PieceFeatures PiecesOfWheel[GameController::sectorCount]{
     {cash, 14},     {diamonds, 29},        {epicChest, 36}, {cash, 51},
-    {diamonds, 66}, {blueprintsChest, 69}, {cash, 84},      {diamonds, 99}};
+    {diamonds, 66}, {blueprintsChest, 69}, {cash, 84},      {diamonds, highestDraw}};
+
+constexpr auto chances = [] {
+    std::array<int, GameController::sectorCount> limits{};
+    std::ranges::transform(PiecesOfWheel, limits.begin(), &PieceFeatures::rewardChance);
+    return limits;
+}();
 
 constexpr float sectorDegrees = 45;
 constexpr float maxLerpRotationTime = 5;
@@ -62,13 +67,30 @@ std::string IconOf(int sector) {
 }
 
 int GetRewardIndex() {
-    const int draw = engine::RandomRange(0, 100);
-    const auto* sector =
-        std::ranges::lower_bound(PiecesOfWheel, draw, {}, &PieceFeatures::rewardChance);
-    return static_cast<int>(sector - PiecesOfWheel);
+    return SectorOfDraw(chances, engine::RandomRange(0, highestDraw + 1));
 }
 
 } // namespace
+
+std::span<const int> SectorChances() {
+    return chances;
+}
+
+int SectorOfDraw(std::span<const int> chances, int draw) {
+    const auto sector = std::ranges::lower_bound(chances, draw);
+    return static_cast<int>(std::min(sector - chances.begin(), std::ssize(chances) - 1));
+}
+
+std::optional<std::string> FaultOfChances(std::span<const int> chances) {
+    if (chances.empty() || chances.back() != highestDraw) {
+        return fmt::format("the chances must end at {}", highestDraw);
+    }
+    if (chances.front() < 0 ||
+        std::ranges::adjacent_find(chances, std::greater_equal{}) != chances.end()) {
+        return "the chances must rise from 0 on";
+    }
+    return std::nullopt;
+}
 
 int PrizeQuantity(std::string_view kind, int level) {
     if (kind == cash.kind) {

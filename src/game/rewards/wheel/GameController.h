@@ -3,6 +3,10 @@
 #include "engine/ui/Window.h"
 #include "game/rewards/wheel/WheelPrizes.h"
 
+#include <optional>
+#include <span>
+#include <string>
+
 namespace game::FortuneWheel {
 
 /// The prize wheel: one spin a day from level 4, whose prize a video doubles. The prize lies on the
@@ -53,5 +57,14 @@ private:
 
 /// How much of a kind of prize a player of that level wins.
 int PrizeQuantity(std::string_view kind, int level);
+
+/// The highest draw for a prize: draws run from 0 to this.
+inline constexpr int highestDraw = 99;
+/// Each sector's chance, in their order: the first sector whose chance is not below a draw wins.
+std::span<const int> SectorChances();
+/// Never past the sectors: a draw above every chance wins the last.
+int SectorOfDraw(std::span<const int> chances, int draw);
+/// What is wrong with a table of chances, which must rise and end at `highestDraw`.
+std::optional<std::string> FaultOfChances(std::span<const int> chances);
 
 } // namespace game::FortuneWheel
