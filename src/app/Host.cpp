@@ -112,8 +112,6 @@ void Host::NoticeSuspend() {
 void Host::SetMinimised(bool minimised) {
     if (minimised != run.World().IsAway()) {
         run.World().SetAway(minimised);
-        // Animations run only while their items are visible.
-        window.rootObject()->setVisible(!minimised);
         timer.start(minimised ? minimisedMilliseconds : frameMilliseconds);
         sinceFrame.start();
         PlayingChanged.Raise(!minimised);

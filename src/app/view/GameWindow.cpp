@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
+#include <QTimer>
 
 // Generated from the QML_ELEMENT classes.
 void qml_register_types_Verdona();
@@ -33,6 +35,8 @@ GameWindow::GameWindow() {
     setMinimumSize(layoutSize / 2);
     resize(layoutSize);
     connect(this, &QQuickWindow::afterAnimating, [this] { PaintedItem::PaintInSight(*this); });
+    connect(this, &QQuickWindow::frameSwapped, [this] { sinceFrame.start(); });
+    connect(this, &QWindow::visibilityChanged, [this] { RefreshShowing(); });
     setSource(Bridge::Instance().viewUrl("Main"));
     if (status() != Ready) {
         throw std::runtime_error("the interface cannot be loaded from " +
@@ -40,14 +44,44 @@ GameWindow::GameWindow() {
     }
 }
 
+void GameWindow::RefreshShowing() {
+    if (rootObject()) {
+        rootObject()->setVisible(isExposed() && visibility() != Minimized &&
+                                 visibility() != Hidden);
+    }
+}
+
+bool GameWindow::PostponesFrame() {
+    const qreal rate = screen() && screen()->refreshRate() > 1 ? screen()->refreshRate() : 60;
+    // A little early, so that a frame of the game that comes a little early is not held back.
+    const int interval = static_cast<int>(1000 / rate) - 1;
+    if (!sinceFrame.isValid() || sinceFrame.elapsed() >= interval) {
+        return false;
+    }
+    if (!std::exchange(postponed, true)) {
+        QTimer::singleShot(interval - static_cast<int>(sinceFrame.elapsed()), this, [this] {
+            postponed = false;
+            requestUpdate();
+        });
+    }
+    return true;
+}
+
 bool GameWindow::event(QEvent* event) {
     const bool running = platform::Services::Current() != nullptr;
     switch (event->type()) {
-    case QEvent::Resize:
     case QEvent::Expose:
+        RefreshShowing();
+        [[fallthrough]];
+    case QEvent::Resize:
         PaintedItem::SetDensity(
             devicePixelRatio() *
             std::min(qreal(width()) / layoutSize.width(), qreal(height()) / layoutSize.height()));
+        break;
+    case QEvent::UpdateRequest:
+        if (PostponesFrame()) {
+            return true;
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:

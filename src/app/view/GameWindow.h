@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQuickView>
 
 namespace app {
@@ -18,6 +19,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    /// Hides the items while the window cannot be seen, which stops their animations and drawing.
+    void RefreshShowing();
+    /// Holds a frame back until the display could show it.
+    bool PostponesFrame();
+
+    QElapsedTimer sinceFrame;
+    bool postponed = false;
 };
 
 } // namespace app
