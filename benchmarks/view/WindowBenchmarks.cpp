@@ -164,6 +164,7 @@ void BusiestScreen(benchmark::State& state) {
     }
     std::ranges::sort(frames);
     state.counters["drawn_per_second"] = static_cast<double>(drawn) / length.count();
+    state.counters["frames_per_second"] = static_cast<double>(frames.size()) / length.count();
     state.counters["eight_bars_drawn_per_second"] = floorDrawn;
     state.counters["frame_median_ms"] = frames[frames.size() / 2];
     state.counters["frame_p99_ms"] = frames[frames.size() * 99 / 100];

@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
-#include <QTimer>
 
 // Generated from the QML_ELEMENT classes.
 void qml_register_types_Verdona();
@@ -35,7 +33,6 @@ GameWindow::GameWindow() {
     setMinimumSize(layoutSize / 2);
     resize(layoutSize);
     connect(this, &QQuickWindow::afterAnimating, [this] { PaintedItem::PaintInSight(*this); });
-    connect(this, &QQuickWindow::frameSwapped, [this] { sinceFrame.start(); });
     connect(this, &QWindow::visibilityChanged, [this] { RefreshShowing(); });
     setSource(Bridge::Instance().viewUrl("Main"));
     if (status() != Ready) {
@@ -51,22 +48,6 @@ void GameWindow::RefreshShowing() {
     }
 }
 
-bool GameWindow::PostponesFrame() {
-    const qreal rate = screen() && screen()->refreshRate() > 1 ? screen()->refreshRate() : 60;
-    // A little early, so that a frame of the game that comes a little early is not held back.
-    const int interval = static_cast<int>(1000 / rate) - 1;
-    if (!sinceFrame.isValid() || sinceFrame.elapsed() >= interval) {
-        return false;
-    }
-    if (!std::exchange(postponed, true)) {
-        QTimer::singleShot(interval - static_cast<int>(sinceFrame.elapsed()), this, [this] {
-            postponed = false;
-            requestUpdate();
-        });
-    }
-    return true;
-}
-
 bool GameWindow::event(QEvent* event) {
     const bool running = platform::Services::Current() != nullptr;
     switch (event->type()) {
@@ -77,11 +58,6 @@ bool GameWindow::event(QEvent* event) {
         PaintedItem::SetDensity(
             devicePixelRatio() *
             std::min(qreal(width()) / layoutSize.width(), qreal(height()) / layoutSize.height()));
-        break;
-    case QEvent::UpdateRequest:
-        if (PostponesFrame()) {
-            return true;
-        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:

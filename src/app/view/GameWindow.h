@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QQuickView>
 
 namespace app {
@@ -23,11 +22,6 @@ protected:
 private:
     /// Hides the items while the window cannot be seen, which stops their animations and drawing.
     void RefreshShowing();
-    /// Holds a frame back until the display could show it.
-    bool PostponesFrame();
-
-    QElapsedTimer sinceFrame;
-    bool postponed = false;
 };
 
 } // namespace app
