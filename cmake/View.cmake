@@ -26,11 +26,19 @@ target_link_libraries(verdona_hands PUBLIC verdona_view Qt6::Test)
 add_executable(verdona-drive src/tools/drive/main.cpp)
 target_link_libraries(verdona-drive PRIVATE verdona_hands verdona_rig CLI11::CLI11)
 
+# The floors that the window's figures are measured against.
+add_library(verdona_floor STATIC benchmarks/floor/Floor.cpp)
+target_link_libraries(verdona_floor PUBLIC Qt6::Core)
+add_executable(verdona-floor benchmarks/floor/main.cpp)
+target_link_libraries(verdona-floor PRIVATE verdona_floor Qt6::Quick)
+
 verdona_sources(view_benchmark_sources benchmarks/view)
 add_library(verdona_view_benchmarks OBJECT ${view_benchmark_sources})
-target_link_libraries(verdona_view_benchmarks PUBLIC verdona_host verdona_hands benchmark::benchmark)
+target_link_libraries(verdona_view_benchmarks PUBLIC verdona_host verdona_hands verdona_floor
+                      benchmark::benchmark)
+target_include_directories(verdona_view_benchmarks PRIVATE benchmarks)
 target_link_libraries(verdona-bench PRIVATE verdona_view_benchmarks)
-add_dependencies(verdona-bench verdona)
+add_dependencies(verdona-bench verdona verdona-floor)
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
 set(tour ${PROJECT_SOURCE_DIR}/tests/scenarios/tour.txt)

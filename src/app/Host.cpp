@@ -45,6 +45,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
         animations.install();
     }
+    window.installEventFilter(this);
     connect(&timer, &QTimer::timeout, this, &Host::Tick);
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(frameMilliseconds);
@@ -75,6 +76,10 @@ void Host::Tick() {
         if (animations.isRunning()) {
             animations.advance();
         }
+        drawingDue = true;
+        if (std::exchange(drawingHeld, false)) {
+            window.requestUpdate();
+        }
         NoticeReady();
         if (run.World().FrameCount() == framesBeforeSound) {
             PlayingChanged.Raise(true);
@@ -85,6 +90,14 @@ void Host::Tick() {
     if (device.quitRequested) {
         QGuiApplication::exit();
     }
+}
+
+bool Host::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !std::exchange(drawingDue, false)) {
+        drawingHeld = true;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Host::NoticeReady() {
@@ -112,8 +125,6 @@ void Host::NoticeSuspend() {
 void Host::SetMinimised(bool minimised) {
     if (minimised != run.World().IsAway()) {
         run.World().SetAway(minimised);
-        // Animations run only while their items are visible.
-        window.rootObject()->setVisible(!minimised);
         timer.start(minimised ? minimisedMilliseconds : frameMilliseconds);
         sinceFrame.start();
         PlayingChanged.Raise(!minimised);

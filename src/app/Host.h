@@ -22,6 +22,10 @@ public:
     /// Raised with false when the window is minimised, and with true when the game plays again.
     engine::EventOf<bool> PlayingChanged;
 
+protected:
+    /// Draws at most once for each frame of the game, which comes at the display's rate.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     /// The system's clock, which can be held at a moment that has passed.
     class DeviceClock : public engine::SystemClock {
@@ -48,6 +52,8 @@ private:
     engine::DateTime lastTick;
     double secondsSuspended;
     bool ready = false;
+    bool drawingDue = false;
+    bool drawingHeld = false;
 };
 
 } // namespace app

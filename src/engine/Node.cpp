@@ -42,6 +42,7 @@ void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
     node.parentNode = this;
     MarkChanged();
     node.RefreshActivity();
+    node.RefreshShown();
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -150,6 +151,7 @@ void Node::RefreshActivity() {
             node->activeSelf && (!node->parentNode || node->parentNode->activeInTree);
         node->ActivityChanged();
     }
+    RefreshShown();
     for (const auto& node : nodes) {
         if (node) {
             node->Notify();
@@ -164,8 +166,15 @@ void Node::Notify() {
     }
 }
 
-bool Node::IsShown() const {
-    return activeInTree && LetsShow() && (!parentNode || parentNode->IsShown());
+void Node::RefreshShown() {
+    // Below a node whose answer stays, every answer stays.
+    const bool shown = activeInTree && LetsShow() && (!parentNode || parentNode->shownInTree);
+    if (std::exchange(shownInTree, shown) != shown) {
+        ++shownChanges;
+        for (const auto& child : childNodes) {
+            child->RefreshShown();
+        }
+    }
 }
 
 void Node::Destroy() {
@@ -184,9 +193,10 @@ void Node::DestroyImmediate() {
             }
         }
     }
+    ++shownChanges;
     Walk([](Node& node) {
         node.dying = true;
-        node.activeInTree = node.activeSelf = false;
+        node.activeInTree = node.activeSelf = node.shownInTree = false;
         node.End();
     });
     if (parentNode) {

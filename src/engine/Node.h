@@ -98,8 +98,12 @@ public:
     void SetActive(bool active);
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActive() const { return activeInTree; }
-    /// Active, and within no disabled canvas.
-    bool IsShown() const;
+    /// Active, and within no disabled canvas. Kept up to date as flags change, since it is asked
+    /// for many nodes in every frame.
+    bool IsShown() const { return shownInTree; }
+    /// Grows whenever `IsShown` changes for any node, so that what is derived from it can tell
+    /// when to look again.
+    static std::uint64_t ShownChanges() { return shownChanges; }
 
     /// At the end of the frame.
     void Destroy();
@@ -138,8 +142,9 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    /// Whether what lies within this node can be drawn.
+    /// Whether what lies within this node can be drawn. Call `LetsShowChanged` when it changes.
     virtual bool LetsShow() const { return true; }
+    void LetsShowChanged() { RefreshShown(); }
     /// For the engine's own bookkeeping, before OnEnable and OnDisable.
     virtual void ActivityChanged() {}
 
@@ -171,8 +176,11 @@ private:
     std::unique_ptr<Node> Detach();
     void Create();
     void RefreshActivity();
+    void RefreshShown();
     void Notify();
     std::vector<Handle<Node>> Subtree();
+
+    static inline std::uint64_t shownChanges = 0;
 
     std::string nodeName;
     std::string viewName;
@@ -182,6 +190,7 @@ private:
     OrderedMap<std::string, Trait> nodeTraits;
     bool activeSelf = true;
     bool activeInTree = true;
+    bool shownInTree = true;
     bool created = false;
     bool toldEnabled = false;
     bool dying = false;

@@ -276,6 +276,62 @@ TEST_F(WorldTest, ActiveEnabledAndInteractableAreSeparate) {
     EXPECT_THAT(steps, ElementsAre("click"));
 }
 
+/// Whether a node is shown, asked of every node above it.
+bool ShownByItsAncestors(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        const auto* canvas = dynamic_cast<const ui::Canvas*>(at);
+        if (!at->IsActive() || (canvas && !canvas->IsEnabled())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(WorldTest, WhetherANodeIsShownFollowsEveryFlagAboveItAndEveryMove) {
+    auto& canvas = root.Add<ui::Canvas>("canvas");
+    auto& group = canvas.Add("group");
+    auto& leaf = group.Add("leaf");
+    auto& other = root.Add("other");
+    other.SetActive(false);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"canvas disabled", [&] { canvas.SetEnabled(false); }},
+        {"group hidden meanwhile", [&] { group.SetActive(false); }},
+        {"canvas enabled", [&] { canvas.SetEnabled(true); }},
+        {"group shown", [&] { group.SetActive(true); }},
+        {"moved below a hidden node", [&] { leaf.SetParent(other); }},
+        {"that node shown", [&] { other.SetActive(true); }},
+        {"moved back into a disabled canvas",
+         [&] {
+             canvas.SetEnabled(false);
+             leaf.SetParent(group);
+         }},
+        {"canvas enabled again", [&] { canvas.SetEnabled(true); }},
+        {"destroyed", [&] { leaf.DestroyImmediate(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        const std::uint64_t changes = Node::ShownChanges();
+        const bool before = leaf.IsShown();
+        step();
+        EXPECT_EQ(leaf.IsShown(), ShownByItsAncestors(leaf) && name != std::string("destroyed"))
+            << name;
+        // What is derived from it looks again only when told.
+        EXPECT_TRUE(leaf.IsShown() == before || Node::ShownChanges() != changes) << name;
+    }
+}
+
+TEST_F(WorldTest, TheStackDropsWindowsHiddenFromAboveAndDestroyed) {
+    auto& stack = Shared<ui::WindowStack>();
+    auto& group = root.Add("group");
+    auto& inner = group.Add<ui::Window>("inner", "", ui::Layer::Bars);
+    auto& outer = root.Add<ui::Window>("outer", "", ui::Layer::Page);
+    EXPECT_THAT(stack.Shown(), ElementsAre(&outer, &inner));
+    group.SetActive(false);
+    EXPECT_THAT(stack.Shown(), ElementsAre(&outer));
+    group.SetActive(true);
+    outer.DestroyImmediate();
+    EXPECT_THAT(stack.Shown(), ElementsAre(&inner));
+}
+
 TEST_F(WorldTest, EscapeClosesTheWindowShownLastUnlessItCannotBeClosed) {
     auto& stack = Shared<ui::WindowStack>();
     const auto add = [&](const char* name, ui::Layer layer) -> ui::Window& {

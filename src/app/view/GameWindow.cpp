@@ -33,6 +33,7 @@ GameWindow::GameWindow() {
     setMinimumSize(layoutSize / 2);
     resize(layoutSize);
     connect(this, &QQuickWindow::afterAnimating, [this] { PaintedItem::PaintInSight(*this); });
+    connect(this, &QWindow::visibilityChanged, [this] { RefreshShowing(); });
     setSource(Bridge::Instance().viewUrl("Main"));
     if (status() != Ready) {
         throw std::runtime_error("the interface cannot be loaded from " +
@@ -40,11 +41,20 @@ GameWindow::GameWindow() {
     }
 }
 
+void GameWindow::RefreshShowing() {
+    if (rootObject()) {
+        rootObject()->setVisible(isExposed() && visibility() != Minimized &&
+                                 visibility() != Hidden);
+    }
+}
+
 bool GameWindow::event(QEvent* event) {
     const bool running = platform::Services::Current() != nullptr;
     switch (event->type()) {
-    case QEvent::Resize:
     case QEvent::Expose:
+        RefreshShowing();
+        [[fallthrough]];
+    case QEvent::Resize:
         PaintedItem::SetDensity(
             devicePixelRatio() *
             std::min(qreal(width()) / layoutSize.width(), qreal(height()) / layoutSize.height()));

@@ -18,6 +18,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    /// Hides the items while the window cannot be seen, which stops their animations and drawing.
+    void RefreshShowing();
 };
 
 } // namespace app

@@ -10,13 +10,31 @@ namespace {
 constexpr qreal roundingSlack = 0.6;
 /// Qt hands a taller piece to other threads, and waking them costs more than the work.
 constexpr int resampledRows = 90;
+/// Enough for the sizes of a pulse.
+constexpr size_t resizedKept = 24;
+/// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
+constexpr qsizetype largestResized = 256 * 256;
 
 } // namespace
 
 void PictureNode::Show(const QImage& picture, const QRectF& where) {
     image = picture;
     place = where;
+    resized.clear();
     markDirty(DirtyMaterial);
+}
+
+const QImage& PictureNode::Resized(QSize pixels) {
+    const auto found = std::ranges::find_if(
+        resized, [pixels](const QImage& each) { return each.size() == pixels; });
+    if (found != resized.end()) {
+        return *found;
+    }
+    if (resized.size() >= resizedKept) {
+        resized.erase(resized.begin());
+    }
+    return resized.emplace_back(
+        image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void PictureNode::render(const RenderState* state) {
@@ -26,24 +44,29 @@ void PictureNode::render(const RenderState* state) {
 
     const QTransform toWindow = matrix()->toTransform();
     const qreal ratio = painter.device()->devicePixelRatio();
-    const QSizeF excess =
-        QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio -
-        image.size();
+    const QSizeF wanted =
+        QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio;
+    const QSizeF excess = wanted - image.size();
     const bool copies = !toWindow.isRotating() && std::abs(excess.width()) < roundingSlack &&
                         std::abs(excess.height()) < roundingSlack;
+    const QSize pixels = wanted.toSize();
+    const bool resamples =
+        !copies && (toWindow.isRotating() || pixels.isEmpty() ||
+                    qsizetype(pixels.width()) * pixels.height() > largestResized);
+    const QImage& copied = copies || resamples ? image : Resized(pixels);
     const QPoint corner = (toWindow.map(place.topLeft()) * ratio).toPoint();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !copies);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, resamples);
 
     // The painter has its fast copy only for a clip that is one rectangle.
-    const int band = copies ? window.height() + 1 : std::max(1, qRound(resampledRows / ratio));
+    const int band = !resamples ? window.height() + 1 : std::max(1, qRound(resampledRows / ratio));
     for (const QRect& part : *state->clipRegion()) {
         for (int top = part.top(); top <= part.bottom(); top += band) {
             painter.setTransform({});
             painter.setClipRect(part & QRect(part.left(), top, part.width(), band));
-            if (copies) {
+            if (!resamples) {
                 painter.scale(1 / ratio, 1 / ratio);
-                painter.drawImage(corner, image);
+                painter.drawImage(corner, copied);
             } else {
                 painter.setTransform(toWindow);
                 painter.drawImage(place, image);

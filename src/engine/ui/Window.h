@@ -9,7 +9,11 @@ namespace ui {
 class Canvas : public engine::Component {
 public:
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool value) { Change(enabled, value); }
+    void SetEnabled(bool value) {
+        if (Change(enabled, value)) {
+            LetsShowChanged();
+        }
+    }
 
 protected:
     bool LetsShow() const override { return enabled; }

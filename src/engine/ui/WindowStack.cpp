@@ -5,34 +5,35 @@
 namespace ui {
 
 void WindowStack::Refresh() {
+    if (seenChanges == engine::Node::ShownChanges()) {
+        return;
+    }
+    seenChanges = engine::Node::ShownChanges();
     std::erase_if(windows, [](const auto& window) { return !window; });
+    shown.clear();
     for (const auto& handle : windows) {
         Window& window = *handle;
         if (!window.IsEnabled() || !window.IsShown()) {
             window.shownAt = 0;
-        } else if (window.shownAt == 0) {
-            window.shownAt = ++appearances;
-        }
-    }
-}
-
-std::vector<Window*> WindowStack::Shown() {
-    Refresh();
-    std::vector<Window*> shown;
-    for (const auto& window : windows) {
-        if (window->shownAt > 0) {
-            shown.push_back(window.Get());
+        } else {
+            if (window.shownAt == 0) {
+                window.shownAt = ++appearances;
+            }
+            shown.push_back(&window);
         }
     }
     std::ranges::sort(shown, {},
                       [](const Window* each) { return std::pair(each->layer, each->shownAt); });
+}
+
+const std::vector<Window*>& WindowStack::Shown() {
+    Refresh();
     return shown;
 }
 
 Window* WindowStack::Covering(const engine::Node& node) {
     const Window* own = WindowOf(node);
-    const auto shown = Shown();
-    for (Window* window : shown | std::views::reverse) {
+    for (Window* window : Shown() | std::views::reverse) {
         if (window == own) {
             break;
         }
@@ -44,8 +45,9 @@ Window* WindowStack::Covering(const engine::Node& node) {
 }
 
 bool WindowStack::CloseTop() {
-    const auto shown = Shown();
-    for (Window* window : shown | std::views::reverse) {
+    // A click may change the stack.
+    const auto front = Shown();
+    for (Window* window : front | std::views::reverse) {
         if (const auto& button = window->CloseButton(); button && button->IsShown()) {
             button->Click();
             return true;
