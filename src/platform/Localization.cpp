@@ -138,6 +138,10 @@ TermTable LoadTerms(const std::filesystem::path& folder) {
     return table;
 }
 
+bool HasTerm(std::string_view term) {
+    return Terms().contains(term);
+}
+
 const std::string& Translate(std::string_view term) {
     if (const TermText* text = Find(term)) {
         return text->text;

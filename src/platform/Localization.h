@@ -36,6 +36,9 @@ using TermTable = std::map<std::string, std::array<TermText, languages.size()>, 
 /// holds at least "other". Throws JsonError for a term that lacks a language.
 TermTable LoadTerms(const std::filesystem::path& folder);
 
+/// Whether the term table holds the term.
+bool HasTerm(std::string_view term);
+
 /// The term in the current language. An unknown term is logged as a fault and shown as it is.
 const std::string& Translate(std::string_view term);
 

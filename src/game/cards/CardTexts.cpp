@@ -3,7 +3,9 @@
 #include "engine/Numbers.h"
 #include "game/core/InvestmentUpgrade.h"
 #include "game/core/UpgradeFamily.h"
+#include "game/production/LineNames.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 
@@ -113,7 +115,29 @@ InvestmentWording WordingOf(InvestmentGroup group) {
 } // namespace
 
 std::string Title(const CardInfo& card) {
-    return platform::Translate(placeTerms.at(card.building)) + " " + EffectName(card);
+    return platform::Translate("Card Title",
+                               {{"place", platform::Translate(placeTerms.at(card.building))},
+                                {"effect", EffectName(card)}});
+}
+
+std::string ShownName(const CardInfo& card, std::string_view registryName) {
+    if (card.kind == CardKind::Investment) {
+        return platform::Translate("Investment Card Name",
+                                   {{"investment", platform::Translate(card.investment)}});
+    }
+    if (!registryName.ends_with(" " + card.effect)) {
+        return Title(card);
+    }
+    // The registry names a card after its line or building and its effect.
+    const std::string place(registryName.substr(0, registryName.size() - card.effect.size() - 1));
+    const std::string line = LocalLineName(place);
+    const std::string effect = card.effect == "Power" ? "Line Card Power" : card.effect;
+    if ((line.empty() && !platform::HasTerm(place)) || !platform::HasTerm(effect)) {
+        return Title(card);
+    }
+    return platform::Translate("Card Title",
+                               {{"place", line.empty() ? platform::Translate(place) : line},
+                                {"effect", platform::Translate(effect)}});
 }
 
 std::string Description(const CardInfo& card) {

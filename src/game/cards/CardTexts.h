@@ -23,6 +23,9 @@ using Tables = MagnorClasses::GlobalVariables;
 
 // --- Building and global cards ---
 std::string Title(const CardInfo& card);
+/// The name of a card that a chest or a prize shows, from the name the registry keeps for it:
+/// "Pots Speed", "Starter House Card".
+std::string ShownName(const CardInfo& card, std::string_view registryName);
 std::string Description(const CardInfo& card);
 /// The effect's name alone: "Magic Amount".
 const std::string& EffectName(const CardInfo& card);

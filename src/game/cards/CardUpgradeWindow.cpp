@@ -10,6 +10,7 @@
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 
@@ -147,7 +148,7 @@ bool CardUpgradeWindow::ShowPrice(const std::vector<int>& breaks, const std::vec
     const bool hasCards = thisCurrentCards >= thisCurrentCardCost;
     purchaseButton.SetInteractable(!isMax && hasCards && !purchaseInProgress);
     if (isMax) {
-        purchaseButton.SetText("Max");
+        purchaseButton.SetText(platform::Translate("Max"));
     } else if (hasCards) {
         purchaseButton.SetText("<sprite=0>" + MoneyFormat::FormatNumber(thisCurrentCashCost));
     } else {

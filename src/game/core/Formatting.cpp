@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "game/core/MoneyFormat.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 
@@ -38,19 +39,30 @@ std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
     const std::int64_t hours = total % day / hour;
     const std::int64_t minutes = total % hour / minute;
     const std::int64_t seconds = total % minute;
+    const auto text = [&](std::string_view term) {
+        return platform::Translate(term, {{"hours", std::to_string(hours)},
+                                          {"minutes", std::to_string(minutes)},
+                                          {"seconds", std::to_string(seconds)}});
+    };
     if (total >= day) {
-        return hours == 0 ? fmt::format("{} Days", total / day)
-                          : fmt::format("{} Days {} Hours", total / day, hours);
+        const double days = static_cast<double>(total / day);
+        if (hours == 0) {
+            return platform::TranslateCount("Time Days", days);
+        }
+        return platform::Translate("Time Days Hours",
+                                   {{"days", platform::TranslateCount("Time Days", days)},
+                                    {"hours", platform::TranslateCount("Time Hours", hours)}});
     }
     if (currentTimer > hour) {
-        return withSeconds || hours == 1 ? fmt::format("{}h{}m{}s", hours, minutes, seconds)
-                                         : fmt::format("{}h{}m", hours, minutes);
+        return text(withSeconds || hours == 1 ? "Time Hours Minutes Seconds"
+                                              : "Time Hours Minutes");
     }
     if (total >= 2 * minute) {
-        return withSeconds ? fmt::format("{}m {}s", total / minute, seconds)
-                           : fmt::format("{}m", total / minute);
+        return platform::Translate(
+            withSeconds ? "Time Minutes Seconds" : "Time Minutes",
+            {{"minutes", std::to_string(total / minute)}, {"seconds", std::to_string(seconds)}});
     }
-    return total >= minute ? fmt::format("1m{}s", seconds) : fmt::format("{}s", total);
+    return text(total >= minute ? "Time Minute Seconds" : "Time Seconds");
 }
 
 double ParseScaleText(std::string_view scaleText) {

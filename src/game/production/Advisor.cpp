@@ -1,6 +1,7 @@
 #include "game/production/Advisor.h"
 
 #include "engine/World.h"
+#include "platform/Localization.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ constexpr std::array<std::string_view, 5> remarks{
 } // namespace
 
 std::string_view AdvisorRemark(int number) {
-    return remarks.at(number - 1);
+    return platform::Translate(remarks.at(number - 1));
 }
 
 int DrawAdvisorRemark() {

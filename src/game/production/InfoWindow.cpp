@@ -20,6 +20,7 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/CashDisplay.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -108,15 +109,18 @@ void InfoWindow::LoadAndUpdate() {
     businessVname = line.Name;
     businessName = LocalLineName(line.Name);
     SetTrait("place", std::string(businessScript->building.place));
-    titleText.SetText(businessName + " Info");
+    titleText.SetText(platform::Translate("Line Info Title", {{"line", businessName}}));
     lineIcon.SetSprite(ResourceRef::IconOf(line.Name));
     producingImage.SetSprite(ResourceRef::IconOf(line.ProductionName));
-    descriptionText.SetText(line.ProductionDescription);
+    const std::string product = LocalLineName(line.ProductionName);
+    descriptionText.SetText(platform::Translate(
+        "Line Produces",
+        {{"product", product.empty() ? platform::Translate(line.ProductionName) : product}}));
 
     const bool open = Surroundings::Save().PlayerLevel >= line.ManagerLevel;
     managerDescription.SetActive(!open);
-    managerDescription.SetText(
-        fmt::format("<color=#FF3636>Unlocks on level {}", line.ManagerLevel));
+    managerDescription.SetText(platform::Translate("Line Unlocks On Level",
+                                                   {{"level", std::to_string(line.ManagerLevel)}}));
     for (Offer& offer : offers) {
         offer.panel.SetActive(open);
         ShowOffer(offer);
@@ -130,11 +134,12 @@ void InfoWindow::LoadAndUpdate() {
 
 void InfoWindow::ShowOffer(Offer& offer) {
     const NextTier next(*businessScript, offer.kind);
-    offer.levelText.SetText(
-        fmt::format("{} · {} {}", offer.kind.title(), ScriptLocalization::Level(), next.tier));
+    offer.levelText.SetText(platform::Translate(
+        "Track Level", {{"track", offer.kind.title()}, {"tier", std::to_string(next.tier)}}));
     offer.totalText.SetText(
         "x" + FormatNumber(InfoProduction::Multiplier(*businessScript, offer.kind, next.tier)));
-    offer.purchaseButton.SetText(next.exists ? "UPGRADE" : offer.kind.maxText);
+    offer.purchaseButton.SetText(next.exists ? ScriptLocalization::UPGRADE()
+                                             : platform::Translate(offer.kind.maxText));
     offer.costText.SetActive(next.exists);
 
     std::string cost;

@@ -7,6 +7,7 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/BottomBarController.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <cmath>
 
@@ -88,8 +89,8 @@ void ProductionBoost::SetProductionBoostScreen() {
         const engine::DateTime expiry =
             hasShopPass ? gateway.divozodIdorExpiry : gateway.raroRozoZeduExpiration;
         const double seconds = std::max((expiry - engine::DeviceUtcNow()).TotalSeconds(), 0.0);
-        divozodIdorRemainingText.SetText("Expires: " +
-                                         FormatTimeLeftText(static_cast<float>(seconds), true));
+        divozodIdorRemainingText.SetText(platform::Translate(
+            "Pass Expires", {{"time", FormatTimeLeftText(static_cast<float>(seconds), true)}}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/production/LineFormulas.h"
 #include "game/production/Surroundings.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, 
     cardsBar.SetActive(open);
     cardsBar.SetValue(
         maxed ? 1 : static_cast<float>(standing.cards) / static_cast<float>(standing.cardsNeeded));
-    cardsText.SetText(maxed ? std::string(kind.maxText)
+    cardsText.SetText(maxed ? platform::Translate(kind.maxText)
                             : fmt::format("{} / {}", standing.cards, standing.cardsNeeded));
 }
 

@@ -1,7 +1,9 @@
 #include "game/rewards/LootCard.h"
 
 #include "engine/Numbers.h"
+#include "game/cards/CardTexts.h"
 #include "game/core/Cards.h"
+#include "game/core/LocalName.h"
 #include "game/core/ResourceRef.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/LootChestSeq.h"
@@ -21,7 +23,9 @@ constexpr int smokePuffs = 4;
 /// The name table has none for the upgrade cards.
 std::string NameOf(const std::string& rewardType) {
     const ResourceInfo* card = ResourceRef::FindBusinessResourceInfoByCatalog(rewardType);
-    return card && FindCard(rewardType) ? card->DisplayName : LootChest::GetRewardName(rewardType);
+    const CardInfo* info = FindCard(rewardType);
+    return card && info ? CardTexts::ShownName(*info, card->DisplayName)
+                        : LocalName(LootChest::GetRewardName(rewardType));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/rewards/RewardLook.h"
 
 #include "game/core/Cards.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/ResourceRef.h"
 #include "game/shell/ScriptLocalization.h"
@@ -63,7 +64,7 @@ std::string CardClassName(std::string_view rewardType) {
 
 std::string ChestName(std::string_view chestId) {
     const ResourceInfo* chest = ResourceRef::FindBusinessResourceInfoByCatalog(chestId);
-    return chest ? chest->DisplayName : "";
+    return chest ? LocalName(chest->DisplayName) : "";
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "game/cards/supermanagers/ManagerShopSection.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/PlayerSave.h"
 #include "game/rewards/ChestInfo.h"
@@ -67,7 +68,7 @@ void PawnShop::StockShelves() {
         const std::string size = cashBundles[i].size;
         stock(cashShelf, cashTiles, size + "Cash", shop::IconOf(shop::GetCashBundleId(1, size)),
               [this, i] { OnCashClick(i); })
-            .nameText.SetText(cashBundles[i].name);
+            .nameText.SetText(LocalName(cashBundles[i].name));
     }
     for (const char* id : shop::diamondPacks) {
         ShopTile& tile = stock(diamondShelf, diamondTiles, id,
@@ -105,7 +106,8 @@ void PawnShop::SetTimeTravels() {
         const TimeTravelStock& stock = engine::Find<Inventory>()->timeTravels.at(i);
         ShopTile& tile = *timeTravelTiles[i];
         tile.quantityText.SetText(fmt::format("x{}", stock.units));
-        tile.buyButton.SetText(stock.units > 0 ? "Use" : fmt::format("<sprite=1>{}", stock.price));
+        tile.buyButton.SetText(stock.units > 0 ? LocalName("Use")
+                                               : fmt::format("<sprite=1>{}", stock.price));
         tile.SetTrait("owned", engine::Trait(stock.units > 0));
         tile.loading.SetActive(false);
     }

@@ -5,6 +5,7 @@
 #include "game/cards/supermanagers/SuperManager.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -17,8 +18,10 @@ constexpr float lastGlance = 10.5F;
 constexpr float revealEnds = 11;
 
 constexpr float secondsPerRarity = 0.2F;
-constexpr std::array rarityTexts{"<color=#1fff3c>uncommon", "<color=#a62fff>epic",
-                                 "<color=#ffc600>legendary"};
+constexpr std::array<std::pair<const char*, const char*>, 3> rarityTexts{
+    {{"<color=#1fff3c>", "uncommon"},
+     {"<color=#a62fff>", "epic"},
+     {"<color=#ffc600>", "legendary"}}};
 
 /// The reel repeats Speed, Power and Magic, 300 apart.
 engine::Vec2 ReelStop(std::string_view type) {
@@ -107,7 +110,8 @@ void ManagerReveal::ShowResult() {
 
 void ManagerReveal::ShowRarity(int rarity) {
     rarityOnShow = rarity;
-    rarityText.SetText(rarityTexts.at(rarity));
+    const auto [colour, word] = rarityTexts.at(rarity);
+    rarityText.SetText(colour + platform::Translate(word));
 }
 
 void ManagerReveal::JumpNewManagerAnimation() {

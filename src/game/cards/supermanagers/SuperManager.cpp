@@ -8,6 +8,7 @@
 #include "game/core/ResourceRef.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/DiamondDisplay.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 
@@ -18,13 +19,14 @@ using ManagerRules::State;
 SuperManager::SuperManager(SuperManagerWindow& window, ManagerRules::Manager model, bool isMerger)
     : thisModel(std::move(model)), window(window), isMerger(isMerger) {
     Add<ui::Text>("title", thisModel->DisplayName);
-    Add<ui::Text>("rarityText", thisModel->Rarity);
+    Add<ui::Text>("rarityText", platform::Translate(thisModel->Rarity));
     Add<ui::Text>("effectText", fmt::format("x{}", thisModel->Multiplier));
     Add<ui::Image>("icon", Portrait(*thisModel));
     Add<ui::Image>("newMark").SetActive(thisModel->IsNew && !isMerger);
     SetTrait("rarity", thisModel->Rarity);
     SetTrait("type", thisModel->Type);
-    timeText.SetText(fmt::format("Time: {}m", thisModel->Time));
+    timeText.SetText(
+        platform::Translate("Manager Time", {{"minutes", std::to_string(thisModel->Time)}}));
 
     for (ui::Button* button : {&assignButton, &refreshButton, &mergeButton}) {
         button->SetActive(false);
@@ -54,11 +56,12 @@ void SuperManager::Refresh() {
     assignButton.SetActive(state == State::Ready);
     refreshButton.SetActive(state == State::Cooldown);
     if (state == State::Active) {
-        timeText.SetText("Remaining: " + TimeUntil(thisModel->EndTime));
+        timeText.SetText(
+            platform::Translate("Manager Remaining", {{"time", TimeUntil(thisModel->EndTime)}}));
     } else if (state == State::Cooldown) {
         RunCooldown();
     } else {
-        timeText.SetText(fmt::format("Effect: {} minutes", thisModel->Time));
+        timeText.SetText(platform::TranslateCount("Manager Effect", thisModel->Time));
     }
 
     engine::Node& list = state == State::Active ? window.assignedList : window.unassignedList;
@@ -68,7 +71,8 @@ void SuperManager::Refresh() {
 }
 
 void SuperManager::RunCooldown() {
-    timeText.SetText("Cooldown: " + TimeUntil(thisModel->CooldownEndTime));
+    timeText.SetText(
+        platform::Translate("Manager Cooldown", {{"time", TimeUntil(thisModel->CooldownEndTime)}}));
     curCost = ManagerRules::SkipPrice(
         (thisModel->CooldownEndTime - ManagerRules::Clock(*thisModel)).TotalSeconds());
     refreshButton.SetText(std::to_string(curCost));

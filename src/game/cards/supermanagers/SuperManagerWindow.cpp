@@ -8,6 +8,7 @@
 #include "game/core/TextCase.h"
 #include "game/production/InfoWindow.h"
 #include "game/shell/AudioPlayer.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,7 @@ void SuperManagerWindow::Start() {
 
 void SuperManagerWindow::Open(std::string line, const std::string& lineTitle) {
     lineName = std::move(line);
-    titleText.SetText(lineTitle + " Super Manager");
+    titleText.SetText(platform::Translate("Line Super Manager", {{"line", lineTitle}}));
     overrideConfirmation.SetEnabled(false);
     SetEnabled(true);
     FilterManagers(0);
@@ -173,7 +174,8 @@ void SuperManagerWindow::ShowWallet() {
 void SuperManagerWindow::SetPurchaseButton() {
     const int price = roster.PurchasePrice();
     purchaseButton.SetActive(roster.CanDraw());
-    purchaseButton.SetText("Purchase Manager <sprite=0>" + FormatNumber(price));
+    purchaseButton.SetText(
+        platform::Translate("Purchase Manager Price", {{"price", FormatNumber(price)}}));
     purchaseButton.SetInteractable(CanPay(price));
 }
 
@@ -207,8 +209,8 @@ void SuperManagerWindow::ShowSelection() {
     mergeModeButton.SetActive(std::ssize(roster.superManagersList) >= mergeCount);
     mergeModeButton.SetTrait("on", engine::Trait(mergeActive));
     mergeToast.SetActive(mergeActive);
-    mergeToast.SetText(fmt::format("Select {} managers to merge (same rarity)",
-                                   mergeCount - std::ssize(mergeManagerList)));
+    mergeToast.SetText(platform::TranslateCount(
+        "Merge Select", static_cast<double>(mergeCount - std::ssize(mergeManagerList))));
     for (SuperManager* tile : Tiles()) {
         tile->ShowMerge(mergeActive, std::ranges::count(mergeManagerList, tile->thisModel) > 0);
     }

@@ -2,6 +2,7 @@
 
 #include "game/core/MoneyFormat.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -9,16 +10,23 @@
 namespace game {
 namespace {
 
-std::string Counted(int count, std::string_view unit, std::string_view after) {
-    return count > 0 ? fmt::format("{} {}{}{}", count, unit, count > 1 ? "s" : "", after) : "";
+std::string Counted(std::int64_t count, std::string_view term, std::string_view after) {
+    return count > 0
+               ? platform::TranslateCount(term, static_cast<double>(count)) + std::string(after)
+               : "";
 }
 
 } // namespace
 
 std::string TimeGoneString(engine::TimeSpan span) {
-    const bool joined = span.Hours() > 0 && span.Minutes() > 0;
-    return Counted(span.Days(), "day", " ") + Counted(span.Hours(), "hour", " ") +
-           (joined ? "and " : "") + Counted(span.Minutes(), "minute", "");
+    const std::string days = Counted(span.Days(), "Gone Days", " ");
+    if (span.Hours() > 0 && span.Minutes() > 0) {
+        return days + platform::Translate("Gone And",
+                                          {{"first", Counted(span.Hours(), "Gone Hours", "")},
+                                           {"last", Counted(span.Minutes(), "Gone Minutes", "")}});
+    }
+    return days + Counted(span.Hours(), "Gone Hours", " ") +
+           Counted(span.Minutes(), "Gone Minutes", "");
 }
 
 WelcomeBack::WelcomeBack() : Window("core/WelcomeBack", ui::Layer::Popup) {
@@ -29,7 +37,11 @@ WelcomeBack::WelcomeBack() : Window("core/WelcomeBack", ui::Layer::Popup) {
 
 void WelcomeBack::OpenWelcomeBack(engine::TimeSpan gone, double workersPerSecond) {
     const double workers = std::floor(workersPerSecond * gone.TotalSeconds());
-    descriptionText.SetText("You've been gone for " + TimeGoneString(gone));
+    std::string time = TimeGoneString(gone);
+    if (time.ends_with(' ')) {
+        time.pop_back();
+    }
+    descriptionText.SetText(platform::Translate("Welcome Back Gone", {{"time", time}}));
     workersText.SetText("<sprite=8>" + MoneyFormat::FormatNumber(workers));
     SetEnabled(true);
 }

@@ -34,7 +34,8 @@ void FactoryLane::Init(const FactoryLaneSaveData* saved) {
         FindRow(factoryLaneUpgrades->LaneUnlockInfo, &FactoryLaneUnlockCost::ID, ID);
     SelectAGoodsTxt.SetText(ScriptLocalization::SELECT_GOODS());
     if (price) {
-        unlockButton.SetText(FactoryCommon::PriceCaption("UNLOCK", price->DiamondsCost));
+        unlockButton.SetText(
+            FactoryCommon::PriceCaption(ScriptLocalization::UNLOCK(), price->DiamondsCost));
     }
     if (saved ? saved->Unlock : price && price->DiamondsCost < 1) {
         SetStatus(FactoryLaneStatus::Unlocked);

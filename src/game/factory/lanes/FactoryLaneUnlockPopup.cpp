@@ -7,6 +7,7 @@
 #include "game/factory/FactoryTables.h"
 #include "game/factory/lanes/FactoryLane.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shell/ScriptLocalization.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ void FactoryLaneUnlockPopup::Show(FactoryLane& lane) {
     SetTrait("number", lane.ID + 1);
     NotEnoughDiamonds.SetActive(false);
     if (cost) {
-        ConfirmBtn.SetText(FactoryCommon::PriceCaption("UNLOCK", cost->DiamondsCost));
+        ConfirmBtn.SetText(
+            FactoryCommon::PriceCaption(ScriptLocalization::UNLOCK(), cost->DiamondsCost));
         FactoryCommon::SetAffordable(ConfirmBtn, FactoryCommon::Diamonds() >= cost->DiamondsCost);
     }
 }

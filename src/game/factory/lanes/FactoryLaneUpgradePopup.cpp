@@ -8,6 +8,8 @@
 #include "game/factory/FactoryTables.h"
 #include "game/factory/lanes/FactoryLane.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -23,12 +25,12 @@ struct Track {
 };
 
 const Track tracks[] = {
-    {"Speed", "SPEED UPGRADE", "icons/speed", "SPEED:<color=green> +", "SPEED: +",
+    {"Speed", "SPEED UPGRADE", "icons/speed", "Lane Speed Next", "Lane Speed Last",
      AudioPlayer::SpeedUpgradeFX},
-    {"Efficiency", "EFFICIENCY UPGRADE", "icons/wrench", "COST:<color=green> -", "COST: -",
+    {"Efficiency", "EFFICIENCY UPGRADE", "icons/wrench", "Lane Cost Next", "Lane Cost Last",
      AudioPlayer::PowerUpgradeFX},
-    {"Magic", "MAGIC UPGRADE", "icons/magic_chance", "Double Production: +<color=green>",
-     "Double Production: +", AudioPlayer::MagicUpgradeFX},
+    {"Magic", "MAGIC UPGRADE", "icons/magic_chance", "Lane Magic Next", "Lane Magic Last",
+     AudioPlayer::MagicUpgradeFX},
 };
 
 const Track& TrackOf(UpgradeType type) {
@@ -86,7 +88,8 @@ engine::Routine FactoryLaneUpgradePopup::ShowRoutine(FactoryLane* lane) {
     }
     if (Open()) {
         laneToUpgrade = lane;
-        Title.SetText(fmt::format("LANE {} UPGRADES", lane->ID + 1));
+        Title.SetText(
+            platform::Translate("Lane Upgrades Title", {{"lane", std::to_string(lane->ID + 1)}}));
         ShowChoice(std::nullopt, false);
     }
 }
@@ -115,13 +118,15 @@ void FactoryLaneUpgradePopup::OnUpgradeSelect(UpgradeType track) {
         return;
     }
     upgradeType = track;
-    Name.SetText(texts.title);
+    Name.SetText(platform::Translate(texts.title));
     Icon.SetSprite(texts.icon);
-    Levels.SetText(next ? fmt::format("LEVEL: {} <sprite=0> <color=green> {}", level, level + 1)
-                        : "MAX LEVEL");
-    Benefits.SetText((next ? texts.nextBenefit : texts.lastBenefit) +
-                     engine::ToText(shown->percent) + "%");
-    ConfirmBtn.SetText(FactoryCommon::PriceCaption("UPGRADE", shown->price));
+    Levels.SetText(
+        next ? platform::Translate("Factory Level Step", {{"from", std::to_string(level)},
+                                                          {"to", std::to_string(level + 1)}})
+             : platform::Translate("MAX LEVEL"));
+    Benefits.SetText(platform::Translate(next ? texts.nextBenefit : texts.lastBenefit,
+                                         {{"percent", engine::ToText(shown->percent)}}));
+    ConfirmBtn.SetText(FactoryCommon::PriceCaption(ScriptLocalization::UPGRADE(), shown->price));
     FactoryCommon::SetAffordable(ConfirmBtn, FactoryCommon::Diamonds() >= shown->price);
     ShowChoice(track, !next);
 }

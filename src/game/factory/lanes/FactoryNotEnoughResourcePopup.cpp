@@ -5,6 +5,7 @@
 #include "game/core/ResourceRef.h"
 #include "game/factory/lanes/LaneInputs.h"
 #include "game/factory/storage/FactoryStorage.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ bool FactoryNotEnoughResourcePopup::OpenAs(std::string_view title, ui::Text& sho
     if (!Open()) {
         return false;
     }
-    TitleTxt.SetText(title);
+    TitleTxt.SetText(platform::Translate(title));
     SpawnedItems.DestroyChildren();
     for (ui::Text* text : {&StorageExceedDescription, &NotEnoughResouceTxt}) {
         text->SetActive(text == &shown);
@@ -27,10 +28,10 @@ bool FactoryNotEnoughResourcePopup::OpenAs(std::string_view title, ui::Text& sho
 
 void FactoryNotEnoughResourcePopup::Show(const FactoryGoodsStorage& full) {
     if (OpenAs("Storage Capacity Exceeded", StorageExceedDescription)) {
-        StorageExceedDescription.SetText(
-            fmt::format("Storage capacity for {} exceeded({}/<color=red><size=120%>{}</size>"
-                        "</color>). Please upgrade factory storage to proceed.",
-                        full.Goods.Name, full.Inventory(), full.Capacity()));
+        StorageExceedDescription.SetText(platform::Translate(
+            "Storage Exceeded Text", {{"good", platform::Translate(full.Goods.Name)},
+                                      {"count", std::to_string(full.Inventory())},
+                                      {"capacity", std::to_string(full.Capacity())}}));
     }
 }
 
@@ -39,6 +40,7 @@ void FactoryNotEnoughResourcePopup::Show(const FactoryGoods& target,
     if (!OpenAs("Insufficient Resources", NotEnoughResouceTxt)) {
         return;
     }
+    NotEnoughResouceTxt.SetText(platform::Translate("More resources needed"));
     for (const ProductionCost& cost : costs) {
         if (LaneInputs::IsHeld(target, cost)) {
             continue;

@@ -21,7 +21,7 @@ private:
 
     ui::Text& TitleTxt = Add<ui::Text>("TitleTxt");
     ui::Text& StorageExceedDescription = Add<ui::Text>("StorageExceedDescription");
-    ui::Text& NotEnoughResouceTxt = Add<ui::Text>("NotEnoughResouceTxt", "More resources needed:");
+    ui::Text& NotEnoughResouceTxt = Add<ui::Text>("NotEnoughResouceTxt");
     engine::Node& SpawnedItems = Add("SpawnedItems");
     ui::Button& okButton = Add<ui::Button>("okButton");
 };

@@ -6,6 +6,7 @@
 #include "game/factory/lanes/FactoryLane.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,8 @@ void FactorySwapPopup::Show(FactoryLane& lane) {
         return;
     }
     TargetLane = &lane;
-    TitleText.SetText(fmt::format("SWAP PRODUCTION<br><size=60%>LANE {}</size>", lane.ID + 1));
+    TitleText.SetText(
+        platform::Translate("Swap Production Title", {{"lane", std::to_string(lane.ID + 1)}}));
     CurrentSelected = nullptr;
     GoodsSelectBtns.DestroyChildren();
     for (const bool available : {true, false}) {
@@ -44,7 +46,7 @@ void FactorySwapPopup::AddButton(const FactoryGoods& goods) {
     button.SetSprite(FactoryCommon::IconOf(goods.ID));
     button.SetText(
         IsAvailable(goods)
-            ? goods.Name
+            ? platform::Translate(goods.Name)
             : fmt::format("{} {}", ScriptLocalization::Available_on_level(), goods.UnlockLevel));
     button.SetTrait("locked", engine::Trait(!IsAvailable(goods)));
     button.Clicked.Subscribe(this, [this, &goods] {

@@ -4,6 +4,7 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/storage/FactoryStorage.h"
 #include "game/progression/research/ResearchController.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -18,10 +19,12 @@ std::string Row(std::string_view caption, std::string_view value) {
 void FactoryGoodsInfoPanel::SetInfo(FactoryGoodsStorage& storage,
                                     const std::vector<ProductionCost>& costs) {
     const FactoryGoods& goods = storage.Goods;
-    Name.SetText(goods.Name);
-    Time.SetText(Row("Time Required:", ResearchController::FormatTimeSpan(
-                                           engine::TimeSpan::FromSeconds(goods.TimeInSec))));
-    TypeTxt.SetText(Row("Type:", goods.IsRaw() ? "Raw Goods" : "Finished Goods"));
+    Name.SetText(platform::Translate(goods.Name));
+    Time.SetText(
+        Row(platform::Translate("Goods Time Required"),
+            ResearchController::FormatTimeSpan(engine::TimeSpan::FromSeconds(goods.TimeInSec))));
+    TypeTxt.SetText(Row(platform::Translate("Goods Type"),
+                        platform::Translate(goods.IsRaw() ? "Raw Goods" : "Finished Goods")));
     GoodsIcon.SetSprite(FactoryCommon::IconOf(goods.ID));
 
     if (followed) {
@@ -35,8 +38,9 @@ void FactoryGoodsInfoPanel::SetInfo(FactoryGoodsStorage& storage,
     SpawnedCosts.DestroyChildren();
     for (const ProductionCost& cost : costs) {
         const std::string icon = FactoryCommon::InlineIconOf(cost.ID);
-        SpawnedCosts.Add<ui::Text>(cost.Name, (icon.empty() ? cost.Name : icon) + "x" +
-                                                  MoneyFormat::FormatNumber(cost.Amount()));
+        SpawnedCosts.Add<ui::Text>(cost.Name,
+                                   (icon.empty() ? platform::Translate(cost.Name) : icon) + "x" +
+                                       MoneyFormat::FormatNumber(cost.Amount()));
     }
 }
 

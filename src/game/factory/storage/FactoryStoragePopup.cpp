@@ -7,6 +7,8 @@
 #include "game/factory/FactoryTables.h"
 #include "game/factory/storage/FactoryGoodsInfoPanel.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -56,12 +58,14 @@ void FactoryStorageUpgradePopup::Show() {
     ConfirmBtn.SetInteractable(nextLv != nullptr);
     if (nextLv) {
         Lvs.SetText(
-            fmt::format("LEVEL: {} <sprite=0> <color=green>{}", storage.Level(), nextLv->Level));
-        ConfirmBtn.SetText(FactoryCommon::PriceCaption("UPGRADE", nextLv->DiamondsCost));
+            platform::Translate("Factory Level Step", {{"from", std::to_string(storage.Level())},
+                                                       {"to", std::to_string(nextLv->Level)}}));
+        ConfirmBtn.SetText(
+            FactoryCommon::PriceCaption(ScriptLocalization::UPGRADE(), nextLv->DiamondsCost));
         FactoryCommon::SetAffordable(ConfirmBtn, FactoryCommon::Diamonds() >= nextLv->DiamondsCost);
     } else {
-        Lvs.SetText("MAX LEVEL");
-        ConfirmBtn.SetText("MAX LEVEL");
+        Lvs.SetText(platform::Translate("MAX LEVEL"));
+        ConfirmBtn.SetText(platform::Translate("MAX LEVEL"));
     }
     SpawnPanels.DestroyChildren();
     if (const FactoryStorageUpgrade* shown = nextLv ? nextLv : storage.LevelRow()) {
@@ -78,10 +82,11 @@ void FactoryStorageUpgradePopup::AddPanel(const GoodsStorageUpgrade& upgrade) {
     }
     engine::Node& panel = SpawnPanels.Add(stock->Goods.CatalogID);
     panel.Add<ui::Image>("GoodsIcon", FactoryCommon::IconOf(upgrade.ID));
-    panel.Add<ui::Text>("GoodsName", stock->Goods.Name);
+    panel.Add<ui::Text>("GoodsName", platform::Translate(stock->Goods.Name));
     panel.Add<ui::Text>("StorageStatus", stock->StatusText());
     const std::string gain =
-        fmt::format("STORAGE: {} <sprite=0> <color=green>{}", stock->Capacity(), upgrade.Capacity);
+        platform::Translate("Storage Step", {{"from", std::to_string(stock->Capacity())},
+                                             {"to", std::to_string(upgrade.Capacity)}});
     panel.Add<ui::Text>("StorageUpgradeInfo", gain).SetSpriteSheet("levels");
 }
 

@@ -7,6 +7,7 @@
 #include "game/factory/storage/FactoryStorage.h"
 #include "game/factory/trains/TrainDoor.h"
 #include "game/factory/trains/TrainPayment.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -52,9 +53,8 @@ void TrainGoodsPurchasePopup::SetPurchaseAmount() {
     }
     const int price = Missing() * UnitPrice;
     const bool affordable = FactoryCommon::Diamonds() >= price;
-    Description.SetText(
-        fmt::format("You need {} extra {} to load this train.<br><br>Purchase the goods now?",
-                    Missing(), TargetStorage->Goods.Name));
+    Description.SetText(platform::TranslateCount(
+        "Depot Buy Goods", Missing(), {{"good", platform::Translate(TargetStorage->Goods.Name)}}));
     ConfirmBtn.SetText(fmt::format("<sprite=1>{}{}", affordable ? "" : "<color=red>", price));
     FactoryCommon::SetAffordable(ConfirmBtn, affordable);
 }

@@ -5,6 +5,7 @@
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
 #include "game/factory/trains/TrainTables.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ void TrainLane::ShowReturnTime() {
 
 void TrainLane::SetInstantReturnButton() {
     const bool affordable = FactoryCommon::Diamonds() >= InstantReturnCost;
-    const std::string caption = FactoryCommon::PriceCaption("INSTANT", InstantReturnCost);
+    const std::string caption =
+        FactoryCommon::PriceCaption(platform::Translate("INSTANT"), InstantReturnCost);
     TrainReturningInstantBtn.SetText(affordable ? caption : "<color=red>" + caption + "</color>");
     FactoryCommon::SetAffordable(TrainReturningInstantBtn, affordable);
 }

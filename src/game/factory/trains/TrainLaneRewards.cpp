@@ -10,6 +10,8 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/CashDisplay.h"
 #include "game/shell/DiamondDisplay.h"
+#include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -63,9 +65,11 @@ void TrainLane::ShowRewardTiles() {
         tile.SetReward(RewardID, isChest ? std::nullopt : std::optional(RewardQuantity));
     }
     const std::string place = "<color=#ffd040>" + Destination->Name + "</color>";
-    TrainSentTimeTxt.SetText(hasArrived ? "Train has arrived " + place : "");
-    TrainSentMsgTxt.SetText(hasArrived ? "Reward ready to be collected"
-                                       : "Until Arrival in " + place);
+    TrainSentTimeTxt.SetText(hasArrived ? platform::Translate("Depot Arrived", {{"place", place}})
+                                        : "");
+    TrainSentMsgTxt.SetText(hasArrived
+                                ? ScriptLocalization::Reward_ready_to_be_collected()
+                                : platform::Translate("Depot Until Arrival", {{"place", place}}));
 }
 
 void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {

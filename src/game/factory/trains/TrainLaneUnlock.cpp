@@ -4,6 +4,7 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainLane.h"
 #include "game/factory/trains/TrainTables.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -37,15 +38,16 @@ void TrainLane::SetLockedState() {
     const TrainUnlockCost* price = IsChainUpgradeLane() ? nullptr : PriceOf(ID);
     UnlockBtn.SetActive(price != nullptr);
     if (IsChainUpgradeLane()) {
-        UnlcokRequirementTxt.SetText("Upgrade Train depot to unlock");
+        UnlcokRequirementTxt.SetText(platform::Translate("Depot Lane Locked"));
     }
     if (!price) {
         return;
     }
     const std::string icon = FactoryCommon::InlineIconOf(price->ID);
     const auto* row = FindRow(ResourceRef::Instance().Resources, &ResourceInfo::ID, price->ID);
-    UnlcokRequirementTxt.SetText("Collect required " +
-                                 (icon.empty() && row ? LowerCase(row->DisplayName) : icon));
+    UnlcokRequirementTxt.SetText(platform::Translate(
+        "Depot Collect Required",
+        {{"resource", icon.empty() && row ? platform::Translate(row->DisplayName) : icon}}));
     UnlockBtn.SetText("");
     CheckUnlockBtn();
     CheckUnlockBtnStatus = Every(1, [this] { CheckUnlockBtn(); });

@@ -5,6 +5,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/core/ResourceRef.h"
 #include "game/shell/AudioPlayer.h"
 
@@ -69,7 +70,7 @@ void MagnorAchievement::ChooseGoal() {
     RewardIcon.SetSprite(ResourceRef::IconOf(CurrentReward.rewardType));
     RewardQuantityext.SetText("x" + CurrentReward.quantity);
     const auto* item = PlayFabController::PFC->FindCatalogItem(CurrentReward.rewardType);
-    RewardTitleText.SetText(item ? item->displayName : "");
+    RewardTitleText.SetText(LocalName(item ? item->displayName : ""));
     ShowProgress();
 }
 

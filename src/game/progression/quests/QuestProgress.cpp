@@ -10,6 +10,7 @@
 #include "game/progression/quests/QuestCounters.h"
 #include "game/progression/quests/QuestHandler.h"
 #include "game/progression/quests/QuestStates.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -92,7 +93,7 @@ void Quest::FollowLine() {
     if (quest.Type == "Automate") {
         trueGoal = 1;
         measure = [&state] { return state.Automated.Get(); };
-        questProgressText.SetText("Purchase Manager");
+        questProgressText.SetText(platform::Translate("Purchase Manager"));
         state.IsAutomated.Subscribe(this, &Quest::UpdateProgress);
     } else if (quest.Type == "Own" || quest.Type == "Unlock") {
         goalText = MoneyFormat::FormatNumber(trueGoal);

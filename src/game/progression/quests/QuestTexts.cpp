@@ -2,6 +2,7 @@
 
 #include "game/core/ResourceRef.h"
 #include "game/production/LineNames.h"
+#include "game/progression/quests/QuestStates.h"
 #include "game/rewards/ChestRecords.h"
 #include "platform/Localization.h"
 
@@ -10,55 +11,57 @@ namespace {
 
 using MagnorClasses::QuestData;
 
-/// A text is a pattern in which "{term}" is translated, "#" is the goal and "@" the line's name.
+/// Each text is a term with the placeholders {line}, {resource} and {goal}; the goal's text counts.
 struct QuestKind {
     std::string_view type;
     /// Empty for any production line.
     std::string_view target;
     std::string_view picture;
-    std::string_view shortText;
-    std::string_view fullText;
-    std::string_view longText;
+    std::string_view shortTerm;
+    std::string_view goalTerm;
+    std::string_view longTerm;
+    /// The term that fills {resource}.
+    std::string_view resource = "";
 };
 
 constexpr QuestKind kinds[] = {
-    {"Own", "", "", "{Own} @", "{Own} # @", "{OwnLongQuestDescription} @"},
-    {"Automate", "", "", "{Automate} @", "{Automate} @", "{AutomateQuestDescription}"},
-    {"Unlock", "", "", "{Unlock} @", "{Unlock} @", "{UnlockLineQuestDescription}"},
-    {"Collect", "Buds", "resources/buds", "{Produce} {Buds}", "{Produce} # {Buds}",
-     "{ProduceResourceQuestLongDescription1} {Buds}. {ProduceResourceQuestLongDescription2}"},
-    {"Collect", "Extracts", "resources/extracts", "{Produce} {Extracts}", "{Produce} # {Extracts}",
-     "{ProduceResourceQuestLongDescription1} {Extracts}. {ProduceResourceQuestLongDescription2}"},
-    {"Collect", "Munchies", "resources/munchies", "{Produce} {Munchies}", "{Produce} # {Munchies}",
-     "{ProduceResourceQuestLongDescription1} {Munchies}. {ProduceResourceQuestLongDescription2}"},
-    {"Unlock", "Extracts", "buildings/laboratory", "{Unlock the} {Laboratory}",
-     "{Unlock the} {Laboratory}", "{UnlockLabQuestDescription}"},
-    {"Unlock", "Munchies", "buildings/bakery", "{Unlock the} {Bakery}", "{Unlock the} {Bakery}",
-     "{UnlockBakeryQuestDescription}"},
-    {"Collect", "Upgrades", "icons/arrow_up", "{Complete} {Upgrades}", "{Complete} # {Upgrades}",
-     "{CompleteUpgradesQuestDescription}"},
-    {"Collect", "Puffs", "characters/puff", "{Catch Puff}", "{Catch Puff} # {Times}",
-     "{CatchPuffQuestDescription}"},
-    {"Collect", "Cash", "resources/cash", "{Earn} {Cash}", "{Earn} # {Cash}",
-     "{EarnCashQuestDescription}"},
-    {"Unlock", "TrainOne", "buildings/depot", "{Unlock Station One}", "{Unlock Station One}",
-     "{UnlockStationOneQuestDescription}"},
-    {"Unlock", "TrainTwo", "buildings/depot", "{Unlock Station Two}", "{Unlock Station Two}",
-     "{UnlockStationTwoQuestDescription}"},
-    {"Own", "Investments", "icons/investments", "{Own} {Investments}", "{Own} # {Investments}",
-     "{OwnInvestmentsQuestDescription}"},
-    {"Collect", "Cards", "icons/cards", "{Earn Upgrade Cards}", "{Earn} # {Upgrade Cards}",
-     "{EarnUpgradeCardsQuestDescription}"},
-    {"Collect", "FactoryGoods", "buildings/factory", "{Produces Factory Goods}",
-     "{Produce} # {Factory Goods}", "{QuestDescriptionProduceFactoryGoods}"},
-    {"Invested", "Workers", "resources/workers", "{Place} {Workers}", "{Place} # {Workers}",
-     "{QuestDescriptionPlaceWorkers}"},
-    {"Collect", "Investments", "icons/investments", "{Collect} {Investments}",
-     "{Collect} # {Investments}", "{QuestDescriptionCollectInvestments}"},
-    {"Collect", "Shipments", "trains/crate", "{Complete} {Train Shipments}",
-     "{Complete} # {Train Shipments}", "{CompleteShipmentsQuestDescription}"},
-    {"Invested", "Cash", "resources/cash", "{Invest} {Cash}", "{Invest} # {Cash}",
-     "{QuestDescriptionInvestCash}"},
+    {"Own", "", "", "Quest Own", "Quest Own Goal", "Quest Own Long"},
+    {"Automate", "", "", "Quest Automate", "Quest Automate", "AutomateQuestDescription"},
+    {"Unlock", "", "", "Quest Unlock", "Quest Unlock", "UnlockLineQuestDescription"},
+    {"Collect", "Buds", "resources/buds", "Quest Produce", "Quest Produce Goal",
+     "Quest Produce Long", "Buds"},
+    {"Collect", "Extracts", "resources/extracts", "Quest Produce", "Quest Produce Goal",
+     "Quest Produce Long", "Extracts"},
+    {"Collect", "Munchies", "resources/munchies", "Quest Produce", "Quest Produce Goal",
+     "Quest Produce Long", "Munchies"},
+    {"Unlock", "Extracts", "buildings/laboratory", "Quest Unlock Laboratory",
+     "Quest Unlock Laboratory", "UnlockLabQuestDescription"},
+    {"Unlock", "Munchies", "buildings/bakery", "Quest Unlock Bakery", "Quest Unlock Bakery",
+     "UnlockBakeryQuestDescription"},
+    {"Collect", "Upgrades", "icons/arrow_up", "Quest Upgrades", "Quest Upgrades Goal",
+     "CompleteUpgradesQuestDescription"},
+    {"Collect", "Puffs", "characters/puff", "Catch Puff", "Quest Puff Goal",
+     "CatchPuffQuestDescription"},
+    {"Collect", "Cash", "resources/cash", "Quest Cash", "Quest Cash Goal",
+     "EarnCashQuestDescription"},
+    {"Unlock", "TrainOne", "buildings/depot", "Unlock Station One", "Unlock Station One",
+     "UnlockStationOneQuestDescription"},
+    {"Unlock", "TrainTwo", "buildings/depot", "Unlock Station Two", "Unlock Station Two",
+     "UnlockStationTwoQuestDescription"},
+    {"Own", "Investments", "icons/investments", "Quest Investments", "Quest Investments Goal",
+     "OwnInvestmentsQuestDescription"},
+    {"Collect", "Cards", "icons/cards", "Earn Upgrade Cards", "Quest Cards Goal",
+     "EarnUpgradeCardsQuestDescription"},
+    {"Collect", "FactoryGoods", "buildings/factory", "Produces Factory Goods", "Quest Goods Goal",
+     "QuestDescriptionProduceFactoryGoods"},
+    {"Invested", "Workers", "resources/workers", "Quest Workers", "Quest Workers Goal",
+     "QuestDescriptionPlaceWorkers"},
+    {"Collect", "Investments", "icons/investments", "Quest Collect Investments",
+     "Quest Collect Investments Goal", "QuestDescriptionCollectInvestments"},
+    {"Collect", "Shipments", "trains/crate", "Quest Shipments", "Quest Shipments Goal",
+     "CompleteShipmentsQuestDescription"},
+    {"Invested", "Cash", "resources/cash", "Quest Invest Cash", "Quest Invest Cash Goal",
+     "QuestDescriptionInvestCash"},
 };
 
 const QuestKind* KindOf(const QuestData& quest) {
@@ -69,22 +72,19 @@ const QuestKind* KindOf(const QuestData& quest) {
     return found == std::end(kinds) ? nullptr : found;
 }
 
-std::string Expand(std::string_view pattern, const QuestData& quest) {
-    std::string text;
-    for (size_t at = 0; at < pattern.size(); ++at) {
-        if (pattern[at] == '{') {
-            const size_t end = pattern.find('}', at);
-            text += platform::Translate(pattern.substr(at + 1, end - at - 1));
-            at = end;
-        } else if (pattern[at] == '#') {
-            text += quest.Goal;
-        } else if (pattern[at] == '@') {
-            text += LocalLineName(quest.Target);
-        } else {
-            text += pattern[at];
-        }
-    }
-    return text;
+/// A goal in whole numbers is grouped the language's way; one with a scale keeps its short form.
+std::string GoalText(const std::string& goal) {
+    const bool whole =
+        !goal.empty() && std::ranges::all_of(goal, [](char c) { return c >= '0' && c <= '9'; });
+    return whole ? platform::GroupedNumber(ParseQuestGoal(goal)) : goal;
+}
+
+std::string Expand(std::string_view term, const QuestKind& kind, const QuestData& quest) {
+    const std::string line = kind.target.empty() ? LocalLineName(quest.Target) : "";
+    const std::string resource = kind.resource.empty() ? "" : platform::Translate(kind.resource);
+    return platform::TranslateCount(
+        term, ParseQuestGoal(quest.Goal),
+        {{"line", line}, {"resource", resource}, {"goal", GoalText(quest.Goal)}});
 }
 
 } // namespace
@@ -94,8 +94,8 @@ QuestTexts DescribeQuest(const QuestData& quest) {
     if (!kind) {
         return {};
     }
-    return {Expand(kind->shortText, quest), Expand(kind->fullText, quest),
-            Expand(kind->longText, quest)};
+    return {Expand(kind->shortTerm, *kind, quest), Expand(kind->goalTerm, *kind, quest),
+            Expand(kind->longTerm, *kind, quest)};
 }
 
 bool QuestHasTexts(const QuestData& quest) {

@@ -4,12 +4,14 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/Cards.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/rewards/ChestInfo.h"
 #include "game/rewards/ChestRecords.h"
 #include "game/rewards/RewardLook.h"
 #include "game/rewards/tiles/CloudCardReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -25,14 +27,14 @@ CloudReward& AddLoginRewardTile(engine::Node& list, const MagnorClasses::DailyLo
     tile.Set(reward.ItemName, reward.Quantity, reward.Rarity);
     if (const auto* item = PlayFabController::PFC->FindCatalogItem(reward.ItemName);
         item && !isCard) {
-        tile.rewardName = item->displayName;
+        tile.rewardName = LocalName(item->displayName);
     }
     return tile;
 }
 
 LoginItem::LoginItem(int day) : DayNumber(day) {
     SetView("rewards/daily/LoginItem");
-    dayText.SetText(ScriptLocalization::Day() + " " + std::to_string(day));
+    dayText.SetText(platform::Translate("Day Number", {{"day", std::to_string(day)}}));
     ClaimButton.Clicked.Subscribe(this, &LoginItem::OnRewardClaim);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
+#include "game/core/LocalName.h"
 #include "game/production/Business.h"
 #include "game/production/BusinessHandler.h"
 #include "game/production/WorkerDisplay.h"
@@ -236,7 +237,7 @@ void EngagementReward::AddTile(const std::string& rarity, engine::Vec2 place) {
     auto& tile = puffRewardPanel.Add<EngageReward>("PuffDrop");
     tile.Set(drop.rewardType, engine::RoundHalfEven(engine::ParseDouble(drop.quantity).value_or(0)),
              rarity);
-    tile.rewardName = LootChest::GetRewardName(drop.rewardType);
+    tile.rewardName = LocalName(LootChest::GetRewardName(drop.rewardType));
     tile.SetTrait("glows", engine::Trait(true));
     tile.SetOffset(place);
 }

@@ -5,6 +5,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/RewardLook.h"
@@ -30,7 +31,7 @@ void PuffVideoOffer::PresentVideoAd(const std::string& rewardType, double quanti
     rewardPanel.DestroyChildren();
     auto& preview = rewardPanel.Add<EngageReward>("preview");
     preview.Set(rewardType, engine::RoundHalfEven(quantity), "epic");
-    preview.rewardName = LootChest::GetRewardName(rewardType);
+    preview.rewardName = LocalName(LootChest::GetRewardName(rewardType));
     preview.button.SetInteractable(false);
     ShowOwned(rewardType);
 

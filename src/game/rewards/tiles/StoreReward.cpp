@@ -1,6 +1,7 @@
 #include "game/rewards/tiles/StoreReward.h"
 
 #include "game/backend/PlayFabController.h"
+#include "game/core/LocalName.h"
 #include "game/core/ResourceRef.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/OwedRewards.h"
@@ -29,7 +30,7 @@ std::string StoreName(const std::string& rewardType) {
     }
     // The currencies are no catalog items.
     const platform::CatalogItem* item = PlayFabController::PFC->FindCatalogItem(rewardType);
-    return item ? item->displayName : LootChest::GetRewardName(rewardType);
+    return LocalName(item ? item->displayName : LootChest::GetRewardName(rewardType));
 }
 
 /// Uses up a chest of the inventory if there is one. Either way it is kept until it opens.
@@ -53,7 +54,7 @@ void StoreReward::Start() {
     for (const DiamondLook& look : diamondLooks) {
         if (rewardType == "diamonds" && quantity >= look.from) {
             rewardIcon.SetSprite(ResourceRef::IconOf(look.icon));
-            rewardName = look.name;
+            rewardName = LocalName(look.name);
         }
     }
     if (rewardType == "diamonds" || rewardType == "cash") {

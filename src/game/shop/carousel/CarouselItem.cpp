@@ -1,6 +1,9 @@
 #include "game/shop/carousel/CarouselItem.h"
 
 #include "game/backend/PlayFabController.h"
+#include "game/cards/CardTexts.h"
+#include "game/core/Cards.h"
+#include "game/core/LocalName.h"
 #include "game/factory/FactoryTables.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/RewardLook.h"
@@ -31,7 +34,7 @@ CarouselItem::CarouselItem(CarouselHandler& carousel, CarouselItemModel model)
     itemDisplayName = item ? item->displayName : LootChest::GetRewardName(id);
     for (const auto& [timeTravel, name] : timeTravelNames) {
         if (id == timeTravel) {
-            nameText.SetText(name);
+            nameText.SetText(LocalName(name));
         }
     }
     icon.SetSprite(shop::IconOf(id));
@@ -75,13 +78,15 @@ void CarouselItem::OnClick() {
         return;
     }
     // The strip may turn over while the confirmation is open.
-    engine::Find<PawnShop>()->AskToBuy({thisModel.itemId, thisModel.price, itemDisplayName,
-                                        quantityText.GetText(), icon.Sprite(),
-                                        [tile = engine::Handle<CarouselItem>(this)] {
-                                            if (tile) {
-                                                tile->carousel.PurchaseCarouselItem(*tile);
-                                            }
-                                        }});
+    const CardInfo* card = FindCard(thisModel.itemId);
+    engine::Find<PawnShop>()->AskToBuy(
+        {thisModel.itemId, thisModel.price,
+         card ? CardTexts::ShownName(*card, itemDisplayName) : LocalName(itemDisplayName),
+         quantityText.GetText(), icon.Sprite(), [tile = engine::Handle<CarouselItem>(this)] {
+             if (tile) {
+                 tile->carousel.PurchaseCarouselItem(*tile);
+             }
+         }});
 }
 
 } // namespace game

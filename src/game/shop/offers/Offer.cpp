@@ -5,6 +5,7 @@
 #include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/LocalName.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/RewardLook.h"
 #include "game/rewards/tiles/PurchaseReward.h"
@@ -12,6 +13,7 @@
 #include "game/shop/ShopRules.h"
 #include "game/shop/offers/OfferContents.h"
 #include "game/shop/offers/TaggedOffers.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -26,10 +28,11 @@ void Offer::Start() {
     const std::string& tier = terms.lowHigh;
     const bool showsValue = tier.starts_with("other");
     SetTrait("high", engine::Trait(tier != "low" && (terms.isLastChance || tier != "other2")));
-    OfferTitle.SetText(terms.thisCatalogItem.displayName);
+    OfferTitle.SetText(LocalName(terms.thisCatalogItem.displayName));
     ValueText.SetActive(showsValue);
-    ValueText.SetText(shop::DiamondPrice(engine::ParseInt(terms.value).value_or(0)) + " Value");
-    TimeLeftText.SetText(terms.isLastChance ? "Last Chance!" : "");
+    ValueText.SetText(platform::Translate(
+        "Offer Value", {{"price", shop::DiamondPrice(engine::ParseInt(terms.value).value_or(0))}}));
+    TimeLeftText.SetText(terms.isLastChance ? platform::Translate("Last Chance!") : "");
     Chests.SetActive(!showsValue);
     rewardsList = BuildRewardsList(terms.thisCatalogItem, tier);
     InstantiateRewards();
@@ -52,7 +55,7 @@ void Offer::InstantiateRewards() {
         }
         auto& tile = items.Add<PurchaseReward>("Reward " + line.rewardType);
         tile.Set(line.rewardType, engine::ParseDouble(line.quantity).value_or(0), line.rarity);
-        tile.rewardName = LootChest::GetRewardName(line.rewardType);
+        tile.rewardName = LocalName(LootChest::GetRewardName(line.rewardType));
         // A tap would hand over what has not been paid for.
         tile.button.SetInteractable(false);
     }

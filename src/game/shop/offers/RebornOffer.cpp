@@ -4,11 +4,13 @@
 #include "engine/World.h"
 #include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/rewards/ChestInfo.h"
 #include "game/rewards/RewardLook.h"
 #include "game/rewards/tiles/StoreReward.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shop/IAPManager.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -35,7 +37,7 @@ void RebornOffer::Start() {
         OfferState.IsExpired = true;
     }
     if (isLastChance) {
-        TimeLeftText.SetText("LAST CHANCE!");
+        TimeLeftText.SetText(platform::Translate("LAST CHANCE!"));
     } else if (OfferState.IsExpired) {
         Destroy();
         return;
@@ -64,8 +66,8 @@ void RebornOffer::Update() {
 
 void RebornOffer::SetOffer() {
     SetTrait("high", engine::Trait(Offer.Type == "High"));
-    OfferTitle.SetText(Offer.DisplayName);
-    ValueText.SetText("+" + Offer.ValueTag + " " + ScriptLocalization::value());
+    OfferTitle.SetText(LocalName(Offer.DisplayName));
+    ValueText.SetText(platform::Translate("Offer Value Tag", {{"value", Offer.ValueTag}}));
     Chests.SetActive(Offer.ContainsChest);
     if (Offer.ContainsChest) {
         Chests.SetSprite(RewardIcon(Offer.ChestType, ""));

@@ -1,0 +1,11 @@
+#include "game/core/LocalName.h"
+
+#include "platform/Localization.h"
+
+namespace game {
+
+std::string LocalName(std::string_view name) {
+    return name.empty() ? std::string() : platform::Translate(name);
+}
+
+} // namespace game
