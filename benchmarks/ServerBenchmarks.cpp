@@ -263,15 +263,27 @@ void ServiceCallsInProcess(benchmark::State& state) {
             .body)["session"];
     const std::string check =
         Json{{"name", "CheckCarousel"}, {"argument", {{"wasPurchased", false}}}}.dump();
-    const platform::BackendRequest request =
-        state.range(0) == 0 ? platform::BackendRequest{"GetTime", session, "{}"}
-                            : platform::BackendRequest{"ExecuteFunction", session, check};
+    // An auto-save of about 40 KB, as the game writes at level 20.
+    Json save = Json::object();
+    for (int document = 0; document < 5; ++document) {
+        Json fields = {{"PlayerLevel", 20}};
+        for (int field = 0; field < 400; ++field) {
+            fields[fmt::format("Line{}", field)] = {{"Units", 1e9 + field}, {"Tier", field % 8}};
+        }
+        save[document == 0 ? "PlayerSave" : fmt::format("Document{}", document)] = fields.dump();
+    }
+    const std::string saving = Json{{"data", save}}.dump();
+    const platform::BackendRequest requests[] = {{"GetTime", session, "{}"},
+                                                 {"ExecuteFunction", session, check},
+                                                 {"UpdatePlayerData", session, saving}};
+    const platform::BackendRequest& request = requests[state.range(0)];
+    state.counters["request_bytes"] = static_cast<double>(request.body.size());
     for ([[maybe_unused]] auto call : state) {
         benchmark::DoNotOptimize(service.Handle(request));
     }
 }
 
-BENCHMARK(ServiceCallsInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ServiceCallsInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheapestCallAgainstBareServer)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(CheapFunctionAgainstCheapestCall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(OthersUnderAttack)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -76,40 +76,41 @@ std::string Service::Answer(const platform::BackendRequest& request) {
         return engine::DumpJson(result);
     }
 
-    std::unique_lock lock(mutex);
-    const std::shared_ptr<const Content> current = content.load();
-    storage.Transact([&] {
-        AnonymousCall anonymous{Arguments(body), *current,        now,         random,  options,
-                                storage,         request.address, newAccounts, sessions};
-        if (const auto* handler = std::get_if<AnonymousHandler>(&endpoint->handler)) {
-            result = (*handler)(anonymous);
-            return;
-        }
-        std::optional<PlayerKey> key = sessions.Find(session, now);
-        const bool cached = key.has_value();
-        if (!cached) {
-            key = storage.PlayerOfSession(session, now.AddHours(-sessionLifetimeHours));
-            if (!key) {
-                throw Refusal("NotAuthenticated",
-                              "The call needs a session; log in first, or again after a day away",
-                              401);
+    calls.Run([&] {
+        const std::scoped_lock lock(mutex);
+        const std::shared_ptr<const Content> current = content.load();
+        storage.Transact([&] {
+            AnonymousCall anonymous{Arguments(body), *current,        now,         random,  options,
+                                    storage,         request.address, newAccounts, sessions};
+            if (const auto* handler = std::get_if<AnonymousHandler>(&endpoint->handler)) {
+                result = (*handler)(anonymous);
+                return;
             }
-            storage.TouchSession(session, now, now.AddSeconds(-SessionCache::trustedSeconds));
-        }
-        Player player(storage, *current, *key, now, &documents);
-        RequireNotBanned(player);
-        if (!cached) {
-            sessions.Remember(session, *key, now);
-        }
-        if (contentHandler) {
-            ContentCall call{Arguments(body), *current, now};
-            result = (*contentHandler)(call);
-            return;
-        }
-        Call call{anonymous, player};
-        result = std::get<Handler>(endpoint->handler)(call);
+            std::optional<PlayerKey> key = sessions.Find(session, now);
+            const bool cached = key.has_value();
+            if (!cached) {
+                key = storage.PlayerOfSession(session, now.AddHours(-sessionLifetimeHours));
+                if (!key) {
+                    throw Refusal(
+                        "NotAuthenticated",
+                        "The call needs a session; log in first, or again after a day away", 401);
+                }
+                storage.TouchSession(session, now, now.AddSeconds(-SessionCache::trustedSeconds));
+            }
+            Player player(storage, *current, *key, now, &documents);
+            RequireNotBanned(player);
+            if (!cached) {
+                sessions.Remember(session, *key, now);
+            }
+            if (contentHandler) {
+                ContentCall call{Arguments(body), *current, now};
+                result = (*contentHandler)(call);
+                return;
+            }
+            Call call{anonymous, player};
+            result = std::get<Handler>(endpoint->handler)(call);
+        });
     });
-    lock.unlock();
     return result.is_null() ? "{}" : engine::DumpJson(result);
 }
 

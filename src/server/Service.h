@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "platform/backend/BackendTransport.h"
 #include "server/AccountLimit.h"
+#include "server/CallQueue.h"
 #include "server/Content.h"
 #include "server/DocumentCache.h"
 #include "server/OpenError.h"
@@ -57,6 +58,7 @@ private:
     SessionCache sessions;
     DocumentCache documents;
     ServiceLock mutex;
+    CallQueue calls;
 };
 
 } // namespace server
