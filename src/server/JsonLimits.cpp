@@ -1,5 +1,9 @@
 #include "server/JsonLimits.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 namespace server {
 
 namespace {
@@ -9,59 +13,354 @@ using engine::Json;
 constexpr int deepestNesting = 32;
 constexpr int mostMembers = 10'000;
 
-/// Builds the document as the library's own parser does, and stops at the first limit.
-class LimitedBuilder {
+/// Thrown to stop at the first fault of the text.
+struct Malformed {};
+
+/// Reads JSON as the library's parser does, to the same values, at a fraction of its cost per
+/// character: a save arrives as texts of escaped JSON, tens of kilobytes each. Limits are checked
+/// as it goes.
+class Parser {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    explicit Parser(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
 
-    explicit LimitedBuilder(Json& result) : builder(result, false) {}
-
-    bool null() { return builder.null(); }
-    bool boolean(bool value) { return builder.boolean(value); }
-    bool number_integer(number_integer_t value) { return builder.number_integer(value); }
-    bool number_unsigned(number_unsigned_t value) { return builder.number_unsigned(value); }
-    bool number_float(number_float_t value, const string_t& text) {
-        return builder.number_float(value, text);
-    }
-    bool string(string_t& value) { return builder.string(value); }
-    bool binary(binary_t& value) { return builder.binary(value); }
-    bool start_object(std::size_t size) { return Enter() && builder.start_object(size); }
-    bool key(string_t& name) {
-        if (++members > mostMembers) {
-            excess = "has too many members";
-            return false;
+    Json Document() {
+        Json value = Value();
+        SkipSpace();
+        if (at != end) {
+            throw Malformed{};
         }
-        return builder.key(name);
-    }
-    bool end_object() {
-        --depth;
-        return builder.end_object();
-    }
-    bool start_array(std::size_t size) { return Enter() && builder.start_array(size); }
-    bool end_array() {
-        --depth;
-        return builder.end_array();
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-        return false;
+        return value;
     }
 
     std::optional<std::string> excess;
 
 private:
-    bool Enter() {
-        if (++depth > deepestNesting) {
-            excess = "is nested too deeply";
-            return false;
+    void SkipSpace() {
+        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) {
+            ++at;
         }
-        return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> builder;
+    char Next() {
+        SkipSpace();
+        if (at == end) {
+            throw Malformed{};
+        }
+        return *at;
+    }
+
+    void Expect(char wanted) {
+        if (Next() != wanted) {
+            throw Malformed{};
+        }
+        ++at;
+    }
+
+    void Enter() {
+        if (++depth > deepestNesting) {
+            excess = "is nested too deeply";
+            throw Malformed{};
+        }
+    }
+
+    Json Value() {
+        switch (Next()) {
+        case '{':
+            return Object();
+        case '[':
+            return Array();
+        case '"':
+            return Text();
+        case 't':
+            return Literal("true", true);
+        case 'f':
+            return Literal("false", false);
+        case 'n':
+            return Literal("null", nullptr);
+        default:
+            return Number();
+        }
+    }
+
+    Json Literal(std::string_view word, Json value) {
+        if (static_cast<std::size_t>(end - at) < word.size() ||
+            std::string_view(at, word.size()) != word) {
+            throw Malformed{};
+        }
+        at += word.size();
+        return value;
+    }
+
+    Json Object() {
+        Enter();
+        ++at;
+        Json object = Json::object();
+        if (Next() == '}') {
+            ++at;
+            --depth;
+            return object;
+        }
+        for (;;) {
+            if (Next() != '"') {
+                throw Malformed{};
+            }
+            std::string key = Text();
+            Expect(':');
+            if (++members > mostMembers) {
+                excess = "has too many members";
+                throw Malformed{};
+            }
+            // The last of equal keys counts, as with the library.
+            object[key] = Value();
+            const char after = Next();
+            ++at;
+            if (after == '}') {
+                --depth;
+                return object;
+            }
+            if (after != ',') {
+                throw Malformed{};
+            }
+        }
+    }
+
+    Json Array() {
+        Enter();
+        ++at;
+        Json array = Json::array();
+        if (Next() == ']') {
+            ++at;
+            --depth;
+            return array;
+        }
+        for (;;) {
+            array.push_back(Value());
+            const char after = Next();
+            ++at;
+            if (after == ']') {
+                --depth;
+                return array;
+            }
+            if (after != ',') {
+                throw Malformed{};
+            }
+        }
+    }
+
+    /// Decodes into a buffer that can hold the rest of the document, which no text outgrows.
+    std::string Text() {
+        ++at;
+        if (scratch.size() < static_cast<std::size_t>(end - at)) {
+            scratch.resize(static_cast<std::size_t>(end - at));
+        }
+        char* const first = scratch.data();
+        char* out = first;
+        for (;;) {
+            if (at == end) {
+                throw Malformed{};
+            }
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+                *out++ = static_cast<char>(byte);
+                ++at;
+            } else if (byte == '"') {
+                ++at;
+                return {first, out};
+            } else if (byte == '\\') {
+                Escape(out);
+            } else if (byte < 0x20) {
+                throw Malformed{};
+            } else {
+                MultiByte(out);
+            }
+        }
+    }
+
+    void Escape(char*& out) {
+        if (++at == end) {
+            throw Malformed{};
+        }
+        const char kind = *at++;
+        switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            *out++ = kind;
+            return;
+        case 'b':
+            *out++ = '\b';
+            return;
+        case 'f':
+            *out++ = '\f';
+            return;
+        case 'n':
+            *out++ = '\n';
+            return;
+        case 'r':
+            *out++ = '\r';
+            return;
+        case 't':
+            *out++ = '\t';
+            return;
+        case 'u':
+            break;
+        default:
+            throw Malformed{};
+        }
+        std::uint32_t point = Hex();
+        if (point >= 0xDC00 && point <= 0xDFFF) {
+            throw Malformed{};
+        }
+        if (point >= 0xD800 && point <= 0xDBFF) {
+            if (end - at < 2 || at[0] != '\\' || at[1] != 'u') {
+                throw Malformed{};
+            }
+            at += 2;
+            const std::uint32_t low = Hex();
+            if (low < 0xDC00 || low > 0xDFFF) {
+                throw Malformed{};
+            }
+            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, point);
+    }
+
+    std::uint32_t Hex() {
+        if (end - at < 4) {
+            throw Malformed{};
+        }
+        std::uint32_t point = 0;
+        const auto [last, error] = std::from_chars(at, at + 4, point, 16);
+        if (error != std::errc() || last != at + 4) {
+            throw Malformed{};
+        }
+        at += 4;
+        return point;
+    }
+
+    /// An escape of six characters, or twelve for a pair, decodes to at most four bytes.
+    static void AppendUtf8(char*& out, std::uint32_t point) {
+        if (point < 0x80) {
+            *out++ = static_cast<char>(point);
+        } else if (point < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (point >> 6));
+            *out++ = static_cast<char>(0x80 | (point & 0x3F));
+        } else if (point < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (point >> 12));
+            *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (point & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (point >> 18));
+            *out++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (point & 0x3F));
+        }
+    }
+
+    /// Copies one well-formed UTF-8 sequence, and refuses any other.
+    void MultiByte(char*& out) {
+        const auto lead = static_cast<unsigned char>(*at);
+        int length = 0;
+        std::uint32_t least = 0;
+        std::uint32_t point = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            least = 0x80;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            least = 0x800;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            least = 0x10000;
+            point = lead & 0x07;
+        } else {
+            throw Malformed{};
+        }
+        if (end - at < length) {
+            throw Malformed{};
+        }
+        for (int index = 1; index < length; ++index) {
+            const auto byte = static_cast<unsigned char>(at[index]);
+            if ((byte & 0xC0) != 0x80) {
+                throw Malformed{};
+            }
+            point = (point << 6) | (byte & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            throw Malformed{};
+        }
+        out = std::copy(at, at + length, out);
+        at += length;
+    }
+
+    Json Number() {
+        const char* start = at;
+        bool whole = true;
+        if (at != end && *at == '-') {
+            ++at;
+        }
+        if (at == end || !Digit(*at)) {
+            throw Malformed{};
+        }
+        if (*at == '0') {
+            ++at;
+        } else {
+            SkipDigits();
+        }
+        if (at != end && *at == '.') {
+            whole = false;
+            ++at;
+            if (at == end || !Digit(*at)) {
+                throw Malformed{};
+            }
+            SkipDigits();
+        }
+        if (at != end && (*at == 'e' || *at == 'E')) {
+            whole = false;
+            ++at;
+            if (at != end && (*at == '+' || *at == '-')) {
+                ++at;
+            }
+            if (at == end || !Digit(*at)) {
+                throw Malformed{};
+            }
+            SkipDigits();
+        }
+        if (whole) {
+            if (*start == '-') {
+                std::int64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    return value;
+                }
+            } else {
+                std::uint64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    return value;
+                }
+            }
+        }
+        // Too large a whole number becomes a fraction, as with the library.
+        const std::string digits(start, at);
+        const double value = std::strtod(digits.c_str(), nullptr);
+        if (!std::isfinite(value)) {
+            throw Malformed{};
+        }
+        return value;
+    }
+
+    static bool Digit(char character) { return character >= '0' && character <= '9'; }
+
+    void SkipDigits() {
+        while (at != end && Digit(*at)) {
+            ++at;
+        }
+    }
+
+    const char* at;
+    const char* end;
+    std::string scratch;
     int depth = 0;
     int members = 0;
 };
@@ -69,12 +368,14 @@ private:
 } // namespace
 
 LimitedJson ParseWithinLimits(std::string_view text) {
+    Parser parser(text);
     LimitedJson parsed;
-    LimitedBuilder builder(parsed.value);
-    if (!Json::sax_parse(text, &builder) || builder.excess) {
+    try {
+        parsed.value = parser.Document();
+    } catch (const Malformed&) {
         parsed.value = Json(Json::value_t::discarded);
     }
-    parsed.excess = std::move(builder.excess);
+    parsed.excess = std::move(parser.excess);
     return parsed;
 }
 
