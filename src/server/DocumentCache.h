@@ -24,7 +24,7 @@ public:
 private:
     /// Texts longer than this are parsed each time, and all that is kept holds at most `mostBytes`.
     static constexpr std::size_t longestText = 64 * 1024;
-    static constexpr std::size_t mostBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t mostBytes = 4 * 1024 * 1024;
 
     struct Entry {
         std::string name;

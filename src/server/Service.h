@@ -8,7 +8,6 @@
 #include "server/DocumentCache.h"
 #include "server/OpenError.h"
 #include "server/Player.h"
-#include "server/ServiceLock.h"
 #include "server/ServiceOptions.h"
 #include "server/SessionCache.h"
 
@@ -57,7 +56,8 @@ private:
     AccountLimit newAccounts;
     SessionCache sessions;
     DocumentCache documents;
-    ServiceLock mutex;
+    /// Held by every call and operation that uses the storage.
+    std::mutex mutex;
     CallQueue calls;
 };
 
