@@ -4,17 +4,37 @@ import "../../controls"
 // The dragon and what it has dropped, both placed from the middle of the screen.
 NodeItem {
     id: sky
+    readonly property var drops: sky.node.child("puffRewardPanel")
 
+    // A waiting drop stands on a veil rather than on a line, and a tap beside it buys nothing.
+    Rectangle {
+        anchors.fill: parent
+        visible: sky.drops.children.count > 0
+        color: Theme.veil
+
+        MouseArea { anchors.fill: parent }
+    }
     NodeRepeater {
-        node: sky.node.child("puffRewardPanel")
+        node: sky.drops
         delegate: NodeView { required node; anchors.centerIn: parent }
     }
-    TapArea {
+    NodeItem {
         id: dragon
         node: sky.node.child("DragonBody")
         anchors.centerIn: parent
         width: 136; height: 136
 
+        // He moves while a finger comes down, so the press itself catches him, and a tap that
+        // only just misses him still lands on him rather than on the control beneath.
+        MouseArea {
+            anchors.centerIn: parent
+            width: 184; height: 184
+            cursorShape: Qt.PointingHandCursor
+            onPressed: {
+                dragon.node.press();
+                dragon.node.release(true);
+            }
+        }
         GameImage {
             anchors.fill: parent
             name: "characters/puff"
