@@ -13,6 +13,9 @@ NodeItem {
     // For a frame that the logic moves.
     property alias frameNode: frame.node
     readonly property real innerWidth: frameWidth - 48
+    // The frame and its ribbon keep below the top bar; a frame too tall for that room shrinks.
+    readonly property real room: height - Theme.topBarHeight - 40
+    readonly property real fit: Math.min(1, room / frame.height)
 
     onVisibleChanged: if (visible) entrance.restart()
 
@@ -23,7 +26,8 @@ NodeItem {
     NodeItem {
         id: frame
         x: Math.round((popup.width - width) / 2)
-        y: Math.round((popup.height - height) / 2) + 12
+        y: Math.max(Math.round((popup.height - height) / 2) + 12, Theme.topBarHeight + 36 - height * (1 - popup.fit) / 2)
+        transform: Scale { origin.x: frame.width / 2; origin.y: frame.height / 2; xScale: popup.fit; yScale: popup.fit }
         width: popup.frameWidth
         height: column.y + column.height + 32
 

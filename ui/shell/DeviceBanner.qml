@@ -2,7 +2,7 @@ import QtQuick
 import Verdona
 import "../controls"
 
-// A notice of the device, over the top bar and clear of a window's title and close button.
+// A notice of the device, just below the top bar, which it leaves clear.
 // Only its button takes taps.
 NodeItem {
     id: banner
@@ -12,7 +12,7 @@ NodeItem {
     Plate {
         id: sheet
         x: 12
-        y: 3
+        y: Theme.topBarHeight + 4
         width: 516
         height: Math.max(74, words.height + 12)
         radius: 20
@@ -38,5 +38,5 @@ NodeItem {
             icon: "icons/arrow_right"
         }
     }
-    NumberAnimation { id: entrance; running: true; target: sheet; property: "y"; from: -100; to: 3; duration: 260; easing.type: Easing.OutBack }
+    NumberAnimation { id: entrance; running: true; target: sheet; property: "y"; from: Theme.topBarHeight - 60; to: Theme.topBarHeight + 4; duration: 260; easing.type: Easing.OutBack }
 }

@@ -2,31 +2,38 @@ import QtQuick
 import Verdona
 import "../controls"
 
-// Slides down over the top bar. It takes no taps.
+// Slides down from under the top bar, which it leaves clear. It takes no taps.
 NodeItem {
     id: toast
 
     onVisibleChanged: if (visible) slide.restart()
 
-    Plate {
-        id: sheet
-        x: 70
-        width: 400
-        height: 66
-        color: Theme.green
-        lip: 5
-        glossy: true
+    Item {
+        y: Theme.topBarHeight
+        width: parent.width
+        height: 76
+        clip: true
 
-        GameImage { x: 10; y: 4; width: 54; height: 54; node: toast.node.child("taskCompleteReward") }
-        GameText { x: 70; y: 6; width: 260; height: 22; role: Theme.Label; size: 16; text: Theme.term("Task Complete!") }
-        GameText { x: 70; y: 27; width: 260; height: 30; role: Theme.Label; size: 21; node: toast.node.child("taskCompleteDescription") }
-        Sprite { x: 340; y: 8; width: 46; height: 46; name: "icons/check" }
+        Plate {
+            id: sheet
+            x: 70
+            width: 400
+            height: 66
+            color: Theme.green
+            lip: 5
+            glossy: true
+
+            GameImage { x: 10; y: 4; width: 54; height: 54; node: toast.node.child("taskCompleteReward") }
+            GameText { x: 70; y: 6; width: 260; height: 22; role: Theme.Label; size: 16; text: Theme.term("Task Complete!") }
+            GameText { x: 70; y: 27; width: 260; height: 30; role: Theme.Label; size: 21; node: toast.node.child("taskCompleteDescription") }
+            Sprite { x: 340; y: 8; width: 46; height: 46; name: "icons/check" }
+        }
     }
     SequentialAnimation {
         id: slide
         running: true
 
-        NumberAnimation { target: sheet; property: "y"; from: -70; to: 3; duration: 280; easing.type: Easing.OutBack }
+        NumberAnimation { target: sheet; property: "y"; from: -70; to: 4; duration: 280; easing.type: Easing.OutBack }
         PauseAnimation { duration: 2150 }
         NumberAnimation { target: sheet; property: "y"; to: -70; duration: 220; easing.type: Easing.InQuad }
     }
