@@ -28,4 +28,5 @@ Stage {
     GameText { x: 40; y: 570; width: 460; height: 130; node: stage.node.child("descriptionText"); role: Theme.Label; size: 22; wrap: true }
     GameText { x: 100; y: 720; width: 340; height: 70; node: stage.node.child("valueText"); role: Theme.Title; size: 48 }
     GameText { x: 20; y: 860; width: 500; node: stage.node.child("tapText"); role: Theme.Label }
+    TapArea { anchors.fill: parent; node: stage.node.child("skipButton"); squash: 1 }
 }

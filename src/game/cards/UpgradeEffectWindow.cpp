@@ -1,8 +1,8 @@
 #include "game/cards/UpgradeEffectWindow.h"
 
 #include "game/shell/AudioPlayer.h"
-#include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -18,12 +18,13 @@ UpgradeEffectWindow::UpgradeEffectWindow() : Window("cards/UpgradeEffect", ui::L
     AddCloseButton([this] { CloseRequested.Raise(); });
     descriptionText.SetSpriteSheet("upgrades");
     valueText.SetSpriteSheet("upgrades");
+    skipButton.Clicked.Subscribe(this, &UpgradeEffectWindow::Finish);
 }
 
 void UpgradeEffectWindow::Present(UpgradeStep shown, const std::string& description) {
     step = std::move(shown);
     ActivateUpgradeEffectExit(false);
-    tapText.SetText(ScriptLocalization::Tap_To_Close());
+    tapText.SetText(platform::Translate("Line Tap To Continue"));
     descriptionText.SetText(description);
     descriptionText.SetAlpha(0);
     valueText.SetText(step.firstText);
@@ -53,9 +54,24 @@ void UpgradeEffectWindow::StartCounting() {
     numberCounter.StartCountingFXReborn(valueText, true, step.before, step.after, step.counterType);
 }
 
+void UpgradeEffectWindow::Finish() {
+    animation.Kill();
+    iconGroup.SetOffset({});
+    descriptionText.SetAlpha(1);
+    valueText.SetAlpha(1);
+    valueText.SetScale(1.4F);
+    valueText.SetColor(gainGreen);
+    // A counter that does not run writes the end of its count at once.
+    numberCounter.SetActive(false);
+    numberCounter.StartCountingFXReborn(valueText, true, step.before, step.after, step.counterType);
+    numberCounter.SetActive(true);
+    ActivateUpgradeEffectExit(true);
+}
+
 void UpgradeEffectWindow::ActivateUpgradeEffectExit(bool canLeave) {
     CloseButton()->SetInteractable(canLeave);
     tapText.SetActive(canLeave);
+    skipButton.SetActive(!canLeave);
 }
 
 void UpgradeEffectWindow::Dismiss() {

@@ -25,6 +25,8 @@ public:
 
 private:
     void StartCounting();
+    /// A tap during the animation shows its end at once.
+    void Finish();
     void ActivateUpgradeEffectExit(bool canLeave);
 
     UpgradeStep step;
@@ -33,6 +35,7 @@ private:
     ui::Text& descriptionText = Add<ui::Text>("descriptionText");
     ui::Text& valueText = Add<ui::Text>("valueText");
     ui::Text& tapText = Add<ui::Text>("tapText");
+    ui::Button& skipButton = Add<ui::Button>("skipButton");
     NumberCounter& numberCounter = Add<NumberCounter>("numberCounter");
 };
 
