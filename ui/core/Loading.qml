@@ -8,7 +8,8 @@ NodeItem {
     GameImage { name: "icons/leaf"; x: 215; y: 56; width: 110; height: 110 }
     GameText { text: "Verdona"; y: 136; width: Theme.width; role: Theme.Title; size: 98; outline: 7; baseColor: "#b9f56b" }
     Ribbon { text: "MAGNOR"; x: 125; y: 256; width: 290; height: 76; color: Theme.gold }
-    GameText { node: page.node.child("LoadingText"); x: 30; y: 780; width: 480; height: 64; role: Theme.Label; size: 21; wrap: true }
+    // The error dialog says it better than the line behind it.
+    GameText { node: page.node.child("LoadingText"); visible: node.visible && !page.node.child("LoginErrorPopup").visible; x: 30; y: 780; width: 480; height: 64; role: Theme.Label; size: 21; wrap: true }
     GameProgressBar { node: page.node.child("LoadingProgress"); x: 70; y: 854; width: 400; height: 34; color: Theme.gold }
     TapArea {
         id: playerId

@@ -110,6 +110,7 @@ void Loading::OnLoginFailed(const platform::BackendError& error) {
             fmt::format("You have been banned. If you believe this is a mistake please "
                         "contact us at {} and include your leaderboard name.",
                         supportAddress));
+        errorIcon.SetSprite("icons/warning");
     }
     LoginErrorPopup.SetEnabled(true);
 }

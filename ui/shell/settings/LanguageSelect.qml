@@ -1,11 +1,11 @@
 import QtQuick
 import "../../controls"
 
+// As wide as the settings it opens over, so that it covers their frame and close button.
 GamePopup {
     id: popup
     title: Theme.term("Language")
     tone: Theme.Diamond
-    frameWidth: 400
     spacing: 8
 
     NodeRepeater {
