@@ -9,7 +9,8 @@ NodeItem {
 
     SpeechBubble {
         x: 12
-        y: [140, 600, 650][overlay.step]
+        // The second step keeps clear of the next rank, which it speaks of.
+        y: [140, 790, 650][overlay.step]
         text: Theme.term(["You've already reached the First Networth Rank. Let's check it out, tap up here.",
                           "Real Magnors invests their cash to bring larger gains and prestige.",
                           "Let's put our cash to work with wise investments."][overlay.step])

@@ -5,7 +5,8 @@ import "../../controls"
 NodeItem {
     id: overlay
 
-    readonly property int aboveTabs: 756
+    // Low enough that the guide leaves the second line and the panel below it clear.
+    readonly property int aboveTabs: Theme.pageBottom + 16
     readonly property int midScreen: 640
     readonly property int belowDialog: 956
     // Each hint's terms, and where its lower edge is.
