@@ -9,6 +9,12 @@ NodeItem {
     readonly property var colors: Theme.places[place]
 
     Backdrop { place: page.place }
+    LivingBackdrop {
+        lines: list.node
+        place: page.place
+        buildingLocked: page.node.child("locked").visible
+        coverBottom: list.y + Math.min(list.height, list.flickable.contentHeight - list.flickable.contentY)
+    }
     GameScroll {
         id: list
         y: Theme.pageTop

@@ -135,7 +135,8 @@ NodeItem {
         GameParticles { id: sparkles; x: 60; y: 66; reach: 130 }
 
         GameText { x: 0; y: 62; width: 120; height: 36; node: row.node.child("addedText"); role: Theme.Label; size: 21; color: node.colored ? Qt.tint(node.color, Qt.alpha(Theme.white, 0.65)) : Theme.white }
-        GameText { x: 0; y: 72; width: 120; node: row.node.child("spentText"); role: Theme.Label; baseColor: Theme.red }
+        // It sinks over the picture and stops short of the unit count.
+        GameText { x: 0; y: 28; width: 120; node: row.node.child("spentText"); role: Theme.Label; baseColor: Theme.red }
 
         GameImage {
             id: hand

@@ -1,0 +1,80 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// An open line standing on its building's floor: it pops up when the line opens, sways, and
+// while the line runs by itself it steams, bubbles or sprouts. It moves only while the list
+// leaves it in sight, so a full list or a hidden page costs nothing.
+Item {
+    id: prop
+    required property NodeProxy node
+    required property int index
+    property real coverBottom
+    property string place
+    // A building not yet open shows its first lines, faded and locked, where they will stand.
+    property bool buildingLocked
+
+    readonly property NodeProxy picture: node.child("tapButton")
+    readonly property bool open: node.child("unlockedPanel").visible
+    readonly property bool inSight: visible && open && y + 24 > coverBottom
+    // The first lines stand in front; in the bakery, in the cases of its counter.
+    readonly property bool inCases: place === "bakery"
+    readonly property int columns: inCases ? 5 : 6
+    readonly property int slot: index % 12
+    readonly property bool front: slot < columns
+    readonly property bool preview: buildingLocked && front
+
+    x: inCases ? 9 + (slot % columns) * 108 + (front ? 0 : 54) : 16 + (slot % columns) * 84 + (front ? 0 : 42)
+    y: front ? Theme.pageBottom - (inCases ? 112 : 104) : Theme.pageBottom - 150
+    z: front ? 1 : 0
+    width: 90
+    height: 90
+    visible: open || preview
+    opacity: open ? 1 : 0.7
+    onOpenChanged: if (open) arrival.restart()
+
+    Plate {
+        x: 12; y: parent.height - 14
+        width: parent.width - 24; height: 16
+        radius: 8
+        outline: 0
+        color: Qt.alpha(Theme.ink, 0.22)
+    }
+    Sprite {
+        id: look
+        anchors.fill: parent
+        name: prop.picture.sprite
+        transform: Rotation { id: sway; origin.x: prop.width / 2; origin.y: prop.height }
+
+        SequentialAnimation {
+            running: prop.inSight
+            loops: Animation.Infinite
+
+            NumberAnimation { target: sway; property: "angle"; to: 3; duration: 1700 + prop.slot * 90; easing.type: Easing.InOutSine }
+            NumberAnimation { target: sway; property: "angle"; to: -3; duration: 1700 + prop.slot * 90; easing.type: Easing.InOutSine }
+        }
+    }
+    Sprite {
+        id: puff
+        x: prop.width / 2 - 18
+        width: 36
+        height: 36
+        opacity: 0
+        visible: animating.running
+        name: prop.place === "greenhouse" ? "icons/sparkle" : "effects/smoke"
+
+        ParallelAnimation {
+            id: animating
+            running: prop.inSight && (prop.picture.traits.automated ?? false)
+            loops: Animation.Infinite
+
+            NumberAnimation { target: puff; property: "y"; from: 4; to: -54; duration: 2600 }
+            SequentialAnimation {
+                NumberAnimation { target: puff; property: "opacity"; from: 0; to: 0.9; duration: 500 }
+                NumberAnimation { target: puff; property: "opacity"; to: 0; duration: 2100 }
+            }
+        }
+    }
+    Sprite { x: 52; y: 50; width: 40; height: 40; visible: !prop.open; name: "icons/lock" }
+    NumberAnimation { id: arrival; target: look; property: "scale"; from: 0.2; to: 1; duration: 420; easing.type: Easing.OutBack }
+}
