@@ -25,7 +25,14 @@ Panel {
         color: tile.accent
 
         GameImage { x: 9; y: 2; width: 70; height: 70; node: tile.node.child("icon") }
-        GameText { x: 4; y: 62; width: 80; height: 20; node: tile.node.child("rarityText"); role: Theme.Label; size: 14 }
+        // Capitalised, as the titles beside it are.
+        GameText {
+            x: 4; y: 62; width: 80; height: 20
+            node: tile.node.child("rarityText")
+            text: node.text.charAt(0).toUpperCase() + node.text.slice(1)
+            role: Theme.Label
+            size: 14
+        }
     }
     GameText { x: 106; y: 9; width: tile.textWidth; height: 26; node: tile.node.child("title"); align: Qt.AlignLeft }
     ManagerType { x: 104; y: 36; width: 32; height: 32; type: tile.node.traits.type ?? "" }

@@ -1,5 +1,6 @@
 #include "game/cards/supermanagers/ManagerRules.h"
 #include "game/cards/supermanagers/ManagerShopSection.h"
+#include "game/cards/supermanagers/SuperManager.h"
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/cards/supermanagers/SuperManagerWindow.h"
 #include "game/core/GlobalVariables.h"
@@ -77,6 +78,17 @@ protected:
         rig.Wait(0.2);
     }
 };
+
+TEST_F(SuperManagers, EachKindHasItsOwnFaceWhateverItsRarity) {
+    std::set<std::string> faces;
+    for (const char* type : {"Speed", "Power", "Magic"}) {
+        faces.insert(SuperManager::Portrait(*Make(1, "uncommon", type)));
+        EXPECT_EQ(SuperManager::Portrait(*Make(1, "uncommon", type)),
+                  SuperManager::Portrait(*Make(1, "legendary", type)));
+    }
+    EXPECT_EQ(faces.size(), 3);
+    EXPECT_EQ(SuperManager::Portrait(*Make(1, "epic", "Unknown")), "characters/manager_power");
+}
 
 TEST_F(SuperManagers, DrawsStayWithinTheSettings) {
     auto& settings = roster().superManagerSettings;

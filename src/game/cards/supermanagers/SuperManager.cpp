@@ -6,6 +6,7 @@
 #include "game/core/Formatting.h"
 #include "game/core/Inventory.h"
 #include "game/core/ResourceRef.h"
+#include "game/core/TextCase.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/DiamondDisplay.h"
 #include "platform/Localization.h"
@@ -37,6 +38,11 @@ SuperManager::SuperManager(SuperManagerWindow& window, ManagerRules::Manager mod
 }
 
 std::string SuperManager::Portrait(const SuperManagerModel& manager) {
+    // Each kind has a face of its own; the frame around it tells the rarity.
+    static constexpr std::string_view kinds[] = {"Speed", "Power", "Magic"};
+    if (std::ranges::find(kinds, manager.Type) != std::end(kinds)) {
+        return "characters/manager_" + LowerCase(manager.Type);
+    }
     return ResourceRef::IconOf(manager.Rarity + "SuperManager");
 }
 

@@ -12,6 +12,7 @@ class SuperManager : public engine::Component {
 public:
     SuperManager(SuperManagerWindow& window, ManagerRules::Manager model, bool isMerger);
 
+    /// The picture of the manager's kind, or of its rarity for a kind that has none.
     static std::string Portrait(const SuperManagerModel& manager);
 
     /// Shared with the roster.
