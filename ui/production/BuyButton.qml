@@ -2,7 +2,8 @@ import QtQuick
 import Verdona
 import "../controls"
 
-// What a tap buys, over the price of one unit. A line that is no longer for sale shows its name.
+// What a tap buys, over the price of one unit. A line that is no longer for sale says why; its
+// name stays on the row's tag.
 TapArea {
     id: button
     readonly property bool forSale: cost.node.visible
@@ -23,9 +24,9 @@ TapArea {
         y: button.forSale ? -1 : 11
         width: button.width - 20
         height: 34
-        text: button.node.text
+        text: button.forSale || button.node.interactable ? button.node.text : Theme.term("Line Newest Three For Sale")
         role: Theme.Label
-        size: button.forSale ? 17 : 22
+        size: button.forSale ? 17 : 18
         outlined: button.node.interactable
         baseColor: outlined ? Theme.white : Theme.softInk
     }

@@ -168,7 +168,7 @@ void LineRow::ShowExpired() {
     shownShortages = -1;
     buyButton.SetText(localName);
     costText.SetActive(false);
-    nameText.SetActive(false);
+    nameText.SetActive(true);
 }
 
 void LineRow::ShowCash(int cash) {
