@@ -53,7 +53,10 @@ PawnShop::PawnShop()
 }
 
 void PawnShop::OnCreate() {
-    engine::Find<FreeChests>()->section.SetParent(pawnshopScrollRect);
+    // First on the page, so that a new player finds it, and where the page opens after a collect.
+    engine::Node& freeChests = engine::Find<FreeChests>()->section;
+    freeChests.SetParent(pawnshopScrollRect);
+    freeChests.SetSiblingIndex(0);
     bottomBarSpecialOfferObj.SetParent(engine::Find<BottomBarController>()->bottomPawnShopButton);
 }
 
@@ -161,7 +164,11 @@ void PawnShop::SetPawnShopOnOpen(bool isCollect) {
     gateway.WindowOpenedEvent("Pawnshop");
     RefreshShelves();
     pass.Refresh();
-    pawnshopScrollRect.ScrollTo(isCollect ? 1.f : 0.f);
+    if (isCollect) {
+        pawnshopScrollRect.ScrollTo(engine::Find<FreeChests>()->section);
+    } else {
+        pawnshopScrollRect.ScrollTo(0.f);
+    }
     carouselHandler.FadeIn();
 }
 

@@ -126,7 +126,7 @@ void PawnShop::SetDiamondPacks() {
     for (size_t i = 0; i < diamondTiles.size(); ++i) {
         const std::string id = shop::diamondPacks[i];
         const int diamonds = BundleAmount(id, "DM");
-        diamondTiles[i]->quantityText.SetText(fmt::format("x{}", diamonds));
+        diamondTiles[i]->quantityText.SetText("x" + MoneyFormat::FormatNumber(diamonds));
         doubleBadges[i]->SetText(MoneyFormat::FormatNumber(2.0 * diamonds));
         doubleBadges[i]->SetActive(
             shop::IsDoubleAvailable(id, GameHandler::GH->PlayerSave->PurchasedItems));

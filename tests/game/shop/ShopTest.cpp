@@ -36,6 +36,7 @@ protected:
     static int Figure(const std::string& path) {
         std::string text = TextOf(path);
         text = text.substr(text.find_first_of("0123456789", text.find('>') + 1));
+        std::erase(text, ',');
         return static_cast<int>(MoneyFormat::ParseNumber(text));
     }
     int Cards() {
