@@ -44,10 +44,11 @@ GamePopup {
     }
     Well {
         width: popup.innerWidth
-        height: 48
+        height: 70
         color: Theme.night
 
-        GameText { anchors { fill: parent; margins: 8 } node: popup.node.child("currentStatsText"); role: Theme.Label }
+        GameText { x: 8; y: 5; width: parent.width - 16; height: 20; role: Theme.Label; size: 14; baseColor: Theme.gold; text: Theme.term("Chain Effects Now") }
+        GameText { x: 8; y: 26; width: parent.width - 16; height: 36; node: popup.node.child("currentStatsText"); role: Theme.Label }
     }
     GameButton {
         anchors.horizontalCenter: parent.horizontalCenter

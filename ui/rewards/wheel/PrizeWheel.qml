@@ -7,7 +7,13 @@ GamePopup {
     tone: Theme.Purple
     frameWidth: 500
 
-    PriceTag { node: popup.node.child("headerText"); anchors.horizontalCenter: parent.horizontalCenter; width: 190; height: 46; icon: node.traits.icon ?? "" }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 10
+
+        GameText { anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, popup.innerWidth - 200); height: 30; role: Theme.Small; size: 17; text: Theme.term("Wheel Under Arrow") }
+        PriceTag { node: popup.node.child("headerText"); width: 190; height: 46; icon: node.traits.icon ?? "" }
+    }
     Item {
         width: popup.innerWidth
         height: width + 16
