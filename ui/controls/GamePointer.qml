@@ -5,7 +5,11 @@ import Verdona
 NodeItem {
     id: pointer
     property rect goal
-    readonly property bool fromBelow: goal.y < 130
+    // A target in the bands under the top bar is pointed at from the side, so that the arrow
+    // covers neither the top bar nor the amounts below the target; one in the top bar from below.
+    readonly property bool fromSide: goal.y < 130 && goal.y + goal.height / 2 > Theme.topBarHeight
+    readonly property bool fromBelow: goal.y < 130 && !fromSide
+    readonly property bool fromLeft: goal.x + goal.width / 2 >= width / 2
 
     anchors.fill: parent
 
@@ -21,11 +25,13 @@ NodeItem {
         property real bounce
 
         visible: pointer.goal.width > 0
-        x: pointer.goal.x + (pointer.goal.width - width) / 2
-        y: pointer.fromBelow ? pointer.goal.y + pointer.goal.height + bounce - 4 : pointer.goal.y - height - bounce + 4
+        x: !pointer.fromSide ? pointer.goal.x + (pointer.goal.width - width) / 2
+           : pointer.fromLeft ? pointer.goal.x - width - bounce + 4 : pointer.goal.x + pointer.goal.width + bounce - 4
+        y: pointer.fromSide ? pointer.goal.y + (pointer.goal.height - height) / 2
+           : pointer.fromBelow ? pointer.goal.y + pointer.goal.height + bounce - 4 : pointer.goal.y - height - bounce + 4
         width: 68
         height: 68
-        rotation: pointer.fromBelow ? 180 : 0
+        rotation: pointer.fromSide ? (pointer.fromLeft ? -90 : 90) : pointer.fromBelow ? 180 : 0
         name: "icons/pointer"
 
         SequentialAnimation on bounce {

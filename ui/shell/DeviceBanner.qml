@@ -2,7 +2,7 @@ import QtQuick
 import Verdona
 import "../controls"
 
-// A notice of the device, just below the top bar, which it leaves clear.
+// A notice of the device, over the foot of the page, clear of the top bar and the quest cards.
 // Only its button takes taps.
 NodeItem {
     id: banner
@@ -12,7 +12,7 @@ NodeItem {
     Plate {
         id: sheet
         x: 12
-        y: Theme.topBarHeight + 4
+        y: Theme.pageBottom - height - 8
         width: 516
         height: Math.max(74, words.height + 12)
         radius: 20
@@ -38,5 +38,5 @@ NodeItem {
             icon: "icons/arrow_right"
         }
     }
-    NumberAnimation { id: entrance; running: true; target: sheet; property: "y"; from: Theme.topBarHeight - 60; to: Theme.topBarHeight + 4; duration: 260; easing.type: Easing.OutBack }
+    NumberAnimation { id: entrance; running: true; target: sheet; property: "y"; from: Theme.height; to: Theme.pageBottom - sheet.height - 8; duration: 260; easing.type: Easing.OutBack }
 }

@@ -2,16 +2,17 @@ import QtQuick
 import Verdona
 import "../controls"
 
-// Slides down from under the top bar, which it leaves clear. It takes no taps.
+// Rises from the ledge over the foot of the page, clear of the top bar and the quest cards. It
+// takes no taps.
 NodeItem {
     id: toast
 
     onVisibleChanged: if (visible) slide.restart()
 
     Item {
-        y: Theme.topBarHeight
+        y: Theme.pageBottom - height
         width: parent.width
-        height: 76
+        height: 80
         clip: true
 
         Plate {
@@ -33,8 +34,8 @@ NodeItem {
         id: slide
         running: true
 
-        NumberAnimation { target: sheet; property: "y"; from: -70; to: 4; duration: 280; easing.type: Easing.OutBack }
+        NumberAnimation { target: sheet; property: "y"; from: 80; to: 6; duration: 280; easing.type: Easing.OutBack }
         PauseAnimation { duration: 2150 }
-        NumberAnimation { target: sheet; property: "y"; to: -70; duration: 220; easing.type: Easing.InQuad }
+        NumberAnimation { target: sheet; property: "y"; to: 80; duration: 220; easing.type: Easing.InQuad }
     }
 }
