@@ -22,14 +22,18 @@ Item {
     readonly property int columns: inCases ? 5 : 6
     readonly property int slot: index % 12
     readonly property bool front: slot < columns
+    // A line grows into a small crowd as its units run into tens and hundreds.
+    readonly property string units: node.child("unitsText").text.replace(/,/g, "")
+    readonly property int crowd: /[A-Z]/.test(units) || parseFloat(units) >= 100 ? 3 : parseFloat(units) >= 10 ? 2 : 1
     readonly property bool preview: buildingLocked && front
 
-    x: inCases ? 9 + (slot % columns) * 108 + (front ? 0 : 54) : 16 + (slot % columns) * 84 + (front ? 0 : 42)
+    x: inCases ? 9 + (slot % columns) * 108 + (front ? 0 : 54) : 38 + (slot % columns) * 80 + (front ? 0 : 40)
     y: front ? Theme.pageBottom - (inCases ? 112 : 104) : Theme.pageBottom - 150
     z: front ? 1 : 0
     width: 90
     height: 90
-    visible: open || preview
+    // Hidden, and so neither painted nor moved, once the rows cover it whole.
+    visible: (open || preview) && y + height > coverBottom
     opacity: open ? 1 : 0.7
     onOpenChanged: if (open) arrival.restart()
 
@@ -40,11 +44,14 @@ Item {
         outline: 0
         color: Qt.alpha(Theme.ink, 0.22)
     }
-    Sprite {
+    Item {
         id: look
         anchors.fill: parent
-        name: prop.picture.sprite
         transform: Rotation { id: sway; origin.x: prop.width / 2; origin.y: prop.height }
+
+        Sprite { x: -22; y: 10; width: 70; height: 70; visible: prop.crowd >= 2; name: prop.picture.sprite }
+        Sprite { x: 42; y: 10; width: 70; height: 70; visible: prop.crowd >= 3; name: prop.picture.sprite }
+        Sprite { anchors.fill: parent; name: prop.picture.sprite }
 
         SequentialAnimation {
             running: prop.inSight

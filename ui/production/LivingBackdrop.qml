@@ -27,6 +27,7 @@ Item {
         readonly property bool inSight: floor.visible && floor.coverBottom < Theme.pageBottom - 60
 
         y: Theme.pageBottom - 60
+        visible: inSight
         width: 46
         height: 46
         x: -60
