@@ -5,9 +5,11 @@ import Verdona
 NodeItem {
     id: pointer
     property rect goal
+    // For a target whose top borders what it changes, such as a purchase button under its effect.
+    property bool sideways: false
     // A target in the bands under the top bar is pointed at from the side, so that the arrow
     // covers neither the top bar nor the amounts below the target; one in the top bar from below.
-    readonly property bool fromSide: goal.y < 130 && goal.y + goal.height / 2 > Theme.topBarHeight
+    readonly property bool fromSide: sideways || (goal.y < 130 && goal.y + goal.height / 2 > Theme.topBarHeight)
     readonly property bool fromBelow: goal.y < 130 && !fromSide
     readonly property bool fromLeft: goal.x + goal.width / 2 >= width / 2
 

@@ -15,5 +15,6 @@ NodeItem {
                           "Real Magnors invests their cash to bring larger gains and prestige.",
                           "Let's put our cash to work with wise investments."][overlay.step])
     }
-    GamePointer { node: overlay.node.child("pointer") }
+    // From beside the rank-up button, clear of the progress above it.
+    GamePointer { node: overlay.node.child("pointer"); sideways: overlay.step === 1 }
 }

@@ -32,7 +32,8 @@ NodeItem {
         automateClones: { says: ["Beauty! We have the cards to automate clones."] },
         buildingUpgradeOne: { says: ["Alright it's time for a real game changer... building upgrades."] },
         buildingUpgradeTwo: { says: ["Building upgrades are very powerful and affect all production lines in the building."], bottom: belowDialog },
-        buildingUpgradeThree: { says: ["Let's start by upgrading Greenhouse Speed"], bottom: belowDialog }
+        buildingUpgradeThree: { says: ["Let's start by upgrading Greenhouse Speed"], bottom: belowDialog },
+        cardUpgradeFTUEArrow: { says: [], sideways: true }
     })
     readonly property var hint: hints[node.traits.hint] ?? { says: [] }
 
@@ -61,6 +62,6 @@ NodeItem {
             text: Theme.term("OKAY")
         }
     }
-    GamePointer { node: overlay.node.find("pointer"); visible: node.exists && node.visible }
+    GamePointer { node: overlay.node.find("pointer"); visible: node.exists && node.visible; sideways: overlay.hint.sideways ?? false }
     NumberAnimation { id: entrance; running: true; target: guide; property: "opacity"; from: 0; to: 1; duration: 160 }
 }
