@@ -73,6 +73,8 @@ void LootCard::ShowProgress(const DisplayRewardModel& reward) {
 
 void LootCard::ResetCard() {
     StopAllRoutines();
+    // The host counts its turning cards afresh for each page.
+    turning = false;
     CardFlipAnim.ResetTrigger("flip");
     CardFlipAnim.ResetTrigger("hide");
     CardFlipAnim.Play("lying");
@@ -87,8 +89,21 @@ void LootCard::RevealLoot() {
     }
 }
 
+void LootCard::FinishReveal() {
+    if (!IsActive() || CardRevealAnim.IsActiveSelf()) {
+        return;
+    }
+    StopAllRoutines();
+    if (std::exchange(turning, false)) {
+        Host.CardsDoneReveal();
+    }
+    CardFlipAnim.SetActive(false);
+    CardRevealAnim.SetActive(true);
+}
+
 engine::Routine LootCard::Reveal() {
     Host.AddToCardsToReveal();
+    turning = true;
     co_await engine::Seconds{flipDelay};
     CardFlipAnim.SetTrigger("flip");
     co_await engine::Seconds{CardFlipDuration};
@@ -98,6 +113,7 @@ engine::Routine LootCard::Reveal() {
     co_await engine::Seconds{CardRevealDelay};
     CardFlipAnim.SetActive(false);
     CardRevealAnim.SetActive(true);
+    turning = false;
     Host.CardsDoneReveal();
 }
 

@@ -16,6 +16,8 @@ public:
     /// Null empties the slot.
     void SetLoot(const DisplayRewardModel* reward);
     void RevealLoot();
+    /// Shows the face at once, whether or not the card has begun to turn.
+    void FinishReveal();
     /// Face down.
     void ResetCard();
 
@@ -26,6 +28,8 @@ private:
 
     LootChestSeq& Host;
     LootRarity rarity = LootRarity::common;
+    /// Counted among the host's cards still turning.
+    bool turning = false;
 
     ui::Animator& CardFlipAnim = Add<ui::Animator>("back");
     ui::Particles& SmokeEffect = Add<ui::Particles>("smoke", "effects/smoke");

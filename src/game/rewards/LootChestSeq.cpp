@@ -120,11 +120,23 @@ void LootChestSeq::OpenChest() {
 }
 
 void LootChestSeq::Update() {
+    const bool tapped = engine::World::Current().PointerWentDown();
     // The press that opened the chest is not one that skips.
-    if (AcceptSkip && engine::World::Current().PointerWentDown() && Anim.State() != "closed" &&
+    if (AcceptSkip && tapped && Anim.State() != "closed" &&
         Anim.GetInteger("chestType") == Ordinary) {
         Anim.SetInteger("chestType", Skipped);
     }
+    if (tapped && reveal.IsRunning()) {
+        FinishReveal();
+    }
+}
+
+void LootChestSeq::FinishReveal() {
+    reveal.Stop();
+    for (LootCard* card : LootCards) {
+        card->FinishReveal();
+    }
+    CollectBtn.SetActive(true);
 }
 
 void LootChestSeq::OnChestRisingCompleted() {
@@ -183,7 +195,7 @@ void LootChestSeq::ShowTimeOut() {
 }
 
 void LootChestSeq::RewardTitleAnimEvent() {
-    StartRoutine(RevealCards());
+    reveal = StartRoutine(RevealCards());
 }
 
 void LootChestSeq::PopulateLoots(RewardLines rewardsList) {

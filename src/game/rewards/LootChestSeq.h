@@ -59,6 +59,8 @@ private:
     void ShowTitle();
     void ShowTimeOut();
     engine::Routine RevealCards();
+    /// A tap while the cards turn shows them all, and the collect button, at once.
+    void FinishReveal();
     engine::Routine HandOverSuperManagers(std::vector<std::string> rarities);
     engine::Routine CollectSuperManagers();
 
@@ -87,6 +89,7 @@ private:
     bool WaitForSM = false;
     bool AcceptSkip = false;
     engine::Tween fade;
+    engine::RoutineHandle reveal;
 };
 
 } // namespace game

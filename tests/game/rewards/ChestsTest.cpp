@@ -162,6 +162,20 @@ TEST_F(Chests, AChestThatIsRebuiltAsItOpensShowsTheNewList) {
     EXPECT_EQ(Held(), expected);
 }
 
+TEST_F(Chests, ATapWhileTheCardsTurnShowsThemAllAndTheCollectButtonAtOnce) {
+    Play("include parts/past-the-tutorial.txt\nstore PlayerSave/PlayerLevel 8\n"
+         "store PurchasedChestSaveData {\"type\": 513, \"FromCarousel\": true, "
+         "\"itemInstance\": null}\nuntil TitleText Legendary Chest\ntap OpenBtn");
+    ASSERT_TRUE(rig.WaitUntil([] { return IsShown("LootPanel"); }, 6));
+    EXPECT_FALSE(IsShown("CollectBtn"));
+    engine::World::Current().NotePointerDown();
+    rig.Frame();
+    rig.Frame();
+    EXPECT_TRUE(IsShown("CollectBtn"));
+    EXPECT_EQ(drive::FindShown("LootPanel/face").size(), 6);
+    EXPECT_TRUE(drive::FindShown("LootPanel/back").empty());
+}
+
 TEST_F(Chests, AQuestChestThatTheLevelOvertookIsSettledForItsOwnLevel) {
     Start();
     Find<ProcessBufferedRewards>()->Append(PrebuiltKind::Quest, 1);
