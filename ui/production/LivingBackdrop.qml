@@ -24,7 +24,7 @@ Item {
     }
     Sprite {
         id: worker
-        readonly property bool inSight: floor.visible && floor.coverBottom < Theme.pageBottom - 60
+        readonly property bool inSight: floor.visible && !floor.buildingLocked && floor.coverBottom < Theme.pageBottom - 60
 
         y: Theme.pageBottom - 60
         visible: inSight
