@@ -181,7 +181,11 @@ def kill_servers(args, work, tally):
     for kill in range(args.server_kills):
         if time.monotonic() > end:
             break
-        server = Server(args.build, data, content)
+        try:
+            server = Server(args.build, data, content)
+        except RuntimeError as error:
+            tally.count("server SIGKILL, per device", False, str(error))
+            return
         for customer in customers:
             held, note = customer.check(server.url)
             if kill > 0:
@@ -529,7 +533,9 @@ def races(args, url, tally):
             keeper.function("CloudCollectCash", {"amount": 1, "receiptId": f"filler-{n}"})
         cash = keeper.inventory()["currencies"]["CS"]
         keeper.function("CloudCollectCash", {"amount": 1, "receiptId": "first"})
-        tally.count("an old receipt is still honoured once", keeper.inventory()["currencies"]["CS"] == cash)
+        again = keeper.inventory()["currencies"]["CS"]
+        tally.count("an old receipt is still honoured once", again == cash,
+                    f"replayed after 300 other receipts, it paid {again - cash} again")
 
 
 def load(args, url, tally):

@@ -12,8 +12,6 @@
 #include "platform/Localization.h"
 #include "platform/Services.h"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
@@ -32,9 +30,8 @@ void PostDeviceNotices() {
     platform::Device& device = platform::ThisDevice();
     const auto banner = engine::Find<DeviceBanner>();
     for (const auto& [title, text] : std::exchange(device.notices, {})) {
-        banner->Post(
-            {platform::Translate(title), fmt::format(fmt::runtime(platform::Translate(text)),
-                                                     fmt::arg("place", device.saveLocation))});
+        banner->Post({platform::Translate(title),
+                      platform::Translate(text, {{"place", device.saveLocation}})});
     }
 }
 

@@ -117,9 +117,9 @@ void Loading::OnLoginFailed(const platform::BackendError& error) {
 
 void Loading::ShowDamagedSave() {
     errorIcon.SetSprite("icons/damaged_save");
-    errorText.SetText(fmt::format(fmt::runtime(platform::Translate("SaveDamaged")),
-                                  fmt::arg("place", platform::ThisDevice().saveLocation),
-                                  fmt::arg("address", supportAddress)));
+    errorText.SetText(
+        platform::Translate("SaveDamaged", {{"place", platform::ThisDevice().saveLocation},
+                                            {"address", supportAddress}}));
 }
 
 void Loading::Issue(Read read, const std::string& name, int retries) {
