@@ -9,6 +9,7 @@ Exits 0 when everything held, 1 otherwise. See docs/attack.md.
 """
 
 import argparse
+import collections
 import http.client
 import json
 import os
@@ -21,6 +22,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -56,33 +58,56 @@ class Tally:
 class Client:
     """One device's connection to the server: a session and keep-alive."""
 
-    def __init__(self, url, device, timeout=10):
+    def __init__(self, url, device, timeout=10, source=None):
         self.port = int(url.rsplit(":", 1)[1])
         self.timeout = timeout
         self.connection = None
         self.session = ""
         self.device = device
+        # Each device calls from an address of its own in the loopback range, as devices of many
+        # players would, so that the limit on new accounts by address meets only the probe for it.
+        number = zlib.crc32(device.encode()) % (250 * 250)
+        self.source = source or f"127.{1 + number // 250 % 250}.{number % 250 + 1}.{1 + number % 200}"
 
     def call(self, endpoint, body, raw=None, headers=None):
-        if self.connection is None:
-            self.connection = http.client.HTTPConnection(HOST, self.port, timeout=self.timeout)
         sent = raw if raw is not None else json.dumps(body).encode()
-        try:
-            self.connection.request("POST", "/api/" + endpoint, sent,
-                                    {"X-Session": self.session, "Content-Type": "application/json",
-                                     **(headers or {})})
-            answer = self.connection.getresponse()
-            text = answer.read()
-            return answer.status, json.loads(text) if text.startswith(b"{") else {}
-        except (OSError, http.client.HTTPException, ValueError):
-            self.connection.close()
-            self.connection = None
-            return 0, {}
+        # A server may close an idle connection to make room; the request then never reached it, and
+        # goes once more on a new one, as any HTTP client does.
+        for fresh in (self.connection is None, True):
+            if self.connection is None:
+                self.connection = http.client.HTTPConnection(HOST, self.port, timeout=self.timeout,
+                                                             source_address=(self.source, 0))
+            try:
+                self.connection.request("POST", "/api/" + endpoint, sent,
+                                        {"X-Session": self.session, "Content-Type": "application/json",
+                                         **(headers or {})})
+                answer = self.connection.getresponse()
+                text = answer.read()
+                return answer.status, json.loads(text) if text.startswith(b"{") else {}
+            except (http.client.RemoteDisconnected, BrokenPipeError, ConnectionResetError) as error:
+                self.connection.close()
+                self.connection = None
+                if fresh:
+                    if os.environ.get("ATTACK_DEBUG"):
+                        print("call failed on a new connection:", endpoint, repr(error), flush=True)
+                    return 0, {}
+            except (OSError, http.client.HTTPException, ValueError) as error:
+                if os.environ.get("ATTACK_DEBUG"):
+                    print("call failed:", endpoint, repr(error), flush=True)
+                self.connection.close()
+                self.connection = None
+                return 0, {}
+        return 0, {}
 
-    def login(self):
-        status, answer = self.call("LoginWithDevice", {"deviceId": self.device, "createAccount": True})
-        self.session = answer.get("session", "") if status == 200 else ""
-        return bool(self.session)
+    def login(self, patience=15):
+        """Waits, as a client would, while all new accounts together are over their rate."""
+        deadline = time.monotonic() + patience
+        while True:
+            status, answer = self.call("LoginWithDevice", {"deviceId": self.device, "createAccount": True})
+            self.session = answer.get("session", "") if status == 200 else ""
+            if self.session or answer.get("code") != "TooManyAccounts" or time.monotonic() > deadline:
+                return bool(self.session)
+            time.sleep(0.2)
 
     def function(self, name, argument):
         return self.call("ExecuteFunction", {"name": name, "argument": argument})
@@ -457,7 +482,7 @@ def limits(args, url, tally):
 
     created = 0
     for number in range(args.accounts):
-        created += Client(url, f"new-{number}-{random.random()}").login()
+        created += Client(url, f"new-{number}-{random.random()}", source=HOST).login(patience=0)
     tally.count(f"account creation limited ({args.accounts} from one address)", created < args.accounts,
                 f"all {created} created")
 
@@ -541,15 +566,22 @@ def races(args, url, tally):
 def load(args, url, tally):
     """Many devices at once, for a bounded time: every call answered, and how fast."""
     latencies, failures = [], []
-    deadline = time.monotonic() + min(args.seconds, 20)
+    # The devices log in first, at the rate at which the server lets new accounts in.
+    logged_in = threading.Barrier(args.load)
+    deadline = [0.0]
 
     def device(number):
         client = Client(url, f"load-{number}")
-        if not client.login():
+        if not client.login(patience=args.load / 10 + 10):
             failures.append("login")
+        if logged_in.wait() == 0:
+            deadline[0] = time.monotonic() + min(args.seconds, 20)
+        if not client.session:
             return
+        while not deadline[0]:
+            time.sleep(0.01)
         for _ in range(50):
-            if time.monotonic() > deadline:
+            if time.monotonic() > deadline[0]:
                 return
             began = time.monotonic()
             status, _ = client.call("UpdatePlayerData", {"data": {"Load": str(number)}})
@@ -566,7 +598,8 @@ def load(args, url, tally):
     p99 = latencies[int(len(latencies) * 0.99)] if latencies else 0
     print(f"load: {args.load} devices, {len(latencies)} writes, p50 "
           f"{latencies[len(latencies) // 2] * 1000 if latencies else 0:.0f} ms, p99 {p99 * 1000:.0f} ms")
-    tally.count(f"load of {args.load} devices answered", not failures, f"{len(failures)} failed")
+    kinds = ", ".join(f"{count} x {kind}" for kind, count in collections.Counter(failures).items())
+    tally.count(f"load of {args.load} devices answered", not failures, f"{len(failures)} failed: {kinds}")
 
 
 def main():
