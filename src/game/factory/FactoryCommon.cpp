@@ -1,5 +1,6 @@
 #include "game/factory/FactoryCommon.h"
 
+#include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/ResourceRef.h"
@@ -51,7 +52,7 @@ std::string DurationText(int seconds, bool zeroSeconds) {
     for (const auto& [amount, unit] :
          {std::pair{span.Hours(), 'H'}, {span.Minutes(), 'M'}, {span.Seconds(), 'S'}}) {
         if (amount > 0 || (unit == 'S' && zeroSeconds)) {
-            text += fmt::format("{}<size=80%>{}</size>", amount, unit);
+            text += FormatTimePart(amount, unit);
         }
     }
     return text;
