@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/MaintenanceCheck.h"
+#include "game/core/LocalName.h"
 #include "game/progression/research/ResearchController.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
@@ -167,10 +168,7 @@ engine::Routine Loading::RunMaintenance() {
     const CataLogSettings settings = *PlayFabController::PFC->_CatalogSettings;
     LoadingText.SetActive(false);
     MaintenanceUI.SetEnabled(true);
-    // The message is the backend's; a known one is shown in the player's language.
-    MaintenanceTxt.SetText(platform::HasTerm(settings.MaintenanceMsg)
-                               ? platform::Translate(settings.MaintenanceMsg)
-                               : settings.MaintenanceMsg);
+    MaintenanceTxt.SetText(LocalText(settings.MaintenanceMsg));
 
     const auto end = engine::DateTime::Parse(settings.EstimatedMaintenanceTime);
     if (!end || *end <= engine::DeviceUtcNow()) {

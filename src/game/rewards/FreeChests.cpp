@@ -140,7 +140,8 @@ void FreeChests::ChestsLoop() {
     timeLeft = std::max(timeLeft, 0.0);
     timeTillNextChest = static_cast<float>(timeLeft);
     chestsReady = CountReady();
-    nextChestTimeText.SetText(chestsReady > 0 ? "<size=75>FREE" : FormatNextChestText(timeLeft));
+    nextChestTimeText.SetText(chestsReady > 0 ? "<size=75>" + ScriptLocalization::FREE()
+                                              : FormatNextChestText(timeLeft));
 }
 
 std::string FreeChests::FormatNextChestText(double seconds) {

@@ -10,6 +10,7 @@
 #include "game/progression/networth/Networth.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shop/PassListing.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -78,9 +79,8 @@ void Investment::SetVisuals() {
     } else if (IsCardIndustry) {
         face.unlockText.SetText(ScriptLocalization::VERDONA_PASS_EXCLUSIVE());
     } else {
-        face.unlockText.SetText(fmt::format("{} {} {}", ScriptLocalization::requires_(),
-                                            Networth::TitleOf(InvestmentData.UnlockLevel),
-                                            ScriptLocalization::networth_to_purchase()));
+        face.unlockText.SetText(platform::Translate(
+            "Investment Requires Rank", {{"rank", Networth::TitleOf(InvestmentData.UnlockLevel)}}));
     }
 }
 
