@@ -53,6 +53,32 @@ std::vector<std::string> Tags(std::string_view text) {
     return tags;
 }
 
+/// French sets a non-breaking space before "!", "?", ":" and ";", outside tags and placeholders;
+/// a clock time ("4:20") and a doubled mark ("?!") need none.
+bool SpacesFrenchMarks(std::string_view text) {
+    constexpr std::string_view noBreak = "\u00a0";
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '<' || c == '{') {
+            at = std::min(text.find(c == '<' ? '>' : '}', at), text.size());
+            continue;
+        }
+        if (c != '!' && c != '?' && c != ':' && c != ';') {
+            continue;
+        }
+        const bool afterMark = at > 0 && (text[at - 1] == '!' || text[at - 1] == '?');
+        const bool clock = c == ':' && at > 0 && at + 1 < text.size() &&
+                           std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+                           std::isdigit(static_cast<unsigned char>(text[at + 1]));
+        const bool spaced =
+            at >= noBreak.size() && text.substr(at - noBreak.size(), noBreak.size()) == noBreak;
+        if (!afterMark && !clock && !spaced && at > 0 && text[at - 1] != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CheckTerms(Check& check) {
     for (std::string& problem :
          TermProblems(platform::LoadTerms(engine::ContentDirectory() / "terms"))) {
@@ -87,6 +113,11 @@ std::vector<std::string> TermProblems(const platform::TermTable& terms) {
                 problems.push_back(
                     fmt::format("\"{}\" has other tags in {} than in en", key, code));
             }
+        }
+        const auto french = TextsOf(texts[1]);
+        if (!std::ranges::all_of(french, SpacesFrenchMarks)) {
+            problems.push_back(
+                fmt::format("\"{}\" needs a non-breaking space before ! ? : ; in fr", key));
         }
         for (size_t i = 0; i < texts.size(); ++i) {
             const auto& forms = texts[i].forms;

@@ -29,10 +29,15 @@ TEST(TermRules, LanguagesAgreeOnPlaceholdersTagsAndPluralForms) {
     terms["Tags"][1].text = "<color=green>Stop";
     terms["Forms"] = Everywhere(days);
     terms["Forms"][3] = {"{count} días"};
+    terms["Mark"] = Everywhere({"Go!"});
+    terms["Mark"][1].text = "Vas-y !";
+    terms["Clock"] = Everywhere({"4:20?!"});
+    terms["Clock"][1].text = "4:20\u00a0?!";
     terms["Other"] = Everywhere(days);
     terms["Other"][6].forms.erase("one");
     EXPECT_THAT(TermProblems(terms),
                 ElementsAre(HasSubstr("\"Forms\" has plural forms in en but not in es"),
+                            HasSubstr("\"Mark\" needs a non-breaking space before ! ? : ; in fr"),
                             HasSubstr("\"Other\" lacks the form \"one\" or \"other\" in sv"),
                             HasSubstr("\"Placeholder\" has the placeholders {nome} in de"),
                             HasSubstr("\"Tags\" has other tags in fr")));
