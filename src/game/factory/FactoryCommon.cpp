@@ -5,7 +5,9 @@
 #include "game/core/Inventory.h"
 #include "game/core/ResourceRef.h"
 #include "game/factory/FactoryRecords.h"
+#include "game/production/LineNames.h"
 #include "game/shell/StaticCounters.h"
+#include "platform/Localization.h"
 
 namespace game::FactoryCommon {
 namespace {
@@ -44,6 +46,11 @@ std::string IconOf(int resourceId) {
 std::string InlineIconOf(int resourceId) {
     const ResourceInfo* row = RowOf(resourceId);
     return row && row->InLineID >= 0 ? fmt::format("<sprite={}>", row->InLineID) : "";
+}
+
+std::string InputName(std::string_view name) {
+    const std::string line = LocalLineName(name);
+    return line.empty() ? platform::Translate(name) : line;
 }
 
 std::string DurationText(int seconds, bool zeroSeconds) {
