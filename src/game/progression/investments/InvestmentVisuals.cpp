@@ -150,7 +150,7 @@ void Investment::ShowActivation() {
 
     std::string text = ScriptLocalization::Tap_To_Activate();
     if (IsRunning()) {
-        text = rules::TimerText(left) + " " + ScriptLocalization::remaining();
+        text = platform::Translate("Time Remaining", {{"time", rules::TimerText(left)}});
         if (share <= 0.5F) {
             text += fmt::format(" {} <sprite=1>{}", ScriptLocalization::Refresh_(),
                                 FormatNumber(rules::RefreshPrice(InvestmentData, left)));
