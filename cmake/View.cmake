@@ -21,7 +21,7 @@ install(FILES src/app/verdona.desktop DESTINATION share/applications)
 install(FILES content/art/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME verdona.svg)
 
 add_library(verdona_hands STATIC src/tools/drive/ViewHands.cpp)
-target_link_libraries(verdona_hands PUBLIC verdona_view Qt6::Test)
+target_link_libraries(verdona_hands PUBLIC verdona_view verdona_rig Qt6::Test)
 
 add_executable(verdona-drive src/tools/drive/main.cpp)
 target_link_libraries(verdona-drive PRIVATE verdona_hands verdona_rig CLI11::CLI11)
@@ -56,6 +56,8 @@ foreach(script ${scenarios})
 endforeach()
 verdona_scenario(tour ${tour} tour)
 verdona_scenario(tour-german ${tour} tour/german --language German)
+verdona_scenario(tour-french ${tour} tour/french --language French)
+verdona_scenario(tour-swedish ${tour} tour/swedish --language Swedish)
 verdona_scenario(tour-small ${tour} tour/small --size 360x640)
 add_test(NAME programs COMMAND ${PROJECT_SOURCE_DIR}/tests/programs.sh ${PROJECT_BINARY_DIR})
 

@@ -42,7 +42,7 @@ void AddQuestFigures(engine::Json& body, const MagnorClasses::QuestData& quest) 
     body["WPM"] = Save().WorkersPerSecond * 60;
     const auto output = OutputPerSecond();
     for (size_t i = 0; i < output.size(); ++i) {
-        body[fmt::format("R{}PM", i + 1)] = MoneyFormat::FormatNumber(output[i] * 60);
+        body[fmt::format("R{}PM", i + 1)] = MoneyFormat::FormatRecordedNumber(output[i] * 60);
     }
     for (size_t i = 0; i < output.size(); ++i) {
         body[fmt::format("R{}PMRaw", i + 1)] = output[i] * 60;

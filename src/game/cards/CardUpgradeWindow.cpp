@@ -6,6 +6,7 @@
 #include "game/cards/DebugLog.h"
 #include "game/cards/UpgradeEffectWindow.h"
 #include "game/core/Inventory.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/shell/ScriptLocalization.h"
@@ -54,7 +55,7 @@ void CardUpgradeWindow::OpenCardUpgradeWindow(std::string_view catalogId, bool e
 
 void CardUpgradeWindow::OpenCardUpgradeWindowInvestments(InvestmentCard investment) {
     thisCatalogId = investment.data->DisplayName;
-    SetCard(thisCatalogId, investment.description, investment.icon);
+    SetCard(LocalName(thisCatalogId), investment.description, investment.icon);
     currentInvestment = std::move(investment);
     Open("uncommon", "", ScriptLocalization::Investment_Upgrade());
 }

@@ -65,6 +65,11 @@ std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
     return text(total >= minute ? "Time Minute Seconds" : "Time Seconds");
 }
 
+std::string FormatTimePart(std::int64_t amount, char unit) {
+    return fmt::format("{}<size=80%>{}</size>", amount,
+                       platform::Translate(std::string("Unit ") + unit));
+}
+
 double ParseScaleText(std::string_view scaleText) {
     const auto [number, scale] = MoneyFormat::Split(scaleText);
     if (!scale) {

@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace game {
 std::string FormatShortNumber(double number);
 /// The shared countdown text: "1 Days 1 Hours", "2h2m5s", "5m 30s", "59s".
 std::string FormatTimeLeftText(float currentTimer, bool withSeconds);
+/// One part of a compact duration, its unit ('D', 'H', 'M' or 'S') small: "5<size=80%>M</size>".
+std::string FormatTimePart(std::int64_t amount, char unit);
 /// Reads an amount text of the title data; the number before a scale name has single precision.
 /// Throws std::invalid_argument when the text does not begin with a number.
 double ParseScaleText(std::string_view scaleText);

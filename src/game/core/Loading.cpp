@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/MaintenanceCheck.h"
+#include "game/core/LocalName.h"
 #include "game/progression/research/ResearchController.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
@@ -52,8 +53,7 @@ engine::Routine Loading::LoginAndLoad() {
         co_await engine::NextFrame{};
     }
     spans["PlayfabLogin_time"] = SecondsSince(loadTimeStamp);
-    LoadingText.SetText(
-        "Connection established.<br><align=\"center\">Grabbing Data from mothership...");
+    LoadingText.SetText(platform::Translate("Loading Connected"));
     PlayerID.SetText("ID: " + gateway.playFabID);
     gateway.GetTitleNews();
 
@@ -79,7 +79,7 @@ engine::Routine Loading::LoginAndLoad() {
 
     Issue(&PlayFabController::GetCatalogItems, "GetCatalogItems");
     spans["API_calls_sent"] = SecondsSince(readsBegan);
-    LoadingText.SetText("Loading Game...");
+    LoadingText.SetText(platform::Translate("Loading Game..."));
     LoadingProgress.SetActive(true);
     while (scene->progress < readyProgress) {
         LoadingProgress.SetValue(scene->progress / readyProgress);
@@ -99,17 +99,15 @@ engine::Routine Loading::LoginAndLoad() {
         spans["Scene_loaded"] = (sceneReady - loadTimeStamp).TotalSeconds();
         ReportTimes(spans);
         scene->allowActivation = true;
-        LoadingText.SetText("Activating game");
+        LoadingText.SetText(platform::Translate("Activating game"));
     }
 }
 
 void Loading::OnLoginFailed(const platform::BackendError& error) {
-    LoadingText.SetText("Connection failed, please make sure to have stable internet connection");
+    LoadingText.SetText(platform::Translate("Loading Failed"));
     if (error.message == "The account making this request is currently banned") {
         errorText.SetText(
-            fmt::format("You have been banned. If you believe this is a mistake please "
-                        "contact us at {} and include your leaderboard name.",
-                        supportAddress));
+            platform::Translate("Loading Banned", {{"address", std::string(supportAddress)}}));
         errorIcon.SetSprite("icons/warning");
     }
     LoginErrorPopup.SetEnabled(true);
@@ -170,18 +168,18 @@ engine::Routine Loading::RunMaintenance() {
     const CataLogSettings settings = *PlayFabController::PFC->_CatalogSettings;
     LoadingText.SetActive(false);
     MaintenanceUI.SetEnabled(true);
-    MaintenanceTxt.SetText(settings.MaintenanceMsg);
+    MaintenanceTxt.SetText(LocalText(settings.MaintenanceMsg));
 
     const auto end = engine::DateTime::Parse(settings.EstimatedMaintenanceTime);
     if (!end || *end <= engine::DeviceUtcNow()) {
-        MaintenanceEstimatedTxt.SetText("We are working hard to bring the game back online");
+        MaintenanceEstimatedTxt.SetText(platform::Translate("Maintenance Open End"));
         co_return;
     }
     Every(maintenanceRecheckSeconds, [this] { MaintenanceCheck::ReloadWhen(this, false); });
     for (double left = -SecondsSince(*end); left > 0; left -= engine::DeltaTime()) {
         const auto shown = engine::TimeSpan::FromSeconds(engine::RoundHalfEven(left));
-        MaintenanceEstimatedTxt.SetText("Estimated time: " +
-                                        ResearchController::FormatTimeSpan(shown));
+        MaintenanceEstimatedTxt.SetText(platform::Translate(
+            "Maintenance Estimate", {{"time", ResearchController::FormatTimeSpan(shown)}}));
         co_await engine::NextFrame{};
     }
     PlayFabController::PFC->ReloadGame();

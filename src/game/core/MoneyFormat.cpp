@@ -1,6 +1,7 @@
 #include "game/core/MoneyFormat.h"
 
 #include "engine/Numbers.h"
+#include "platform/Localization.h"
 
 #include <array>
 #include <cmath>
@@ -48,6 +49,13 @@ std::optional<int> ScalesReverse(std::string_view name) {
 }
 
 std::string FormatNumber(double number) {
+    if (std::isfinite(number) && number < firstScaledAmount) {
+        return platform::GroupedNumber(number);
+    }
+    return FormatRecordedNumber(number);
+}
+
+std::string FormatRecordedNumber(double number) {
     if (!std::isfinite(number)) {
         return engine::ToText(number);
     }

@@ -27,8 +27,11 @@ struct ScaledText {
 /// Throws std::invalid_argument when the text does not begin with a number.
 ScaledText Split(std::string_view text);
 
-/// The game's standard amount text: "12,346", "100 K", "1.50 M".
+/// The game's standard amount text: "12,346", "100 K", "1.50 M". A whole amount below 100 K is
+/// grouped the player's way: "12.346" in German.
 std::string FormatNumber(double number);
+/// The same, grouped with commas in every language, for what the backend records.
+std::string FormatRecordedNumber(double number);
 /// Reads "42" or "1.50 M"; an unknown scale name is ignored. Throws as `Split` does.
 double ParseNumber(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include "game/core/MoneyFormat.h"
 #include "game/core/PlayerSave.h"
 #include "game/core/ResourceRef.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -102,9 +103,9 @@ void WalletDisplay::ShowResource(size_t index, const TextHandle& text, double un
                                  std::string_view lockedName) {
     const double state = lockedName.empty() ? units : -std::numeric_limits<double>::infinity();
     if (text && std::exchange(shownResources[index], state) != state) {
-        text->SetText(
-            fmt::format("<sprite={}>{}", resourceInlineIds[index],
-                        lockedName.empty() ? FormatNumber(units) : std::string(lockedName)));
+        text->SetText(fmt::format("<sprite={}>{}", resourceInlineIds[index],
+                                  lockedName.empty() ? FormatNumber(units)
+                                                     : platform::Translate(lockedName)));
     }
 }
 

@@ -1,10 +1,13 @@
 #include "game/factory/FactoryCommon.h"
 
+#include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/ResourceRef.h"
 #include "game/factory/FactoryRecords.h"
+#include "game/production/LineNames.h"
 #include "game/shell/StaticCounters.h"
+#include "platform/Localization.h"
 
 namespace game::FactoryCommon {
 namespace {
@@ -45,13 +48,18 @@ std::string InlineIconOf(int resourceId) {
     return row && row->InLineID >= 0 ? fmt::format("<sprite={}>", row->InLineID) : "";
 }
 
+std::string InputName(std::string_view name) {
+    const std::string line = LocalLineName(name);
+    return line.empty() ? platform::Translate(name) : line;
+}
+
 std::string DurationText(int seconds, bool zeroSeconds) {
     const auto span = engine::TimeSpan::FromSeconds(seconds);
     std::string text;
     for (const auto& [amount, unit] :
          {std::pair{span.Hours(), 'H'}, {span.Minutes(), 'M'}, {span.Seconds(), 'S'}}) {
         if (amount > 0 || (unit == 'S' && zeroSeconds)) {
-            text += fmt::format("{}<size=80%>{}</size>", amount, unit);
+            text += FormatTimePart(amount, unit);
         }
     }
     return text;

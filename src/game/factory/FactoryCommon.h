@@ -19,6 +19,8 @@ std::string IconOf(int resourceId);
 std::string InlineIconOf(int resourceId);
 /// "1H5M3S" with small unit marks; days are dropped, and a 0 is shown only for `zeroSeconds`.
 std::string DurationText(int seconds, bool zeroSeconds);
+/// The player's name for a good or for an input of one: a line's units are named as the line.
+std::string InputName(std::string_view name);
 /// "UPGRADE<br>25" and a diamond.
 std::string PriceCaption(std::string_view action, int diamonds);
 

@@ -7,6 +7,7 @@
 #include "game/production/Building.h"
 #include "game/production/LineNames.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -93,7 +94,7 @@ void LineRow::ShowUnits(double units, double nextTradeAt) {
 void LineRow::ShowOutput(double output, bool perSecond) {
     if (std::exchange(shownOutput, output) != output || fastProgress.IsActiveSelf() != perSecond) {
         productionText.SetText(productSprite + FormatNumber(engine::RoundHalfEven(output)) +
-                               (perSecond ? "/sec" : ""));
+                               (perSecond ? platform::Translate("Per Second Short") : ""));
         fastProgress.SetActive(perSecond);
     }
 }

@@ -13,6 +13,7 @@
 #include "game/shell/MainScreen.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <numeric>
 
@@ -27,7 +28,7 @@ constexpr int fewestWorkersForReminder = 3;
 
 std::string RateText(double rate) {
     const std::string number = engine::ToText(rate);
-    return rate > 0 ? "<sprite=8>+" + number + " " + ScriptLocalization::Per_Second()
+    return rate > 0 ? platform::Translate("Workers Per Second", {{"count", number}})
                     : "<sprite=8> " + number;
 }
 
@@ -166,8 +167,8 @@ void WorkerDisplay::SetWorkerInfoPanel() {
     }
     depotWPStext.SetText(RateText(shipmentsWPS));
     investmentsWPStext.SetText(RateText(investmentsWPS));
-    totalText.SetText(ScriptLocalization::Total() + ":" +
-                      RateText(Surroundings::Save().WorkersPerSecond));
+    totalText.SetText(platform::Translate(
+        "Workers Total", {{"rate", RateText(Surroundings::Save().WorkersPerSecond)}}));
 
     const int drawn = DrawAdvisorRemark();
     lastGuess = drawn == lastGuess ? DrawAdvisorRemark() : drawn;

@@ -5,6 +5,7 @@
 #include "game/rewards/ChestPromise.h"
 #include "game/rewards/RewardLook.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,9 @@ std::string ChanceText(int percent) {
     if (percent == 0) {
         return "";
     }
-    return percent == 100 ? QuantityText(1) : fmt::format("{}% Chance", percent);
+    return percent == 100
+               ? QuantityText(1)
+               : platform::Translate("Chance Percent", {{"percent", std::to_string(percent)}});
 }
 
 } // namespace

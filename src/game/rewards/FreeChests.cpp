@@ -11,6 +11,7 @@
 #include "game/rewards/ProcessBufferedRewards.h"
 #include "game/shell/BottomBarController.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -140,20 +141,25 @@ void FreeChests::ChestsLoop() {
     timeLeft = std::max(timeLeft, 0.0);
     timeTillNextChest = static_cast<float>(timeLeft);
     chestsReady = CountReady();
-    nextChestTimeText.SetText(chestsReady > 0 ? "<size=75>FREE" : FormatNextChestText(timeLeft));
+    nextChestTimeText.SetText(chestsReady > 0 ? "<size=75>" + ScriptLocalization::FREE()
+                                              : FormatNextChestText(timeLeft));
 }
 
 std::string FreeChests::FormatNextChestText(double seconds) {
     if (seconds > 3600) {
-        return fmt::format("Next Chest: 1h {} minutes", engine::ToInt((seconds - 3600) / 60));
+        return platform::TranslateCount("Next Chest Hour Minutes",
+                                        engine::ToInt((seconds - 3600) / 60));
     }
     if (seconds > 60 && seconds < 120) {
-        return fmt::format("Next Chest: 1m {} seconds", engine::RoundToInt(seconds - 60));
+        return platform::TranslateCount("Next Chest Minute Seconds",
+                                        engine::RoundToInt(seconds - 60));
     }
     if (seconds > 60 && seconds < 3600) {
-        return fmt::format("Next Chest: {} minutes", engine::RoundToInt(seconds / 60));
+        return platform::TranslateCount("Next Chest Minutes", engine::RoundToInt(seconds / 60));
     }
-    return seconds < 60 ? fmt::format("Next Chest:\n{} seconds", engine::RoundToInt(seconds)) : "";
+    return seconds < 60
+               ? platform::TranslateCount("Next Chest Seconds", engine::RoundToInt(seconds))
+               : "";
 }
 
 void FreeChests::ClientSetFreeChests() {

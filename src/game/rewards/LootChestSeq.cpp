@@ -9,6 +9,7 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/UIHandler.h"
 #include "game/shop/AdErrorPopup.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -201,7 +202,7 @@ void LootChestSeq::RewardTitleAnimEvent() {
 void LootChestSeq::PopulateLoots(RewardLines rewardsList) {
     const size_t onPage = std::min<size_t>(rewardsList.size(), MaxLootsPerPage);
     NextPageRewards.assign(rewardsList.begin() + static_cast<int>(onPage), rewardsList.end());
-    CollectBtn.SetText(fmt::format("COLLECT({})", onPage));
+    CollectBtn.SetText(platform::Translate("Collect Count", {{"count", std::to_string(onPage)}}));
     for (size_t slot = 0; slot < LootCards.size(); ++slot) {
         const DisplayRewardModel* line = slot < onPage ? &rewardsList[slot] : nullptr;
         LootCards[slot]->SetLoot(line);

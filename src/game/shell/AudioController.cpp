@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "game/core/GameHandler.h"
 #include "platform/Audio.h"
+#include "platform/Localization.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -82,11 +83,11 @@ void AudioController::ToggleSounds() {
 }
 
 std::string_view AudioController::MusicCaption() const {
-    return musicLevel < musicOn ? "Music: Off" : "Music: On";
+    return platform::Translate(musicLevel < musicOn ? "Music: Off" : "Music: On");
 }
 
 std::string_view AudioController::SoundCaption() const {
-    return effectsLevel < soundsOn ? "Sounds: Off" : "Sounds: On";
+    return platform::Translate(effectsLevel < soundsOn ? "Sounds: Off" : "Sounds: On");
 }
 
 } // namespace game

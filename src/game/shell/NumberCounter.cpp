@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "game/core/MoneyFormat.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 namespace game {
 namespace {
 
-using engine::ToGrouped;
 using MoneyFormat::FormatNumber;
 
 struct EffectText {
@@ -41,9 +41,9 @@ std::string PlainCountText(double value, bool isFinal, bool isUpgrade, bool isPe
         return FormatNumber(value) + "%";
     }
     if (isUpgrade) {
-        return "x" + (isFinal ? FormatNumber(value) : ToGrouped(value));
+        return "x" + (isFinal ? FormatNumber(value) : platform::GroupedNumber(value));
     }
-    return isPercent ? ToGrouped(value) + "%" : FormatNumber(value);
+    return isPercent ? platform::GroupedNumber(value) + "%" : FormatNumber(value);
 }
 
 } // namespace
@@ -69,7 +69,8 @@ void NumberCounter::StartCountingFXReborn(ui::Text& text, bool isUpgrade, double
     Begin(previousValue, newValue, [=, shown = engine::Handle(text)](double value, bool isFinal) {
         if (shown && writes) {
             const bool asAmount = effect->type == "Speed" && !isFinal;
-            shown->SetText(effect->prefix + (asAmount ? FormatNumber(value) : ToGrouped(value)) +
+            shown->SetText(effect->prefix +
+                           (asAmount ? FormatNumber(value) : platform::GroupedNumber(value)) +
                            effect->suffix);
         }
     });

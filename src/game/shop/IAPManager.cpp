@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/core/PlayerSave.h"
 #include "game/shell/UIHandler.h"
 #include "game/shop/PawnShop.h"
@@ -74,7 +75,7 @@ void IAPManager::InitializePurchasing() {
     std::vector<platform::Product> products;
     for (const platform::CatalogItem& item : Gateway().catalogItems) {
         if (item.itemClass == "rmpurchase" && item.Price("RM")) {
-            products.push_back({item.itemId, item.displayName, *item.Price("RM")});
+            products.push_back({item.itemId, LocalName(item.displayName), *item.Price("RM")});
         }
     }
     TheStore().Initialize(

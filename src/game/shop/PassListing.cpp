@@ -6,6 +6,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/PlayerSave.h"
 #include "game/shop/IAPManager.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -28,8 +29,9 @@ void PassListing::Refresh() {
     const double left = (gateway.divozodIdorExpiry - engine::DeviceUtcNow()).TotalSeconds();
     for (ui::Text* text : {&viridarchPassExpiry, &infoExpiryText}) {
         text->SetActive(owned);
-        text->SetText("Expires: " +
-                      FormatTimeLeftText(static_cast<float>(std::max(left, 0.0)), true));
+        text->SetText(platform::Translate(
+            "Pass Expires",
+            {{"time", FormatTimeLeftText(static_cast<float>(std::max(left, 0.0)), true)}}));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/shop/Shelf.h"
 #include "game/shop/carousel/CarouselHandler.h"
 #include "game/shop/offers/OfferHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -47,8 +48,7 @@ PawnShop::PawnShop()
     blueprintsChestInfo.AddCloseButton([this] { CloseBlueprintsChestInfo(); });
     blueprintsChestInfo.Add<ui::Text>("titleText", ChestName("blueprints_chest"));
     blueprintsChestInfo.Add<ui::Image>("icon", ChestSprite(LootChestType::blueprint));
-    blueprintsChestInfo.Add<ui::Text>("dropsText", "Potential Drops:\n Upto 4 Building Drops\n 1 "
-                                                   "Production Drop\n Cash\n 5% Chance Legendary");
+    blueprintsChestInfo.Add<ui::Text>("dropsText", platform::Translate("Blueprints Chest Drops"));
     StockShelves();
 }
 

@@ -2,6 +2,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/PlayerSave.h"
 #include "game/core/screens/RewardList.h"
@@ -78,7 +79,7 @@ void PawnShop::OnCashClick(size_t size) {
         burst.LaunchCash();
         burst.Emit(bundle.burst - cashBundles[0].burst);
     };
-    AskToBuy({id, price, bundle.name, QuantityText(cash), shop::IconOf(id),
+    AskToBuy({id, price, LocalName(bundle.name), QuantityText(cash), shop::IconOf(id),
               [=, this] { CloudPurchaseWithDiamonds(id, price, count); }},
              &cashTiles[size]->loading);
 }
@@ -86,8 +87,8 @@ void PawnShop::OnCashClick(size_t size) {
 void PawnShop::OnManagerClick(const std::string& itemId, const std::string& rarity,
                               engine::Node& spinner) {
     const int price = PriceOf(itemId);
-    AskToBuy({itemId, price, "Super Manager", "x1 " + rarity, shop::IconOf(itemId),
-              [=, this] { PurchaseItem(itemId, price, HandOver); }},
+    AskToBuy({itemId, price, LocalName("Super Manager"), "x1 " + LocalName(rarity),
+              shop::IconOf(itemId), [=, this] { PurchaseItem(itemId, price, HandOver); }},
              &spinner);
 }
 

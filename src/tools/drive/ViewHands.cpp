@@ -2,9 +2,11 @@
 
 #include "app/view/Bridge.h"
 #include "engine/ui/WindowStack.h"
+#include "tools/rig/Untranslated.h"
 #include "tools/rig/Widgets.h"
 
 #include <QTest>
+#include <fmt/ranges.h>
 
 namespace drive {
 namespace {
@@ -35,6 +37,25 @@ void ScrollIntoView(QQuickItem& item) {
         };
         scroll("contentX", "contentWidth", centre.x(), around->width());
         scroll("contentY", "contentHeight", centre.y(), around->height());
+    }
+}
+
+/// Logs a fault for each shown text below the item that holds English words in another language.
+/// Texts of other players are shown literally and skipped.
+void FindEnglish(const QQuickItem& item, const std::filesystem::path& picture) {
+    if (!item.isVisible() || item.opacity() == 0) {
+        return;
+    }
+    if (item.inherits("app::RichLabel") && !item.property("literal").toBool()) {
+        const std::string text = item.property("text").toString().toStdString();
+        if (const auto words = UntranslatedWords(text); !words.empty()) {
+            engine::Log(engine::LogLevel::Fault,
+                        fmt::format("English in {}: \"{}\" ({})", picture.string(), text,
+                                    fmt::join(words, ", ")));
+        }
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        FindEnglish(*child, picture);
     }
 }
 
@@ -138,6 +159,7 @@ void ViewHands::Capture(const std::filesystem::path& name) {
     if (!window.grabWindow().save(QString::fromStdString(file))) {
         throw Failure("the picture cannot be written");
     }
+    FindEnglish(*window.contentItem(), name);
     for (const ui::Widget* widget : engine::World::Current().Root().FindAll<ui::Widget>()) {
         const app::NodeProxy* proxy = app::Bridge::Instance().ExistingProxyOf(*widget);
         const ui::Window* around = ui::WindowOf(*widget);

@@ -1,4 +1,5 @@
 #include "game/core/Formatting.h"
+#include "game/core/MoneyFormat.h"
 #include "game/core/screens/WelcomeBack.h"
 #include "game/progression/quests/QuestTexts.h"
 #include "platform/Localization.h"
@@ -59,12 +60,18 @@ TEST_F(PluralTextsTest, TimeAndQuestTextsCountInEveryLanguage) {
     platform::SetCurrentLanguage("English");
 }
 
-TEST_F(PluralTextsTest, CountdownsSpeakTheLanguage) {
+TEST_F(PluralTextsTest, CountdownsAndAmountsSpeakTheLanguage) {
     Start();
     platform::SetCurrentLanguage("German");
     EXPECT_EQ(game::FormatTimeLeftText(2 * 86400 + 3600 * 23, true), "2 Tage 23 Stunden");
     EXPECT_EQ(game::FormatTimeLeftText(86400 + 3600, true), "1 Tag 1 Stunde");
     EXPECT_EQ(game::TimeGoneString(engine::TimeSpan::FromMinutes(8 * 60)), "8 Stunden ");
+    EXPECT_EQ(game::MoneyFormat::FormatNumber(28805), "28.805");
+    EXPECT_EQ(game::MoneyFormat::FormatNumber(1.5e6), "1.50 M");
+    // What the backend records does not depend on the language.
+    EXPECT_EQ(game::MoneyFormat::FormatRecordedNumber(28805), "28,805");
+    platform::SetCurrentLanguage("French");
+    EXPECT_EQ(game::MoneyFormat::FormatNumber(28805), "28\u00a0805");
     platform::SetCurrentLanguage("English");
     EXPECT_EQ(game::FormatTimeLeftText(86400 + 3600, true), "1 Days 1 Hours");
 }

@@ -35,10 +35,10 @@ TEST_F(SettingsTest, ChoicesSurviveARestart) {
             absent LanguageSelect
             restart
             tap settingsButton
-            expect MusicButton Music: OFF
-            expect SFXButton Sound: OFF
-            expect PuffVibrateButton Puff Vibrate: ON
-            expect languageButton Swedish
+            expect MusicButton Musik: AV
+            expect SFXButton Ljud: AV
+            expect PuffVibrateButton Puff-vibration: PÅ
+            expect languageButton Svenska
             stored PlayerSave/CurrentLanguage Swedish
             tap MusicButton
             expect MusicNameText RnB)");

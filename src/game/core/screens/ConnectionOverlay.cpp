@@ -4,6 +4,7 @@
 #include "game/core/GameHandler.h"
 #include "game/shell/UIHandler.h"
 #include "platform/Device.h"
+#include "platform/Localization.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -32,8 +33,9 @@ void ConnectionOverlay::Update() {
 void ConnectionOverlay::ConnectionIssuesHandler() {
     disconnectTimer += engine::DeltaTime();
     const auto step = static_cast<size_t>(disconnectTimer / secondsPerDotStep);
-    errorText.SetText("Connection Lost\nPhoning Home" +
-                      std::string(dotsByStep[step % std::size(dotsByStep)], '.'));
+    errorText.SetText(platform::Translate(
+        "Connection Lost Dots",
+        {{"dots", std::string(dotsByStep[step % std::size(dotsByStep)], '.')}}));
     quitButton.SetActive(disconnectTimer > quitAfterSeconds);
 }
 

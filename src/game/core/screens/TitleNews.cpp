@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/core/screens/WelcomeBack.h"
 #include "game/shell/UIHandler.h"
 
@@ -44,8 +45,8 @@ void TitleNews::ShowIfUnseen() {
     }
     seen.push_back(item.newsId);
     stored = engine::ToJsonText(seen);
-    titleText.SetText(item.title);
-    bodyText.SetText(item.body);
+    titleText.SetText(LocalText(item.title));
+    bodyText.SetText(LocalText(item.body));
     SetEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include "game/factory/lanes/LaneInputs.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -110,7 +111,7 @@ void FactoryLane::ShowTarget() {
     if (TargetGoods) {
         Icon.SetSprite(FactoryCommon::IconOf(TargetGoods->ID));
         finished.SetSprite(Icon.Sprite());
-        GoodsName.SetText(TargetGoods->Name);
+        GoodsName.SetText(platform::Translate(TargetGoods->Name));
         StatusText.SetText(TargetStorage->StatusText());
     }
 }

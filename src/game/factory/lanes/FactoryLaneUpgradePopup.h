@@ -2,6 +2,7 @@
 
 #include "game/factory/FactoryRecords.h"
 #include "game/factory/FactoryWindow.h"
+#include "platform/Localization.h"
 
 #include <array>
 
@@ -35,7 +36,7 @@ private:
     ui::Text& Levels = InfoPanel.Add<ui::Text>("Levels");
     ui::Text& Benefits = InfoPanel.Add<ui::Text>("Benefits");
     ui::Button& NoneSelectBtn = Add<ui::Button>("NoneSelectBtn");
-    ui::Button& MaxLVBtn = Add<ui::Button>("MaxLVBtn", "MAX LEVEL");
+    ui::Button& MaxLVBtn = Add<ui::Button>("MaxLVBtn", platform::Translate("MAX LEVEL"));
     ui::Button& ConfirmBtn = Add<ui::Button>("ConfirmBtn");
 };
 

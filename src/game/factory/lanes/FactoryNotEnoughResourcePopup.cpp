@@ -3,6 +3,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/ResourceRef.h"
+#include "game/factory/FactoryCommon.h"
 #include "game/factory/lanes/LaneInputs.h"
 #include "game/factory/storage/FactoryStorage.h"
 #include "platform/Localization.h"
@@ -53,7 +54,7 @@ void FactoryNotEnoughResourcePopup::Show(const FactoryGoods& target,
         }
         SpawnedItems
             .Add<ui::Text>(cost.Name, icon + " x" + MoneyFormat::FormatNumber(cost.Amount()))
-            .SetTrait("name", cost.Name);
+            .SetTrait("name", FactoryCommon::InputName(cost.Name));
     }
 }
 

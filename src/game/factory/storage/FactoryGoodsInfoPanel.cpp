@@ -39,8 +39,8 @@ void FactoryGoodsInfoPanel::SetInfo(FactoryGoodsStorage& storage,
     for (const ProductionCost& cost : costs) {
         const std::string icon = FactoryCommon::InlineIconOf(cost.ID);
         SpawnedCosts.Add<ui::Text>(cost.Name,
-                                   (icon.empty() ? platform::Translate(cost.Name) : icon) + "x" +
-                                       MoneyFormat::FormatNumber(cost.Amount()));
+                                   (icon.empty() ? FactoryCommon::InputName(cost.Name) : icon) +
+                                       "x" + MoneyFormat::FormatNumber(cost.Amount()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainLane.h"
 #include "game/factory/trains/TrainTables.h"
+#include "game/shell/ScriptLocalization.h"
 #include "platform/Localization.h"
 
 namespace game {
@@ -60,9 +61,9 @@ void TrainLane::CheckUnlockBtn() {
         return;
     }
     UnlockBtn.SetInteractable(enable);
-    UnlockBtn.SetText(fmt::format("<color={}>UNLOCK<br>{}{}</color>", enable ? "white" : "red",
-                                  MoneyFormat::FormatNumber(price.Amount()),
-                                  FactoryCommon::InlineIconOf(price.ID)));
+    UnlockBtn.SetText(fmt::format(
+        "<color={}>{}<br>{}{}</color>", enable ? "white" : "red", ScriptLocalization::UNLOCK(),
+        MoneyFormat::FormatNumber(price.Amount()), FactoryCommon::InlineIconOf(price.ID)));
     OnCTANumberChanged.Raise();
 }
 

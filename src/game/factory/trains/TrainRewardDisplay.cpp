@@ -1,5 +1,6 @@
 #include "game/factory/trains/TrainRewardDisplay.h"
 
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainTables.h"
@@ -22,7 +23,7 @@ void TrainRewardDisplay::SetReward(int rewardId, std::optional<int> quantity) {
         engine::LogError(fmt::format("Couldn't find specific resource ID:{}", rewardId));
     }
     RewardAmountTxt.SetText(quantity ? AmountText(*quantity) : "");
-    RewardName.SetText(type ? type->Name : "");
+    RewardName.SetText(type ? LocalName(type->Name) : "");
 }
 
 } // namespace game

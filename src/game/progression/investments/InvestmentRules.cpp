@@ -129,17 +129,20 @@ std::string TimerText(float seconds) {
 }
 
 std::string PerText(int tickTime) {
-    const std::string& per = ScriptLocalization::Per();
     if (tickTime >= 2 * hour) {
-        return fmt::format(" {} {} {}", per, tickTime / hour, ScriptLocalization::Hours());
+        return " " +
+               platform::Translate("Per Count Hours", {{"count", std::to_string(tickTime / hour)}});
     }
     if (tickTime >= hour) {
         return " " + ScriptLocalization::Per_Hour();
     }
     if (tickTime >= 2 * minute) {
-        return fmt::format(" {} {} {}", per, tickTime / minute, ScriptLocalization::Mins());
+        return " " + platform::Translate("Per Count Mins",
+                                         {{"count", std::to_string(tickTime / minute)}});
     }
-    return tickTime == minute ? " Per Min" : fmt::format(" {} {} Sec", per, tickTime);
+    return " " + (tickTime == minute ? ScriptLocalization::Per_Min()
+                                     : platform::Translate("Per Count Sec",
+                                                           {{"count", std::to_string(tickTime)}}));
 }
 
 std::string BonusText(const Data& data, float multiplier) {

@@ -9,6 +9,7 @@
 #include "game/rewards/tiles/CloudCardReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -66,8 +67,9 @@ void Investment::DiamondMinePostManager() {
 
 void Investment::ShowDiamondMine() {
     if (rmTimeLeft >= 0) {
-        face.remainingText.SetText(FormatTimeLeftText(static_cast<float>(rmTimeLeft), false) +
-                                   " \n" + ScriptLocalization::remaining());
+        face.remainingText.SetText(platform::Translate(
+            "Time Remaining Below",
+            {{"time", FormatTimeLeftText(static_cast<float>(rmTimeLeft), false)}}));
         return;
     }
     face.remainingText.SetText(ScriptLocalization::EXPIRED());

@@ -10,6 +10,7 @@
 #include "game/progression/networth/Networth.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shop/PassListing.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -78,9 +79,8 @@ void Investment::SetVisuals() {
     } else if (IsCardIndustry) {
         face.unlockText.SetText(ScriptLocalization::VERDONA_PASS_EXCLUSIVE());
     } else {
-        face.unlockText.SetText(fmt::format("{} {} {}", ScriptLocalization::requires_(),
-                                            Networth::TitleOf(InvestmentData.UnlockLevel),
-                                            ScriptLocalization::networth_to_purchase()));
+        face.unlockText.SetText(platform::Translate(
+            "Investment Requires Rank", {{"rank", Networth::TitleOf(InvestmentData.UnlockLevel)}}));
     }
 }
 
@@ -150,7 +150,7 @@ void Investment::ShowActivation() {
 
     std::string text = ScriptLocalization::Tap_To_Activate();
     if (IsRunning()) {
-        text = rules::TimerText(left) + " " + ScriptLocalization::remaining();
+        text = platform::Translate("Time Remaining", {{"time", rules::TimerText(left)}});
         if (share <= 0.5F) {
             text += fmt::format(" {} <sprite=1>{}", ScriptLocalization::Refresh_(),
                                 FormatNumber(rules::RefreshPrice(InvestmentData, left)));

@@ -1,4 +1,5 @@
 #include "game/backend/PlayFabController.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/progression/investments/Investment.h"
 #include "game/progression/investments/InvestmentsHandler.h"
@@ -114,7 +115,7 @@ void InvestmentsHandler::OnCollectAll() {
 void InvestmentsHandler::OpenInvestmentConfirm(Investment& investment) {
     const rules::Data& data = investment.InvestmentData;
     purchaseConfirmInvestment = investment;
-    confirmTitle.SetText(investment.InvestmentName);
+    confirmTitle.SetText(LocalName(investment.InvestmentName));
     confirmIcon.SetSprite(investment.Icon());
     confirmDescription.SetText(ScriptLocalization::InvestmentPurchaseConfirm());
     confirmButton.SetText((data.PurchaseType == "DM" ? "<sprite=1>" : "<sprite=0>") +

@@ -4,6 +4,7 @@
 #include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/progression/networth/NetworthDisplays.h"
 #include "game/progression/networth/NetworthTutorial.h"
 #include "game/progression/networth/RankCard.h"
@@ -26,7 +27,7 @@ constexpr int lastRemindedRank = 3;
 } // namespace
 
 std::string Networth::TitleOf(int rank) {
-    return ladder->Titles.value_or(rank, "");
+    return LocalName(ladder->Titles.value_or(rank, ""));
 }
 
 double Networth::GoalOf(int rank) {

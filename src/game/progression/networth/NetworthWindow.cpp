@@ -10,6 +10,7 @@
 #include "game/shell/MainScreen.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -71,12 +72,15 @@ void Networth::SetNetworthFields() {
     const std::string title = TitleOf(Rank());
     const std::string worth = FormatNumber(engine::RoundHalfEven(currentNetworth));
     SetTrait("top", engine::Trait(IsAtTop()));
-    titleText.SetText("<color=#00CF27>Title: </color><color=#FFD040> " + title + " </color>");
+    titleText.SetText(platform::Translate("Networth Title", {{"title", title}}));
     rewardImage.SetSprite(GetChestImageName());
     rewardImage.SetActive(!IsAtTop());
-    progressText.SetText(IsAtTop() ? worth : worth + " of " + FormatNumber(GoalOf(Rank())));
-    progressTitle.SetText(fmt::format("<color=#FFD040>{}</color> {} <color=#FFD040>{}", title,
-                                      ScriptLocalization::progress_to(), TitleOf(Rank() + 1)));
+    progressText.SetText(IsAtTop() ? worth
+                                   : platform::Translate("Networth Progress",
+                                                         {{"worth", worth},
+                                                          {"goal", FormatNumber(GoalOf(Rank()))}}));
+    progressTitle.SetText(platform::Translate("Networth Progress To",
+                                              {{"from", title}, {"to", TitleOf(Rank() + 1)}}));
     progressTitle.SetActive(!IsAtTop());
 }
 

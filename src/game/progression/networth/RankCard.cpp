@@ -6,6 +6,7 @@
 #include "game/progression/investments/InvestmentsHandler.h"
 #include "game/progression/networth/Networth.h"
 #include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ RankCard::RankCard(int thisRank) : thisRank(thisRank) {
     Add<ui::Text>("rankTitle", title);
     Add<ui::Text>("goalText",
                   "<sprite=59>" + MoneyFormat::FormatNumber(Networth::GoalOf(thisRank - 1)));
-    currentText.SetText("<color=#FFD040>" + title + " " + ScriptLocalization::unlocks());
+    currentText.SetText(platform::Translate("Rank Unlocks", {{"rank", title}}));
     NetworthUnlockCard::AddAll(Add("unlocks"), thisRank);
     GameHandler::GH->PlayerSave->NetworthLevelChanged.Subscribe(this, &RankCard::UpdateCard);
     UpdateCard();

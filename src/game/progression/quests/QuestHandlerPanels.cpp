@@ -1,4 +1,5 @@
 #include "game/core/GameHandler.h"
+#include "game/core/LocalName.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestHandler.h"
 #include "game/rewards/LootChest.h"
@@ -57,7 +58,7 @@ void QuestHandler::OpenCurrentTask(Quest& card) {
     panel.currentTaskDescription.SetText(card.localTexts.longDescription);
     panel.currentTaskProgressBar.SetActive(card.progressSlider.IsActiveSelf());
     panel.currentRewardIcon.SetSprite(card.rewardImage.Sprite());
-    panel.currentReward.SetText(card.currentQuestdata.Reward + " Chest");
+    panel.currentReward.SetText(LocalName(card.currentQuestdata.Reward + " Chest"));
     panel.SetTrait("rarity", card.currentQuestdata.Reward);
     currentTaskScript = card;
     currentTaskOpen = true;

@@ -3,6 +3,7 @@
 #include "game/core/Inventory.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/VrdResearch.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +42,8 @@ void ResearchDetailPanel::ShowResearchDetail(VrdResearch& research) {
 
     const bool canStart = status == ResearchStatus::Unlocked && !running;
     ResearchBtn.SetInteractable(canStart);
-    ResearchBtn.SetText(canStart ? "<color=white>Start Research" : "<color=red>Start Research");
+    ResearchBtn.SetText((canStart ? "<color=white>" : "<color=red>") +
+                        platform::Translate("Start Research"));
     ShowProgress();
 }
 
@@ -52,10 +54,11 @@ void ResearchDetailPanel::ShowProgress() {
     const int price = ResearchToShow->InstantPrice();
     const int offer = std::min<int>(engine::Find<Inventory>()->Research, price);
     InstantCompleteBtn.SetInteractable(offer > 0);
-    InstantCompleteBtn.SetText(offer > 0
-                                   ? fmt::format("<color=white>{}<br>{}<sprite=60>",
-                                                 offer < price ? "Use" : "Instant", offer)
-                                   : fmt::format("<color=red>Instant<br>{}<sprite=60>", price));
+    InstantCompleteBtn.SetText(
+        offer > 0
+            ? fmt::format("<color=white>{}<br>{}<sprite=60>",
+                          platform::Translate(offer < price ? "Use" : "Instant"), offer)
+            : fmt::format("<color=red>{}<br>{}<sprite=60>", platform::Translate("Instant"), price));
 }
 
 void ResearchDetailPanel::StartResearch() {

@@ -1,5 +1,7 @@
 #include "game/progression/research/ResearchController.h"
 
+#include "game/core/Formatting.h"
+
 #include <fmt/format.h>
 
 namespace game {
@@ -11,7 +13,7 @@ std::array<std::pair<int, char>, 4> PartsOf(engine::TimeSpan span) {
 }
 
 std::string Marked(std::pair<int, char> part) {
-    return fmt::format("{}<size=80%>{}</size>", part.first, part.second);
+    return FormatTimePart(part.first, part.second);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/shell/BottomBarController.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -92,10 +93,11 @@ void DailyLoginHandler::MonitorDailyLoginCTA() {
         ItemDropsLarge.SetEnabled(false);
     }
     const auto left = static_cast<float>(resetTime - engine::GameTime());
-    nextRewardText.SetText(std::ranges::all_of(items, &LoginItem::IsClaimed)
-                               ? "<color=#00D922>" + ScriptLocalization::Daily_Rewards_Complete()
-                               : ScriptLocalization::Next_Reward() + ": " +
-                                     FormatTimeLeftText(left, left < secondsShownBelow));
+    nextRewardText.SetText(
+        std::ranges::all_of(items, &LoginItem::IsClaimed)
+            ? "<color=#00D922>" + ScriptLocalization::Daily_Rewards_Complete()
+            : platform::Translate("Next Reward In",
+                                  {{"time", FormatTimeLeftText(left, left < secondsShownBelow)}}));
 }
 
 void DailyLoginHandler::OnClaimed(int day, const LoginItem::Rewards& rewards) {

@@ -12,6 +12,7 @@
 #include "game/rewards/puff/EngageReward.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 namespace game {
 
@@ -74,9 +75,10 @@ void PuffVideoOffer::Update() {
         const auto left =
             PlayFabController::PFC->raroRozoZeduExpiration - GameHandler::GH->timeNowUTC;
         passPromotion.SetActive(false);
-        descriptionText.SetText(
-            "<color=#FFD040>" + ScriptLocalization::Raro_Rozo_Zedu_Active__Expires_() + " " +
-            FormatTimeLeftText(static_cast<float>(std::max(0.0, left.TotalSeconds())), false));
+        descriptionText.SetText(platform::Translate(
+            "Pass Active Expires",
+            {{"time",
+              FormatTimeLeftText(static_cast<float>(std::max(0.0, left.TotalSeconds())), false)}}));
     }
 }
 

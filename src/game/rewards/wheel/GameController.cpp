@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
 #include "game/rewards/RewardLook.h"
 #include "game/rewards/RuntimeValue.h"
@@ -208,7 +209,7 @@ void GameController::BuildRewards() {
         tile.receiptId = owed.receiptId;
         for (const PieceFeatures& piece : PiecesOfWheel) {
             tile.rewardName =
-                owed.rewardType == piece.prize.kind ? piece.prize.name : tile.rewardName;
+                owed.rewardType == piece.prize.kind ? LocalName(piece.prize.name) : tile.rewardName;
         }
         tile.SetTrait("glows", engine::Trait(true));
         tile.Collected.Subscribe(this, [this, owed] { prizes.Settle(owed.receiptId); });

@@ -17,6 +17,7 @@
 #include "game/shell/services/NoticePlan.h"
 #include "game/shop/PawnShop.h"
 #include "game/shop/carousel/CarouselHandler.h"
+#include "platform/Localization.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -71,7 +72,7 @@ LeavingState Gather() {
     }
     if (const VrdResearch* research = ResearchController::Controller->CurrentResearching;
         research && research->RemainingTime) {
-        state.research = {research->Info.Name, *research->RemainingTime};
+        state.research = {platform::Translate(research->Info.Name), *research->RemainingTime};
     }
     return state;
 }

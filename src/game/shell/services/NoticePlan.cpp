@@ -1,6 +1,6 @@
 #include "game/shell/services/NoticePlan.h"
 
-#include <fmt/format.h>
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -11,9 +11,14 @@ constexpr double cardIndustryCycle = 7200;
 constexpr int daysToRememberPlayer[] = {2, 3, 7, 14};
 
 struct Plan {
-    void Add(const char* channel, double delay, std::string title, std::string text) {
-        notices.push_back(
-            {channel, std::move(title), std::move(text), state.localNow.AddSeconds(delay)});
+    /// The notice's title and text are terms, shown in the player's language.
+    void AddText(const char* channel, double delay, std::string_view title, std::string text) {
+        notices.push_back({channel, platform::Translate(title), std::move(text),
+                           state.localNow.AddSeconds(delay)});
+    }
+    void Add(const char* channel, double delay, std::string_view title, std::string_view text,
+             platform::TermArgs args = {}) {
+        AddText(channel, delay, title, platform::Translate(text, args));
     }
 
     const LeavingState& state;
@@ -22,12 +27,10 @@ struct Plan {
 
 void SetChestNotification(Plan& plan) {
     const auto arrival = [&plan](double delay) {
-        plan.Add("channel_chests", delay, "Booyah! Free Chest!",
-                 "A free chest has arrived, quick let's grab it before it gets moldy!");
+        plan.Add("channel_chests", delay, "Notice Chest Title", "Notice Chest Text");
     };
     const auto full = [&plan](double delay) {
-        plan.Add("channel_chests", delay, "Boss we're overflowing with free chests!",
-                 "We're completely maxed out, let's collect em' so we can earn more.");
+        plan.Add("channel_chests", delay, "Notice Chests Full Title", "Notice Chests Full Text");
     };
     const LeavingState& state = plan.state;
     std::vector<double> coming;
@@ -50,23 +53,19 @@ void SetChestNotification(Plan& plan) {
 
 void Set420Notification(Plan& plan) {
     const double left = (16 * 60 + 20) * 60 - plan.state.localNow.TimeOfDay().TotalSeconds();
-    plan.Add("channel_general", left >= 0 ? left : left + day, "It's that time again!",
-             "It's 420. Let's spark one up and survey our Verdona.");
+    plan.Add("channel_general", left >= 0 ? left : left + day, "Notice 420 Title",
+             "Notice 420 Text");
 }
 
 void SetReengagementDaysNotifications(Plan& plan) {
     for (const int days : daysToRememberPlayer) {
         if (days < 7) {
-            plan.Add(
-                "channel_general", days * day, "You alright boss?",
-                fmt::format("It's been {} days. This Verdona ain't gonna grow itself boss.", days));
+            plan.AddText("channel_general", days * day, "Notice Days Title",
+                         platform::TranslateCount("Notice Days Text", days));
         } else if (days == 7) {
-            plan.Add("channel_general", days * day, "Startin' to get worried boss...",
-                     "It's been a long week! Let's chill out and get some things done in our "
-                     "Verdona.");
+            plan.Add("channel_general", days * day, "Notice Week Title", "Notice Week Text");
         } else {
-            plan.Add("channel_general", days * day, "Alright I am panicking boss...",
-                     "It's been 2 weeks! I'm sending out rescue!");
+            plan.Add("channel_general", days * day, "Notice Weeks Title", "Notice Weeks Text");
         }
     }
 }
@@ -80,35 +79,31 @@ std::vector<platform::Notice> PlanNotices(const LeavingState& state) {
     }
     for (const auto& [destination, seconds] : state.trains) {
         if (seconds > 30) {
-            plan.Add("channel_trains", seconds, "Your train has arrived!",
-                     "Finally, our train has arrived in " + destination +
-                         " lets grab that juicy reward.");
+            plan.Add("channel_trains", seconds, "Notice Train Title", "Notice Train Text",
+                     {{"place", destination}});
         }
     }
     if (state.cardIndustryProgress) {
         plan.Add("channel_general", cardIndustryCycle - *state.cardIndustryProgress,
-                 "Upgrade Card Industry Finished!",
-                 "We've got fresh new upgrade cards hot off the press, let's collect them so we "
-                 "can start producing more.");
+                 "Notice Card Industry Title", "Notice Card Industry Text");
     }
     if (!state.factoryLanes.empty()) {
-        plan.Add("channel_factory", std::ranges::min(state.factoryLanes), "Production completed!",
-                 "Finally, Factory good production is ready. Lets start new production!");
+        plan.Add("channel_factory", std::ranges::min(state.factoryLanes), "Notice Factory Title",
+                 "Notice Factory Text");
     }
     if (state.research) {
-        plan.Add("channel_research", state.research->seconds, "Research completed!",
-                 "Nice, we've completed the " + state.research->name +
-                     " research! Let's start a new research.");
+        plan.Add("channel_research", state.research->seconds, "Notice Research Title",
+                 "Notice Research Text", {{"research", state.research->name}});
     }
     if (state.productionBoost > 0) {
-        plan.Add("channel_general", state.productionBoost, "Production boost finished.",
-                 "Our production boost is finished! Let's reboot and get some work done.");
+        plan.Add("channel_general", state.productionBoost, "Notice Boost Title",
+                 "Notice Boost Text");
     }
     Set420Notification(plan);
     SetReengagementDaysNotifications(plan);
     if (state.carouselRefresh > 0 && state.playerLevel >= 5) {
-        plan.Add("channel_research", state.carouselRefresh, "Carousel Refreshed!",
-                 "The Pawnshop carousel refreshed, let's go get some free stuff.");
+        plan.Add("channel_research", state.carouselRefresh, "Notice Carousel Title",
+                 "Notice Carousel Text");
     }
     return std::move(plan.notices);
 }

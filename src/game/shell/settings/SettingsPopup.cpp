@@ -24,7 +24,8 @@ auto& Choices() {
 }
 
 void ShowSwitch(ui::Button& button, const std::string& subject, bool on) {
-    button.SetText(subject + (on ? ": ON" : ": OFF"));
+    button.SetText(platform::Translate(on ? "Setting On" : "Setting Off",
+                                       {{"setting", platform::Translate("Setting " + subject)}}));
     button.SetTrait("on", on);
 }
 
@@ -58,9 +59,9 @@ void SettingsPopup::Show(bool force) {
     SetEnabled(true);
     ShowSwitches();
     ShowVibration();
-    languageButton.SetText(platform::CurrentLanguage());
-    PlayerIDTxt.SetText("Player ID: <size=110%>" + PlayFabController::PFC->playFabID +
-                        " <size=90%>(Tap To Copy)");
+    languageButton.SetText(platform::Translate(platform::CurrentLanguage()));
+    PlayerIDTxt.SetText(
+        platform::Translate("Player ID Text", {{"id", PlayFabController::PFC->playFabID}}));
     PlayerIDTxt.SetTrait("copied", false);
     VersionTxt.SetText(platform::AppVersion());
     AudioPlayer::menuOpenFX();
@@ -142,7 +143,7 @@ void SettingsPopup::ShowVibration() {
     ShowSwitch(PuffVibrateButton, "Puff Vibrate", Choices().value_or(vibrationKey, "") == "true");
     if (!Choices().contains(vibrationKey)) {
         Choices()[vibrationKey] = "false";
-        PuffVibrateButton.SetText("Puff Vibrate: Off");
+        PuffVibrateButton.SetText(platform::Translate("Puff Vibrate: Off"));
     }
 }
 

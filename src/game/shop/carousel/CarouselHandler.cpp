@@ -14,6 +14,7 @@
 #include "game/shop/PawnShop.h"
 #include "game/shop/ShopRules.h"
 #include "game/shop/carousel/CarouselItem.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 #include <limits>
@@ -69,7 +70,8 @@ engine::Routine CarouselHandler::Init() {
            !GameHandler::GH->loadingComplete) {
         co_await engine::NextFrame{};
     }
-    refreshButton.SetText(fmt::format("Refresh <sprite=1>{}", settings->refreshCost));
+    refreshButton.SetText(platform::Translate("Carousel Refresh",
+                                              {{"price", std::to_string(settings->refreshCost)}}));
     CheckCarousel();
     Every(0.25, [this] { Tick(); });
 }

@@ -3,9 +3,11 @@
 #include "engine/World.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/LocalName.h"
 #include "game/core/ResourceRef.h"
 #include "game/shop/offers/Offer.h"
 #include "game/shop/offers/TaggedOffers.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -18,14 +20,8 @@ struct ChestDrops {
 };
 
 constexpr ChestDrops chestDrops[]{
-    {"epic", "Epic Chest",
-     "Potential Drops:\n Upto 3 Common Drops\n Upto 2 Uncommon Drops\n Upto 2 Epic Drops\n 50% "
-     "Chance Legendary",
-     "epicchest"},
-    {"legendary", "Legendary Chest",
-     "Potential Drops:\n Upto 3 Common Drops\n Upto 3 Uncommon Drops\n Upto 2 Epic Drops\n Upto 2 "
-     "Legendary Drops",
-     "legendarychest"}};
+    {"epic", "Epic Chest", "Epic Chest Drops", "epicchest"},
+    {"legendary", "Legendary Chest", "Legendary Chest Drops", "legendarychest"}};
 
 } // namespace
 
@@ -64,8 +60,8 @@ void LastChance::LoadLastChances() {
 void LastChance::SetLastChanceChestInfo(std::string_view kind) {
     for (const ChestDrops& drops : chestDrops) {
         if (drops.kind == kind) {
-            chestTitle.SetText(drops.title);
-            chestText.SetText(drops.text);
+            chestTitle.SetText(LocalName(drops.title));
+            chestText.SetText(platform::Translate(drops.text));
             chestIcon.SetSprite(ResourceRef::IconOf(drops.icon));
         }
     }
