@@ -40,6 +40,26 @@ EventRun Run(const Plan& plan, std::int64_t index) {
             .end = start + plan.length};
 }
 
+/// A calendar fixed in the title data takes precedence over the plan, as it does when served.
+std::optional<EventRun> ServedRunOf(const Content& content, int instanceId) {
+    const auto fixed = content.TitleTexts().find("EventScheduler");
+    if (fixed == content.TitleTexts().end()) {
+        return RunOf(*content.FindTable(planTable), instanceId);
+    }
+    const engine::Json schedule = engine::ParseJson(fixed->second);
+    for (const engine::Json& entry : schedule.value("Schedules", engine::Json::array())) {
+        if (entry.value("EventInstanceID", 0) == instanceId) {
+            const auto start = engine::DateTime::Parse(entry.value("StartTime", ""));
+            const auto end = engine::DateTime::Parse(entry.value("EndTime", ""));
+            if (start && end) {
+                return EventRun{entry.value("EventID", 0), entry.value("DataName", ""), instanceId,
+                                *start, *end};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<EventRun> RunsAround(const engine::Json& json, engine::DateTime now) {
@@ -98,7 +118,7 @@ void SettleEndedEvent(Player& player, const Content& content, engine::DateTime n
     const engine::Json instance =
         save.is_object() ? save.value("CurrentEventInstanceId", engine::Json(0)) : engine::Json(0);
     const int instanceId = instance.is_number_integer() ? instance.get<int>() : 0;
-    const std::optional<EventRun> run = RunOf(*content.FindTable(planTable), instanceId);
+    const std::optional<EventRun> run = ServedRunOf(content, instanceId);
     if (run && run->end > now) {
         return;
     }

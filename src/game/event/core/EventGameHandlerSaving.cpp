@@ -37,10 +37,19 @@ void EventGameHandler::SetUserEventData(const std::string& caller) {
         changes["EventBusinessStates"] = engine::ToJsonText(eBusinessHandler->BusinessStates);
         changes["EventQuestStates"] = "{}";
     }
+    // The gateway owns the write, so that it outlives the scene when the player leaves.
+    const engine::Handle<EventGameHandler> self = this;
     platform::Backend().UpdatePlayerData(
-        this, changes, [this](const platform::EmptyResult&) { connectionError = false; },
-        [this, caller](const platform::BackendError& error) {
-            connectionError = true;
+        PlayFabController::PFC.Get(), changes,
+        [self](const platform::EmptyResult&) {
+            if (self) {
+                self->connectionError = false;
+            }
+        },
+        [self, caller](const platform::BackendError& error) {
+            if (self) {
+                self->connectionError = true;
+            }
             PlayFabController::PFC->SendErrorToDiscord(
                 "User event data update failed. Caller:" + caller + " Error: " + error.message,
                 "Chest Error");
