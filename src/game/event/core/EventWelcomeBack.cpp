@@ -13,6 +13,7 @@
 namespace game {
 
 EventWelcomeBack::EventWelcomeBack() : Window("core/WelcomeBack", ui::Layer::Popup) {
+    SetTrait("caption", std::string("Event Earned While Away"));
     continueButton.Clicked.Subscribe(this, [this] { SetEnabled(false); });
     SetCloseButton(continueButton);
 }
