@@ -11,6 +11,7 @@
 #include "game/event/core/EventLook.h"
 #include "game/production/BuyPercentageButton.h"
 #include "game/production/LineRow.h"
+#include "game/production/LineStates.h"
 #include "game/production/PressDetector.h"
 #include "game/shell/AudioPlayer.h"
 
@@ -18,9 +19,6 @@
 
 namespace game {
 namespace {
-
-/// A line shows itself once the one before it holds this many units.
-constexpr double unitsToReveal = 2;
 
 LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
     return {static_cast<double>(line.BaseCostWorkers),
@@ -82,25 +80,14 @@ void EventBusiness::BusinessInit() {
 }
 
 void EventBusiness::GetBusinessState() {
-    const double previous = Held().previous;
-    if (BusinessState->State == Unlocked || ThisBusiness.Id == 1 || previous >= unlockCost) {
-        SetState(Unlocked);
-    } else {
-        SetState(previous >= unitsToReveal ? Locked : StandingBy);
-    }
+    SetState(LineStates::StateOf(*BusinessState, ThisBusiness.Id, Held().previous, unlockCost));
 }
 
 void EventBusiness::SetState(int state) {
-    auto& line = *BusinessState;
-    line.State = state;
-    line.IsHidden = line.StandBy = state == StandingBy;
-    if (state == Locked) {
-        line.ProductionProgress = 0;
-    }
     row.SetActive(state != StandingBy);
     row.lockedPanel.SetActive(state == Locked);
     row.unlockedPanel.SetActive(state == Unlocked);
-    line.IsLocked = state != Unlocked;
+    LineStates::Apply(*BusinessState, state);
     rowIsStale = true;
 }
 
@@ -113,7 +100,7 @@ void EventBusiness::CheckUnlocked() {
         if (BusinessState->CurrentUnits == 0) {
             AddUnits(1);
         }
-    } else if (previous >= unitsToReveal && BusinessState->State == StandingBy) {
+    } else if (previous >= LineStates::unitsToReveal && BusinessState->State == StandingBy) {
         SetState(Locked);
     }
 }
