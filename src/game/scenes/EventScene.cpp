@@ -7,6 +7,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLoader.h"
+#include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
@@ -38,6 +39,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     root.Add<EventTopBar>("EventTopBar");
     root.Add<EventBottomBarController>("EventBottomBar");
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
+    handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
 });
 
 } // namespace

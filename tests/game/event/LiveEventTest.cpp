@@ -118,5 +118,22 @@ TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {
     EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
 }
 
+TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
+    Schedule(48);
+    Enter();
+    const int diamonds = Balance("DM");
+    Play("tap EventTopBar/workerInfoButton\n"
+         "tap EventTimeTravels/timeTravel1h\n"
+         "until EventTimeTravel/confirmButton");
+    // The kettle, though manual, makes an hour of cycles: 1800 of 3 candy.
+    EXPECT_EQ(Candy(), 5400);
+    EXPECT_EQ(Balance("DM"), diamonds - 20);
+    EXPECT_EQ(Owned("timeTravel1h"), 0);
+    EXPECT_EQ(Root().eventPlayerSave->TimeTravelsUsed, 1);
+    EXPECT_THAT(TextOf("EventTimeTravel/descriptionText"), HasSubstr("1 Hour"));
+    Play("tap EventTimeTravel/confirmButton");
+    EXPECT_FALSE(IsShown("EventTimeTravel/confirmButton"));
+}
+
 } // namespace
 } // namespace game

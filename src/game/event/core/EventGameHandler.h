@@ -14,6 +14,8 @@ class EventInventory;
 class EventBusinessHandler;
 class EventWorkers;
 class EventWelcomeBack;
+class EventTimeTravel;
+struct EventBuilding;
 
 /// The root of the event scene, the event's counterpart of `GameHandler`: it loads or makes the
 /// event save, fills the wallet, catches up on the time away within its cap, and saves.
@@ -36,6 +38,8 @@ public:
     // --- Catching up ---
     void PartialLoad(double timeGone);
     void CalculateBusinessChanges(double timeGone);
+    /// The jump of a time travel: every line of the building, manual ones too, by whole cycles.
+    void CalculateBusinessChangesTT(const EventBuilding& building, double seconds);
     /// The time away that the last full load found, and what its catch-up earned.
     double diffInSeconds = 0;
     double wbWorkers = 0;
@@ -53,6 +57,7 @@ public:
     engine::Handle<EventBusinessHandler> eBusinessHandler;
     engine::Handle<EventWorkers> eWorkers;
     engine::Handle<EventWelcomeBack> eWelcomeBack;
+    engine::Handle<EventTimeTravel> eTimeTravel;
 
 protected:
     void OnCreate() override;

@@ -9,6 +9,8 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -65,6 +67,21 @@ void EventGameHandler::CalculateBusinessChanges(double timeGone) {
                 line->productionActive = true;
             }
         }
+        line->UpdateProductionLine();
+    }
+}
+
+void EventGameHandler::CalculateBusinessChangesTT(const EventBuilding& building, double seconds) {
+    for (EventBusiness* line : eBusinessHandler->Lines()) {
+        auto& state = *line->BusinessState;
+        if (&line->building != &building || state.IsHidden) {
+            continue;
+        }
+        const double cycle = line->GetSpeed();
+        const double cycles = seconds / cycle;
+        state.CurrentProductionProgress = std::max(0.0, cycles - std::floor(cycles)) * cycle;
+        line->Deliver(
+            EventFormulas::Saturated(line->GetProduction(false), engine::RoundHalfEven(cycles)));
         line->UpdateProductionLine();
     }
 }

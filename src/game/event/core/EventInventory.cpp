@@ -34,6 +34,19 @@ void EventInventory::Fill(EventPlayerSave& eventSave) {
     ResourceBalanceChanged.Raise();
 }
 
+void EventInventory::RefreshInventory(std::function<void()> done) {
+    PlayFabController::PFC->LoadPlayerInventory(
+        this,
+        [this, done] {
+            DiamondBalanceChanged.Raise();
+            InventoryRead.Raise();
+            if (done) {
+                done();
+            }
+        },
+        [this](const platform::BackendError&) { InventoryRead.Raise(); });
+}
+
 int EventInventory::Diamonds() const {
     const auto& currencies = PlayFabController::PFC->playerCurrencies;
     const auto found = currencies.find("DM");

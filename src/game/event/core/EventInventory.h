@@ -17,6 +17,9 @@ public:
     engine::Event WorkersBalanceChanged;
     engine::Event ResourceBalanceChanged;
     engine::Event DiamondBalanceChanged;
+    /// Raised after each read of the backend's inventory, which also sets the pass flags.
+    engine::Event InventoryRead;
+    void RefreshInventory(std::function<void()> done = {});
 
     /// Takes the balances of the save, counting nothing, and only then counts changes.
     void Fill(EventPlayerSave& save);

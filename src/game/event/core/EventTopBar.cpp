@@ -6,7 +6,9 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLook.h"
+#include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/shell/AudioPlayer.h"
 
 #include <cmath>
 
@@ -30,7 +32,10 @@ EventTopBar::EventTopBar() {
     cashButton.SetInteractable(false);
     diamondsButton.SetInteractable(false);
     levelButton.SetInteractable(false);
-    workersButton.SetInteractable(false);
+    workersButton.Clicked.Subscribe(this, [] {
+        AudioPlayer::standardClickFX();
+        EventGameHandler::eGameHandler->eTimeTravel->Open();
+    });
 }
 
 void EventTopBar::Start() {
