@@ -7,6 +7,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLoader.h"
+#include "game/event/core/EventPuff.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventWelcomeBack.h"
@@ -40,6 +41,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     root.Add<EventBottomBarController>("EventBottomBar");
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
+    handler.ePuff = root.Add<EventPuff>("EventPuff");
 });
 
 } // namespace

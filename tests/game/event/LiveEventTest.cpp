@@ -6,6 +6,7 @@
 #include "game/event/core/EventController.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/core/EventPuff.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -133,6 +134,37 @@ TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     EXPECT_THAT(TextOf("EventTimeTravel/descriptionText"), HasSubstr("1 Hour"));
     Play("tap EventTimeTravel/confirmButton");
     EXPECT_FALSE(IsShown("EventTimeTravel/confirmButton"));
+}
+
+TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
+    Schedule(48);
+    Enter();
+    Root().ePuff->TestPuff();
+    ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
+    Play("tap EventPuff/DragonBody\n"
+         "until EventPuff/PuffDrop/tileButton");
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    EXPECT_EQ(save.TotalPuffsCaught, 1);
+    // Kept in the save until it is collected, and offered again after a restart.
+    ASSERT_TRUE(save.PuffDrop.has_value());
+    const auto drop = engine::FromJson<EventPuff::PuffDrop>(engine::ParseJson(*save.PuffDrop));
+    rig.Wait(31);
+    Play("tap EventBottomBar/homeButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    Enter();
+    const double cash = Wallet().Cash();
+    const double workers = Wallet().Workers();
+    const double candy = Candy();
+    Play("tap EventPuff/PuffDrop/tileButton");
+    if (drop.drop == "cash") {
+        EXPECT_EQ(Wallet().Cash(), cash + drop.quantity);
+    } else if (drop.drop == "workers") {
+        EXPECT_GE(Wallet().Workers(), workers + drop.quantity);
+    } else {
+        EXPECT_EQ(Candy(), candy + drop.quantity);
+    }
+    EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
+    EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
 }
 
 } // namespace

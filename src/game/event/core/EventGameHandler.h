@@ -15,6 +15,7 @@ class EventBusinessHandler;
 class EventWorkers;
 class EventWelcomeBack;
 class EventTimeTravel;
+class EventPuff;
 struct EventBuilding;
 
 /// The root of the event scene, the event's counterpart of `GameHandler`: it loads or makes the
@@ -58,6 +59,7 @@ public:
     engine::Handle<EventWorkers> eWorkers;
     engine::Handle<EventWelcomeBack> eWelcomeBack;
     engine::Handle<EventTimeTravel> eTimeTravel;
+    engine::Handle<EventPuff> ePuff;
 
 protected:
     void OnCreate() override;

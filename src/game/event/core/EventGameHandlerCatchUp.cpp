@@ -8,6 +8,7 @@
 #include "game/event/core/EventFormulas.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/core/EventPuff.h"
 
 #include <cmath>
 
@@ -37,6 +38,9 @@ void EventGameHandler::PartialLoad(double timeGone) {
         save.Sessions += 1;
     }
     CalculateBusinessChanges(timeGone);
+    if (ePuff) {
+        ePuff->FastForwardPuff(timeGone);
+    }
 }
 
 void EventGameHandler::CalculateBusinessChanges(double timeGone) {
