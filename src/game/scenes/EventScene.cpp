@@ -1,4 +1,5 @@
 #include "engine/Scene.h"
+#include "game/core/screens/ConnectionOverlay.h"
 #include "game/event/core/EventBottomBarController.h"
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventController.h"
@@ -42,6 +43,10 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");
+    root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
+        const auto& event = EventGameHandler::eGameHandler;
+        return event && event->connectionError;
+    });
 });
 
 } // namespace

@@ -167,5 +167,18 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
 }
 
+TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
+    Schedule(48);
+    Enter();
+    Play("fail UpdatePlayerData");
+    Root().SetUserEventData("test");
+    rig.Wait(1);
+    EXPECT_TRUE(IsShown("ConnectionOverlay/errorText"));
+    Play("online");
+    Root().SetUserEventData("test");
+    rig.Wait(1);
+    EXPECT_FALSE(IsShown("ConnectionOverlay/errorText"));
+}
+
 } // namespace
 } // namespace game
