@@ -2,8 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "game/core/Formatting.h"
-
-#include <fmt/format.h>
+#include "platform/Localization.h"
 
 #include <cmath>
 #include <limits>
@@ -19,7 +18,11 @@ constexpr double hoursOfCatchUp = 4;
 std::string TimeLeftText(float seconds, bool withSeconds) {
     if (seconds >= day) {
         const auto total = engine::ToInt64(std::floor(seconds));
-        return fmt::format("{} Days {} Hours", total / 86400, total % 86400 / 3600);
+        const auto days = static_cast<double>(total / 86400);
+        const auto hours = static_cast<double>(total % 86400 / 3600);
+        return platform::Translate("Time Days Hours",
+                                   {{"days", platform::TranslateCount("Time Days", days)},
+                                    {"hours", platform::TranslateCount("Time Hours", hours)}});
     }
     return FormatTimeLeftText(seconds, withSeconds);
 }

@@ -8,7 +8,7 @@
 /// are the same are the main game's own (`LineFormulas`, `ParseScaleText`, `ConvertPercentage`).
 namespace game::EventFormulas {
 
-/// `FormatTimeLeftText`, but from one day on the hours are always written: "1 Days 0 Hours".
+/// `FormatTimeLeftText`, but from one day on the hours are always written, also none.
 std::string TimeLeftText(float seconds, bool withSeconds);
 
 /// `LineFormulas::OutputOf` with the global power in both the building's factor and its own, and
