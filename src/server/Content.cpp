@@ -98,6 +98,11 @@ const Json& Content::Table(const std::string& name) const {
     return Require(tables, name, "server table");
 }
 
+const Json* Content::FindTable(const std::string& name) const {
+    const auto found = tables.find(name);
+    return found == tables.end() ? nullptr : &found->second;
+}
+
 const std::vector<CatalogItem>& Content::Catalog(const std::string& version) const {
     const auto found = catalogs.find(VersionOrPrimary(version));
     if (found == catalogs.end()) {

@@ -25,6 +25,8 @@ public:
     const engine::Json& TitleData(const std::string& key) const;
     /// The server-only table `server/<name>.json`. Throws if there is none.
     const engine::Json& Table(const std::string& name) const;
+    /// Null when there is none.
+    const engine::Json* FindTable(const std::string& name) const;
     /// The newest first.
     const std::vector<platform::NewsItem>& News() const { return news; }
 

@@ -54,7 +54,11 @@ QtObject {
         laboratory: { accent: "#1fc4b5", panel: "#e0f9f6" },
         bakery: { accent: "#ff7fa6", panel: "#fff1e8" },
         factory: { accent: "#dd6a45", panel: "#eceff5" },
-        depot: { accent: "#ff9a3d", panel: "#fff0da" }
+        depot: { accent: "#ff9a3d", panel: "#fff0da" },
+        candyKitchen: { accent: "#ff6fae", panel: "#fff0f6" },
+        chocolatier: { accent: "#9a5a34", panel: "#f8ece2" },
+        shakeShop: { accent: "#3cc7a0", panel: "#e6fbf3" },
+        candyDepot: { accent: "#c9743f", panel: "#fbefe3" }
     })
 
     // Residential, commercial and industrial.

@@ -18,7 +18,7 @@ GamePopup {
         width: popup.innerWidth
         height: 112
 
-        GameText { x: 12; y: 14; width: parent.width - 24; role: Theme.Small; size: 18; text: Theme.term("New Workers Earned") }
+        GameText { x: 12; y: 14; width: parent.width - 24; role: Theme.Small; size: 18; text: Theme.term(popup.node.traits.caption ?? "New Workers Earned") }
         GameText { node: popup.node.child("workersText"); x: 12; y: 42; width: parent.width - 24; height: 58; role: Theme.Amount; size: 42 }
     }
     GameButton {

@@ -59,7 +59,7 @@ NodeItem {
                 y: -28
                 width: 300
                 color: page.colors.accent
-                text: Theme.term(page.place === "bakery" ? "Bakery" : "Laboratory")
+                text: Theme.term(page.node.traits.title ?? (page.place === "bakery" ? "Bakery" : "Laboratory"))
             }
             Column {
                 id: details
@@ -85,7 +85,7 @@ NodeItem {
                     color: page.colors.accent
 
                     GameText { anchors { fill: parent; leftMargin: 36; rightMargin: 10 } node: page.node.child("progressText"); role: Theme.Label }
-                    Sprite { x: -18; y: -8; width: 52; height: 52; name: page.place === "bakery" ? "resources/extracts" : "resources/buds" }
+                    Sprite { x: -18; y: -8; width: 52; height: 52; name: page.node.traits.payment ?? (page.place === "bakery" ? "resources/extracts" : "resources/buds") }
                 }
                 GameButton {
                     id: unlock

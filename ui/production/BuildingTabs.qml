@@ -13,6 +13,7 @@ NodeItem {
         property string caption
         readonly property int level: button.traits.level ?? 1
 
+        visible: !(button.traits.absent ?? false)
         width: 100
         height: 60
 
@@ -64,10 +65,10 @@ NodeItem {
         y: Theme.tabsTop + 4
         spacing: 6
 
-        Place { button: bar.node.child("budsTab"); place: "greenhouse"; caption: "Greenhouse" }
-        Place { button: bar.node.child("extractsTab"); place: "laboratory"; caption: "Laboratory" }
-        Place { button: bar.node.child("munchiesTab"); place: "bakery"; caption: "Bakery" }
-        Place { button: bar.node.child("factoryTab"); place: "factory"; caption: "Factory" }
-        Place { button: bar.node.child("trainsTab"); place: "depot"; caption: "Train Depot" }
+        Place { button: bar.node.child("budsTab"); place: button.traits.place ?? "greenhouse"; caption: button.traits.caption ?? "Greenhouse" }
+        Place { button: bar.node.child("extractsTab"); place: button.traits.place ?? "laboratory"; caption: button.traits.caption ?? "Laboratory" }
+        Place { button: bar.node.child("munchiesTab"); place: button.traits.place ?? "bakery"; caption: button.traits.caption ?? "Bakery" }
+        Place { button: bar.node.child("factoryTab"); place: button.traits.place ?? "factory"; caption: button.traits.caption ?? "Factory" }
+        Place { button: bar.node.child("trainsTab"); place: button.traits.place ?? "depot"; caption: button.traits.caption ?? "Train Depot" }
     }
 }

@@ -4,6 +4,9 @@ import "../controls"
 
 NodeItem {
     id: bar
+    // The live event's button makes room for itself.
+    readonly property int slots: eventSlot.visible ? 6 : 5
+    readonly property real slotWidth: (Theme.width - 16 - 6 * (slots - 1)) / slots
 
     Plate {
         x: -12
@@ -27,6 +30,7 @@ NodeItem {
             icon: "icons/boost"
             caption: Theme.term("Bar Boost")
             tone: Theme.Orange
+            width: bar.slotWidth
 
             Badge { node: bar.node.child("boostActiveText"); x: -3; y: -8; height: 26; color: Theme.green }
         }
@@ -37,6 +41,7 @@ NodeItem {
             icon: "icons/shop"
             caption: Theme.term("Bar Shop")
             tone: Theme.Green
+            width: bar.slotWidth
 
             NodeView { node: bar.node.find("freeChestPopUp"); x: -17; y: -19; scale: 0.6 }
             Badge { node: bar.node.child("specialOfferBadge"); x: parent.width - width + 6; y: -7; height: 22; text: Theme.term("SPECIAL!") }
@@ -48,6 +53,7 @@ NodeItem {
             icon: "icons/calendar"
             caption: Theme.term("Bar Daily")
             tone: Theme.Diamond
+            width: bar.slotWidth
         }
         BottomSlot {
             button: bar.node.child("bottomInvestmentsButton")
@@ -56,6 +62,7 @@ NodeItem {
             icon: "icons/investments"
             caption: Theme.term("Bar Invest")
             tone: Theme.Gold
+            width: bar.slotWidth
         }
         BottomSlot {
             button: bar.node.child("bottomResearchButton")
@@ -64,6 +71,16 @@ NodeItem {
             icon: "icons/research"
             caption: Theme.term("Bar Research")
             tone: Theme.Teal
+            width: bar.slotWidth
+        }
+        BottomSlot {
+            id: eventSlot
+            button: bar.node.child("mainEventAccessButton")
+            visible: button.visible
+            icon: "event/candy_jars"
+            caption: bar.node.child("mainEventTimeText").text
+            tone: Theme.Red
+            width: bar.slotWidth
         }
     }
 }

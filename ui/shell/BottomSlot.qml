@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         visible: slot.locked && !key.visible
 
-        Sprite { x: 56; y: 17; width: 28; height: 28; name: "icons/lock" }
+        Sprite { x: parent.width / 2 + 6; y: 17; width: 28; height: 28; name: "icons/lock" }
         GameText {
             x: 5
             y: 45

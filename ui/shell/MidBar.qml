@@ -5,7 +5,7 @@ import "../controls"
 NodeItem {
     id: bar
     readonly property int leading: node.traits.leading ?? 0
-    readonly property var places: [Theme.places.greenhouse, Theme.places.laboratory, Theme.places.bakery]
+    readonly property var places: [Theme.places[node.traits.placeA ?? "greenhouse"], Theme.places[node.traits.placeB ?? "laboratory"], Theme.places[node.traits.placeC ?? "bakery"]]
 
     Plate {
         id: tray

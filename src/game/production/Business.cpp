@@ -10,6 +10,7 @@
 #include "game/production/BuyPercentageButton.h"
 #include "game/production/InfoProduction.h"
 #include "game/production/LineRow.h"
+#include "game/production/LineStates.h"
 #include "game/production/PressDetector.h"
 #include "game/production/ProductionBoost.h"
 #include "game/production/Surroundings.h"
@@ -21,8 +22,6 @@ namespace {
 using MoneyFormat::ParseNumber;
 
 constexpr int linesForSale = 3;
-/// A line shows itself once the one before it holds this many units.
-constexpr double unitsToReveal = 2;
 
 LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
     return {static_cast<double>(line.BaseCostWorkers),
@@ -95,23 +94,12 @@ bool Business::WaitsForLevelTwo() const {
 }
 
 void Business::GetBusinessState() {
-    const double previous = Held().previous;
-    if (BusinessState->State == Unlocked || ThisBusiness.Id == 1 ||
-        (previous >= unlockCost && !WaitsForLevelTwo())) {
-        SetState(Unlocked);
-    } else {
-        SetState(previous >= unitsToReveal ? Locked : StandingBy);
-    }
+    SetState(LineStates::StateOf(*BusinessState, ThisBusiness.Id, Held().previous, unlockCost,
+                                 WaitsForLevelTwo()));
 }
 
 void Business::SetState(int state) {
-    auto& line = *BusinessState;
-    line.State = state;
-    line.IsHidden = line.StandBy = state == StandingBy;
     businessExpired = businessExpired && state == Unlocked;
-    if (state == Locked) {
-        line.ProductionProgress = 0;
-    }
     row.lockedPanel.SetActive(state == Locked);
     row.unlockedPanel.SetActive(state == Unlocked);
     rowIsStale = true;
@@ -123,7 +111,7 @@ void Business::SetState(int state) {
         SetParent(panel);
         SetSiblingIndex(ThisBusiness.Id - 1);
     }
-    line.IsLocked = state != Unlocked;
+    LineStates::Apply(*BusinessState, state);
 }
 
 void Business::CheckUnlocked() {
@@ -136,7 +124,7 @@ void Business::CheckUnlocked() {
         if (line.CurrentUnits == 0) {
             AddUnits(1);
         }
-    } else if (previous >= unitsToReveal && line.State == StandingBy) {
+    } else if (previous >= LineStates::unitsToReveal && line.State == StandingBy) {
         SetState(Locked);
     }
 }

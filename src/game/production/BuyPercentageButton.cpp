@@ -28,7 +28,12 @@ void FinishTutorialStep() {
 
 } // namespace
 
-BuyPercentageButton::BuyPercentageButton() : Window("production/BuyAmount", ui::Layer::Bars) {
+BuyPercentageButton::Host BuyPercentageButton::MainGame() {
+    return {[] { return Surroundings::Save().PlayerLevel; }, FinishTutorialStep};
+}
+
+BuyPercentageButton::BuyPercentageButton(Host host)
+    : Window("production/BuyAmount", ui::Layer::Bars), host(std::move(host)) {
     UpdateBuyPercentage("x1");
     percentageButton.Clicked.Subscribe(this, &BuyPercentageButton::OnClick);
 }
@@ -44,9 +49,9 @@ std::string_view BuyPercentageButton::NextMode(std::string_view mode, int player
 }
 
 void BuyPercentageButton::OnClick() {
-    FinishTutorialStep();
+    host.tapped();
     AudioPlayer::standardClickFX();
-    UpdateBuyPercentage(NextMode(buyPercentage, Surroundings::Save().PlayerLevel));
+    UpdateBuyPercentage(NextMode(buyPercentage, host.playerLevel()));
     BuyPercentageToggled.Raise();
 }
 

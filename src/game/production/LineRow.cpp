@@ -41,8 +41,17 @@ struct CostPart {
 
 } // namespace
 
-LineRow::LineRow(const MagnorClasses::BusinessData& line)
-    : localName(LocalLineName(line.Name)), capitalName(InCapitals(localName)),
+LineRow::Look LineRow::MainLook(const MagnorClasses::BusinessData& line) {
+    Look look{LocalLineName(line.Name), {}};
+    for (const Building& building : Buildings()) {
+        look.resourceSprites[static_cast<size_t>(building.index)] = building.resourceSprite;
+    }
+    return look;
+}
+
+LineRow::LineRow(const MagnorClasses::BusinessData& line, Look look)
+    : localName(std::move(look.localName)), capitalName(InCapitals(localName)),
+      resourceSprites(std::move(look.resourceSprites)),
       productSprite(InlineSpriteOf(line.ProductionName)) {
     tapButton.SetSprite(ResourceRef::IconOf(line.Name));
     lockedIcon.SetSprite(tapButton.Sprite());
@@ -128,8 +137,7 @@ void LineRow::FloatSpent(double units) {
 void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,
                         const LineFormulas::Goods& held) {
     const auto resource = [&](size_t index) {
-        return CostPart{Buildings()[index].resourceSprite, price.resources[index],
-                        held.resources[index]};
+        return CostPart{resourceSprites[index], price.resources[index], held.resources[index]};
     };
     const CostPart parts[] = {{"<sprite=8>", price.workers, held.workers},
                               resource(0),

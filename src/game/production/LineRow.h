@@ -10,10 +10,21 @@ namespace MagnorClasses {
 struct BusinessData;
 }
 
-/// The widgets of one production line, and the wording of their texts.
+/// The widgets of one production line, and the wording of their texts. The main game and the
+/// live event share it, each with its own names and resources.
 class LineRow : public engine::Component {
 public:
-    explicit LineRow(const MagnorClasses::BusinessData& line);
+    struct Look {
+        /// The line's name in the player's language.
+        std::string localName;
+        /// The rich-text tags of the three buildings' resources.
+        std::array<std::string, 3> resourceSprites;
+    };
+    /// The main game's look of the line.
+    static Look MainLook(const MagnorClasses::BusinessData& line);
+
+    explicit LineRow(const MagnorClasses::BusinessData& line) : LineRow(line, MainLook(line)) {}
+    LineRow(const MagnorClasses::BusinessData& line, Look look);
 
     // --- Locked ---
     void ShowLockedProgress(double previousUnits, double unlockCost);
@@ -70,6 +81,7 @@ private:
 
     std::string localName;
     std::string capitalName;
+    std::array<std::string, 3> resourceSprites;
     /// The tag of what the line produces.
     std::string productSprite;
 

@@ -20,6 +20,9 @@ public:
     ui::Button& bottomDailyButton = Add<ui::Button>("bottomDailyButton");
     ui::Button& bottomInvestmentsButton = Add<ui::Button>("bottomInvestmentsButton");
     ui::Button& bottomResearchButton = Add<ui::Button>("bottomResearchButton");
+    /// The way to the live event; its caption counts down to the event's start or end.
+    ui::Button& mainEventAccessButton = Add<ui::Button>("mainEventAccessButton");
+    ui::Text& mainEventTimeText = Add<ui::Text>("mainEventTimeText");
 
     // --- Badges on the buttons, inactive until their feature has something to say ---
     ui::Text& boostCTA = bottomProductionBoostButton.Add<ui::Text>("boostCTA", "!");

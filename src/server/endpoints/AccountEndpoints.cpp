@@ -1,6 +1,7 @@
 #include "server/Accounts.h"
 #include "server/Registry.h"
 #include "server/Secrets.h"
+#include "server/events/EventCalendar.h"
 
 namespace server {
 namespace {
@@ -35,8 +36,12 @@ Json LoginWithDevice(AnonymousCall& call) {
     }
     const PlayerKey key =
         known ? *known : CreateAccount(call.storage, call.content, deviceId, call.now);
-    const Player player(call.storage, call.content, key, call.now);
+    Player player(call.storage, call.content, key, call.now);
     RequireNotBanned(player);
+    // Back-to-back runs must never resume the save of the one before.
+    if (call.content.FindTable("EventPlan")) {
+        EventCalendar::SettleEndedEvent(player, call.content, call.now);
+    }
 
     const std::string session = NewSessionToken();
     // The login may end an old session, which must not live on in the cache.

@@ -1,4 +1,5 @@
 #include "server/Registry.h"
+#include "server/events/EventCalendar.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,13 @@ Json GetTitleData(ContentCall& call) {
             data[key] = text;
         }
     }
+    // The calendar is dated from this clock; a fixed one in the title data takes precedence.
+    const engine::Json* plan = call.content.FindTable("EventPlan");
+    const std::string schedule = "EventScheduler";
+    if (plan && !data.contains(schedule) &&
+        (keys.empty() || std::ranges::find(keys, schedule) != keys.end())) {
+        data[schedule] = engine::DumpJson(EventCalendar::Schedule(*plan, call.now));
+    }
     return {{"data", std::move(data)}};
 }
 
@@ -46,6 +54,9 @@ Json ReadDocuments(Call& call, Scope scope) {
 }
 
 Json GetPlayerData(Call& call) {
+    if (call.content.FindTable("EventPlan")) {
+        EventCalendar::SettleEndedEvent(call.player, call.content, call.now);
+    }
     return ReadDocuments(call, Scope::Player);
 }
 

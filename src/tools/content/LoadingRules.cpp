@@ -1,6 +1,7 @@
 #include "engine/Paths.h"
 #include "game/backend/PlayFabController.h"
 #include "platform/Localization.h"
+#include "server/events/EventCalendar.h"
 #include "tools/content/ContentCheck.h"
 
 namespace content {
@@ -8,7 +9,12 @@ namespace {
 
 /// As the loading scene does, with every table that a feature has declared.
 void CheckTitleDataLoads(Check& check) {
-    const platform::Documents& texts = check.content.TitleTexts();
+    platform::Documents texts = check.content.TitleTexts();
+    // The service writes the live-event calendar around its clock.
+    if (const engine::Json* plan = check.content.FindTable("EventPlan")) {
+        texts.try_emplace("EventScheduler", engine::DumpJson(server::EventCalendar::Schedule(
+                                                *plan, engine::DateTime::FromCivil(2030, 6, 1))));
+    }
     game::PlayFabController gateway;
     gateway.ParseTitleData(texts);
     gateway.altStart = true;

@@ -326,8 +326,10 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         });
     } else if (verb == "title") {
         const std::string key = arguments.Word();
+        // A table that the service writes, such as the event calendar, starts from nothing.
+        const auto file = engine::ContentDirectory() / "title-data" / (key + ".json");
         engine::Json table =
-            engine::ReadJsonFile(engine::ContentDirectory() / "title-data" / (key + ".json"));
+            std::filesystem::exists(file) ? engine::ReadJsonFile(file) : engine::Json::object();
         table.merge_patch(engine::ParseJson(arguments.Rest()));
         rig.service->OverrideTitleData(key, engine::DumpJson(table));
     } else if (verb == "fail") {

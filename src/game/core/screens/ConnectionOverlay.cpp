@@ -16,13 +16,18 @@ constexpr size_t dotsByStep[] = {0, 1, 2, 3, 2, 1, 0};
 
 } // namespace
 
-ConnectionOverlay::ConnectionOverlay() : Window("core/ConnectionOverlay", ui::Layer::System) {
+ConnectionOverlay::Trouble ConnectionOverlay::MainGame() {
+    return [] { return GameHandler::GH->connectionError; };
+}
+
+ConnectionOverlay::ConnectionOverlay(Trouble inTrouble)
+    : Window("core/ConnectionOverlay", ui::Layer::System), inTrouble(std::move(inTrouble)) {
     UIHandler::Register(*this, "Connection Error");
     quitButton.Clicked.Subscribe(this, [] { platform::ThisDevice().Quit(); });
 }
 
 void ConnectionOverlay::Update() {
-    SetEnabled(GameHandler::GH->connectionError);
+    SetEnabled(inTrouble());
     if (IsEnabled()) {
         ConnectionIssuesHandler();
     } else {

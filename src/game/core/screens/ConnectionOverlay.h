@@ -5,10 +5,14 @@
 
 namespace game {
 
-/// Covers the game for as long as `GameHandler::connectionError` is set.
+/// Covers the game for as long as the last save could not be written: the main game's
+/// `GameHandler::connectionError`, or the live event's, handed in.
 class ConnectionOverlay : public ui::Window {
 public:
-    ConnectionOverlay();
+    using Trouble = std::function<bool()>;
+    static Trouble MainGame();
+
+    explicit ConnectionOverlay(Trouble inTrouble = MainGame());
 
 protected:
     void Update() override;
@@ -18,6 +22,7 @@ private:
 
     ui::Text& errorText = Add<ui::Text>("errorText");
     ui::Button& quitButton = Add<ui::Button>("quitButton");
+    Trouble inTrouble;
     float disconnectTimer = 0;
 };
 

@@ -70,6 +70,25 @@ double PuffInterval(double storedSeconds, int playerLevel, float researchTotal) 
     return base - (researchTotal - 1) * base;
 }
 
+double PuffIntervalAfterCatch(double storedSeconds) {
+    return storedSeconds + secondsPerCatch;
+}
+
+engine::Tween FlyDragon(engine::Component& host, ui::Button& dragon, std::function<void()> gone) {
+    AudioPlayer::DragonRoar();
+    const float centre = engine::RandomRange(-90.f, 90.f);
+    const auto fly = [&dragon, centre](double share) {
+        const auto t = static_cast<float>(share);
+        dragon.SetOffset(
+            {centre + flightSway * std::sin(t * 12), std::lerp(flightStart, flightEnd, t)});
+        dragon.SetAlpha(std::min(1.F, (1 - t) / fadingShare));
+        dragon.SetTrait("headsRight", engine::Trait(std::cos(t * 12) > 0));
+    };
+    return host.Animate()
+        .Append(engine::ValueTo(0, 1, flightSeconds, fly, engine::Ease::Linear))
+        .OnComplete(std::move(gone));
+}
+
 EngagementReward::EngagementReward()
     : Window("rewards/puff/FlyingBonus", ui::Layer::Floating),
       offer(Add<PuffVideoOffer>("PuffVideoOffer")) {
@@ -159,19 +178,8 @@ void EngagementReward::StartAnimation() {
     if (Save().RuntimeVariables.value_or("PuffVibrate", "") == "true") {
         platform::ThisDevice().Vibrate();
     }
-    AudioPlayer::DragonRoar();
-    const float centre = engine::RandomRange(-90.f, 90.f);
-    const auto fly = [this, centre](double share) {
-        const auto t = static_cast<float>(share);
-        dragon.SetOffset(
-            {centre + flightSway * std::sin(t * 12), std::lerp(flightStart, flightEnd, t)});
-        dragon.SetAlpha(std::min(1.F, (1 - t) / fadingShare));
-        dragon.SetTrait("headsRight", engine::Trait(std::cos(t * 12) > 0));
-    };
     flight.Kill();
-    flight = Animate()
-                 .Append(engine::ValueTo(0, 1, flightSeconds, fly, engine::Ease::Linear))
-                 .OnComplete([this] { RestartAnimation(); });
+    flight = FlyDragon(*this, dragon, [this] { RestartAnimation(); });
     dragonActive = true;
 }
 
@@ -187,7 +195,7 @@ void EngagementReward::OnRewardClick() {
     ++save.LifetimePuffsCollected;
     if (save.PlayerLevel >= 3) {
         auto spawns = ReadRuntimeValue<PuffSpawns>("PuffSpawns");
-        spawns.SpawnTime = engine::ToText(spawns.Seconds() + secondsPerCatch);
+        spawns.SpawnTime = engine::ToText(PuffIntervalAfterCatch(spawns.Seconds()));
         WriteRuntimeValue("PuffSpawns", spawns);
     }
     if (drop.type == "Video" && offer.videoAdWatchButton.IsInteractable()) {

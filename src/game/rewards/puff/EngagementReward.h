@@ -69,5 +69,11 @@ private:
 
 /// The seconds until the next flight, from the interval that catches have lengthened.
 double PuffInterval(double storedSeconds, int playerLevel, float researchTotal);
+/// The interval after one more catch.
+double PuffIntervalAfterCatch(double storedSeconds);
+
+/// The dragon's flight, from below the screen to the top bar, short of which it fades away;
+/// `gone` follows its end. The main game's dragon and the live event's fly alike.
+engine::Tween FlyDragon(engine::Component& host, ui::Button& dragon, std::function<void()> gone);
 
 } // namespace game

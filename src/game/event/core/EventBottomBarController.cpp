@@ -1,0 +1,39 @@
+#include "game/event/core/EventBottomBarController.h"
+
+#include "engine/Numbers.h"
+#include "game/event/core/EventController.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/shell/AudioPlayer.h"
+#include "platform/Localization.h"
+
+#include <cmath>
+
+namespace game {
+
+EventBottomBarController::EventBottomBarController()
+    : Window("event/EventBottomBar", ui::Layer::Bars) {
+    homeButton.Clicked.Subscribe(this, [this] {
+        AudioPlayer::standardClickFX();
+        LoadHome();
+    });
+}
+
+void EventBottomBarController::LoadHome() {
+    homeButton.SetInteractable(false);
+    EventGameHandler::eGameHandler->LoadHome();
+}
+
+void EventBottomBarController::Update() {
+    const auto& calendar = EventController::Instace;
+    if (!calendar || !calendar->CurrentEvent) {
+        return;
+    }
+    eventNameText.SetText(platform::Translate(calendar->CurrentEvent->DisplayName));
+    const int seconds = engine::ToInt(std::floor(std::max(0.0, calendar->timeLeftTillEnd)));
+    if (std::exchange(shownSeconds, seconds) != seconds) {
+        timeLeftText.SetText(
+            platform::Translate("Event Ends In", {{"time", calendar->TimeText()}}));
+    }
+}
+
+} // namespace game

@@ -1,0 +1,329 @@
+#include "game/event/core/EventBusiness.h"
+
+#include "engine/Numbers.h"
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/Formatting.h"
+#include "game/event/core/EventBuildings.h"
+#include "game/event/core/EventFormulas.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
+#include "game/event/core/EventLook.h"
+#include "game/production/BuyPercentageButton.h"
+#include "game/production/LineRow.h"
+#include "game/production/LineStates.h"
+#include "game/production/PressDetector.h"
+#include "game/shell/AudioPlayer.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
+    return {static_cast<double>(line.BaseCostWorkers),
+            {ParseScaleText(line.BaseCostResourceA), ParseScaleText(line.BaseCostResourceB),
+             ParseScaleText(line.BaseCostResourceC)},
+            line.Id > 1 ? ParseScaleText(line.BaseCostPrevious) : 0};
+}
+
+EventPlayerSave& Save() {
+    return *EventGameHandler::eGameHandler->eventPlayerSave;
+}
+
+const EventDataHandler::LiveEventData& Data() {
+    return EventGameHandler::eGameHandler->Definition();
+}
+
+EventInventory& Wallet() {
+    return *EventGameHandler::eGameHandler->eInventory;
+}
+
+} // namespace
+
+EventBusiness::EventBusiness(MagnorClasses::BusinessData definition, const EventBuilding& building)
+    : ThisBusiness(std::move(definition)), building(building),
+      row(Add<LineRow>("row", ThisBusiness, EventLook::LineLook(ThisBusiness))),
+      price(PriceOf(ThisBusiness)), unlockCost(ParseScaleText(ThisBusiness.UnlockCost)) {
+    row.tapButton.Clicked.Subscribe(this, &EventBusiness::OnClick);
+    row.buyButton.Clicked.Subscribe(this, &EventBusiness::OnBuyUnitsButton);
+    row.collectButton.Clicked.Subscribe(this, &EventBusiness::OnCashCollect);
+    row.infoButton.SetActive(false);
+    Add<PressDetector>("pressDetector", row.buyButton, [this] { OnBuyUnitsButton(); });
+}
+
+void EventBusiness::BusinessInit() {
+    auto& line = *BusinessState;
+    if (!line.IsLocked && line.CurrentUnits == 0) {
+        line.CurrentUnits = 1;
+    }
+    EventInventory& wallet = Wallet();
+    const auto stale = [this] { rowIsStale = true; };
+    wallet.WorkersBalanceChanged.Subscribe(this, stale);
+    wallet.ResourceBalanceChanged.Subscribe(this, stale);
+    engine::Find<BuyPercentageButton>()->BuyPercentageToggled.Subscribe(this, stale);
+    if (previousBusiness) {
+        previousBusiness->BusinessState->CurrentUnitsChanged.Subscribe(this, [this] {
+            CheckUnlocked();
+            rowIsStale = true;
+        });
+    }
+    line.CurrentUnitsChanged.Subscribe(this, [this] {
+        CountTrades();
+        rowIsStale = true;
+    });
+    GetBusinessState();
+    CountTrades();
+    SetCashToCollect();
+    UpdateProductionLine();
+    Initialized = true;
+}
+
+void EventBusiness::GetBusinessState() {
+    SetState(LineStates::StateOf(*BusinessState, ThisBusiness.Id, Held().previous, unlockCost));
+}
+
+void EventBusiness::SetState(int state) {
+    row.SetActive(state != StandingBy);
+    row.lockedPanel.SetActive(state == Locked);
+    row.unlockedPanel.SetActive(state == Unlocked);
+    LineStates::Apply(*BusinessState, state);
+    rowIsStale = true;
+}
+
+void EventBusiness::CheckUnlocked() {
+    const double previous = previousBusiness->BusinessState->CurrentUnits;
+    if (previous >= unlockCost) {
+        if (BusinessState->State != Unlocked) {
+            SetState(Unlocked);
+        }
+        if (BusinessState->CurrentUnits == 0) {
+            AddUnits(1);
+        }
+    } else if (previous >= LineStates::unitsToReveal && BusinessState->State == StandingBy) {
+        SetState(Locked);
+    }
+}
+
+float EventBusiness::GetSpeed() {
+    const auto& data = Data();
+    auto& line = *BusinessState;
+    const LineFormulas::Cycle cycle = LineFormulas::CycleOf({
+        .baseSpeed = ThisBusiness.BaseSpeed,
+        .tierEffect = line.SpeedTier < 1
+                          ? 1
+                          : std::max(1, EventDataHandler::LevelEntry(
+                                            data.ProductionUpgradeEffectsSpeed, line.SpeedTier)),
+        .building = std::max(1, Save().*building.speedMultiplier),
+        .global = std::max(
+            1, EventDataHandler::LevelEntry(data.GlobalUpgradeEffects, Save().GSpeedLevel)),
+    });
+    highSpeedMutliplier = cycle.highSpeedFactor;
+    line.CurrentSpeed = cycle.seconds;
+    return cycle.seconds;
+}
+
+double EventBusiness::GetProduction(bool isReal) {
+    const auto& data = Data();
+    const EventPlayerSave& save = Save();
+    auto& line = *BusinessState;
+    using EventDataHandler::LevelEntry;
+    const int globalPower = LevelEntry(data.GlobalUpgradeEffects, save.GPowerLevel);
+    double output = EventFormulas::OutputOf({
+        .units = line.CurrentUnits,
+        .baseProduction = ThisBusiness.BaseProduction,
+        .tierEffect = LevelEntry(data.ProductionUpgradeEffects, line.PowerTier),
+        .buildingPower = LevelEntry(data.BuildingUpgradeEffects, save.*building.powerLevel),
+        .globalPower = globalPower,
+        .doubled = save.ProductionBoost || PlayFabController::PFC->divozodIdorIsActive,
+        .highSpeedFactor = highSpeedMutliplier,
+    });
+    line.CurrentProduction = output;
+    line.CurrentMagicChance = LineFormulas::CritChance(
+        1, LevelEntry(data.BuildingUpgradeMagicChance, save.*building.magicChanceLevel),
+        LevelEntry(data.GlobalUpgradeMagicChance, save.GMagicChanceLevel));
+    line.CurrentMagicPower = LineFormulas::CritMultiplier(
+        1, LevelEntry(data.BuildingUpgradeMagicMultiplier, save.*building.magicPowerLevel),
+        LevelEntry(data.GlobalUpgradeMagicMultiplier, save.GMagicPowerLevel), 1);
+    critHit = false;
+    if (isReal && engine::RandomRange(1, 101) <= line.CurrentMagicChance) {
+        critHit = true;
+        output = EventFormulas::Saturated(output, line.CurrentMagicPower);
+    }
+    return engine::RoundHalfEven(output);
+}
+
+void EventBusiness::Update() {
+    if (!Initialized) {
+        return;
+    }
+    auto& line = *BusinessState;
+    if (line.IsLocked || line.IsHidden || !(line.CurrentUnits > 0) ||
+        !(line.SpeedTier > 0 || productionActive)) {
+        return;
+    }
+    line.CurrentProductionProgress += engine::DeltaTime();
+    productionActive = line.CurrentProductionProgress <= line.CurrentSpeed;
+    if (!productionActive) {
+        ProductionComplete();
+    }
+}
+
+double EventBusiness::ProductionComplete() {
+    const float speed = GetSpeed();
+    const double units = GetProduction(true);
+    BusinessState->CurrentProductionProgress = 0;
+    firstProductionClick = true;
+    rowIsStale = true;
+    Deliver(units);
+    if (previousBusiness && speed >= 1 && units > 0) {
+        previousBusiness->row.FloatAdded(units, critHit);
+    }
+    return units;
+}
+
+void EventBusiness::Deliver(double units) {
+    if (ThisBusiness.Id == 1) {
+        Wallet().AddResource(building, units);
+    } else if (previousBusiness) {
+        previousBusiness->AddUnits(units);
+    }
+}
+
+void EventBusiness::OnClick() {
+    if (!productionActive && BusinessState->CurrentUnits > 0) {
+        AudioPlayer::standardClickFX();
+        productionActive = true;
+    }
+    const float speed = GetSpeed();
+    if (!std::exchange(firstProductionClick, false)) {
+        BusinessState->CurrentProductionProgress += LineFormulas::TapProgress(speed);
+    }
+}
+
+LineFormulas::Goods EventBusiness::Held() const {
+    const EventInventory& wallet = Wallet();
+    LineFormulas::Goods held{wallet.Workers(), {}, 0};
+    for (const EventBuilding& payer : EventBuildings()) {
+        held.resources[static_cast<size_t>(payer.index)] = wallet.Resource(payer);
+    }
+    held.previous = previousBusiness ? previousBusiness->BusinessState->CurrentUnits.Get() : 0;
+    return held;
+}
+
+double EventBusiness::LimitingFactor() const {
+    return LineFormulas::AffordableUnits(price, Held());
+}
+
+double EventBusiness::AmountToBuy() const {
+    return ConvertPercentage(LimitingFactor(), engine::Find<BuyPercentageButton>()->buyPercentage);
+}
+
+void EventBusiness::OnBuyUnitsButton() {
+    if (BusinessState->State != Unlocked) {
+        return;
+    }
+    const double amount = AmountToBuy();
+    if (!(amount > 0)) {
+        return;
+    }
+    AudioPlayer::standardClickFX();
+    EventInventory& wallet = Wallet();
+    const double workers = EventFormulas::Saturated(amount, price.workers);
+    wallet.AddWorkers(-workers);
+    Save().InvestedWorkers += workers;
+    for (const EventBuilding& payer : EventBuildings()) {
+        const double cost = price.resources[static_cast<size_t>(payer.index)];
+        if (cost > 0) {
+            wallet.AddResource(payer, -EventFormulas::Saturated(amount, cost));
+        }
+    }
+    if (price.previous > 0 && previousBusiness) {
+        const double spent = EventFormulas::Saturated(amount, price.previous);
+        previousBusiness->BusinessState->CurrentUnits -= spent;
+        previousBusiness->row.FloatSpent(spent);
+    }
+    AddUnits(amount);
+    if (nextBusiness) {
+        nextBusiness->GetBusinessState();
+    }
+}
+
+void EventBusiness::AddUnits(double units) {
+    BusinessState->CurrentUnits += units;
+}
+
+void EventBusiness::CountTrades() {
+    auto& line = *BusinessState;
+    const int trades = LineFormulas::PowersOfTen(line.CurrentUnits);
+    if (trades > line.CashTrades) {
+        line.CashTrades = trades;
+        SetCashToCollect();
+    } else if (line.CashTrades - line.CashCollected > 0 && toCollect == 0) {
+        SetCashToCollect();
+    }
+}
+
+void EventBusiness::SetCashToCollect() {
+    const auto& data = Data();
+    const EventPlayerSave& save = Save();
+    const auto& line = *BusinessState;
+    const int buildingLevel = save.*building.cashLevel;
+    toCollect = EventFormulas::CashOf({
+        .cashPerTrade = data.GlobalVariables.*building.cashPerTrade,
+        .pendingTrades = std::max(0, line.CashTrades - line.CashCollected),
+        .lineId = ThisBusiness.Id,
+        .buildingBonus = buildingLevel > 0 ? EventDataHandler::LevelEntry(
+                                                 data.BuildingUpgradeCashEffect, buildingLevel)
+                                           : 0,
+        .globalBonus = save.GCashLevel > 0 ? EventDataHandler::LevelEntry(
+                                                 data.GlobalUpgradeCashEffect, save.GCashLevel)
+                                           : 0,
+    });
+    BusinessState->CashToCollect = engine::ToInt(std::min(toCollect, 2e9));
+}
+
+void EventBusiness::OnCashCollect() {
+    auto& line = *BusinessState;
+    row.cashEmitter.LaunchCash();
+    Wallet().AddCash(toCollect);
+    toCollect = 0;
+    line.CashToCollect = 0;
+    line.CashCollected = line.CashTrades;
+}
+
+void EventBusiness::UpdateProductionLine() {
+    GetSpeed();
+    GetProduction(false);
+    rowIsStale = true;
+}
+
+void EventBusiness::LateUpdate() {
+    if (!Initialized || !IsShown()) {
+        return;
+    }
+    const auto& line = *BusinessState;
+    const bool stale = std::exchange(rowIsStale, false);
+    if (line.State != Unlocked) {
+        if (stale) {
+            row.ShowLockedProgress(Held().previous, unlockCost);
+        }
+        return;
+    }
+    const bool automated = line.SpeedTier > 0;
+    const bool fast = automated && line.CurrentSpeed <= LineFormulas::fastCycle;
+    if (stale) {
+        UpdateProductionLine();
+        const double perCycle = line.CurrentProduction;
+        row.ShowUnits(line.CurrentUnits, std::pow(10.0, line.CashTrades + 1));
+        row.ShowOutput(fast ? perCycle / line.CurrentSpeed : perCycle, fast);
+        row.tapButton.SetTrait("automated", engine::Trait(automated));
+        row.ShowOffer(AmountToBuy(), price, Held());
+        row.buyButton.SetInteractable(LimitingFactor() > 0);
+    }
+    row.ShowCycle(line.CurrentProductionProgress, line.CurrentSpeed,
+                  line.CurrentUnits > 0 && (automated || productionActive));
+    row.ShowCash(line.CashToCollect);
+}
+
+} // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "game/core/BusinessData.h"
+#include "game/core/BusinessState.h"
+#include "game/production/LineFormulas.h"
+
+namespace game {
+
+struct EventBuilding;
+class LineRow;
+
+/// One of the event's fifteen production lines. It keeps the main game's rules of a line (its
+/// cycle, taps, prices, trades and row) on the event's save, wallet and tables; where the event's
+/// rule differs, `EventFormulas` says how.
+class EventBusiness : public engine::Component {
+public:
+    enum : int { StandingBy = 0, Locked = 1, Unlocked = 2 };
+
+    EventBusiness(MagnorClasses::BusinessData definition, const EventBuilding& building);
+
+    const MagnorClasses::BusinessData ThisBusiness;
+    const EventBuilding& building;
+    engine::Handle<MagnorClasses::BusinessState> BusinessState;
+    engine::Handle<EventBusiness> previousBusiness;
+    engine::Handle<EventBusiness> nextBusiness;
+    bool Initialized = false;
+    LineRow& row;
+
+    /// The handler sets the three handles first.
+    void BusinessInit();
+    void GetBusinessState();
+
+    // --- Producing ---
+    bool productionActive = false;
+    float GetSpeed();
+    double GetProduction(bool isReal);
+    double ProductionComplete();
+    void OnClick();
+    /// Credits units that this line made for the one before it, or the building's resource.
+    void Deliver(double units);
+
+    // --- Buying and cash ---
+    double LimitingFactor() const;
+    void OnBuyUnitsButton();
+    void AddUnits(double units);
+    void OnCashCollect();
+    /// Recomputes the cycle, the output and the texts after an upgrade or a catch-up.
+    void UpdateProductionLine();
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void SetState(int state);
+    void CheckUnlocked();
+    void CountTrades();
+    void SetCashToCollect();
+    LineFormulas::Goods Held() const;
+    double AmountToBuy() const;
+
+    LineFormulas::Goods price;
+    double unlockCost = 0;
+    float highSpeedMutliplier = 1;
+    double toCollect = 0;
+    bool critHit = false;
+    bool firstProductionClick = true;
+    bool rowIsStale = true;
+};
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/Window.h"
+#include "game/core/BusinessState.h"
+
+#include <array>
+
+namespace game {
+
+class EventBusiness;
+struct EventBuilding;
+
+/// The event's three buildings: their tabs, their pages with the lines, the lock screens of the
+/// Chocolatier and the Shake Shop, and the saved line states ("EventBusinessStates").
+class EventBusinessHandler : public engine::Component {
+public:
+    EventBusinessHandler();
+
+    std::vector<MagnorClasses::BusinessState> BusinessStates;
+    /// In the definition's order: building A's lines, then B's, then C's.
+    const std::vector<EventBusiness*>& Lines() const { return lines; }
+    EventBusiness* FindLine(const std::string& name) const;
+
+    /// "A", "B" or "C"; a locked building shows its lock screen.
+    void ShowBuilding(int index);
+    void ShowDepot();
+    bool IsUnlocked(const EventBuilding& building) const;
+    void UnlockBuilding(int index);
+    /// Once the event save is in place: reads the states, or makes them for a fresh save.
+    void LoadBusinessStates();
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+
+private:
+    struct Page {
+        ui::Window* window;
+        ui::ScrollView* list;
+        engine::Node* locked;
+        ui::Button* unlockButton;
+        ui::Slider* progress;
+        ui::Text* progressText;
+        ui::Text* descriptionText;
+        ui::Button* tab;
+    };
+
+    void RefreshLocks();
+    double UnlockCost(int index) const;
+
+    std::vector<EventBusiness*> lines;
+    std::array<Page, 3> pages{};
+    ui::Window& tabBar = Add<ui::Window>("EventTabs", "production/BuildingTabs", ui::Layer::Bars);
+    ui::Button& depotTab = tabBar.Add<ui::Button>("trainsTab");
+    ui::Window& depotPage = Add<ui::Window>("EventDepot", "event/EventDepot", ui::Layer::Page);
+    int shown = 0;
+};
+
+} // namespace game

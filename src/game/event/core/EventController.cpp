@@ -1,0 +1,141 @@
+#include "game/event/core/EventController.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
+#include "game/event/core/EventFormulas.h"
+#include "game/event/core/EventTables.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr int mostRetries = 3;
+constexpr double retryDelay = 1.5;
+/// Seconds are shown up to an hour.
+constexpr double secondsShownBelow = 3600;
+
+engine::DateTime DateOf(const std::string& text) {
+    return engine::DateTime::Parse(text).value_or(engine::DateTime{});
+}
+
+} // namespace
+
+void EventController::OnCreate() {
+    if (Instace) {
+        Destroy();
+        return;
+    }
+    Instace = this;
+    PlayFabController::PFC->DontDestroyOnLoad(*this);
+    StartRoutine(InitRoutine());
+}
+
+engine::Routine EventController::InitRoutine() {
+    CurrentEvent.reset();
+    PlayFabController& gateway = *PlayFabController::PFC;
+    while (!gateway.titleDataIsLoaded) {
+        co_await engine::NextFrame{};
+    }
+    std::vector<EventSchedule> schedules = eventScheduler->Schedules;
+    std::ranges::stable_sort(schedules, {},
+                             [](const EventSchedule& entry) { return DateOf(entry.StartTime); });
+    IsWaitingForServerTime = true;
+    GetServerTime();
+    while (IsWaitingForServerTime) {
+        co_await engine::NextFrame{};
+    }
+    while (!GameHandler::GH) {
+        co_await engine::NextFrame{};
+    }
+    const Choice choice = FindCurrentEvent(schedules, ServerTimeNow);
+    CurrentSchedule = choice.schedule;
+    hasStarted = choice.hasStarted;
+    timeLeft = choice.timeLeft;
+    timeLeftTillEnd = choice.timeLeftTillEnd;
+    if (CurrentSchedule) {
+        const auto& events = eventInfo->Events;
+        const auto found = std::ranges::find(events, CurrentSchedule->EventID, &MGN_EventInfo::ID);
+        if (found != events.end()) {
+            CurrentEvent = *found;
+        }
+    }
+    init = true;
+}
+
+void EventController::GetServerTime() {
+    PlayFabController::PFC->GetServerTime(
+        this,
+        [this] {
+            ServerTimeNow = PlayFabController::PFC->timeNowUTC;
+            IsWaitingForServerTime = false;
+            RetryCounter = 0;
+        },
+        [this](const platform::BackendError& error) {
+            engine::Log("Server time failed! " + error.Report());
+            if (RetryCounter < mostRetries) {
+                ++RetryCounter;
+                After(retryDelay, [this] { GetServerTime(); });
+            } else {
+                engine::Log("Too many retries, stop calling");
+                IsWaitingForServerTime = false;
+            }
+        });
+}
+
+EventController::Choice EventController::FindCurrentEvent(const std::vector<EventSchedule>& sorted,
+                                                          engine::DateTime now) {
+    for (const EventSchedule& entry : sorted) {
+        const engine::DateTime start = DateOf(entry.StartTime);
+        const engine::DateTime end = DateOf(entry.EndTime);
+        if (end < now) {
+            continue;
+        }
+        const double tillEnd = (end - now).TotalSeconds();
+        if (now < start) {
+            return {entry, false, (start - now).TotalSeconds(), tillEnd};
+        }
+        return {entry, true, tillEnd, tillEnd};
+    }
+    return {};
+}
+
+void EventController::Update() {
+    const double seconds = engine::DeltaTime();
+    if (timeLeft > 0) {
+        timeLeft -= seconds;
+    } else {
+        timeLeft = 0;
+        hasStarted = true;
+    }
+    if (!init || isFinished) {
+        return;
+    }
+    if (timeLeftTillEnd > 0) {
+        timeLeftTillEnd -= seconds;
+    } else {
+        timeLeftTillEnd = 0;
+        isFinished = true;
+        EventEnded.Raise();
+    }
+}
+
+std::string EventController::TimeText() const {
+    // An event that starts during play counts down to its end, not "0s".
+    const double seconds = hasStarted ? timeLeftTillEnd : timeLeft;
+    return EventFormulas::TimeLeftText(static_cast<float>(seconds), seconds <= secondsShownBelow);
+}
+
+void EventController::LoadCurrentEventScene() {
+    // The event scene writes the main save that it is handed; what was played here goes first.
+    PlayFabController& gateway = *PlayFabController::PFC;
+    if (const auto& root = GameHandler::GH) {
+        gateway.PlayerSave = root->PlayerSave;
+        gateway.SetUserData(false);
+    }
+    engine::World::Current().LoadScene("EventLoader");
+}
+
+} // namespace game

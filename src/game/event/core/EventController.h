@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "game/event/core/EventCalendarRecords.h"
+
+#include <optional>
+
+namespace game {
+
+/// The live-event calendar: chooses, on the server's clock, the event that runs or comes next,
+/// and counts down to its start and its end. The first instance stays across the scenes; a later
+/// one removes itself.
+class EventController : public engine::Component {
+public:
+    static inline engine::Instance<EventController> Instace;
+
+    std::optional<MGN_EventInfo> CurrentEvent;
+    std::optional<EventSchedule> CurrentSchedule;
+    bool init = false;
+    bool hasStarted = false;
+    bool isFinished = false;
+    /// Seconds to the start; to the end once the event runs.
+    double timeLeft = 0;
+    double timeLeftTillEnd = 0;
+    /// Raised on the frame on which the chosen event ends.
+    engine::Event EventEnded;
+
+    const std::optional<MGN_EventInfo>& GetCurrentEventInfo() const { return CurrentEvent; }
+    /// Running, with the time left; a coming one with the time to its start.
+    bool IsRunning() const { return CurrentEvent && hasStarted && !isFinished; }
+    /// The countdown of the bottom bar's button and of the entry panel.
+    std::string TimeText() const;
+    /// Opens the loader, which opens the event's scene.
+    void LoadCurrentEventScene();
+
+    /// The choice among entries sorted by start, on the server's time.
+    struct Choice {
+        std::optional<EventSchedule> schedule;
+        bool hasStarted = false;
+        double timeLeft = 0;
+        double timeLeftTillEnd = 0;
+    };
+    static Choice FindCurrentEvent(const std::vector<EventSchedule>& sorted, engine::DateTime now);
+
+protected:
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    engine::Routine InitRoutine();
+    void GetServerTime();
+
+    engine::DateTime ServerTimeNow;
+    bool IsWaitingForServerTime = false;
+    int RetryCounter = 0;
+};
+
+} // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/OrderedMap.h"
+#include "engine/Record.h"
+#include "game/core/BusinessData.h"
+
+namespace game::EventDataHandler {
+
+/// The event-wide constants that the event's rules read.
+struct EventGlobalVariables {
+    /// Resource A paid to open building B, resource B to open building C; amount texts.
+    std::string BuildingBUnlockCost;
+    std::string BuildingCUnlockCost;
+    int CashPerTradeA = 0;
+    int CashPerTradeB = 0;
+    int CashPerTradeC = 0;
+    /// Workers per second that each trade of a building's resource adds.
+    int ResourceATradesMultiplier = 0;
+    int ResourceBTradesMultiplier = 0;
+    int ResourceCTradesMultiplier = 0;
+    /// Event cash per player level: the base of cash drops.
+    int CashPerLevel = 0;
+    /// The critical multiplier of every building in a fresh event save.
+    int BaseBuildingMagicMultiplier = 1;
+
+    ENGINE_RECORD(EventGlobalVariables, BuildingBUnlockCost, BuildingCUnlockCost, CashPerTradeA,
+                  CashPerTradeB, CashPerTradeC, ResourceATradesMultiplier,
+                  ResourceBTradesMultiplier, ResourceCTradesMultiplier, CashPerLevel,
+                  BaseBuildingMagicMultiplier);
+};
+
+/// A milestone of the event's progress track.
+struct ProgressReward {
+    int Level = 0;
+    std::string Title;
+    /// "cash", "diamonds" or a chest.
+    std::string ItemId;
+    int Quantity = 0;
+
+    ENGINE_RECORD(ProgressReward, Level, Title, ItemId, Quantity);
+};
+
+/// The running live event: "EventOneData". Level tables are indexed by the level, 0 for none.
+struct LiveEventData {
+    EventGlobalVariables GlobalVariables;
+    std::vector<ProgressReward> ProgressRewards;
+    /// The lines keep the main game's record; the event leaves the manager fields empty.
+    std::vector<MagnorClasses::BusinessData> Businesses;
+    /// Upgrade id to the event level from which it is offered.
+    engine::OrderedMap<std::string, int> ItemAvailability;
+    /// By tier: the cards and the cash of the next step, the output factor, the speed divisor.
+    std::vector<int> ProductionUpgradeBreaks;
+    std::vector<int> ProductionUpgradeCost;
+    std::vector<int> ProductionUpgradeEffects;
+    std::vector<int> ProductionUpgradeEffectsSpeed;
+    std::vector<int> BuildingUpgradeEffects;
+    std::vector<int> BuildingUpgradeMagicChance;
+    std::vector<int> BuildingUpgradeMagicMultiplier;
+    std::vector<int> BuildingUpgradeCashEffect;
+    std::vector<int> GlobalUpgradeEffects;
+    std::vector<int> GlobalUpgradeMagicChance;
+    std::vector<int> GlobalUpgradeMagicMultiplier;
+    std::vector<int> GlobalUpgradeCashEffect;
+
+    ENGINE_RECORD(LiveEventData, GlobalVariables, ProgressRewards, Businesses, ItemAvailability,
+                  ProductionUpgradeBreaks, ProductionUpgradeCost, ProductionUpgradeEffects,
+                  ProductionUpgradeEffectsSpeed, BuildingUpgradeEffects, BuildingUpgradeMagicChance,
+                  BuildingUpgradeMagicMultiplier, BuildingUpgradeCashEffect, GlobalUpgradeEffects,
+                  GlobalUpgradeMagicChance, GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect);
+};
+
+/// The entry of a level table, or its last for a level beyond it; 0 for an empty table.
+int LevelEntry(const std::vector<int>& table, int level);
+
+} // namespace game::EventDataHandler

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "engine/ui/Window.h"
+
+namespace game {
+
+/// The event's top bar, the main game's view on the event wallet: level, workers, cash and
+/// diamonds; below it the three resources, the open building's first.
+class EventTopBar : public engine::Component {
+public:
+    EventTopBar();
+    /// 0 to 2, the building whose resource leads.
+    void SetLeading(int building);
+
+protected:
+    void Start() override;
+
+private:
+    void ShowCash();
+    void ShowWorkers();
+    void ShowResources();
+    void ShowDiamonds();
+
+    ui::Window& bar = Add<ui::Window>("EventTopBar", "shell/TopBar", ui::Layer::TopBar);
+    ui::Button& levelButton = bar.Add<ui::Button>("playerlevelText");
+    ui::Button& workersButton = bar.Add<ui::Button>("workerInfoButton");
+    ui::Text& workersText = bar.Add<ui::Text>("workersText");
+    ui::Button& cashButton = bar.Add<ui::Button>("topBarCashButton");
+    ui::Text& cashText = bar.Add<ui::Text>("cashText");
+    ui::Button& diamondsButton = bar.Add<ui::Button>("topBarDiamondsButton");
+    ui::Text& diamondsText = bar.Add<ui::Text>("diamondsText");
+    ui::Window& midBar = Add<ui::Window>("EventMidBar", "shell/MidBar", ui::Layer::Bars);
+    std::array<ui::Text*, 3> resourceTexts{&midBar.Add<ui::Text>("resourceAText"),
+                                           &midBar.Add<ui::Text>("resourceBText"),
+                                           &midBar.Add<ui::Text>("resourceCText")};
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "engine/ui/Window.h"
+
+namespace game {
+
+/// Tells a player who comes back to the event how long they were gone and what the business made
+/// meanwhile, within the offline cap. It shares the main game's view.
+class EventWelcomeBack : public ui::Window {
+public:
+    EventWelcomeBack();
+
+    /// Waits for the catch-up and the end of the loading.
+    void Open(double secondsAway);
+
+private:
+    ui::Text& descriptionText = Add<ui::Text>("descriptionText");
+    ui::Text& workersText = Add<ui::Text>("workersText");
+    ui::Button& continueButton = Add<ui::Button>("continueButton");
+};
+
+} // namespace game

@@ -1,0 +1,53 @@
+#include "engine/Scene.h"
+#include "game/core/screens/ConnectionOverlay.h"
+#include "game/event/core/EventBottomBarController.h"
+#include "game/event/core/EventBusinessHandler.h"
+#include "game/event/core/EventController.h"
+#include "game/event/core/EventDataHolder.h"
+#include "game/event/core/EventEntryPanel.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
+#include "game/event/core/EventLoader.h"
+#include "game/event/core/EventPuff.h"
+#include "game/event/core/EventTimeTravel.h"
+#include "game/event/core/EventTopBar.h"
+#include "game/event/core/EventWelcomeBack.h"
+#include "game/event/core/EventWorkers.h"
+#include "game/production/BuyPercentageButton.h"
+
+namespace game {
+namespace {
+
+// The calendar and the definition outlive the main scene; the entry panel belongs to it.
+const engine::ScenePart mainScene("Game", 900, [](engine::Node& root) {
+    root.Add<EventDataHolder>("EventDataHandler");
+    root.Add<EventController>("EventController");
+    root.Add<EventEntryPanel>("EventEntry");
+});
+
+const engine::ScenePart loader("EventLoader", 0,
+                               [](engine::Node& root) { root.Add<EventLoader>("EventLoader"); });
+
+/// The candy business. Its root comes first, for every other part reaches it.
+const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
+    auto& handler = root.Add<EventGameHandler>("EventGameHandler");
+    handler.eInventory = root.Add<EventInventory>("EventInventory");
+    root.Add<BuyPercentageButton>(
+        "BuyAmount",
+        BuyPercentageButton::Host{
+            [] { return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel; }, [] {}});
+    handler.eBusinessHandler = root.Add<EventBusinessHandler>("EventBusinessHandler");
+    handler.eWorkers = root.Add<EventWorkers>("EventWorkers");
+    root.Add<EventTopBar>("EventTopBar");
+    root.Add<EventBottomBarController>("EventBottomBar");
+    handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
+    handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
+    handler.ePuff = root.Add<EventPuff>("EventPuff");
+    root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
+        const auto& event = EventGameHandler::eGameHandler;
+        return event && event->connectionError;
+    });
+});
+
+} // namespace
+} // namespace game

@@ -1,0 +1,150 @@
+#include "server/events/EventCalendar.h"
+
+#include "server/Content.h"
+#include "server/Player.h"
+
+#include <cmath>
+
+namespace server::EventCalendar {
+namespace {
+
+constexpr const char* planTable = "EventPlan";
+constexpr std::size_t mostSummaries = 50;
+
+struct Plan {
+    engine::DateTime anchor;
+    engine::TimeSpan length;
+    engine::TimeSpan cycle;
+    const engine::Json* events;
+};
+
+Plan Read(const engine::Json& plan) {
+    const auto anchor = engine::DateTime::Parse(plan.at("Anchor").get<std::string>());
+    const double days = plan.at("EventDays").get<double>();
+    const double gap = plan.at("GapDays").get<double>();
+    if (!anchor || !(days > 0) || !(gap >= 0) || gap >= days || plan.at("Events").empty()) {
+        throw std::runtime_error("EventPlan needs an anchor, runs of some days, a shorter gap and "
+                                 "an event");
+    }
+    return {*anchor, engine::TimeSpan::FromDays(days), engine::TimeSpan::FromDays(days + gap),
+            &plan.at("Events")};
+}
+
+EventRun Run(const Plan& plan, std::int64_t index) {
+    const auto& event = plan.events->at(static_cast<std::size_t>(index) % plan.events->size());
+    const engine::DateTime start = plan.anchor + engine::TimeSpan{plan.cycle.ticks * index};
+    return {.eventId = event.at("EventID").get<int>(),
+            .dataName = event.at("DataName").get<std::string>(),
+            .instanceId = static_cast<int>(index + 1),
+            .start = start,
+            .end = start + plan.length};
+}
+
+/// A calendar fixed in the title data takes precedence over the plan, as it does when served.
+std::optional<EventRun> ServedRunOf(const Content& content, int instanceId) {
+    const auto fixed = content.TitleTexts().find("EventScheduler");
+    if (fixed == content.TitleTexts().end()) {
+        return RunOf(*content.FindTable(planTable), instanceId);
+    }
+    const engine::Json schedule = engine::ParseJson(fixed->second);
+    for (const engine::Json& entry : schedule.value("Schedules", engine::Json::array())) {
+        if (entry.value("EventInstanceID", 0) == instanceId) {
+            const auto start = engine::DateTime::Parse(entry.value("StartTime", ""));
+            const auto end = engine::DateTime::Parse(entry.value("EndTime", ""));
+            if (start && end) {
+                return EventRun{entry.value("EventID", 0), entry.value("DataName", ""), instanceId,
+                                *start, *end};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<EventRun> RunsAround(const engine::Json& json, engine::DateTime now) {
+    const Plan plan = Read(json);
+    // The run in force is the latest that has begun, unless it is over: then the next.
+    std::int64_t index = std::max<std::int64_t>(
+        0, static_cast<std::int64_t>(std::floor(static_cast<double>((now - plan.anchor).ticks) /
+                                                static_cast<double>(plan.cycle.ticks))));
+    if (Run(plan, index).end < now) {
+        ++index;
+    }
+    std::vector<EventRun> runs;
+    for (std::int64_t i = std::max<std::int64_t>(0, index - 1); i <= index + 1; ++i) {
+        runs.push_back(Run(plan, i));
+    }
+    return runs;
+}
+
+std::optional<EventRun> RunOf(const engine::Json& json, int instanceId) {
+    if (instanceId < 1) {
+        return std::nullopt;
+    }
+    return Run(Read(json), instanceId - 1);
+}
+
+engine::Json Schedule(const engine::Json& plan, engine::DateTime now) {
+    engine::Json schedules = engine::Json::array();
+    for (const EventRun& run : RunsAround(plan, now)) {
+        schedules.push_back({{"EventID", run.eventId},
+                             {"DataName", run.dataName},
+                             {"EventInstanceID", run.instanceId},
+                             {"StartTime", run.start.ToUsText()},
+                             {"EndTime", run.end.ToUsText()}});
+    }
+    return {{"Schedules", std::move(schedules)}};
+}
+
+const std::vector<std::string>& EventKeys() {
+    static const std::vector<std::string> keys{
+        "EventPlayerSave",   "EventBusinessStates", "EventQuestStates",    "EventFreeChestRewards",
+        "EventQuestRewards", "EventTrain1SaveData", "EventTrain2SaveData", "EventTrain3SaveData"};
+    return keys;
+}
+
+void SettleEndedEvent(Player& player, const Content& content, engine::DateTime now) {
+    const std::optional<std::string> text = player.ReadText(Scope::Player, "EventPlayerSave");
+    if (!text || text->empty()) {
+        return;
+    }
+    engine::Json save;
+    try {
+        save = engine::ParseJson(*text);
+    } catch (const engine::JsonError&) {
+        save = engine::Json::object();
+    }
+    const engine::Json instance =
+        save.is_object() ? save.value("CurrentEventInstanceId", engine::Json(0)) : engine::Json(0);
+    const int instanceId = instance.is_number_integer() ? instance.get<int>() : 0;
+    const std::optional<EventRun> run = ServedRunOf(content, instanceId);
+    if (run && run->end > now) {
+        return;
+    }
+    engine::Json summaries = player.Read(Scope::ReadOnly, "EventSummaries");
+    if (!summaries.is_array()) {
+        summaries = engine::Json::array();
+    }
+    const auto number = [&save](const char* key) {
+        const engine::Json value =
+            save.is_object() ? save.value(key, engine::Json(0)) : engine::Json(0);
+        return value.is_number() ? value.get<double>() : 0.0;
+    };
+    summaries.push_back({{"EventID", run ? run->eventId : 0},
+                         {"EventInstanceID", instanceId},
+                         {"EndTime", run ? run->end.ToIso() : now.ToIso()},
+                         {"PlayerLevel", number("PlayerLevel")},
+                         {"CashCollected", number("CashCollected")},
+                         {"CurrentEventPoints", number("CurrentEventPoints")},
+                         {"Claimed", false}});
+    if (summaries.size() > mostSummaries) {
+        summaries.erase(summaries.begin());
+    }
+    player.Write(Scope::ReadOnly, "EventSummaries", summaries);
+    for (const std::string& key : EventKeys()) {
+        player.Erase(Scope::Player, key);
+    }
+}
+
+} // namespace server::EventCalendar

@@ -1,0 +1,184 @@
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/event/core/EventBuildings.h"
+#include "game/event/core/EventBusiness.h"
+#include "game/event/core/EventBusinessHandler.h"
+#include "game/event/core/EventController.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
+#include "game/event/core/EventPuff.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+/// A level-7 player and a calendar pinned to the rig's clock: one run from an hour ago, ending
+/// `hoursLeft` from now, and the next a day later.
+class LiveEvent : public GameTest {
+protected:
+    void SetUp() override { Play("include parts/past-the-tutorial.txt"); }
+
+    void Schedule(double hoursLeft) {
+        const engine::DateTime now = rig.serverClock.UtcNow();
+        const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
+            return engine::Json{{"EventID", 1},
+                                {"DataName", "EventOneData"},
+                                {"EventInstanceID", instance},
+                                {"StartTime", start.ToUsText()},
+                                {"EndTime", end.ToUsText()}};
+        };
+        engine::Json schedules = engine::Json::array();
+        schedules.push_back(run(41, now.AddHours(-1), now.AddHours(hoursLeft)));
+        schedules.push_back(run(42, now.AddHours(hoursLeft + 24), now.AddHours(hoursLeft + 96)));
+        rig.service->OverrideTitleData("EventScheduler",
+                                       engine::DumpJson({{"Schedules", schedules}}));
+    }
+    void Enter() {
+        Play("store PlayerSave/PlayerLevel 7");
+        Start();
+        rig.Wait(1);
+        if (IsShown("WelcomeBack/continueButton")) {
+            Play("tap WelcomeBack/continueButton");
+        }
+        Play("until mainEventAccessButton\n"
+             "tap mainEventAccessButton\n"
+             "until EventEntry/enterButton\n"
+             "tap EventEntry/enterButton");
+        ASSERT_TRUE(rig.WaitUntil([] {
+            const auto& root = EventGameHandler::eGameHandler;
+            return root && root->loadingComplete;
+        }));
+    }
+    static EventGameHandler& Root() { return *EventGameHandler::eGameHandler; }
+    static EventInventory& Wallet() { return *Root().eInventory; }
+    static EventBusiness& Line(const std::string& name) {
+        return *Root().eBusinessHandler->FindLine(name);
+    }
+    static double Candy() { return Wallet().Resource(EventBuildings()[0]); }
+};
+
+TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
+    Schedule(48);
+    Enter();
+    // A fresh save: one kettle, one worker, nothing else.
+    EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 41);
+    EXPECT_EQ(Wallet().Workers(), 1);
+    EXPECT_EQ(Candy(), 0);
+
+    // Kettles make 3 candy a cycle of 2 s after a tap.
+    Play("tap \"Candy Kettles/tapButton\"");
+    rig.Wait(2.5);
+    EXPECT_EQ(Candy(), 3);
+
+    // Workers arrive every second; enough candy and workers buy a second kettle.
+    Wallet().AddResource(EventBuildings()[0], 6);
+    rig.Wait(1.2);
+    Play("tap \"Candy Kettles/buyButton\"");
+    EXPECT_EQ(Line("Candy Kettles").BusinessState->CurrentUnits, 2);
+
+    // Automated (speed tier 1 halves the cycle), two kettles make 6 candy a second, also while
+    // the player is away.
+    Line("Candy Kettles").BusinessState->SpeedTier = 1;
+    Play("tap EventBottomBar/homeButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    EXPECT_EQ(rig.Stored("EventBusinessStates")[0]["SpeedTier"], 1);
+
+    const double before = rig.Stored("EventPlayerSave")["ResourceAUnits"].get<double>();
+    const double workers = rig.Stored("EventPlayerSave")["WorkerUnits"].get<double>();
+    const double rate = rig.Stored("EventPlayerSave")["WorkersPerSecond"].get<double>();
+    Play("close 8h");
+    Enter();
+    // Credit for four hours only: 14400 cycles of 6 candy, and four hours of workers.
+    EXPECT_NEAR(Candy(), before + 14400 * 6, 6);
+    EXPECT_NEAR(Wallet().Workers(), workers + 14400 * rate, rate + 1);
+    EXPECT_THAT(TextOf("EventWelcomeBack/descriptionText"), HasSubstr("4h"));
+}
+
+TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {
+    Schedule(0.05);
+    Enter();
+    Wallet().AddCash(500);
+    Play("tap \"Candy Kettles/tapButton\"");
+    // Three minutes later the run is over, and the player is home.
+    ASSERT_TRUE(
+        rig.WaitUntil([this] { return !EventGameHandler::eGameHandler && rig.IsPlaying(); }, 300));
+    EXPECT_FALSE(IsShown("EventEntry/enterButton"));
+
+    // A day later the next run starts with a fresh save; the old one is summed up.
+    Play("close 25h");
+    Enter();
+    EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
+    EXPECT_EQ(Wallet().Cash(), 0);
+    engine::Json summaries;
+    rig.WithPlayer([&summaries](server::Player& player) {
+        summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
+    });
+    ASSERT_TRUE(summaries.is_array());
+    EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+}
+
+TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
+    Schedule(48);
+    Enter();
+    const int diamonds = Balance("DM");
+    Play("tap EventTopBar/workerInfoButton\n"
+         "tap EventTimeTravels/timeTravel1h\n"
+         "until EventTimeTravel/confirmButton");
+    // The kettle, though manual, makes an hour of cycles: 1800 of 3 candy.
+    EXPECT_EQ(Candy(), 5400);
+    EXPECT_EQ(Balance("DM"), diamonds - 20);
+    EXPECT_EQ(Owned("timeTravel1h"), 0);
+    EXPECT_EQ(Root().eventPlayerSave->TimeTravelsUsed, 1);
+    EXPECT_THAT(TextOf("EventTimeTravel/descriptionText"), HasSubstr("1 Hour"));
+    Play("tap EventTimeTravel/confirmButton");
+    EXPECT_FALSE(IsShown("EventTimeTravel/confirmButton"));
+}
+
+TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
+    Schedule(48);
+    Enter();
+    Root().ePuff->TestPuff();
+    ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
+    Play("tap EventPuff/DragonBody\n"
+         "until EventPuff/PuffDrop/tileButton");
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    EXPECT_EQ(save.TotalPuffsCaught, 1);
+    // Kept in the save until it is collected, and offered again after a restart.
+    ASSERT_TRUE(save.PuffDrop.has_value());
+    const auto drop = engine::FromJson<EventPuff::PuffDrop>(engine::ParseJson(*save.PuffDrop));
+    rig.Wait(31);
+    Play("tap EventBottomBar/homeButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    Enter();
+    const double cash = Wallet().Cash();
+    const double workers = Wallet().Workers();
+    const double candy = Candy();
+    Play("tap EventPuff/PuffDrop/tileButton");
+    if (drop.drop == "cash") {
+        EXPECT_EQ(Wallet().Cash(), cash + drop.quantity);
+    } else if (drop.drop == "workers") {
+        EXPECT_GE(Wallet().Workers(), workers + drop.quantity);
+    } else {
+        EXPECT_EQ(Candy(), candy + drop.quantity);
+    }
+    EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
+    EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
+}
+
+TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
+    Schedule(48);
+    Enter();
+    Play("fail UpdatePlayerData");
+    Root().SetUserEventData("test");
+    rig.Wait(1);
+    EXPECT_TRUE(IsShown("ConnectionOverlay/errorText"));
+    Play("online");
+    Root().SetUserEventData("test");
+    rig.Wait(1);
+    EXPECT_FALSE(IsShown("ConnectionOverlay/errorText"));
+}
+
+} // namespace
+} // namespace game
