@@ -1,6 +1,7 @@
 #include "server/Service.h"
 #include "server/TemporaryFolder.h"
 #include "server/storage/Database.h"
+#include "server/storage/Storage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -189,7 +190,64 @@ void InventoryByPlayerCount(benchmark::State& state) {
     CompareSizes(state, [](World& world) { world.Call("GetInventory", "{}"); });
 }
 
-/// Finding a player's position counts the index entries above it, so this grows with the board.
+/// A board of that many players, kept in storage alone: rows around a player need nothing else.
+class Board {
+public:
+    explicit Board(int players) {
+        // Closing the writer folds its log into the database, as a running service does by
+        // itself; a log of a million rows would slow every read.
+        {
+            Storage writer(folder.path, false);
+            engine::Random random(1);
+            writer.Transact([&] {
+                for (int number = 0; number < players; ++number) {
+                    const PlayerKey key = writer.AddPlayer({});
+                    writer.SetStatistic(key, networthStatistic,
+                                        static_cast<std::int64_t>(random.Fraction() * 1e9));
+                    keys.push_back(key);
+                }
+            });
+        }
+        storage.emplace(folder.path, false);
+        // The first read builds the board in memory, once for the life of the service.
+        const auto start = std::chrono::steady_clock::now();
+        RowsAround();
+        buildMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+
+    double buildMilliseconds = 0;
+
+    /// What the endpoint asks of storage, for a player spread evenly over the board.
+    void RowsAround() {
+        const PlayerKey key = keys[calls++ * 7919 % keys.size()];
+        storage->Transact([&] {
+            const RankedRow own{key, {}, *storage->Statistic(key, networthStatistic)};
+            benchmark::DoNotOptimize(storage->CountRankedAbove(networthStatistic, own));
+            benchmark::DoNotOptimize(storage->RankedAbove(networthStatistic, own, 10));
+            benchmark::DoNotOptimize(storage->RankedBelow(networthStatistic, own, 9));
+        });
+    }
+
+private:
+    TemporaryFolder folder;
+    std::optional<Storage> storage;
+    std::vector<PlayerKey> keys;
+    std::size_t calls = 0;
+};
+
+/// The aim is a ratio of at most 3: the place comes from a board in memory, not from counting
+/// the rows above the player.
+void RowsAroundAmongAMillion(benchmark::State& state) {
+    static Board few(1'000);
+    static Board many(1'000'000);
+    Compare(state, {"among_1000", [&] { few.RowsAround(); }},
+            {"among_1000000", [&] { many.RowsAround(); }});
+    state.counters["first_read_among_1000000_ms"] = many.buildMilliseconds;
+}
+
+/// The same through the whole service, with its login, session and transaction.
 void LeaderboardByPlayerCount(benchmark::State& state) {
     const std::string request = Json{{"statistic", networthStatistic}, {"maxRows", 20}}.dump();
     CompareSizes(state, [&](World& world) { world.Call("GetLeaderboardAroundPlayer", request); });
@@ -199,6 +257,7 @@ BENCHMARK(SaveAgainstPlainSqlite)->Iterations(3000)->UseRealTime();
 BENCHMARK(SaveByPlayerCount)->Iterations(3000)->UseRealTime();
 BENCHMARK(InventoryByPlayerCount)->Iterations(3000)->UseRealTime();
 BENCHMARK(LeaderboardByPlayerCount)->Iterations(500)->UseRealTime();
+BENCHMARK(RowsAroundAmongAMillion)->Iterations(2000)->UseRealTime();
 
 } // namespace
 } // namespace server

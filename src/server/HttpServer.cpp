@@ -4,6 +4,7 @@
 #include "server/ConnectionThreads.h"
 #include "server/DeadlineStream.h"
 #include "server/JsonLimits.h"
+#include "server/RecoveryPage.h"
 #include "server/Service.h"
 
 #include <fmt/format.h>
@@ -41,6 +42,9 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
 /// limit.
 httplib::Server::HandlerResponse ScreenRequest(const httplib::Request& request,
                                                httplib::Response& response) {
+    if (request.path == recoveryPath && (request.method == "GET" || request.method == "POST")) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
     if (request.method == "POST" && request.path.starts_with(platform::httpPathPrefix) &&
         request.path.size() <= 200 && request.path.find_first_of("\r\n") == std::string::npos &&
         !request.is_multipart_form_data()) {
@@ -124,6 +128,13 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port, Http
                             : BackendResponse::Failure(400, "InvalidRequest",
                                                        "The request was cut short"));
                });
+
+    const auto recovery = [&service](const httplib::Request& request,
+                                     httplib::Response& response) {
+        ServeRecoveryPage(service, request, response);
+    };
+    http->Get(recoveryPath, recovery);
+    http->Post(recoveryPath, recovery);
 
     const int boundPort =
         port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);

@@ -11,6 +11,7 @@ class DocumentCache;
 
 inline constexpr const char* levelStatistic = "Level";
 inline constexpr const char* networthStatistic = "Networth All Players";
+inline constexpr const char* shipmentsStatistic = "Shipments All Players";
 
 /// The 16 hexadecimal digits by which clients know a player, and the way back.
 std::string PublicId(PlayerKey key);

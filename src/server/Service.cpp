@@ -4,6 +4,7 @@
 #include "server/JsonLimits.h"
 #include "server/Registry.h"
 #include "server/Secrets.h"
+#include "server/social/Mail.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +43,7 @@ Json ParseRequest(const std::string& body) {
 Service::Service(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)), content(Content::Shared(options.contentFolder)),
       storage(options.dataFolder, options.durable, options.gameExpected),
+      rivals(std::max(0, options.rivals)),
       random(options.seed ? *options.seed : std::random_device()()) {}
 
 BackendResponse Service::Handle(const platform::BackendRequest& request) {
@@ -79,6 +81,9 @@ std::string Service::Answer(const platform::BackendRequest& request) {
     calls.Run([&] {
         const std::scoped_lock lock(mutex);
         const std::shared_ptr<const Content> current = content.load();
+        if (rivals.Due(now)) {
+            storage.Transact([&] { rivals.Grow(storage, now); });
+        }
         storage.Transact([&] {
             AnonymousCall anonymous{Arguments(body), *current,        now,         random,  options,
                                     storage,         request.address, newAccounts, sessions};
@@ -161,6 +166,27 @@ void Service::SetBanned(const std::string& playerId, bool banned) {
         storage.UpdateAccount(player.Key(), account);
         sessions.Forget(player.Key());
     });
+}
+
+void Service::LeaveMail(const std::string& playerId, const std::string& body) {
+    WithPlayer(playerId, [&](Player& player) { Mail::Leave(player, body); });
+}
+
+void Service::AnswerSupport(const std::string& playerId, const std::string& body) {
+    WithPlayer(playerId, [&](const Player& player) {
+        storage.AddSupportMessage(player.Key(), {Now(), true, body});
+    });
+}
+
+std::map<std::string, std::vector<SupportRow>> Service::SupportConversations() {
+    const std::scoped_lock lock(mutex);
+    std::map<std::string, std::vector<SupportRow>> conversations;
+    storage.Transact([&] {
+        for (const PlayerKey player : storage.PlayersInSupport()) {
+            conversations[PublicId(player)] = storage.SupportMessages(player);
+        }
+    });
+    return conversations;
 }
 
 void Service::EditContent(const std::function<void(Content&)>& edit) {

@@ -10,6 +10,7 @@
 #include "server/Player.h"
 #include "server/ServiceOptions.h"
 #include "server/SessionCache.h"
+#include "server/rivals/RivalField.h"
 
 #include <atomic>
 #include <mutex>
@@ -36,6 +37,12 @@ public:
     /// Runs `work` on a player's documents, goods and statistics, as one transaction.
     void WithPlayer(const std::string& playerId, const std::function<void(Player&)>& work);
     void SetBanned(const std::string& playerId, bool banned);
+    /// Leaves the player a message, which replaces any earlier one.
+    void LeaveMail(const std::string& playerId, const std::string& body);
+    /// Adds the support team's answer to the player's help-desk conversation.
+    void AnswerSupport(const std::string& playerId, const std::string& body);
+    /// Every help-desk conversation by player id, oldest message first.
+    std::map<std::string, std::vector<SupportRow>> SupportConversations();
     /// Changes this service's copy of the content until it stops; the files stay as they are.
     void EditContent(const std::function<void(Content&)>& edit);
     /// The text need not be JSON; none removes the key.
@@ -52,6 +59,7 @@ private:
     /// Replaced whole, and read without the lock by calls that need only the content.
     std::atomic<std::shared_ptr<const Content>> content;
     Storage storage;
+    RivalField rivals;
     engine::Random random;
     AccountLimit newAccounts;
     SessionCache sessions;

@@ -24,6 +24,8 @@ struct ServiceOptions {
     std::optional<std::uint64_t> seed;
     /// Whether receipts of the test store, which takes no money, are honoured.
     bool acceptTestReceipts = true;
+    /// How many computer players stand on the boards beside the real ones.
+    int rivals = 300;
 };
 
 } // namespace server

@@ -5,6 +5,8 @@ import Verdona
 NodeItem {
     id: field
     property string hint
+    // Shows dots in place of what is typed.
+    property bool secret: false
 
     implicitWidth: 360
     implicitHeight: 52
@@ -24,6 +26,7 @@ NodeItem {
         font { family: "Quicksand"; pixelSize: 19; bold: true }
         wrapMode: field.height > 70 ? TextInput.Wrap : TextInput.NoWrap
         maximumLength: 2000
+        echoMode: field.secret ? TextInput.Password : TextInput.Normal
         text: field.node.text
         onTextEdited: field.node.type(text)
     }

@@ -56,6 +56,9 @@ public:
     void GetServerTime(engine::Owner owner, Done done, Failed failed);
     std::string playFabID;
     std::string displayName;
+    /// The e-mail login's, empty when the account has none.
+    std::string username;
+    std::string email;
     std::string treatmentGroup;
     engine::DateTime CreationDate;
     engine::DateTime timeNowUTC;
@@ -122,6 +125,9 @@ public:
     void SetUserDataFreeChests();
     void SetUserDataRewards();
     bool questRewardsSet = false;
+    /// While set, no player data is written: an e-mail login is moving this device to another
+    /// account.
+    bool holdWrites = false;
     /// A failure raises the connection-lost overlay.
     void WritePlayerData(const platform::DocumentChanges& changes, Done done = {});
 

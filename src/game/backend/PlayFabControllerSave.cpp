@@ -61,6 +61,9 @@ void PlayFabController::GetPlayerData(engine::Owner owner, Done done, Failed fai
 }
 
 void PlayFabController::WritePlayerData(const platform::DocumentChanges& changes, Done done) {
+    if (holdWrites) {
+        return;
+    }
     platform::Backend().UpdatePlayerData(
         this, changes, [done](const platform::EmptyResult&) { done ? done() : void(); },
         [](const platform::BackendError&) {

@@ -177,6 +177,15 @@ void BackendClient::Call(Owner owner, const std::string& endpoint, const Json& r
         Bind(std::move(onSuccess), result), std::move(onFailure));
 }
 
+void BackendClient::CallAs(Owner owner, const std::string& otherSession,
+                           const std::string& endpoint, const Json& request,
+                           OnSuccess<Json> onSuccess, OnFailure onFailure) {
+    auto result = std::make_shared<Json>();
+    Send(
+        std::move(owner), endpoint, request, "", [result](const Json& answer) { *result = answer; },
+        Bind(std::move(onSuccess), result), std::move(onFailure), &otherSession);
+}
+
 void BackendClient::CallForNothing(Owner owner, const std::string& endpoint, const Json& request,
                                    OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
     Send(
@@ -186,7 +195,8 @@ void BackendClient::CallForNothing(Owner owner, const std::string& endpoint, con
 
 void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& request,
                          const std::string& requiredKey, Reader read,
-                         std::function<void()> onSuccess, OnFailure onFailure) {
+                         std::function<void()> onSuccess, OnFailure onFailure,
+                         const std::string* otherSession) {
     auto handler = [owner = std::move(owner), endpoint, requiredKey, read = std::move(read),
                     onSuccess = std::move(onSuccess),
                     onFailure = std::move(onFailure)](const BackendResponse& response) {
@@ -202,6 +212,11 @@ void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& r
             onFailure(*error);
         }
     };
+    // Another account's call goes out as it is: a new login could only be of this device's own.
+    if (otherSession) {
+        transport->Send({endpoint, *otherSession, engine::DumpJson(request)}, std::move(handler));
+        return;
+    }
     auto call = std::make_shared<Outgoing>(
         Outgoing{++sentCalls, endpoint, engine::DumpJson(request), std::move(handler)});
     if (loggingInAgain) {

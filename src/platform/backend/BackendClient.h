@@ -81,6 +81,12 @@ public:
     void Call(engine::Owner owner, const std::string& endpoint, const engine::Json& request,
               OnSuccess<engine::Json> onSuccess, OnFailure onFailure);
 
+    /// `Call` in the name of another session, such as an account that the player has logged in to
+    /// without leaving their own.
+    void CallAs(engine::Owner owner, const std::string& otherSession, const std::string& endpoint,
+                const engine::Json& request, OnSuccess<engine::Json> onSuccess,
+                OnFailure onFailure);
+
     /// `Call` with the answer read as a record. An answer without `requiredKey` is a failure rather
     /// than a record of defaults, which could pass for a new player's empty save.
     template <typename Result>
@@ -111,7 +117,7 @@ private:
                         OnFailure onFailure);
     void Send(engine::Owner owner, const std::string& endpoint, const engine::Json& request,
               const std::string& requiredKey, Reader read, std::function<void()> onSuccess,
-              OnFailure onFailure);
+              OnFailure onFailure, const std::string* otherSession = nullptr);
 
     /// A call as it is sent, and again after a new login.
     struct Outgoing {

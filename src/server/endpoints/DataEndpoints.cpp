@@ -1,5 +1,6 @@
 #include "server/Registry.h"
 #include "server/events/EventCalendar.h"
+#include "server/social/Mail.h"
 
 #include <fmt/format.h>
 
@@ -57,7 +58,9 @@ Json GetPlayerData(Call& call) {
     if (call.content.FindTable("EventPlan")) {
         EventCalendar::SettleEndedEvent(call.player, call.content, call.now);
     }
-    return ReadDocuments(call, Scope::Player);
+    Json answer = ReadDocuments(call, Scope::Player);
+    Mail::MarkDelivered(call.player, answer["data"].get<platform::Documents>());
+    return answer;
 }
 
 Json GetReadOnlyData(Call& call) {

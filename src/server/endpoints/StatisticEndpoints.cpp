@@ -1,4 +1,5 @@
 #include "server/Registry.h"
+#include "server/social/Standing.h"
 
 namespace server {
 namespace {
@@ -18,35 +19,22 @@ Json GetStatistics(Call& call) {
     return engine::ToJson(result);
 }
 
-/// The player is in the middle, or as near to it as the ends of the board allow. One who is not on
-/// the board sees themselves where a value of 0 would put them.
 Json GetLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
-    const int others = call.args.Int("maxRows", 1, mostRows) - 1;
+    return engine::ToJson(RowsAroundPlayer(call.storage, call.player, statistic,
+                                           call.args.Int("maxRows", 1, mostRows)));
+}
 
-    const RankedRow own{call.player.Key(), call.player.Account().displayName,
-                        call.player.Statistic(statistic)};
-    const int position = call.storage.CountRankedAbove(statistic, own);
-    const auto below =
-        call.storage.RankedBelow(statistic, own, others - std::min(position, others / 2));
-    const auto above =
-        call.storage.RankedAbove(statistic, own, others - static_cast<int>(below.size()));
-
-    std::vector<RankedRow> rows(above.rbegin(), above.rend());
-    rows.push_back(own);
-    rows.insert(rows.end(), below.begin(), below.end());
-
-    platform::LeaderboardResult result;
-    int next = position - static_cast<int>(above.size());
-    for (const RankedRow& row : rows) {
-        result.rows.push_back({PublicId(row.player), row.displayName, next++, row.value});
-    }
-    return engine::ToJson(result);
+Json GetFriendLeaderboardAroundPlayer(Call& call) {
+    const std::string& statistic = call.args.Name("statistic");
+    return engine::ToJson(FriendRowsAroundPlayer(call.storage, call.player, statistic,
+                                                 call.args.Int("maxRows", 1, mostRows)));
 }
 
 const Endpoint endpoints[] = {
     {"GetStatistics", GetStatistics},
     {"GetLeaderboardAroundPlayer", GetLeaderboardAroundPlayer},
+    {"GetFriendLeaderboardAroundPlayer", GetFriendLeaderboardAroundPlayer},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "server/Registry.h"
+#include "server/social/Mail.h"
 
 namespace server {
 namespace {
@@ -12,8 +13,13 @@ Json ReportError(Call& call) {
     return TextSuccess();
 }
 
+/// An answer to a mail, which has no address line, is kept with the mail, which it retires.
 Json Feedback(Call& call) {
-    call.player.Record(JournalKind::Feedback, "", call.args.Text("msg"));
+    const std::string& message = call.args.Text("msg");
+    const bool isAnswer = message.find("\nEmail:") == std::string::npos;
+    const std::string answered = isAnswer ? Mail::TakeAnswered(call.player) : std::string();
+    call.player.Record(JournalKind::Feedback, answered.empty() ? "" : "Mail",
+                       answered.empty() ? message : message + "\nIn answer to: " + answered);
     return TextSuccess();
 }
 

@@ -9,7 +9,6 @@ using engine::Json;
 
 constexpr int trainLanes = 5;
 constexpr int collectedEvent = 1;
-constexpr const char* shipmentsStatistic = "Shipments All Players";
 /// The points of the running export competition, and those of its season.
 constexpr const char* pointStatistics[] = {"Export Points", "Season Export Points"};
 

@@ -96,6 +96,39 @@ DELETE FROM documents WHERE scope = 2 AND key IN
      'ChestOpenings');
 ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // Rivals are generated players who never log in. Display names are unique, whatever their case.
+    R"sql(
+ALTER TABLE players ADD COLUMN rival INTEGER NOT NULL DEFAULT 0;
+CREATE UNIQUE INDEX players_by_name ON players (display_name COLLATE NOCASE)
+    WHERE display_name != '';
+CREATE INDEX players_by_rival ON players (rival) WHERE rival != 0;
+CREATE TABLE friends (
+    player INTEGER NOT NULL REFERENCES players,
+    friend INTEGER NOT NULL REFERENCES players,
+    tags   TEXT,
+    PRIMARY KEY (player, friend)
+) WITHOUT ROWID;
+CREATE TABLE logins (
+    player   INTEGER PRIMARY KEY REFERENCES players,
+    email    TEXT    NOT NULL UNIQUE COLLATE NOCASE,
+    username TEXT    NOT NULL UNIQUE COLLATE NOCASE,
+    password TEXT    NOT NULL
+);
+CREATE TABLE recoveries (
+    hash    TEXT    PRIMARY KEY,
+    player  INTEGER NOT NULL REFERENCES players,
+    expires INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE TABLE support (
+    id     INTEGER PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players,
+    time   INTEGER NOT NULL,
+    author INTEGER NOT NULL,
+    body   TEXT    NOT NULL,
+    unread INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX support_by_player ON support (player, id);
+)sql",
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "server/storage/Database.h"
+#include "server/storage/RankIndex.h"
 
 namespace server {
 
@@ -33,6 +34,7 @@ void Storage::Transact(const std::function<void()>& work) {
         if (database->InTransaction()) {
             database->Execute("ROLLBACK");
         }
+        ForgetRanks();
         throw;
     }
     database->Committed();
@@ -48,6 +50,7 @@ void Storage::Attempt(const std::function<void()>& work) {
             if (database->InTransaction()) {
                 database->Execute("ROLLBACK TO attempt");
             }
+            ForgetRanks();
             throw;
         }
     } catch (const SQLite::Exception& error) {

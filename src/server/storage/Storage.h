@@ -15,6 +15,7 @@
 namespace server {
 
 class Database;
+class RankIndex;
 
 /// A player's row in the database. Clients know players by `PublicId` only.
 using PlayerKey = std::int64_t;
@@ -56,6 +57,24 @@ struct DocumentSizes {
     int count = 0;
     /// Of the keys and values together.
     std::int64_t bytes = 0;
+};
+
+struct FriendRow {
+    PlayerKey player = 0;
+    std::optional<std::string> tags; ///< JSON text; none until the friend is tagged.
+};
+
+struct LoginRow {
+    PlayerKey player = 0;
+    std::string email;
+    std::string username;
+    std::string passwordHash;
+};
+
+struct SupportRow {
+    engine::DateTime time;
+    bool fromOperator = false;
+    std::string body;
 };
 
 struct JournalRow {
@@ -143,13 +162,49 @@ public:
     std::vector<RankedRow> RankedAbove(const std::string& name, const RankedRow& row, int count);
     std::vector<RankedRow> RankedBelow(const std::string& name, const RankedRow& row, int count);
 
+    /// Takes the player off every board.
+    void EraseStatistics(PlayerKey player);
+
+    // Social play: rivals, names, friends, e-mail logins and the help desk.
+    /// Generated players, who never log in, in the order they were made.
+    std::vector<PlayerKey> Rivals();
+    PlayerKey AddRival(engine::DateTime created, const std::string& displayName);
+    void DeleteRival(PlayerKey player);
+    bool IsRival(PlayerKey player);
+    /// Ignores case.
+    std::optional<PlayerKey> PlayerNamed(const std::string& displayName);
+    std::vector<FriendRow> Friends(PlayerKey player);
+    /// False when the two are friends already.
+    bool AddFriend(PlayerKey player, PlayerKey other);
+    void SetFriendTags(PlayerKey player, PlayerKey other, const std::string& tags);
+    std::optional<LoginRow> LoginOf(PlayerKey player);
+    /// Ignore case.
+    std::optional<LoginRow> LoginByEmail(const std::string& email);
+    std::optional<LoginRow> LoginByUsername(const std::string& username);
+    void PutLogin(const LoginRow& login);
+    void AddRecovery(PlayerKey player, const std::string& hash, engine::DateTime expires);
+    /// Removes the code, which works once.
+    std::optional<PlayerKey> TakeRecovery(const std::string& hash, engine::DateTime now);
+    /// Devices that belong to another player move to this one.
+    void MoveDevice(PlayerKey player, const std::string& hash);
+    void AddSupportMessage(PlayerKey player, const SupportRow& message);
+    std::vector<SupportRow> SupportMessages(PlayerKey player);
+    int UnreadSupportMessages(PlayerKey player);
+    std::vector<PlayerKey> PlayersInSupport();
+    void MarkSupportRead(PlayerKey player);
+
     // The journal.
     /// Forgets all but the `keep` newest entries of the kind.
     void AddToJournal(JournalKind kind, const JournalRow& entry, int keep);
     std::vector<JournalRow> Journal(JournalKind kind);
 
 private:
+    RankIndex& Ranks(const std::string& name);
+    /// The boards in memory follow only committed values; one that may not is read again.
+    void ForgetRanks();
+
     std::unique_ptr<Database> database;
+    std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> ranks;
 };
 
 } // namespace server

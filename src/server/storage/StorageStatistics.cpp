@@ -1,4 +1,5 @@
 #include "server/storage/Database.h"
+#include "server/storage/RankIndex.h"
 #include "server/storage/Storage.h"
 
 namespace server {
@@ -29,24 +30,45 @@ std::optional<std::int64_t> Storage::Statistic(PlayerKey player, const std::stri
 }
 
 void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64_t value) {
+    if (const auto loaded = ranks.find(name); loaded != ranks.end()) {
+        if (const auto old = Statistic(player, name)) {
+            loaded->second->Erase({*old, player});
+        }
+        loaded->second->Insert({value, player});
+    }
     database->Execute(
         "INSERT INTO statistics (player, name, value) VALUES (?, ?, ?) "
         "ON CONFLICT DO UPDATE SET value = excluded.value WHERE value != excluded.value",
         player, name, value);
 }
 
-// Ties and better or worse values are asked for separately, which makes each query one range of
-// the index. INDEXED BY turns a plan that cannot use it into an error.
+void Storage::ForgetRanks() {
+    ranks.clear();
+}
+
+RankIndex& Storage::Ranks(const std::string& name) {
+    auto& index = ranks[name];
+    if (!index) {
+        index = std::make_unique<RankIndex>();
+        Rows rows = database->Query("SELECT value, player FROM statistics WHERE name = ?", name);
+        while (rows.Next()) {
+            index->Insert({rows[0].getInt64(), rows[1].getInt64()});
+        }
+    }
+    return *index;
+}
 
 int Storage::CountRankedAbove(const std::string& name, const RankedRow& row) {
-    Rows rows = database->Query("SELECT (SELECT count(*) FROM statistics INDEXED BY "
-                                "statistics_by_rank WHERE name = ?1 AND value > ?2) + "
-                                "(SELECT count(*) FROM statistics INDEXED BY statistics_by_rank "
-                                "WHERE name = ?1 AND value = ?2 AND player < ?3)",
-                                name, row.value, row.player);
-    rows.Next();
-    return rows[0].getInt();
+    return Ranks(name).CountAbove({row.value, row.player});
 }
+
+void Storage::EraseStatistics(PlayerKey player) {
+    ForgetRanks();
+    database->Execute("DELETE FROM statistics WHERE player = ?", player);
+}
+
+// Ties and better or worse values are asked for separately, which makes each query one range of
+// the index. INDEXED BY turns a plan that cannot use it into an error.
 
 std::vector<RankedRow> Storage::RankedAbove(const std::string& name, const RankedRow& row,
                                             int count) {

@@ -112,16 +112,26 @@ void Rig::Away(double seconds) {
     Frame();
 }
 
+/// Asked each time, since a link can move the device to another account.
 const std::string& Rig::PlayerId() {
-    if (playerId.empty()) {
-        playerId = service->EnsureAccount(device.Identifier());
-    }
+    playerId = service->EnsureAccount(device.Identifier());
     return playerId;
 }
 
 void Rig::ChangePlayer() {
     Close();
     device.SetPreference("deviceId", platform::Device().Identifier());
+    device.tutorial = platform::Tutorial::Skipped;
+    playerId.clear();
+}
+
+void Rig::SwitchDevice(const std::string& name) {
+    Close();
+    devices[deviceName] = device.Identifier();
+    deviceName = name;
+    const auto known = devices.find(name);
+    device.SetPreference("deviceId",
+                         known == devices.end() ? platform::Device().Identifier() : known->second);
     device.tutorial = platform::Tutorial::Skipped;
     playerId.clear();
 }

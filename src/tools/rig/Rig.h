@@ -57,6 +57,9 @@ public:
     const std::string& PlayerId();
     /// Closes the game and leaves the account behind: the next start makes a new one.
     void ChangePlayer();
+    /// Closes the game and goes on on another device of the same backend, each name keeping its
+    /// own identifier; the first device is "first".
+    void SwitchDevice(const std::string& name);
     void WithPlayer(const std::function<void(server::Player&)>& work);
     /// Null when there is no such document.
     engine::Json Stored(const std::string& key);
@@ -84,6 +87,8 @@ private:
     std::unique_ptr<game::GameRun> run;
     engine::Random seeds;
     std::string playerId;
+    std::map<std::string, std::string> devices;
+    std::string deviceName = "first";
     std::vector<std::string> faults;
     engine::LogSink previousSink;
 };

@@ -293,6 +293,8 @@ bool Script::PlayLifecycle(const std::string& verb, Arguments& arguments) {
         rig.Line().SetOffline(verb == "offline");
     } else if (verb == "reset") {
         rig.ChangePlayer();
+    } else if (verb == "device") {
+        rig.SwitchDevice(arguments.Word());
     } else if (verb == "scene") {
         rig.Launch(arguments.Word());
     } else if (verb == "include") {

@@ -17,7 +17,20 @@ GameScreen {
 
         Sprite { x: 14; y: 10; width: 92; height: 92; name: "icons/city_hall" }
         GameText { node: screen.node.child("titleText"); x: 116; y: 18; width: 384; height: 44; role: Theme.Title; align: Text.AlignLeft }
-        GameText { node: screen.node.child("currentRankText"); x: 116; y: 62; width: 384; height: 28; role: Theme.Label; align: Text.AlignLeft }
+        GameText { node: screen.node.child("currentRankText"); x: 116; y: 62; width: ranking.visible ? 230 : 384; height: 28; role: Theme.Label; align: Text.AlignLeft }
+        GameButton {
+            id: ranking
+            node: screen.node.find("rankingButton")
+            visible: node.exists
+            x: 352
+            y: 56
+            width: 150
+            height: 44
+            size: 16
+            tone: Theme.Diamond
+            icon: "icons/trophy"
+            text: Theme.term("SocialRanking")
+        }
         GameText { node: screen.node.child("progressTitle"); x: 16; y: 102; width: 400; height: 26; role: Theme.Label; size: 18 }
         GameProgressBar {
             node: screen.node.child("networthBar")

@@ -49,6 +49,24 @@ GamePopup {
         GameButton { node: popup.node.child("languageButton"); width: 210; height: 60; size: 20; tone: Theme.Diamond; icon: "icons/globe" }
         GameButton { node: popup.node.child("FeedbackBtn"); width: 210; height: 60; size: 20; tone: Theme.Orange; icon: "icons/mail"; text: Theme.term("Feedback") }
     }
+    Row {
+        spacing: 12
+
+        GameButton { node: popup.node.child("SupportButton"); width: 210; height: 60; size: 20; tone: Theme.Teal; icon: "icons/help"; text: Theme.term("SettingsSupport") }
+        GameButton { node: popup.node.child("FAQButton"); width: 210; height: 60; size: 20; tone: Theme.Purple; icon: "icons/info"; text: Theme.term("SettingsFaq") }
+    }
+    Row {
+        spacing: 12
+
+        GameButton { node: popup.node.child("FriendsButton"); width: popup.node.child("RankingBtn").visible ? 210 : popup.innerWidth; height: 60; size: 20; tone: Theme.Green; icon: "icons/gift"; text: Theme.term("SettingsFriends") }
+        GameButton { node: popup.node.child("RankingBtn"); width: 210; height: 60; size: 20; tone: Theme.Gold; icon: "icons/trophy"; text: Theme.term("SocialRanking") }
+    }
+    Row {
+        spacing: 12
+
+        GameButton { node: popup.node.child("AccountButton"); width: 210; height: 60; size: 20; tone: Theme.Diamond; icon: "icons/lock"; text: Theme.term("SettingsAccount") }
+        GameButton { node: popup.node.child("LoginButton"); width: 210; height: 60; size: 20; tone: Theme.Grey; icon: "icons/swap"; text: Theme.term("SettingsLogin") }
+    }
     TapArea {
         id: playerId
         node: popup.node.child("PlayerIDTxt")

@@ -47,9 +47,16 @@ void Feedback::Validate() {
 }
 
 void Feedback::SubmitFeedback() {
-    const std::string message =
-        fmt::format("{}\nEmail:{}\nVersion:{}\nMessage: {}", PlayFabController::PFC->playFabID,
-                    emailInput.GetText(), platform::AppVersion(), messageInput.GetText());
+    Send(fmt::format("{}\nEmail:{}\nVersion:{}\nMessage: {}", PlayFabController::PFC->playFabID,
+                     emailInput.GetText(), platform::AppVersion(), messageInput.GetText()));
+}
+
+void Feedback::SubmitFeedbackFromMail(const std::string& msg) {
+    Send(fmt::format("{}\nVersion:{}\nMessage: {}", PlayFabController::PFC->playFabID,
+                     platform::AppVersion(), msg));
+}
+
+void Feedback::Send(const std::string& message) {
     PlayFabController::PFC->CallFunction(
         this, "feedback", {{"msg", message}},
         [this](const platform::FunctionResult& answer) {

@@ -13,9 +13,12 @@ public:
     void OpenFeedback();
     void CloseFeedback() { SetEnabled(false); }
     void SubmitFeedback();
+    /// Sends the player's answer to a mail.
+    void SubmitFeedbackFromMail(const std::string& msg);
 
 private:
     void Validate();
+    void Send(const std::string& message);
     void OnSuccess();
 
     engine::Node& feedbackPre = Add("feedbackPre");

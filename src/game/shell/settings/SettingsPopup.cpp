@@ -8,6 +8,10 @@
 #include "game/shell/UIHandler.h"
 #include "game/shell/settings/Feedback.h"
 #include "game/shell/settings/LanguageSelect.h"
+#include "game/social/HelpshiftHandler.h"
+#include "game/social/Leaderboard.h"
+#include "game/social/ReferralProgram.h"
+#include "game/social/RegisterUserWithEmail.h"
 #include "platform/Localization.h"
 #include "platform/Services.h"
 
@@ -18,6 +22,8 @@ constexpr const char* vibrationKey = "PuffVibrate";
 constexpr float fadeDelay = 0.1F;
 constexpr float duration = 0.5F;
 constexpr float offScreen = 555;
+/// The boards open above this level.
+constexpr int rankingLevel = 4;
 
 auto& Choices() {
     return GameHandler::GH->PlayerSave->RuntimeVariables;
@@ -40,6 +46,18 @@ SettingsPopup::SettingsPopup() : Window("shell/settings/Settings", ui::Layer::Po
     PlayerIDTxt.Clicked.Subscribe(this, &SettingsPopup::OnPlayerIDClick);
     languageButton.Clicked.Subscribe(this, &SettingsPopup::OnLanguageSelect);
     FeedbackBtn.Clicked.Subscribe(this, &SettingsPopup::OnFeedbackClick);
+    RankingBtn.Clicked.Subscribe(this, &SettingsPopup::OnRankingClick);
+    SupportButton.Clicked.Subscribe(this, &SettingsPopup::OnSupportClick);
+    FAQButton.Clicked.Subscribe(this, &SettingsPopup::OnFAQClick);
+    FriendsButton.Clicked.Subscribe(this, &SettingsPopup::OnFriendsClick);
+    AccountButton.Clicked.Subscribe(this, [this] {
+        ImmediateClose();
+        engine::Find<RegisterUserWithEmail>()->OpenRegister();
+    });
+    LoginButton.Clicked.Subscribe(this, [this] {
+        ImmediateClose();
+        engine::Find<RegisterUserWithEmail>()->OpenLogin();
+    });
 }
 
 void SettingsPopup::Start() {
@@ -57,6 +75,7 @@ void SettingsPopup::Show(bool force) {
         return;
     }
     SetEnabled(true);
+    RankingBtn.SetActive(GameHandler::GH->PlayerSave->PlayerLevel > rankingLevel);
     ShowSwitches();
     ShowVibration();
     languageButton.SetText(platform::Translate(platform::CurrentLanguage()));
@@ -119,6 +138,24 @@ void SettingsPopup::OnLanguageSelect() {
 void SettingsPopup::OnFeedbackClick() {
     ImmediateClose();
     engine::Find<Feedback>()->OpenFeedback();
+}
+
+void SettingsPopup::OnRankingClick() {
+    ImmediateClose();
+    engine::Find<Leaderboard>()->OpenLeaderboard();
+}
+
+void SettingsPopup::OnSupportClick() {
+    engine::Find<HelpshiftHandler>()->ShowConversation();
+}
+
+void SettingsPopup::OnFAQClick() {
+    engine::Find<HelpshiftHandler>()->ShowFAQs();
+}
+
+void SettingsPopup::OnFriendsClick() {
+    ImmediateClose();
+    engine::Find<ReferralProgram>()->OpenRefferalWindow();
 }
 
 /// Follows the sound controller, in whose words a slider's change is captioned.

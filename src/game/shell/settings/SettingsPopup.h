@@ -25,6 +25,10 @@ private:
     void OnPlayerIDClick();
     void OnLanguageSelect();
     void OnFeedbackClick();
+    void OnRankingClick();
+    void OnSupportClick();
+    void OnFAQClick();
+    void OnFriendsClick();
 
     void ShowAudio();
     void ShowSwitches();
@@ -42,6 +46,12 @@ private:
     ui::Button& PuffVibrateButton = frame.Add<ui::Button>("PuffVibrateButton");
     ui::Button& languageButton = frame.Add<ui::Button>("languageButton");
     ui::Button& FeedbackBtn = frame.Add<ui::Button>("FeedbackBtn");
+    ui::Button& RankingBtn = frame.Add<ui::Button>("RankingBtn");
+    ui::Button& SupportButton = frame.Add<ui::Button>("SupportButton");
+    ui::Button& FAQButton = frame.Add<ui::Button>("FAQButton");
+    ui::Button& FriendsButton = frame.Add<ui::Button>("FriendsButton");
+    ui::Button& AccountButton = frame.Add<ui::Button>("AccountButton");
+    ui::Button& LoginButton = frame.Add<ui::Button>("LoginButton");
     ui::Button& PlayerIDTxt = frame.Add<ui::Button>("PlayerIDTxt");
     ui::Text& VersionTxt = frame.Add<ui::Text>("VersionTxt");
 

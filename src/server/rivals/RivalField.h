@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/storage/Storage.h"
+
+namespace server {
+
+/// The computer players on every board. An embedded backend has only its own player, so the
+/// service keeps a field of generated accounts whose standings grow with its clock at the pace of
+/// a player who visits four times a day. They never log in and are never anyone's friend.
+class RivalField {
+public:
+    explicit RivalField(int count) : count(count) {}
+
+    /// Whether a minute of server time has passed since they last grew.
+    bool Due(engine::DateTime now) const;
+    /// The first time, makes or removes rivals until there are `count`; then brings every rival's
+    /// statistics up to `now`.
+    void Grow(Storage& storage, engine::DateTime now);
+
+private:
+    void Populate(Storage& storage, engine::DateTime now) const;
+
+    int count;
+    std::optional<engine::DateTime> grown;
+};
+
+/// The standings of a player who has played for that many days, at the measured median pace.
+namespace RivalPace {
+std::int64_t Level(double days);
+/// In thousands, as the board counts it.
+std::int64_t NetworthThousands(double days);
+std::int64_t Shipments(double days);
+} // namespace RivalPace
+
+/// A name that looks like one a player would choose; each number gives another.
+std::string RivalName(int number);
+
+} // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
+#include <cstdint>
+#include <utility>
+
+namespace server {
+
+/// One board in order, kept in memory so that a player's place costs the logarithm of the board's
+/// size rather than a count of everyone above.
+class RankIndex {
+public:
+    using Entry = std::pair<std::int64_t, std::int64_t>; ///< value, player
+
+    void Insert(Entry entry) { tree.insert(Key(entry)); }
+    void Erase(Entry entry) { tree.erase(Key(entry)); }
+    /// The rows with a higher value, or an equal one and an older account.
+    int CountAbove(Entry entry) const { return static_cast<int>(tree.order_of_key(Key(entry))); }
+    std::size_t Size() const { return tree.size(); }
+
+private:
+    /// Higher values first; of equals, the smaller key.
+    static Entry Key(Entry entry) { return {-entry.first, entry.second}; }
+
+    __gnu_pbds::tree<Entry, __gnu_pbds::null_type, std::less<>, __gnu_pbds::rb_tree_tag,
+                     __gnu_pbds::tree_order_statistics_node_update>
+        tree;
+};
+
+} // namespace server

@@ -1,0 +1,156 @@
+#include "server/storage/Database.h"
+#include "server/storage/Storage.h"
+
+namespace server {
+
+namespace {
+
+std::optional<LoginRow> ReadLogin(Rows rows) {
+    if (!rows.Next()) {
+        return std::nullopt;
+    }
+    return LoginRow{rows[0].getInt64(), rows[1].getString(), rows[2].getString(),
+                    rows[3].getString()};
+}
+
+} // namespace
+
+std::vector<PlayerKey> Storage::Rivals() {
+    std::vector<PlayerKey> rivals;
+    Rows rows = database->Query("SELECT id FROM players WHERE rival != 0 ORDER BY id");
+    while (rows.Next()) {
+        rivals.push_back(rows[0].getInt64());
+    }
+    return rivals;
+}
+
+PlayerKey Storage::AddRival(engine::DateTime created, const std::string& displayName) {
+    database->Execute("INSERT INTO players (created, display_name, rival) VALUES (?, ?, 1)",
+                      created.ticks, displayName);
+    return database->LastInsertedId();
+}
+
+void Storage::DeleteRival(PlayerKey player) {
+    EraseStatistics(player);
+    database->Execute("DELETE FROM friends WHERE friend = ?", player);
+    database->Execute("DELETE FROM players WHERE id = ? AND rival != 0", player);
+}
+
+bool Storage::IsRival(PlayerKey player) {
+    Rows rows = database->Query("SELECT rival FROM players WHERE id = ?", player);
+    return rows.Next() && rows[0].getInt() != 0;
+}
+
+std::optional<PlayerKey> Storage::PlayerNamed(const std::string& displayName) {
+    Rows rows = database->Query(
+        "SELECT id FROM players WHERE display_name = ? COLLATE NOCASE AND display_name != ''",
+        displayName);
+    return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
+}
+
+std::vector<FriendRow> Storage::Friends(PlayerKey player) {
+    std::vector<FriendRow> friends;
+    Rows rows = database->Query("SELECT friend, tags FROM friends WHERE player = ? ORDER BY friend",
+                                player);
+    while (rows.Next()) {
+        friends.push_back({rows[0].getInt64(),
+                           rows[1].isNull() ? std::nullopt : std::optional(rows[1].getString())});
+    }
+    return friends;
+}
+
+bool Storage::AddFriend(PlayerKey player, PlayerKey other) {
+    return database->Execute(
+               "INSERT INTO friends (player, friend) VALUES (?, ?) ON CONFLICT DO NOTHING", player,
+               other) > 0;
+}
+
+void Storage::SetFriendTags(PlayerKey player, PlayerKey other, const std::string& tags) {
+    database->Execute("UPDATE friends SET tags = ? WHERE player = ? AND friend = ?", tags, player,
+                      other);
+}
+
+std::optional<LoginRow> Storage::LoginOf(PlayerKey player) {
+    return ReadLogin(database->Query(
+        "SELECT player, email, username, password FROM logins WHERE player = ?", player));
+}
+
+std::optional<LoginRow> Storage::LoginByEmail(const std::string& email) {
+    return ReadLogin(database->Query(
+        "SELECT player, email, username, password FROM logins WHERE email = ?", email));
+}
+
+std::optional<LoginRow> Storage::LoginByUsername(const std::string& username) {
+    return ReadLogin(database->Query(
+        "SELECT player, email, username, password FROM logins WHERE username = ?", username));
+}
+
+void Storage::PutLogin(const LoginRow& login) {
+    database->Execute("INSERT INTO logins (player, email, username, password) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT (player) DO UPDATE SET password = excluded.password",
+                      login.player, login.email, login.username, login.passwordHash);
+}
+
+void Storage::AddRecovery(PlayerKey player, const std::string& hash, engine::DateTime expires) {
+    database->Execute("DELETE FROM recoveries WHERE player = ?", player);
+    database->Execute("INSERT INTO recoveries (hash, player, expires) VALUES (?, ?, ?)", hash,
+                      player, expires.ticks);
+}
+
+std::optional<PlayerKey> Storage::TakeRecovery(const std::string& hash, engine::DateTime now) {
+    std::optional<PlayerKey> player;
+    {
+        Rows rows = database->Query("SELECT player FROM recoveries WHERE hash = ? AND expires > ?",
+                                    hash, now.ticks);
+        if (rows.Next()) {
+            player = rows[0].getInt64();
+        }
+    }
+    database->Execute("DELETE FROM recoveries WHERE hash = ? OR expires <= ?", hash, now.ticks);
+    return player;
+}
+
+void Storage::MoveDevice(PlayerKey player, const std::string& hash) {
+    database->Execute("INSERT INTO devices (hash, player) VALUES (?, ?) "
+                      "ON CONFLICT DO UPDATE SET player = excluded.player",
+                      hash, player);
+}
+
+void Storage::AddSupportMessage(PlayerKey player, const SupportRow& message) {
+    database->Execute(
+        "INSERT INTO support (player, time, author, body, unread) VALUES (?, ?, ?, ?, ?)", player,
+        message.time.ticks, int{message.fromOperator}, message.body, int{message.fromOperator});
+}
+
+std::vector<SupportRow> Storage::SupportMessages(PlayerKey player) {
+    std::vector<SupportRow> messages;
+    Rows rows = database->Query(
+        "SELECT time, author, body FROM support WHERE player = ? ORDER BY id", player);
+    while (rows.Next()) {
+        messages.push_back(
+            {engine::DateTime{rows[0].getInt64()}, rows[1].getInt() != 0, rows[2].getString()});
+    }
+    return messages;
+}
+
+int Storage::UnreadSupportMessages(PlayerKey player) {
+    Rows rows =
+        database->Query("SELECT count(*) FROM support WHERE player = ? AND unread != 0", player);
+    rows.Next();
+    return rows[0].getInt();
+}
+
+std::vector<PlayerKey> Storage::PlayersInSupport() {
+    std::vector<PlayerKey> players;
+    Rows rows = database->Query("SELECT DISTINCT player FROM support ORDER BY player");
+    while (rows.Next()) {
+        players.push_back(rows[0].getInt64());
+    }
+    return players;
+}
+
+void Storage::MarkSupportRead(PlayerKey player) {
+    database->Execute("UPDATE support SET unread = 0 WHERE player = ? AND unread != 0", player);
+}
+
+} // namespace server

@@ -1,0 +1,102 @@
+#include "server/Service.h"
+#include "server/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+namespace server {
+namespace {
+
+using engine::Json;
+
+/// A service on disk, where the recovery mail lands in the outbox, and two devices.
+class EmailLogin : public testing::Test {
+protected:
+    Json Ask(const std::string& endpoint, const Json& request, const std::string& session = {}) {
+        return Json::parse(service.Handle({endpoint, session, request.dump()}).body);
+    }
+    std::string LogIn(const std::string& device) {
+        return Ask("LoginWithDevice", {{"deviceId", device}, {"createAccount", true}})["session"];
+    }
+    /// The code of the newest mail in the outbox.
+    std::string MailedCode() {
+        std::string newest;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path / "outbox")) {
+            newest = std::max(newest, file.path().string());
+        }
+        std::ifstream mail(newest);
+        const std::string text{std::istreambuf_iterator<char>(mail), {}};
+        std::smatch code;
+        return std::regex_search(text, code, std::regex(R"(\b(\d{8})\b)")) ? code[1].str() : "";
+    }
+
+    TemporaryFolder folder;
+    engine::ManualClock clock;
+    Service service{{.dataFolder = folder.path, .durable = false, .clock = &clock, .rivals = 0}};
+};
+
+TEST_F(EmailLogin, TheRegisterErrorsAreTheSixThatTheGameNames) {
+    const std::string first = LogIn("first device");
+    const std::string second = LogIn("second device");
+    const Json good{
+        {"email", "vic@example.org"}, {"username", "VerdonaVic"}, {"password", "secret1"}};
+    EXPECT_EQ(Ask("AddUsernamePassword", good, first)["username"], "VerdonaVic");
+    const std::pair<Json, const char*> refused[] = {
+        {good, "AccountAlreadyLinked"},
+        {{{"email", "nope"}, {"username", "Bea"}, {"password", "secret1"}}, "InvalidEmailAddress"},
+        {{{"email", "bea@example.org"}, {"username", "Bea"}, {"password", "short"}},
+         "InvalidPassword"},
+        {{{"email", "bea@example.org"}, {"username", "B e"}, {"password", "secret1"}},
+         "InvalidUsername"},
+        {{{"email", "VIC@example.org"}, {"username", "Bea"}, {"password", "secret1"}},
+         "EmailAddressNotAvailable"},
+        {{{"email", "bea@example.org"}, {"username", "verdonavic"}, {"password", "secret1"}},
+         "UsernameNotAvailable"},
+        {{{"email", 5}, {"username", "Bea"}, {"password", "secret1"}}, "InvalidParams"}};
+    for (const auto& [request, code] : refused) {
+        EXPECT_EQ(Ask("AddUsernamePassword", request, request == good ? first : second)["code"],
+                  code);
+    }
+    EXPECT_EQ(Ask("GetEmailLogin", Json::object(), second)["email"], "");
+}
+
+TEST_F(EmailLogin, ASecondDeviceTakesOverTheAccountAndAForgottenPasswordIsReset) {
+    const std::string first = LogIn("first device");
+    const std::string owner = Ask("GetAccountInfo", Json::object(), first)["playerId"];
+    Ask("AddUsernamePassword",
+        {{"email", "vic@example.org"}, {"username", "VerdonaVic"}, {"password", "secret1"}}, first);
+    LogIn("second device");
+
+    EXPECT_EQ(Ask("LoginWithEmailAddress",
+                  {{"email", "vic@example.org"}, {"password", "wrong1"}})["code"],
+              "InvalidEmailOrPassword");
+    const Json login =
+        Ask("LoginWithEmailAddress", {{"email", "vic@example.org"}, {"password", "secret1"}});
+    Ask("LinkDevice", {{"deviceId", "second device"}, {"force", true}}, login["session"]);
+    EXPECT_EQ(Ask("LoginWithDevice", {{"deviceId", "second device"}})["playerId"], owner);
+
+    EXPECT_EQ(Ask("SendAccountRecoveryEmail", {{"email", "bad"}})["code"], "InvalidEmailAddress");
+    EXPECT_EQ(Ask("SendAccountRecoveryEmail", {{"email", "nobody@example.org"}})["code"],
+              "EmailNotFound");
+    Ask("SendAccountRecoveryEmail", {{"email", "vic@example.org"}});
+    const std::string code = MailedCode();
+    ASSERT_EQ(code.size(), 8U);
+    EXPECT_EQ(Ask("ResetPassword", {{"code", "00000000"}, {"password", "newpass"}})["code"],
+              "InvalidCode");
+    Ask("ResetPassword", {{"code", code}, {"password", "newpass"}});
+    EXPECT_EQ(Ask("ResetPassword", {{"code", code}, {"password", "again1"}})["code"],
+              "InvalidCode");
+    EXPECT_TRUE(
+        Ask("LoginWithEmailAddress", {{"email", "vic@example.org"}, {"password", "newpass"}})
+            .contains("session"));
+
+    Ask("SendAccountRecoveryEmail", {{"email", "vic@example.org"}});
+    clock.Advance(3601);
+    EXPECT_EQ(Ask("ResetPassword", {{"code", MailedCode()}, {"password", "late12"}})["code"],
+              "InvalidCode");
+}
+
+} // namespace
+} // namespace server

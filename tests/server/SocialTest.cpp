@@ -1,0 +1,85 @@
+#include "server/ServiceFixture.h"
+#include "server/rivals/RivalField.h"
+
+#include <set>
+
+namespace server {
+namespace {
+
+using engine::Json;
+using Social = ServiceFixture;
+
+/// The player's place on the net-worth board, counted from 1.
+int RankOf(const Json& board, const std::string& playerId) {
+    for (const Json& row : board["rows"]) {
+        if (row["playerId"] == playerId) {
+            return row["position"].get<int>() + 1;
+        }
+    }
+    return 0;
+}
+
+TEST_F(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
+    const auto board = [&] {
+        return Ask("GetLeaderboardAroundPlayer", {{"statistic", levelStatistic}, {"maxRows", 100}});
+    };
+    const Json first = board();
+    std::set<std::string> names;
+    for (const Json& row : first["rows"]) {
+        names.insert(row["displayName"].get<std::string>());
+    }
+    EXPECT_EQ(names.size(), first["rows"].size());
+    const std::string rival = first["rows"][0]["playerId"];
+    const auto level = [&] {
+        std::int64_t value = 0;
+        service.WithPlayer(rival,
+                           [&](Player& player) { value = player.Statistic(levelStatistic); });
+        return value;
+    };
+    const std::int64_t before = level();
+
+    clock.Advance(10 * 86400);
+    board();
+    EXPECT_GT(level(), before);
+    EXPECT_LT(RivalPace::Level(1), RivalPace::Level(25));
+    EXPECT_LT(RivalPace::NetworthThousands(5), RivalPace::NetworthThousands(11));
+}
+
+TEST_F(Social, ANameIsUniqueWhateverItsCaseAndNotProfane) {
+    const std::string rivalName =
+        Ask("GetLeaderboardAroundPlayer",
+            {{"statistic", levelStatistic}, {"maxRows", 2}})["rows"][0]["displayName"];
+    std::string shouted = rivalName;
+    std::ranges::transform(shouted, shouted.begin(), ::toupper);
+    const std::pair<Json, const char*> refused[] = {
+        {shouted, "NameNotAvailable"}, {"Big Shithead", "ProfaneDisplayName"},
+        {"ab", "InvalidParams"},       {"two\nlines", "InvalidParams"},
+        {42, "InvalidParams"},         {nullptr, "InvalidParams"}};
+    for (const auto& [name, code] : refused) {
+        EXPECT_EQ(Ask("UpdateDisplayName", {{"displayName", name}})["code"], code) << name;
+    }
+    EXPECT_EQ(Ask("GetProfile")["displayName"], "");
+    EXPECT_EQ(Ask("UpdateDisplayName", {{"displayName", "Verdona Vic"}})["displayName"],
+              "Verdona Vic");
+    EXPECT_EQ(Ask("GetProfile")["displayName"], "Verdona Vic");
+}
+
+TEST_F(Social, ARankRewardNeedsTheRankAndIsGrantedOnce) {
+    ExpectRefused("CollectLeaderboardReward", {{"itemId", "rankReward1"}});
+    ExpectRefused("CollectLeaderboardReward", {{"itemId", "epic_chest"}});
+    ExpectRefused("CollectLeaderboardReward", {{"itemId", 7}});
+    ExpectRefused("CollectLeaderboardReward", nullptr);
+
+    ResultOf("AddNetworth", {{"amount", 1e12}});
+    const Json board =
+        Ask("GetLeaderboardAroundPlayer", {{"statistic", networthStatistic}, {"maxRows", 20}});
+    ASSERT_EQ(RankOf(board, playerId), 1);
+    const int diamonds = Held("diamonds");
+    EXPECT_EQ(ResultOf("CollectLeaderboardReward", {{"itemId", "rankReward1"}})["Granted"], true);
+    EXPECT_EQ(Held("diamonds"), diamonds + 1500);
+    EXPECT_EQ(ResultOf("CollectLeaderboardReward", {{"itemId", "rankReward1"}})["Granted"], false);
+    EXPECT_EQ(Held("diamonds"), diamonds + 1500);
+}
+
+} // namespace
+} // namespace server
