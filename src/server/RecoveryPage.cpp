@@ -27,8 +27,7 @@ void ServeRecoveryPage(Service& service, const httplib::Request& request,
     if (request.method == "POST") {
         const engine::Json body{{"code", request.get_param_value("code")},
                                 {"password", request.get_param_value("password")}};
-        const platform::BackendResponse answer =
-            service.Handle({"ResetPassword", "", body.dump()});
+        const platform::BackendResponse answer = service.Handle({"ResetPassword", "", body.dump()});
         message = answer.status == platform::BackendResponse::okStatus
                       ? "Your password is set. Log in with it in the game."
                       : "That did not work: the code may be wrong, used or older than an hour, "

@@ -64,7 +64,7 @@ Json LoginWithEmailAddress(AnonymousCall& call) {
     const Player player(call.storage, call.content, login->player, call.now);
     RequireNotBanned(player);
     const std::string session = NewSessionToken();
-    call.storage.AddSession(login->player, HashSecret(session), sessionsPerPlayer);
+    call.storage.AddSession(login->player, HashSecret(session), call.now, sessionsPerPlayer);
     return {{"session", session},
             {"playerId", player.Id()},
             {"username", login->username},
