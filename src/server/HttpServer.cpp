@@ -129,8 +129,7 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port, Http
                                                        "The request was cut short"));
                });
 
-    const auto recovery = [&service](const httplib::Request& request,
-                                     httplib::Response& response) {
+    const auto recovery = [&service](const httplib::Request& request, httplib::Response& response) {
         ServeRecoveryPage(service, request, response);
     };
     http->Get(recoveryPath, recovery);
