@@ -26,10 +26,16 @@ struct CataLogSettings {
     bool Maintenance = false;
     std::string MaintenanceMsg;
     std::string EstimatedMaintenanceTime;
+    /// Builds whose second version number is below `PlayStoreVersion` are asked to move to the
+    /// store listing `PlayStoreListing`.
+    bool PlayStoreTransfer = false;
+    int PlayStoreVersion = 0;
+    std::string PlayStoreListing;
 
     ENGINE_RECORD(CataLogSettings, CatalogInfo, DefaultCatalogVer, CheckServerTimeThreshold,
                   PartialReloadThreshold, FullReloadThreshold, DailyLoginUTCOffset,
-                  DailyRewardsActive, Maintenance, MaintenanceMsg, EstimatedMaintenanceTime);
+                  DailyRewardsActive, Maintenance, MaintenanceMsg, EstimatedMaintenanceTime,
+                  PlayStoreTransfer, PlayStoreVersion, PlayStoreListing);
 };
 
 } // namespace game

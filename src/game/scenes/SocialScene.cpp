@@ -10,6 +10,7 @@
 #include "game/social/RankPreview.h"
 #include "game/social/ReferralProgram.h"
 #include "game/social/RegisterUserWithEmail.h"
+#include "game/social/StoreTransfer.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,8 @@ const engine::ScenePart part("Game", 850, [](engine::Node& root) {
     root.Add<ReferralProgram>("Referrals");
     auto& login = root.Add<ui::Window>("EmailLogin", "social/EmailLogin", ui::Layer::Popup);
     auto& done = root.Add<ui::Window>("LinkDone", "social/LinkDone", ui::Layer::Popup);
-    root.Add<RegisterUserWithEmail>("Register", login, done);
+    auto& registerUser = root.Add<RegisterUserWithEmail>("Register", login, done);
+    root.Add<StoreTransfer>("StoreTransfer", registerUser);
     auto& desk = root.Add<HelpDesk>("HelpDesk");
     engine::Find<MainScreen>()->mainQuestCanvas.Add<HelpshiftHandler>("HelpDeskEntry", desk);
     engine::Find<Networth>()
