@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -236,6 +237,22 @@ void ReadField(const Json& object, std::string_view key, void* field, ReadInto r
 
 void Put(Json& object, std::string_view key, Json value) {
     object[std::string(key)] = std::move(value);
+}
+
+void AppendText(std::string& text, const Json& value) {
+    text += DumpJson(value);
+}
+
+void AppendQuoted(std::string& text, std::string_view value) {
+    // Most texts need no escapes, and those are copied as they are.
+    if (std::ranges::all_of(
+            value, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; })) {
+        text += '"';
+        text += value;
+        text += '"';
+    } else {
+        AppendText(text, Json(value));
+    }
 }
 
 } // namespace detail

@@ -69,6 +69,9 @@ void ReadEntries(const Json& object, const ReadEntry& read);
 void ReadField(const Json& object, std::string_view key, void* field, ReadInto read);
 void RequireObject(const Json& json);
 void Put(Json& object, std::string_view key, Json value);
+/// Appends what `DumpJson` makes of the value.
+void AppendText(std::string& text, const Json& value);
+void AppendQuoted(std::string& text, std::string_view value);
 
 struct FieldReader {
     const Json& object;
@@ -82,6 +85,19 @@ struct FieldWriter {
     Json& object;
     template <class T> void operator()(std::string_view key, const T& field) const {
         Put(object, key, ToJson(field));
+    }
+};
+
+template <class T> void AppendJsonText(std::string& text, const T& value);
+
+struct TextFieldWriter {
+    std::string& text;
+    bool first = true;
+    template <class T> void operator()(std::string_view key, const T& field) {
+        text += std::exchange(first, false) ? '{' : ',';
+        AppendQuoted(text, key);
+        text += ':';
+        AppendJsonText(text, field);
     }
 };
 
@@ -190,8 +206,52 @@ template <class T> T FromJsonText(std::string_view text) {
     return FromJson<T>(ParseJson(text));
 }
 
+namespace detail {
+
+/// Writes the text of `ToJson(value)` without building it, which a save does often enough to
+/// matter.
+template <class T> void AppendJsonText(std::string& text, const T& value) {
+    if constexpr (Record<T>) {
+        TextFieldWriter writer{text};
+        const_cast<T&>(value).VisitFields(writer);
+        text += writer.first ? "{}" : "}";
+    } else if constexpr (Wrapper<T>) {
+        AppendJsonText(text, const_cast<T&>(value).StoredValue());
+    } else if constexpr (isOptional<T> || isShared<T>) {
+        value ? AppendJsonText(text, *value) : void(text += "null");
+    } else if constexpr (isVector<T>) {
+        text += '[';
+        for (bool first = true; const auto& element : value) {
+            if (!std::exchange(first, false)) {
+                text += ',';
+            }
+            AppendJsonText(text, element);
+        }
+        text += ']';
+    } else if constexpr (Map<T>) {
+        text += '{';
+        for (bool first = true; const auto& [key, element] : value) {
+            if (!std::exchange(first, false)) {
+                text += ',';
+            }
+            AppendQuoted(text, FromJson<std::string>(ToJson(key)));
+            text += ':';
+            AppendJsonText(text, element);
+        }
+        text += '}';
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendQuoted(text, value);
+    } else {
+        AppendText(text, ToJson(value));
+    }
+}
+
+} // namespace detail
+
 template <class T> std::string ToJsonText(const T& value) {
-    return DumpJson(ToJson(value));
+    std::string text;
+    detail::AppendJsonText(text, value);
+    return text;
 }
 
 /// For callers that only need to know whether the value has the expected shape.

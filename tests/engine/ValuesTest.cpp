@@ -87,6 +87,41 @@ TEST(Json, ARecordKeepsItsOrderAndForgivesWhatItCan) {
     }
 }
 
+enum class Kind { First, Second };
+
+struct Empty {
+    ENGINE_RECORD(Empty);
+};
+
+struct Every {
+    bool Flag = true;
+    std::int64_t Big = -9'000'000'000;
+    Kind Sort = Kind::Second;
+    DateTime When = DateTime::FromCivil(2024, 3, 14, 12, 7, 9);
+    std::string Words;
+    std::shared_ptr<Line> Shared;
+    std::vector<bool> Flags{true, false};
+    std::map<std::string, std::vector<double>> Rows;
+    Json Loose;
+    Empty Nothing;
+    ENGINE_RECORD(Every, Flag, Big, Sort, When, Words, Shared, Flags, Rows, Loose, Nothing);
+};
+
+TEST(Json, TextIsWrittenAsTheTreeWouldPrintIt) {
+    Every every;
+    Every full;
+    full.Words = "say \"hi\"\\\n\t\x01 caf\xc3\xa9 \xff";
+    full.Shared = std::make_shared<Line>(Line{.Id = 2, .Name = "\x7f"});
+    full.Rows = {{"a", {0.1, -1e300, 1.0 / 3}}, {"\"", {}}};
+    full.Loose = ParseJson(R"({"x":[1,"two",null]})");
+    for (const Every& value : {every, full}) {
+        EXPECT_EQ(ToJsonText(value), DumpJson(ToJson(value)));
+    }
+    const Save save =
+        FromJsonText<Save>(R"({"Share":0.1,"Units":"-Infinity","Lines":[{}],"Tiers":{"3":"c"}})");
+    EXPECT_EQ(ToJsonText(save), DumpJson(ToJson(save)));
+}
+
 TEST(Json, ABadDocumentNamesTheKey) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"Lines":[{},{"Id":"many"}]})", "Lines.1.Id: expected a number"},

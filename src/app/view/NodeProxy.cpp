@@ -140,8 +140,15 @@ void NodeProxy::Refresh() {
         return;
     }
     node->Watch();
-    Set(view, Text(node->View()), &NodeProxy::viewChanged);
-    Set(traits, QVariant(TraitsOf(*node)), &NodeProxy::traitsChanged);
+    // Most changes touch neither, and their copies for QML are dear to make.
+    if (node->View() != readView) {
+        readView = node->View();
+        Set(view, Text(readView), &NodeProxy::viewChanged);
+    }
+    if (!(node->Traits() == readTraits)) {
+        readTraits = node->Traits();
+        Set(traits, QVariant(TraitsOf(*node)), &NodeProxy::traitsChanged);
+    }
     Set(pose, node->CurrentPose(), &NodeProxy::poseChanged);
     const engine::Color tint = pose.color.value_or(engine::Color{});
     Set(color, QColor::fromRgbF(tint.r, tint.g, tint.b, tint.a), &NodeProxy::lookChanged);

@@ -97,6 +97,9 @@ private:
     QList<QPointer<QQuickItem>> items;
     NodeListModel* children = nullptr;
     engine::Pose pose;
+    /// What `view` and `traits` were made from.
+    std::string readView;
+    engine::OrderedMap<std::string, engine::Trait> readTraits;
     QString name, view, text, sprite, state;
     QString sheet = "default";
     QColor color;

@@ -10,7 +10,7 @@ namespace app {
 /// A picture for the software renderer. Qt's own image node resamples a picture whenever the stage
 /// is scaled, which is slow and blurs it; this one copies it pixel for pixel. An item that is
 /// itself scaled, as a pulse does, is resampled once for each size it takes and then copied; only
-/// one that is turned is resampled in every frame.
+/// one that is turned, or a large one, is resampled in every frame.
 class PictureNode : public QSGRenderNode {
 public:
     explicit PictureNode(QQuickWindow& window) : window(window) {}
