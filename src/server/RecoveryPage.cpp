@@ -14,7 +14,7 @@ constexpr const char* page = R"(<!DOCTYPE html>
 input,button{{font-size:1.1em;margin:.3em 0;width:100%}}</style></head><body>
 <h1>A new password</h1><p>{}</p>
 <form method="post" action="/recover">
-<label>Code from the mail<input name="code" inputmode="numeric" autocomplete="one-time-code"></label>
+<label>Code from the mail<input name="code" autocapitalize="characters" autocomplete="one-time-code"></label>
 <label>New password (6 characters or more)<input name="password" type="password" autocomplete="new-password"></label>
 <button type="submit">Set the password</button></form></body></html>
 )";

@@ -1,8 +1,11 @@
 #include "server/Service.h"
 #include "server/TemporaryFolder.h"
+#include "server/social/Passwords.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <regex>
 
@@ -29,7 +32,10 @@ protected:
         std::ifstream mail(newest);
         const std::string text{std::istreambuf_iterator<char>(mail), {}};
         std::smatch code;
-        return std::regex_search(text, code, std::regex(R"(\b(\d{8})\b)")) ? code[1].str() : "";
+        return std::regex_search(text, code,
+                                 std::regex(R"(\b([2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{4})\b)"))
+                   ? code[1].str()
+                   : "";
     }
 
     TemporaryFolder folder;
@@ -82,10 +88,13 @@ TEST_F(EmailLogin, ASecondDeviceTakesOverTheAccountAndAForgottenPasswordIsReset)
               "EmailNotFound");
     Ask("SendAccountRecoveryEmail", {{"email", "vic@example.org"}});
     const std::string code = MailedCode();
-    ASSERT_EQ(code.size(), 8U);
-    EXPECT_EQ(Ask("ResetPassword", {{"code", "00000000"}, {"password", "newpass"}})["code"],
+    ASSERT_EQ(code.size(), 14U);
+    EXPECT_EQ(Ask("ResetPassword", {{"code", "2222-2222-2222"}, {"password", "newpass"}})["code"],
               "InvalidCode");
-    Ask("ResetPassword", {{"code", code}, {"password", "newpass"}});
+    // Typed in small letters and without its dashes, the code still counts.
+    std::string typed = NormalRecoveryCode(code);
+    std::ranges::transform(typed, typed.begin(), [](char c) { return std::tolower(c); });
+    Ask("ResetPassword", {{"code", typed}, {"password", "newpass"}});
     EXPECT_EQ(Ask("ResetPassword", {{"code", code}, {"password", "again1"}})["code"],
               "InvalidCode");
     EXPECT_TRUE(

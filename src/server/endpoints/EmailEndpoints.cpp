@@ -96,7 +96,7 @@ Json SendAccountRecoveryEmail(AnonymousCall& call) {
         throw Refusal("MailUnavailable", "This server has no folder to keep mail in", 503);
     }
     const std::string code = NewRecoveryCode();
-    call.storage.AddRecovery(login->player, HashSecret(code),
+    call.storage.AddRecovery(login->player, HashSecret(NormalRecoveryCode(code)),
                              call.now + engine::TimeSpan::FromHours(codeHours));
     const auto outbox = call.options.dataFolder / "outbox";
     std::filesystem::create_directories(outbox);
@@ -113,7 +113,8 @@ Json ResetPassword(AnonymousCall& call) {
     if (password.size() < shortestPassword || password.size() > longestPassword) {
         throw Refusal("InvalidPassword", "A password has 6 to 100 characters");
     }
-    const auto player = call.storage.TakeRecovery(HashSecret(call.args.Text("code")), call.now);
+    const auto player =
+        call.storage.TakeRecovery(HashSecret(NormalRecoveryCode(call.args.Text("code"))), call.now);
     const auto login = player ? call.storage.LoginOf(*player) : std::nullopt;
     if (!login) {
         throw Refusal("InvalidCode", "The code is wrong, used or older than an hour", 400);

@@ -29,8 +29,27 @@ bool PasswordMatches(const std::string& hash, const std::string& password) {
 
 std::string NewRecoveryCode() {
     NewSessionToken();
-    constexpr std::uint32_t codes = 100'000'000;
-    return fmt::format("{:08}", randombytes_uniform(codes));
+    // Sixty random bits: a code that anyone may try at the page, as often as they like, within its
+    // hour cannot be guessed. No letters that read like digits.
+    constexpr std::string_view alphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    std::string code;
+    for (int i = 0; i < recoveryCodeLength; ++i) {
+        if (i > 0 && i % 4 == 0) {
+            code += '-';
+        }
+        code += alphabet[randombytes_uniform(alphabet.size())];
+    }
+    return code;
+}
+
+std::string NormalRecoveryCode(std::string_view typed) {
+    std::string code;
+    for (const char c : typed) {
+        if (c != '-' && c != ' ') {
+            code += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+    }
+    return code;
 }
 
 } // namespace server
