@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../controls"
 
 // What a claimed race has brought.

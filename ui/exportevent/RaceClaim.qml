@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../controls"
 
 // The rewards of an ended race, and the button that claims them.

@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../controls"
 
 // The rewards of an ended season. The short view closes by its button; the large one closes when

@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../controls"
 
 // What a tier gives at the end of the race or season.

@@ -4,6 +4,7 @@
 #include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
 #include "game/factory/trains/TrainController.h"
+#include "game/factory/trains/TrainLane.h"
 #include "game/progression/quests/LevelComplete.h"
 #include "game/shell/BottomBarController.h"
 #include "platform/Localization.h"
@@ -46,10 +47,7 @@ ExportEvent::ExportEvent(BottomBarController& bar)
     });
     rewardClaimWindow.AddCloseButton([this] { rewardClaimWindow.SetEnabled(false); });
     claimRewardsButton.Clicked.Subscribe(this, &ExportEvent::OnClaimRewards);
-    grantedWindow.AddCloseButton([this] {
-        grantedWindow.SetEnabled(false);
-        puffRewardPanel.DestroyChildren();
-    });
+    grantedWindow.AddCloseButton([this] { CloseGranted(); });
     seasonalWindow.AddCloseButton([this] { CloseSeasonalLeaderboard(); });
     seasonalRewardClaimWindow.AddCloseButton([this] { CloseSeasonalClaim(); });
     seasonalRewardClaimWindow.SetTrait("collectable", engine::Trait(true));
@@ -68,6 +66,15 @@ void ExportEvent::Start() {
         timeRemaining -= seconds;
         seasonalTimeLeft -= seconds;
     });
+    const auto showLanePoints = [this] {
+        if (const auto depot = TrainController::Controller) {
+            for (TrainLane* lane : depot->Trains) {
+                lane->ShowEventPoints(eventIsActive);
+            }
+        }
+    };
+    ExportEventStarted.Subscribe(this, showLanePoints);
+    ExportEventEnded.Subscribe(this, showLanePoints);
     LevelComplete::OnLevelUp.Subscribe(this, [this] {
         ShowEntry();
         GetTrainEventData(false);
@@ -124,6 +131,7 @@ void ExportEvent::FindCurrentEvent(engine::DateTime now) {
         EndDate = ParseDate(currentEvent->EventEnd).value_or(engine::DateTime{});
         Ranks = events.Ranks;
         BuildRanks();
+        trainEventActiveButton.SetInteractable(true);
     }
     ShowEntry();
     currentEventRetrieved = true;

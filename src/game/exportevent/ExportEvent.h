@@ -91,6 +91,7 @@ private:
     void OnClaimRewards();
     void OnClaimAnswer(const platform::FunctionResult& answer);
     void ShowGranted(const std::vector<EventRewardInfo>& rewards);
+    void CloseGranted();
     void ClaimRewardEvent();
     static bool IsCredited(int eventNumber);
     static void MarkCredited(int eventNumber);
@@ -175,6 +176,8 @@ private:
     ui::Window& grantedWindow =
         Add<ui::Window>("grantedRewards", "exportevent/Granted", ui::Layer::Popup);
     engine::Node& puffRewardPanel = grantedWindow.Add("puffRewardPanel");
+    std::vector<EventRewardInfo> grantedRewards;
+    std::optional<int> creditedEventNumber;
 
     // The seasonal board
     ui::Window& seasonalWindow =

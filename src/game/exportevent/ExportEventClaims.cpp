@@ -144,13 +144,7 @@ void ExportEvent::OnClaimAnswer(const platform::FunctionResult& answer) {
     if (status.find("Success") != std::string::npos) {
         unclaimedRewards = false;
         claimButton.SetActive(false);
-        MarkCredited(claimRewardData.EventNumber);
         ShowGranted(result->Rewards);
-        for (const EventRewardInfo& reward : result->Rewards) {
-            if (IsSuperManager(reward.ItemName)) {
-                engine::Find<SuperManagerHandler>()->BuildNewManager(reward.Rarity, "", true);
-            }
-        }
         TrainEventsRewardsDataList.clear();
         CheckForRewardsToClaim();
         ClaimRewardEvent();
@@ -174,6 +168,8 @@ void ExportEvent::OnClaimAnswer(const platform::FunctionResult& answer) {
 /// Currencies fly to the top bar; the other rewards are shown as tiles.
 void ExportEvent::ShowGranted(const std::vector<EventRewardInfo>& rewards) {
     puffRewardPanel.DestroyChildren();
+    grantedRewards = rewards;
+    creditedEventNumber = claimRewardData.EventNumber;
     auto& bursts = *engine::Find<ScreenBursts>();
     for (const EventRewardInfo& reward : rewards) {
         if (reward.ItemName.find("cash") != std::string::npos) {
@@ -186,6 +182,23 @@ void ExportEvent::ShowGranted(const std::vector<EventRewardInfo>& rewards) {
         tile.Set(reward.ItemName, reward.Quantity, reward.Rarity);
     }
     grantedWindow.SetEnabled(true);
+}
+
+/// The super managers arrive as the granted rewards are put away, and only then is the claim taken
+/// in: a game that stops before that is offered the claim again, and answered as before.
+void ExportEvent::CloseGranted() {
+    grantedWindow.SetEnabled(false);
+    puffRewardPanel.DestroyChildren();
+    if (!creditedEventNumber) {
+        return;
+    }
+    for (const EventRewardInfo& reward : grantedRewards) {
+        if (IsSuperManager(reward.ItemName)) {
+            engine::Find<SuperManagerHandler>()->BuildNewManager(reward.Rarity, "", true);
+        }
+    }
+    MarkCredited(*std::exchange(creditedEventNumber, std::nullopt));
+    grantedRewards.clear();
 }
 
 void ExportEvent::ClaimRewardEvent() {
