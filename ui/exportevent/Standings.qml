@@ -24,8 +24,8 @@ GameScreen {
             align: Text.AlignLeft
             baseColor: node.traits.waiting ? Theme.gain : Theme.gold
         }
-        GameText { x: 104; y: 56; width: 170; height: 28; role: Theme.Label; size: 18; align: Text.AlignLeft; text: Theme.term("ExportYourPlace") }
-        GameText { node: screen.node.child("playersRankText"); x: 274; y: 52; width: 170; height: 34; role: Theme.Amount; align: Text.AlignLeft }
+        GameText { visible: place.text !== ""; x: 104; y: 56; width: 170; height: 28; role: Theme.Label; size: 18; align: Text.AlignLeft; text: Theme.term("ExportYourPlace") }
+        GameText { id: place; node: screen.node.child("playersRankText"); x: 274; y: 52; width: 170; height: 34; role: Theme.Amount; align: Text.AlignLeft }
         IconButton {
             node: screen.node.child("coinsButton")
             x: 456; y: 14; width: 48; height: 48

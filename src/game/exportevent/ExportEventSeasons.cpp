@@ -150,7 +150,7 @@ void ExportEvent::UpdateSeasonalUIWithPlayerData() {
         currentPlayerRankTitle = result.EventRank;
     }
     seasonalRankText.SetText(
-        result.PlayerPosition <= 0 ? std::string()
+        result.PlayerStat <= 0 ? std::string()
         : result.PlayerPosition <= positionsShown
             ? platform::Translate("ExportPosition",
                                   {{"position", platform::GroupedNumber(result.PlayerPosition)}})
