@@ -4,6 +4,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/exportevent/ExportEvent.h"
 #include "game/factory/Factory.h"
 #include "game/factory/lanes/FactoryLane.h"
 #include "game/factory/trains/TrainController.h"
@@ -22,6 +23,8 @@
 
 namespace game {
 namespace {
+
+constexpr int exportRaceLevel = 7;
 
 const platform::NotificationChannel channels[] = {
     {"channel_general", "General Notifications", "Notifications for general news and events."},
@@ -73,6 +76,10 @@ LeavingState Gather() {
     if (const VrdResearch* research = ResearchController::Controller->CurrentResearching;
         research && research->RemainingTime) {
         state.research = {platform::Translate(research->Info.Name), *research->RemainingTime};
+    }
+    if (const auto race = engine::Find<ExportEvent>();
+        race && race->currentEvent && save.PlayerLevel >= exportRaceLevel) {
+        state.exportRace = {race->eventIsActive, race->timeRemaining};
     }
     return state;
 }
