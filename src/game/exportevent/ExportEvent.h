@@ -85,6 +85,9 @@ private:
     void OnRewardsClick(const std::string& title);
     void ShowTierRewards(const EventRewards& tier, const std::string& title);
     std::string PlayerName() const;
+    static void ShownAmount(std::int64_t& amount);
+    /// Puts a marker just above or just below a row.
+    static void PlaceBeside(engine::Node& marker, const engine::Node& row, bool above);
 
     // ExportEventClaims.cpp
     void ReadRaceResults();

@@ -165,11 +165,10 @@ void ExportEvent::UpdateSeasonalUIWithPlayerData() {
     if (loadedSeasonalToAdvancePrefab) {
         loadedSeasonalToAdvancePrefab->SetActive(ahead);
         if (ahead) {
-            result.AmountToNextRank = std::max<std::int64_t>(result.AmountToNextRank, 10);
-            loadedSeasonalToAdvancePrefab->SetText(platform::Translate(
-                "ExportNeededToAdvance", {{"amount", MoneyFormat::FormatNumber(static_cast<double>(
-                                                         result.AmountToNextRank))}}));
-            loadedSeasonalToAdvancePrefab->SetSiblingIndex(playerRow->SiblingIndex());
+            ShownAmount(result.AmountToNextRank);
+            loadedSeasonalToAdvancePrefab->SetText(platform::TranslateCount(
+                "ExportNeededToAdvance", static_cast<double>(result.AmountToNextRank)));
+            PlaceBeside(*loadedSeasonalToAdvancePrefab, *playerRow, true);
         }
     }
     if (playerRow) {

@@ -17,13 +17,22 @@ constexpr double revealStep = 0.15;
 constexpr int positionsShown = 100;
 /// The shortest display name shown; a shorter one gives way to the player's id.
 constexpr std::size_t shortestName = 4;
-constexpr std::int64_t leastShownAmount = 10;
-
-std::string Amount(std::int64_t amount) {
-    return MoneyFormat::FormatNumber(static_cast<double>(amount));
-}
 
 } // namespace
+
+/// The row's index shifts as the marker leaves its place.
+void ExportEvent::PlaceBeside(engine::Node& marker, const engine::Node& row, bool above) {
+    const int shift = marker.SiblingIndex() < row.SiblingIndex() ? 1 : 0;
+    marker.SetSiblingIndex(row.SiblingIndex() - shift + (above ? 0 : 1));
+}
+
+void ExportEvent::ShownAmount(std::int64_t& amount) {
+    // A marker never says that nothing is needed; the record keeps what it showed.
+    constexpr std::int64_t shownForNone = 10;
+    if (amount == 0) {
+        amount = shownForNone;
+    }
+}
 
 void ExportEvent::GetTrainEventData(bool force) {
     if (!IsOpenToPlayer()) {
@@ -161,22 +170,20 @@ void ExportEvent::PlaceMarkers() {
     if (loadedToAdvancePrefab) {
         loadedToAdvancePrefab->SetActive(ahead && playersEventRank->IsActive());
         if (ahead) {
-            trainEventData.AmountToNextRank =
-                std::max(trainEventData.AmountToNextRank, leastShownAmount);
-            loadedToAdvancePrefab->SetText(platform::Translate(
-                "ExportNeededToAdvance", {{"amount", Amount(trainEventData.AmountToNextRank)}}));
-            loadedToAdvancePrefab->SetSiblingIndex(playersEventRank->SiblingIndex());
+            ShownAmount(trainEventData.AmountToNextRank);
+            loadedToAdvancePrefab->SetText(platform::TranslateCount(
+                "ExportNeededToAdvance", static_cast<double>(trainEventData.AmountToNextRank)));
+            PlaceBeside(*loadedToAdvancePrefab, *playersEventRank, true);
         }
     }
     if (loadedToDevancePrefab) {
         loadedToDevancePrefab->SetActive(behind && playersEventRank->IsActive());
         if (behind) {
-            trainEventData.AmountToPreviousRank =
-                std::max(trainEventData.AmountToPreviousRank, leastShownAmount);
+            ShownAmount(trainEventData.AmountToPreviousRank);
             loadedToDevancePrefab->SetText(
-                platform::Translate("ExportLeadOverPrevious",
-                                    {{"amount", Amount(trainEventData.AmountToPreviousRank)}}));
-            loadedToDevancePrefab->SetSiblingIndex(playersEventRank->SiblingIndex() + 1);
+                platform::TranslateCount("ExportLeadOverPrevious",
+                                         static_cast<double>(trainEventData.AmountToPreviousRank)));
+            PlaceBeside(*loadedToDevancePrefab, *playersEventRank, false);
         }
     }
 }

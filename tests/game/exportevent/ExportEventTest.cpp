@@ -46,3 +46,51 @@ TEST_F(ExportEventTest, AGameThatStopsBeforeTheRewardsArePutAwayIsOfferedTheClai
 }
 
 } // namespace
+
+namespace {
+
+/// A level-7 player in the first race, against seven others who have shipped 100 to 700 points.
+class ExportStandingsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play("include parts/level-7.txt\nclose 4h\nuntil WelcomeBack\nescape");
+        for (int rival = 1; rival <= 7; ++rival) {
+            rig.service->WithPlayer(rig.service->EnsureAccount("rival " + std::to_string(rival)),
+                                    [rival](server::Player& player) {
+                                        player.SetStatistic("Export Race 1", rival * 100);
+                                    });
+        }
+    }
+    void Score(int points) {
+        rig.WithPlayer(
+            [points](server::Player& player) { player.SetStatistic("Export Race 1", points); });
+        Play("wait 6s\ntap trainEventActiveButton\nwait 3s");
+    }
+};
+
+TEST_F(ExportStandingsTest, ThePlayerClimbsPastRivalsAndTheMarkersFollow) {
+    Score(0);
+    EXPECT_FALSE(IsShown("toAdvance"));
+    EXPECT_EQ(TextOf("Rank 1st/playerStatText"), "700");
+    EXPECT_EQ(TextOf("Rank 5th/playerStatText"), "300");
+
+    Play("escape");
+    Score(450);
+    EXPECT_EQ(TextOf("playersRankText"), "Place 4");
+    EXPECT_EQ(TextOf("toAdvance"), "51 points to climb a tier");
+    EXPECT_EQ(TextOf("toDevance"), "The tier below is 50 points behind you");
+    const auto index = [](std::string_view path) {
+        return drive::RequireShown(path).SiblingIndex();
+    };
+    EXPECT_EQ(index("toAdvance") + 1, index("Rank 4th"));
+    EXPECT_EQ(index("toDevance") - 1, index("Rank 4th"));
+
+    Play("escape");
+    Score(800);
+    EXPECT_EQ(TextOf("playersRankText"), "Place 1");
+    EXPECT_FALSE(IsShown("toAdvance"));
+    EXPECT_EQ(TextOf("toDevance"), "The tier below is 100 points behind you");
+    EXPECT_TRUE(IsShown("buttonCTA"));
+}
+
+} // namespace
