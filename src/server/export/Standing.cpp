@@ -69,9 +69,9 @@ Standing StandingOf(Storage& storage, PlayerKey player, const std::string& stati
     }
     if (static_cast<std::size_t>(index) + 1 < tiers.size()) {
         const int first = LowestOf(*standing.tier, standing.players) + 1;
-        if (const auto behind = PointsAt(storage, statistic, own, standing.position, first)) {
-            standing.toPrevious = std::max<std::int64_t>(0, own.value - *behind);
-        }
+        // With nobody below, the lead is over nothing.
+        const auto behind = PointsAt(storage, statistic, own, standing.position, first);
+        standing.toPrevious = std::max<std::int64_t>(0, own.value - behind.value_or(0));
     }
     return standing;
 }
