@@ -2,32 +2,12 @@
 
 #include "engine/Json.h"
 #include "game/backend/Documents.h"
+#include "platform/backend/ExportTiers.h"
 
 namespace game::ExportEventRecords {
 
-/// One reward of a tier: a catalog item, a currency or a super manager.
-struct EventRewardInfo {
-    std::string ItemName;
-    int Quantity = 0;
-    std::string Rarity;
-
-    ENGINE_RECORD(EventRewardInfo, ItemName, Quantity, Rarity);
-};
-
-/// A tier of the standings. The backend places the players; the client finds a tier by its title.
-struct EventRewards {
-    std::string Title;
-    std::string Subtitle;
-    int HighestPosition = 0;
-    int LowestPosition = 0;
-    bool IsPercentile = false;
-    int Percentile = 0;
-    std::vector<EventRewardInfo> Rewards;
-    int RewardValue = 0;
-
-    ENGINE_RECORD(EventRewards, Title, Subtitle, HighestPosition, LowestPosition, IsPercentile,
-                  Percentile, Rewards, RewardValue);
-};
+using platform::EventRewardInfo;
+using platform::EventRewards;
 
 /// One race of the schedule, dated in UTC.
 struct EventObject {

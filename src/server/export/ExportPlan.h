@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "platform/backend/ExportTiers.h"
 
 #include <optional>
 
@@ -8,30 +9,8 @@ namespace server {
 
 class Content;
 
-/// One reward of a tier.
-struct TierReward {
-    std::string ItemName;
-    int Quantity = 0;
-    std::string Rarity;
-
-    ENGINE_RECORD(TierReward, ItemName, Quantity, Rarity);
-};
-
-/// A tier of a race's or a season's standings. A percentile tier holds the positions down to that
-/// share of the players, any other one the positions between its bounds.
-struct Tier {
-    std::string Title;
-    std::string Subtitle;
-    int HighestPosition = 0;
-    int LowestPosition = 0;
-    bool IsPercentile = false;
-    int Percentile = 0;
-    std::vector<TierReward> Rewards;
-    int RewardValue = 0;
-
-    ENGINE_RECORD(Tier, Title, Subtitle, HighestPosition, LowestPosition, IsPercentile, Percentile,
-                  Rewards, RewardValue);
-};
+using TierReward = platform::EventRewardInfo;
+using Tier = platform::EventRewards;
 
 /// How the rivals' points grow over a race: a rival's total is drawn around the median, and
 /// reached in shipments of a size between the two bounds.
