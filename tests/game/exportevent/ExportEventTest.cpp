@@ -94,3 +94,25 @@ TEST_F(ExportStandingsTest, ThePlayerClimbsPastRivalsAndTheMarkersFollow) {
 }
 
 } // namespace
+
+namespace {
+
+class ExportSeasonTest : public GameTest {};
+
+TEST_F(ExportSeasonTest, AFailedOrEmptySeasonClaimClosesAndLeavesTheClaimOffered) {
+    Play("include parts/level-7.txt\nclose 4h\nuntil WelcomeBack\nescape");
+    rig.WithPlayer([](server::Player& player) { player.SetStatistic("Season 1Exports", 300); });
+    Play("close 30d\nuntil WelcomeBack\nescape\ntap trainEventActiveButton\nuntil "
+         "seasonalButton CLAIM\nfail ClaimSeasonalExportsRewards 1\ntap seasonalButton\nwait "
+         "1s\nabsent seasonalRewardClaimWindow\nexpect topBarDiamondsButton\nexpect "
+         "seasonalButton CLAIM");
+    const int before = Balance("DM");
+    rig.Line().Answer("ClaimSeasonalExportsRewards", "", 1);
+    Play("tap seasonalButton\nwait 1s\nabsent seasonalRewardClaimWindow\nexpect "
+         "topBarDiamondsButton\ntap seasonalButton\nuntil seasonalRewardClaimWindow "
+         "x1,500\ntap seasonalRewardClaimWindow/closeButton\nexpect topBarDiamondsButton\nuntil "
+         "seasonalButton Seasonal Leaderboard");
+    EXPECT_EQ(Balance("DM"), before + 1500);
+}
+
+} // namespace
