@@ -1,5 +1,4 @@
 import QtQuick
-import Verdona
 import "../controls"
 
 // What a claimed race has brought.

@@ -1,5 +1,4 @@
 import QtQuick
-import Verdona
 import "../controls"
 
 // The rewards of an ended race, and the button that claims them.

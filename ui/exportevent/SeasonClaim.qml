@@ -1,5 +1,4 @@
 import QtQuick
-import Verdona
 import "../controls"
 
 // The rewards of an ended season. The short view closes by its button; the large one closes when

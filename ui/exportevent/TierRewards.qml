@@ -1,5 +1,4 @@
 import QtQuick
-import Verdona
 import "../controls"
 
 // What a tier gives at the end of the race or season.
