@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "game/cards/supermanagers/SuperManagerHandler.h"
+#include "game/exportevent/EventRank.h"
 #include "server/Player.h"
 
 namespace {
@@ -91,6 +92,16 @@ TEST_F(ExportStandingsTest, ThePlayerClimbsPastRivalsAndTheMarkersFollow) {
     EXPECT_FALSE(IsShown("toAdvance"));
     EXPECT_EQ(TextOf("toDevance"), "The tier below is 100 points behind you");
     EXPECT_TRUE(IsShown("buttonCTA"));
+}
+
+TEST_F(ExportStandingsTest, LeadersNamesAreShownAsTheyAre) {
+    Play("wait 1s");
+    auto& row = engine::World::Current().Root().Add<game::EventRank>("row", "2nd", "TierRunnerUp");
+    const std::vector<std::string> names{"a", "<b>Zed</b>", "c", "d", "e"};
+    row.PlayerRankUpdate(names, {5, 4, 3, 2, 1}, "me");
+    const auto& name = static_cast<const ui::Text&>(*row.FindChild("displayNameText"));
+    EXPECT_EQ(name.GetText(), "<b>Zed</b>");
+    EXPECT_TRUE(name.IsLiteral());
 }
 
 } // namespace
