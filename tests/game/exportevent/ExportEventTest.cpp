@@ -110,6 +110,21 @@ namespace {
 
 class ExportSeasonTest : public GameTest {};
 
+TEST_F(ExportSeasonTest, LeavingWithoutARaceToCallBackForIsReported) {
+    const auto reports = [this] {
+        return std::ranges::count_if(rig.service->Journal(server::JournalKind::ErrorReport),
+                                     [](const server::JournalRow& row) {
+                                         return row.body.find("Train notification failed") !=
+                                                std::string::npos;
+                                     });
+    };
+    Play("include parts/level-7.txt\naway 1m");
+    EXPECT_EQ(reports(), 0);
+    rig.service->OverrideTitleData("TrainEvents", R"({"ExportEvents": [], "Ranks": []})");
+    Play("restart\naway 1m");
+    EXPECT_EQ(reports(), 1);
+}
+
 TEST_F(ExportSeasonTest, AFailedOrEmptySeasonClaimClosesAndLeavesTheClaimOffered) {
     Play("include parts/level-7.txt\nclose 4h\nuntil WelcomeBack\nescape");
     rig.WithPlayer([](server::Player& player) { player.SetStatistic("Season 1Exports", 300); });

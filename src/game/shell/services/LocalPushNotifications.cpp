@@ -1,5 +1,7 @@
 #include "game/shell/services/LocalPushNotifications.h"
 
+#include <fmt/format.h>
+
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
@@ -84,6 +86,30 @@ LeavingState Gather() {
     return state;
 }
 
+/// The race's notice is the one whose absence is reported: from level 7 there is always a race
+/// running or coming.
+void ReportMissingRaceNotice(const LeavingState& state,
+                             const std::vector<platform::Notice>& notices) {
+    if (state.playerLevel < exportRaceLevel ||
+        std::ranges::any_of(notices, [](const platform::Notice& notice) {
+            return notice.title.starts_with("Ziriva Zizorazezivo");
+        })) {
+        return;
+    }
+    // 1000000000 stands for a time that there is none of.
+    constexpr std::int64_t none = 1000000000;
+    const auto race = state.exportRace.value_or(LeavingState::ExportRace{});
+    const auto seconds = static_cast<std::int64_t>(race.seconds);
+    const std::int64_t ends = state.exportRace && race.running ? seconds : none;
+    const std::int64_t warns = ends != none && ends > 7200 ? ends - 7200 : none;
+    const std::int64_t starts = state.exportRace && !race.running ? seconds - 30 : none;
+    PlayFabController::PFC->SendErrorToDiscord(
+        fmt::format("Train notification failed: Current event:  {} Times: ends{} warn:{} starts{} "
+                    "title:{} msg{}",
+                    state.exportRace ? "set" : "none", ends, warns, starts, "", ""),
+        "Notifications");
+}
+
 } // namespace
 
 LocalPushNotifications::LocalPushNotifications() : notifications(platform::ThisDevice()) {
@@ -99,7 +125,10 @@ void LocalPushNotifications::OnApplicationFocus(bool focused) {
     } else {
         StopAllRoutines();
         PlayFabController::PFC->Log(LogPriority::Low, "Push Notification Setting Notifications.");
-        notifications.Schedule(PlanNotices(Gather()));
+        const LeavingState state = Gather();
+        const std::vector<platform::Notice> notices = PlanNotices(state);
+        ReportMissingRaceNotice(state, notices);
+        notifications.Schedule(notices);
     }
 }
 
