@@ -138,7 +138,7 @@ void ExportEvent::UpdateUIWithPlayerData() {
         buttonCTA.SetActive(true);
     }
     playersRankText.SetText(
-        trainEventData.PlayerPosition <= 0 ? std::string()
+        trainEventData.PlayerStat <= 0 ? std::string()
         : trainEventData.PlayerPosition <= positionsShown
             ? platform::Translate(
                   "ExportPosition",
