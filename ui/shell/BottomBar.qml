@@ -76,7 +76,7 @@ NodeItem {
         BottomSlot {
             id: eventSlot
             button: bar.node.child("mainEventAccessButton")
-            visible: button.visible
+            visible: button.visible && !(bar.node.traits.exportEventShown ?? false)
             icon: "event/candy_jars"
             caption: bar.node.child("mainEventTimeText").text
             tone: Theme.Red

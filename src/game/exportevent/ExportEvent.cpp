@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
+#include "game/event/core/EventController.h"
 #include "game/factory/trains/TrainController.h"
 #include "game/factory/trains/TrainLane.h"
 #include "game/progression/quests/LevelComplete.h"
@@ -27,7 +28,7 @@ std::optional<engine::DateTime> ParseDate(const std::string& text) {
 } // namespace
 
 ExportEvent::ExportEvent(BottomBarController& bar)
-    : trainEventActiveButton(bar.Add<ui::Button>("trainEventActiveButton")),
+    : bar(bar), trainEventActiveButton(bar.Add<ui::Button>("trainEventActiveButton")),
       trainEventTimeText(trainEventActiveButton.Add<ui::Text>("trainEventTimeText")),
       claimButton(trainEventActiveButton.Add<ui::Text>("claimButton", "!")),
       trainEventLocked(bar.Add<ui::Text>("trainEventLocked", std::to_string(eventLevel))) {
@@ -100,6 +101,20 @@ void ExportEvent::ShowEntry() {
     trainEventLocked.SetActive(level > 1 && level < eventLevel);
 }
 
+/// The bar has one place for an event: a running live event takes it, then a running race, then
+/// whichever starts first, a tie going to the live event. A race's result waiting to be claimed
+/// keeps the place too, as nothing else offers the claim.
+bool ExportEvent::TakesTheBarsPlace() const {
+    const auto& live = EventController::Instace;
+    if (unclaimedRewards || !live || !live->CurrentEvent || live->isFinished) {
+        return true;
+    }
+    if (live->hasStarted) {
+        return false;
+    }
+    return eventIsActive || (waitingForNextEvent && timeRemaining < live->timeLeft);
+}
+
 void ExportEvent::FindCurrentEvent(engine::DateTime now) {
     currentEventRetrieved = false;
     const TrainEvents& events = *trainEvents;
@@ -153,6 +168,7 @@ void ExportEvent::SearchOnServerTime() {
 
 void ExportEvent::Update() {
     const float deltaTime = engine::DeltaTime();
+    bar.SetTrait("exportEventShown", engine::Trait(TakesTheBarsPlace()));
     if (!initialLoad && trainEventNextOrActive) {
         RunCountdown(deltaTime);
     }

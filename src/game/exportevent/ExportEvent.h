@@ -73,6 +73,7 @@ private:
     void RunEndedState(float deltaTime);
     void ShowEntry();
     bool IsOpenToPlayer() const;
+    bool TakesTheBarsPlace() const;
 
     // ExportEventStandings.cpp
     void GetTrainEventData(bool force);
@@ -115,6 +116,7 @@ private:
     ServerClock& clock = Add<ServerClock>("Clock", 5);
 
     // The entry in the bottom bar.
+    BottomBarController& bar;
     ui::Button& trainEventActiveButton;
     ui::Text& trainEventTimeText;
     ui::Text& claimButton;

@@ -92,7 +92,10 @@ void ReportMissingRaceNotice(const LeavingState& state,
                              const std::vector<platform::Notice>& notices) {
     if (state.playerLevel < exportRaceLevel ||
         std::ranges::any_of(notices, [](const platform::Notice& notice) {
-            return notice.title.starts_with("Ziriva Zizorazezivo");
+            return std::ranges::any_of(
+                std::array{"Notice Race Ending Title", "Notice Race Ended Title",
+                           "Notice Race Starting Title"},
+                [&](const char* title) { return notice.title == platform::Translate(title); });
         })) {
         return;
     }

@@ -76,16 +76,14 @@ void SetExportRaceNotification(Plan& plan, const LeavingState::ExportRace& race)
     constexpr double warning = 7200;
     constexpr double startEarly = 30;
     if (race.running && race.seconds > warning) {
-        plan.Add("channel_live_events", race.seconds - warning,
-                 "Ziriva Zizorazezivo is almost finished!",
-                 "There's only two hours left to crush these plebs lets ship!");
+        plan.Add("channel_live_events", race.seconds - warning, "Notice Race Ending Title",
+                 "Notice Race Ending Text");
     } else if (race.running && race.seconds > 0) {
-        plan.Add("channel_live_events", race.seconds, "Ziriva Zizorazezivo finished!",
-                 "We've probably got some tasty loot waiting, lets grab it.");
+        plan.Add("channel_live_events", race.seconds, "Notice Race Ended Title",
+                 "Notice Race Ended Text");
     } else if (!race.running && race.seconds > startEarly) {
-        plan.Add("channel_live_events", race.seconds - startEarly,
-                 "Ziriva Zizorazezivo is starting!",
-                 "Quick we gotta get shippin so we can crush these plebs.");
+        plan.Add("channel_live_events", race.seconds - startEarly, "Notice Race Starting Title",
+                 "Notice Race Starting Text");
     }
 }
 
