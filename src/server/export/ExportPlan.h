@@ -14,13 +14,13 @@ using Tier = platform::EventRewards;
 
 /// How the rivals' points grow over a race: a rival's total is drawn around the median, and
 /// reached in shipments of a size between the two bounds.
-struct RivalPace {
+struct RaceRivalPace {
     double MedianPoints = 4000;
     double Spread = 1;
     int SmallestShipment = 40;
     int LargestShipment = 200;
 
-    ENGINE_RECORD(RivalPace, MedianPoints, Spread, SmallestShipment, LargestShipment);
+    ENGINE_RECORD(RaceRivalPace, MedianPoints, Spread, SmallestShipment, LargestShipment);
 };
 
 /// The plan from which the service dates its races and seasons around its own clock: race n
@@ -36,7 +36,7 @@ struct ExportPlan {
     int RacesAfter = 4;
     /// Per train, what a shipped and a collected train's value counts.
     engine::Json TrainValues;
-    server::RivalPace RivalPace;
+    RaceRivalPace RivalPace;
     std::vector<Tier> Ranks;
     std::vector<Tier> SeasonRanks;
 

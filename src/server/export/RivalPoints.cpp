@@ -8,7 +8,7 @@
 
 namespace server {
 
-std::int64_t RivalPoints(const RivalPace& pace, const Race& race, PlayerKey rival,
+std::int64_t RivalPoints(const RaceRivalPace& pace, const Race& race, PlayerKey rival,
                          engine::DateTime now) {
     engine::Random random(static_cast<std::uint64_t>(rival) * 0x100000001b3ULL ^
                           static_cast<std::uint64_t>(race.number) * 0x9e3779b97f4a7c15ULL);

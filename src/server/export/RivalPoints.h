@@ -8,7 +8,7 @@ namespace server {
 /// A rival's points in a race at a time. The rival's id and the race's number choose a total
 /// around the plan's median and a pace that speeds up and slows down through the race; the points
 /// grow in whole shipments, never fall, and stop at the race's end.
-std::int64_t RivalPoints(const RivalPace& pace, const Race& race, PlayerKey rival,
+std::int64_t RivalPoints(const RaceRivalPace& pace, const Race& race, PlayerKey rival,
                          engine::DateTime now);
 
 /// The sum of a rival's points in the season's races up to that time.

@@ -28,13 +28,9 @@ const DatedTitle datedTitles[] = {
      }},
 };
 
-/// The generated players who race beside the real ones, where the storage knows them.
-template <class Accounts> std::vector<PlayerKey> RivalAccounts(Accounts& storage) {
-    if constexpr (requires { storage.Rivals(); }) {
-        return storage.Rivals();
-    } else {
-        return {};
-    }
+/// The generated players who race beside the real ones.
+std::vector<PlayerKey> RivalAccounts(Storage& storage) {
+    return storage.Rivals();
 }
 
 /// The number in a statistic's name, such as 12 in "Export Race 12".
