@@ -22,17 +22,5 @@ TEST_F(TrainFunctions, ShipmentsAreCountedAnewFromTheStoredLanes) {
     EXPECT_EQ(Statistic("Shipments All Players"), 7);
 }
 
-TEST_F(TrainFunctions, AShipmentsPointsAreCreditedOnce) {
-    ResultOf("ShipmentEvent", Report(2, 0, 210.0));
-    ResultOf("ShipmentEvent", Report(2, 1, 210.0));
-    EXPECT_EQ(Statistic("Export Points"), 210);
-    EXPECT_EQ(Statistic("Season Export Points"), 210);
-
-    for (const auto& bad : {Report(6, 1, 5), Report(1, 2, 5), Report(1, 1, -5), Report(1, 1, "5"),
-                            Report(1, 1, nullptr)}) {
-        ExpectRefused("ShipmentEvent", bad);
-    }
-}
-
 } // namespace
 } // namespace server

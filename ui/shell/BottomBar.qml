@@ -4,8 +4,8 @@ import "../controls"
 
 NodeItem {
     id: bar
-    // The live event's button makes room for itself.
-    readonly property int slots: eventSlot.visible ? 6 : 5
+    // The live event's button and the export race's take turns at the last place.
+    readonly property int slots: 6
     readonly property real slotWidth: (Theme.width - 16 - 6 * (slots - 1)) / slots
 
     Plate {
@@ -76,10 +76,20 @@ NodeItem {
         BottomSlot {
             id: eventSlot
             button: bar.node.child("mainEventAccessButton")
-            visible: button.visible
+            visible: button.visible && !(bar.node.traits.exportEventShown ?? false)
             icon: "event/candy_jars"
             caption: bar.node.child("mainEventTimeText").text
             tone: Theme.Red
+            width: bar.slotWidth
+        }
+        BottomSlot {
+            visible: !eventSlot.visible
+            button: bar.node.child("trainEventActiveButton")
+            lock: bar.node.child("trainEventLocked")
+            badge: bar.node.child("trainEventActiveButton/claimButton")
+            icon: "icons/export_race"
+            caption: bar.node.child("trainEventTimeText").text || Theme.term("ExportBarCaption")
+            tone: Theme.Orange
             width: bar.slotWidth
         }
     }

@@ -1,3 +1,4 @@
+#include "server/DatedTitle.h"
 #include "server/Registry.h"
 #include "server/events/EventCalendar.h"
 #include "server/social/Mail.h"
@@ -22,8 +23,10 @@ Json GetTime(ContentCall& call) {
 
 Json GetTitleData(ContentCall& call) {
     const std::vector<std::string> keys = call.args.Texts("keys");
+    platform::Documents texts = call.content.TitleTexts();
+    DatedTitle::WriteAll(call.content, call.now, texts);
     Json data = Json::object();
-    for (const auto& [key, text] : call.content.TitleTexts()) {
+    for (const auto& [key, text] : texts) {
         if (keys.empty() || std::ranges::find(keys, key) != keys.end()) {
             data[key] = text;
         }

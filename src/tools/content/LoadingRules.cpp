@@ -1,13 +1,15 @@
 #include "engine/Paths.h"
 #include "game/backend/PlayFabController.h"
 #include "platform/Localization.h"
+#include "server/DatedTitle.h"
 #include "server/events/EventCalendar.h"
 #include "tools/content/ContentCheck.h"
 
 namespace content {
 namespace {
 
-/// As the loading scene does, with every table that a feature has declared.
+/// As the loading scene does, with every table that a feature has declared and those that the
+/// service dates.
 void CheckTitleDataLoads(Check& check) {
     platform::Documents texts = check.content.TitleTexts();
     // The service writes the live-event calendar around its clock.
@@ -15,6 +17,7 @@ void CheckTitleDataLoads(Check& check) {
         texts.try_emplace("EventScheduler", engine::DumpJson(server::EventCalendar::Schedule(
                                                 *plan, engine::DateTime::FromCivil(2030, 6, 1))));
     }
+    server::DatedTitle::WriteAll(check.content, engine::DateTime::FromCivil(2026, 3, 1), texts);
     game::PlayFabController gateway;
     gateway.ParseTitleData(texts);
     gateway.altStart = true;

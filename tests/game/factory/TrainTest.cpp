@@ -119,6 +119,7 @@ TEST_F(TrainTest, ATrainSavedFullyLoadedLeavesAndCountsAPauseWhileItPullsOut) {
 }
 
 TEST_F(TrainTest, ARewardStaysUntilTheServerGrantsItAndCashComesOnce) {
+    rig.PassTime(4 * 3600); // into the first export race
     Open(ReadyToCollect);
     const int cash = Balance("CS");
     Play("fail CollectReward 1\ntap train1/reward1\nwait 1s\nexpect train1/reward1");
@@ -132,7 +133,7 @@ TEST_F(TrainTest, ARewardStaysUntilTheServerGrantsItAndCashComesOnce) {
     EXPECT_EQ(GameHandler::GH->PlayerSave->ShipmentsCollected, 1);
     rig.WithPlayer([](server::Player& player) {
         EXPECT_EQ(player.Statistic("Shipments All Players"), 1);
-        EXPECT_EQ(player.Statistic("Export Points"), 40);
+        EXPECT_EQ(player.Statistic("Export Race 1"), 40);
     });
 }
 

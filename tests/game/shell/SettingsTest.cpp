@@ -165,6 +165,13 @@ TEST(NoticePlanTest, CarriesTheRightTextsAndDelays) {
         {{.localNow = now, .factoryLanes = {90, 40}}, {{"Production completed!", 40}}},
         {{.localNow = now, .research = {{"Soil", 50}}}, {{"Research completed!", 50}}},
         {{.localNow = now, .productionBoost = 70}, {{"Production boost finished.", 70}}},
+        {{.localNow = now, .exportRace = {{true, 7300}}},
+         {{"Ziriva Zizorazezivo is almost finished!", 100}}},
+        {{.localNow = now, .exportRace = {{true, 7200}}},
+         {{"Ziriva Zizorazezivo finished!", 7200}}},
+        {{.localNow = now, .exportRace = {{false, 600}}},
+         {{"Ziriva Zizorazezivo is starting!", 570}}},
+        {{.localNow = now, .exportRace = {{false, 20}}}, {}},
         {{.localNow = now, .playerLevel = 4, .carouselRefresh = 80}, {}},
         {{.localNow = now, .playerLevel = 5, .carouselRefresh = 80}, {{"Carousel Refreshed!", 80}}},
     };

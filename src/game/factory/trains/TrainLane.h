@@ -45,6 +45,8 @@ public:
     void OnChainLaneUnlock() { Unlock(); }
     /// The price has been paid.
     void OnAbandonConfirm();
+    /// A waiting train shows what its load is worth while an export race runs.
+    void ShowEventPoints(bool raceRuns);
 
 protected:
     void Update() override;
@@ -134,6 +136,8 @@ private:
     engine::Node& TrainReadyCanvas = Add("TrainReadyCanvas");
     ui::Text& TrainReadyDescription = TrainReadyCanvas.Add<ui::Text>("TrainReadyDescription");
     ui::Text& TrainReadyTimeTxt = TrainReadyCanvas.Add<ui::Text>("TrainReadyTimeTxt");
+    ui::Text& eventPointsText = TrainReadyCanvas.Add<ui::Text>("eventPointsText");
+    bool raceRuns = false;
     TrainRewardDisplay& offeredReward = TrainReadyCanvas.Add<TrainRewardDisplay>("offeredReward");
     ui::Button& AbandonButton = TrainReadyCanvas.Add<ui::Button>("AbandonButton");
     std::array<TrainDoor*, doorsPerTrain> Doors{};

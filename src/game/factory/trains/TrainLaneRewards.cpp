@@ -52,6 +52,13 @@ void TrainLane::ShowOrder() {
     TrainReadyDescription.SetText(Destination->Name);
     TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
     offeredReward.SetReward(RewardID, RewardQuantity);
+    ShowEventPoints(raceRuns);
+}
+
+void TrainLane::ShowEventPoints(bool runs) {
+    raceRuns = runs;
+    eventPointsText.SetActive(runs && EventPoints > 0);
+    eventPointsText.SetText(platform::TranslateCount("ExportLanePoints", EventPoints));
 }
 
 void TrainLane::ShowRewardTiles() {

@@ -1,9 +1,12 @@
 #include "game/shell/services/LocalPushNotifications.h"
 
+#include <fmt/format.h>
+
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/exportevent/ExportEvent.h"
 #include "game/factory/Factory.h"
 #include "game/factory/lanes/FactoryLane.h"
 #include "game/factory/trains/TrainController.h"
@@ -22,6 +25,8 @@
 
 namespace game {
 namespace {
+
+constexpr int exportRaceLevel = 7;
 
 const platform::NotificationChannel channels[] = {
     {"channel_general", "General Notifications", "Notifications for general news and events."},
@@ -74,7 +79,38 @@ LeavingState Gather() {
         research && research->RemainingTime) {
         state.research = {platform::Translate(research->Info.Name), *research->RemainingTime};
     }
+    if (const auto race = engine::Find<ExportEvent>();
+        race && race->currentEvent && save.PlayerLevel >= exportRaceLevel) {
+        state.exportRace = {race->eventIsActive, race->timeRemaining};
+    }
     return state;
+}
+
+/// The race's notice is the one whose absence is reported: from level 7 there is always a race
+/// running or coming.
+void ReportMissingRaceNotice(const LeavingState& state,
+                             const std::vector<platform::Notice>& notices) {
+    if (state.playerLevel < exportRaceLevel ||
+        std::ranges::any_of(notices, [](const platform::Notice& notice) {
+            return std::ranges::any_of(
+                std::array{"Notice Race Ending Title", "Notice Race Ended Title",
+                           "Notice Race Starting Title"},
+                [&](const char* title) { return notice.title == platform::Translate(title); });
+        })) {
+        return;
+    }
+    // 1000000000 stands for a time that there is none of.
+    constexpr std::int64_t none = 1000000000;
+    const auto race = state.exportRace.value_or(LeavingState::ExportRace{});
+    const auto seconds = static_cast<std::int64_t>(race.seconds);
+    const std::int64_t ends = state.exportRace && race.running ? seconds : none;
+    const std::int64_t warns = ends != none && ends > 7200 ? ends - 7200 : none;
+    const std::int64_t starts = state.exportRace && !race.running ? seconds - 30 : none;
+    PlayFabController::PFC->SendErrorToDiscord(
+        fmt::format("Train notification failed: Current event:  {} Times: ends{} warn:{} starts{} "
+                    "title:{} msg{}",
+                    state.exportRace ? "set" : "none", ends, warns, starts, "", ""),
+        "Notifications");
 }
 
 } // namespace
@@ -92,7 +128,10 @@ void LocalPushNotifications::OnApplicationFocus(bool focused) {
     } else {
         StopAllRoutines();
         PlayFabController::PFC->Log(LogPriority::Low, "Push Notification Setting Notifications.");
-        notifications.Schedule(PlanNotices(Gather()));
+        const LeavingState state = Gather();
+        const std::vector<platform::Notice> notices = PlanNotices(state);
+        ReportMissingRaceNotice(state, notices);
+        notifications.Schedule(notices);
     }
 }
 

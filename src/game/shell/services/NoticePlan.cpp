@@ -70,6 +70,23 @@ void SetReengagementDaysNotifications(Plan& plan) {
     }
 }
 
+/// Two hours before a running race ends, or at its end when less is left; half a minute before a
+/// waiting one starts.
+void SetExportRaceNotification(Plan& plan, const LeavingState::ExportRace& race) {
+    constexpr double warning = 7200;
+    constexpr double startEarly = 30;
+    if (race.running && race.seconds > warning) {
+        plan.Add("channel_live_events", race.seconds - warning, "Notice Race Ending Title",
+                 "Notice Race Ending Text");
+    } else if (race.running && race.seconds > 0) {
+        plan.Add("channel_live_events", race.seconds, "Notice Race Ended Title",
+                 "Notice Race Ended Text");
+    } else if (!race.running && race.seconds > startEarly) {
+        plan.Add("channel_live_events", race.seconds - startEarly, "Notice Race Starting Title",
+                 "Notice Race Starting Text");
+    }
+}
+
 } // namespace
 
 std::vector<platform::Notice> PlanNotices(const LeavingState& state) {
@@ -94,6 +111,9 @@ std::vector<platform::Notice> PlanNotices(const LeavingState& state) {
     if (state.research) {
         plan.Add("channel_research", state.research->seconds, "Notice Research Title",
                  "Notice Research Text", {{"research", state.research->name}});
+    }
+    if (state.exportRace) {
+        SetExportRaceNotification(plan, *state.exportRace);
     }
     if (state.productionBoost > 0) {
         plan.Add("channel_general", state.productionBoost, "Notice Boost Title",

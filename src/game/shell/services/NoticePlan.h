@@ -24,6 +24,13 @@ struct LeavingState {
     std::optional<double> cardIndustryProgress = {};
     std::vector<double> factoryLanes = {};
     std::optional<Countdown> research = {};
+    /// The export race that runs, or the next one, from level 7 on.
+    struct ExportRace {
+        bool running = false;
+        /// To its end while it runs, to its start while it waits.
+        double seconds = 0;
+    };
+    std::optional<ExportRace> exportRace = {};
     double productionBoost = 0;
     double carouselRefresh = 0;
 };

@@ -1,0 +1,28 @@
+#include "server/DatedTitle.h"
+
+namespace server {
+namespace {
+
+std::map<std::string, DatedTitle::Writer>& Writers() {
+    static std::map<std::string, DatedTitle::Writer> writers;
+    return writers;
+}
+
+} // namespace
+
+DatedTitle::DatedTitle(const std::string& key, Writer writer) {
+    if (!Writers().emplace(key, writer).second) {
+        throw std::logic_error("\"" + key + "\" is dated twice");
+    }
+}
+
+void DatedTitle::WriteAll(const Content& content, engine::DateTime now,
+                          std::map<std::string, std::string>& texts) {
+    for (const auto& [key, writer] : Writers()) {
+        if (!texts.contains(key)) {
+            texts.emplace(key, engine::DumpJson(writer(content, now)));
+        }
+    }
+}
+
+} // namespace server

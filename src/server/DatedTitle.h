@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Json.h"
+
+namespace server {
+
+class Content;
+
+/// A key of the title data that the service writes from a plan around its own clock, so that dated
+/// content never runs out. Register one at namespace scope, like a `Function`. A key that the
+/// content holds as it stands is served as it stands.
+struct DatedTitle {
+    using Writer = engine::Json (*)(const Content& content, engine::DateTime now);
+
+    DatedTitle(const std::string& key, Writer writer);
+
+    /// Adds every registered key that `texts` lacks, as JSON text.
+    static void WriteAll(const Content& content, engine::DateTime now,
+                         std::map<std::string, std::string>& texts);
+};
+
+} // namespace server

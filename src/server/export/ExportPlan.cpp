@@ -1,0 +1,120 @@
+#include "server/export/ExportPlan.h"
+
+#include "server/Content.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+using engine::DateTime;
+using engine::Json;
+using engine::TimeSpan;
+
+TimeSpan RacePeriod(const ExportPlan& plan) {
+    return TimeSpan::FromDays(plan.RaceEveryDays);
+}
+
+Json TiersForClient(const std::vector<Tier>& tiers) {
+    return engine::ToJson(tiers);
+}
+
+} // namespace
+
+ExportPlan ExportPlan::Of(const Content& content) {
+    return engine::FromJson<ExportPlan>(content.Table("ExportPlan"));
+}
+
+std::string Race::Statistic() const {
+    return fmt::format("Export Race {}", number);
+}
+
+std::string Season::Name() const {
+    return fmt::format("Season {}", number);
+}
+
+std::string Season::Statistic() const {
+    return Name() + "Exports";
+}
+
+Race RaceNumbered(const ExportPlan& plan, int number) {
+    const DateTime start =
+        plan.FirstRaceStart + TimeSpan::FromSeconds(RacePeriod(plan).TotalSeconds() * (number - 1));
+    return {number, start, start.AddHours(plan.RaceHours)};
+}
+
+Race LatestRace(const ExportPlan& plan, DateTime now) {
+    const double periods =
+        std::floor((now - plan.FirstRaceStart).TotalSeconds() / RacePeriod(plan).TotalSeconds());
+    return RaceNumbered(plan, std::max(1, static_cast<int>(periods) + 1));
+}
+
+std::vector<Race> RacesAround(const ExportPlan& plan, DateTime now) {
+    const int latest = LatestRace(plan, now).number;
+    std::vector<Race> races;
+    for (int number = std::max(1, latest - plan.RacesBefore); number <= latest + plan.RacesAfter;
+         ++number) {
+        races.push_back(RaceNumbered(plan, number));
+    }
+    return races;
+}
+
+std::optional<Race> RunningRace(const ExportPlan& plan, DateTime now) {
+    const Race latest = LatestRace(plan, now);
+    return latest.RunsAt(now) ? std::optional(latest) : std::nullopt;
+}
+
+Season SeasonNumbered(const ExportPlan& plan, int number) {
+    const int first = (number - 1) * plan.RacesPerSeason + 1;
+    return {number, RaceNumbered(plan, first).start,
+            RaceNumbered(plan, first + plan.RacesPerSeason).start};
+}
+
+Season SeasonOf(const ExportPlan& plan, const Race& race) {
+    return SeasonNumbered(plan, (race.number - 1) / plan.RacesPerSeason + 1);
+}
+
+std::vector<Season> SeasonsAround(const ExportPlan& plan, DateTime now) {
+    const int current = SeasonOf(plan, LatestRace(plan, now)).number;
+    std::vector<Season> seasons;
+    for (int number = std::max(1, current - 2); number <= current + 1; ++number) {
+        seasons.push_back(SeasonNumbered(plan, number));
+    }
+    return seasons;
+}
+
+Json TrainEventsAt(const ExportPlan& plan, DateTime now) {
+    Json events = Json::array();
+    Json values = plan.TrainValues.is_object() ? plan.TrainValues : Json::object();
+    for (const Race& race : RacesAround(plan, now)) {
+        events.push_back({{"EventNumber", race.number},
+                          {"EventStart", race.start.ToUsText()},
+                          {"EventEnd", race.end.ToUsText()},
+                          {"TrainValues", values}});
+    }
+    return {{"ExportEvents", std::move(events)}, {"Ranks", TiersForClient(plan.Ranks)}};
+}
+
+Json SeasonalExportsAt(const ExportPlan& plan, DateTime now) {
+    Json seasons = Json::array();
+    for (const Season& season : SeasonsAround(plan, now)) {
+        seasons.push_back({{"Season", season.Name()},
+                           {"SeasonStart", season.start.ToIso()},
+                           {"SeasonEnd", season.end.ToIso()},
+                           {"Ranks", TiersForClient(plan.SeasonRanks)}});
+    }
+    return {{"Seasons", std::move(seasons)}};
+}
+
+double TrainValueFactor(const ExportPlan& plan, int train, int eventType) {
+    const std::string key = fmt::format("Train{}", train);
+    if (!plan.TrainValues.is_object() || !plan.TrainValues.contains(key)) {
+        return 1;
+    }
+    const Json& entry = plan.TrainValues.at(key);
+    const char* field = eventType == 0 ? "Sent" : "Collected";
+    return entry.contains(field) && entry.at(field).is_number() ? entry.at(field).get<double>() : 1;
+}
+
+} // namespace server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/export/ExportPlan.h"
+#include "server/storage/Storage.h"
+
+namespace server {
+
+/// A rival's points in a race at a time. The rival's id and the race's number choose a total
+/// around the plan's median and a pace that speeds up and slows down through the race; the points
+/// grow in whole shipments, never fall, and stop at the race's end.
+std::int64_t RivalPoints(const RaceRivalPace& pace, const Race& race, PlayerKey rival,
+                         engine::DateTime now);
+
+/// The sum of a rival's points in the season's races up to that time.
+std::int64_t RivalSeasonPoints(const ExportPlan& plan, const Season& season, PlayerKey rival,
+                               engine::DateTime now);
+
+/// Brings the rivals' points in the race, and in its season, up to that time.
+void WriteRivalPoints(Storage& storage, const ExportPlan& plan, const Race& race,
+                      const std::vector<PlayerKey>& rivals, engine::DateTime now);
+
+} // namespace server

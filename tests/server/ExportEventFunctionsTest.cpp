@@ -1,0 +1,236 @@
+#include "engine/Paths.h"
+#include "server/ServiceFixture.h"
+#include "server/TemporaryFolder.h"
+#include "server/export/RivalPoints.h"
+#include "server/export/Standing.h"
+
+#include <set>
+
+namespace server {
+namespace {
+
+using engine::DateTime;
+using engine::Json;
+
+/// A service on a clock inside race 1 of the plan, which runs from Monday 5 January 2026 at noon
+/// for six days.
+class ExportEventFunctions : public ServiceFixture {
+protected:
+    ExportEventFunctions() { SetClock(DateTime::FromCivil(2026, 1, 6, 12)); }
+
+    /// Sessions lapse after a day, so the player logs in again.
+    void SetClock(DateTime time) {
+        clock.Set(time);
+        LogInAgain();
+    }
+
+    ExportPlan Plan() { return ExportPlan::Of(*service.CurrentContent()); }
+    static Json Report(Json train, Json type, Json value) {
+        return {{"TrainNumber", train}, {"EventType", type}, {"Value", value}};
+    }
+    void Ship(int points) { ResultOf("ShipmentEvent", Report(1, 1, points)); }
+    std::int64_t Statistic(const std::string& name) {
+        return WithPlayer([&](Player& player) { return player.Statistic(name); });
+    }
+    /// Another account with those points in every statistic named.
+    void AddRival(const std::string& device, std::int64_t points,
+                  const std::vector<std::string>& statistics = {"Export Race 1"}) {
+        service.WithPlayer(service.EnsureAccount(device), [&](Player& player) {
+            for (const std::string& statistic : statistics) {
+                player.SetStatistic(statistic, points);
+            }
+        });
+    }
+    Json TitleTable(const std::string& key) {
+        return engine::ParseJson(
+            Ask("GetTitleData", {{"keys", {key}}}).at("data").at(key).get<std::string>());
+    }
+};
+
+TEST_F(ExportEventFunctions, TheTitleDataAlwaysHoldsARaceToComeAndTheCurrentSeason) {
+    for (const DateTime now :
+         {DateTime::FromCivil(2025, 12, 1), DateTime::FromCivil(2026, 1, 11, 13),
+          DateTime::FromCivil(2027, 6, 30, 23)}) {
+        SCOPED_TRACE(now.ToIso());
+        SetClock(now);
+        const Json events = TitleTable("TrainEvents").at("ExportEvents");
+        ASSERT_FALSE(events.empty());
+        EXPECT_TRUE(std::ranges::any_of(events, [&](const Json& event) {
+            return *DateTime::Parse(event.at("EventStart").get<std::string>()) > now;
+        }));
+        const Json seasons = TitleTable("SeasonalExports").at("Seasons");
+        EXPECT_EQ(std::ranges::count_if(
+                      seasons,
+                      [&](const Json& season) {
+                          return *DateTime::Parse(season.at("SeasonStart").get<std::string>()) <=
+                                     now &&
+                                 now < *DateTime::Parse(season.at("SeasonEnd").get<std::string>());
+                      }),
+                  now < Plan().FirstRaceStart ? 0 : 1);
+    }
+}
+
+TEST_F(ExportEventFunctions, ShipmentsCountOnceAndOnlyWhileARaceRuns) {
+    ResultOf("ShipmentEvent", Report(2, 0, 210.0));
+    ResultOf("ShipmentEvent", Report(2, 1, 210.0));
+    EXPECT_EQ(Statistic("Export Race 1"), 210);
+    EXPECT_EQ(Statistic("Season 1Exports"), 210);
+
+    SetClock(DateTime::FromCivil(2026, 1, 12, 6)); // between races 1 and 2
+    Ship(50);
+    EXPECT_EQ(Statistic("Export Race 1"), 210);
+    EXPECT_EQ(Statistic("Season 1Exports"), 210);
+
+    for (const auto& bad : {Report(6, 1, 5), Report(1, 2, 5), Report(1, 1, -5), Report(1, 1, "5"),
+                            Report(1, 1, nullptr), Report(1, 1, 1e300)}) {
+        ExpectRefused("ShipmentEvent", bad);
+    }
+}
+
+TEST_F(ExportEventFunctions, ThePlayerClimbsPastRivalsThroughTheTiers) {
+    for (int rival = 1; rival <= 12; ++rival) {
+        AddRival("rival " + std::to_string(rival), rival * 100);
+    }
+    Json standing = ResultOf("GetActiveTrainEventData");
+    EXPECT_EQ(standing.at("PlayerStat"), 0);
+    EXPECT_EQ(standing.at("PlayerPosition"), 13);
+    EXPECT_EQ(standing.at("TotalPlayers"), 13);
+    EXPECT_EQ(standing.at("Top5Stats"), Json({1200, 1100, 1000, 900, 800}));
+
+    Ship(750);
+    standing = ResultOf("GetActiveTrainEventData");
+    EXPECT_EQ(standing.at("PlayerPosition"), 6);
+    EXPECT_EQ(standing.at("EventRank"), "Top 10");
+    EXPECT_EQ(standing.at("NextEventRank"), "5th");
+    EXPECT_EQ(standing.at("AmountToNextRank"), 51);      // past the 800 of the fifth
+    EXPECT_EQ(standing.at("AmountToPreviousRank"), 450); // ahead of the 300 of the eleventh
+
+    Ship(500);
+    standing = ResultOf("GetActiveTrainEventData");
+    EXPECT_EQ(standing.at("PlayerPosition"), 1);
+    EXPECT_EQ(standing.at("EventRank"), "1st");
+    EXPECT_EQ(standing.at("AmountToNextRank"), 0);
+    EXPECT_EQ(standing.at("AmountToPreviousRank"), 50);
+    EXPECT_EQ(standing.at("Top5Stats").at(0), 1250);
+
+    SetClock(DateTime::FromCivil(2026, 1, 12, 6));
+    standing = ResultOf("GetActiveTrainEventData");
+    EXPECT_EQ(standing.at("PlayerPosition"), 0);
+    EXPECT_EQ(standing.at("EventRank"), "");
+}
+
+TEST_F(ExportEventFunctions, AnEndedRaceIsRecordedOnceAndClaimedOnceEvenWhenTheAnswerIsLost) {
+    AddRival("rival", 900);
+    Ship(400);
+    ResultOf("ProcessCompletedTrainEvent");
+    EXPECT_TRUE(Stored(Scope::Player, "TrainEventRewards").is_null()); // still running
+
+    SetClock(DateTime::FromCivil(2026, 1, 19, 8)); // a week after the end, during race 3
+    ResultOf("ProcessCompletedTrainEvent");
+    ResultOf("ProcessCompletedTrainEvent");
+    const Json results = Stored(Scope::Player, "TrainEventRewards");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].at("EventNumber"), 1);
+    EXPECT_EQ(results[0].at("FinalPosition"), 2);
+    EXPECT_EQ(results[0].at("FinalRank"), "2nd");
+    EXPECT_EQ(results[0].at("Claimed"), false);
+
+    const Json claim = {{"EventNumber", 1}, {"receiptId", "claim-1"}};
+    const Json first = ResultOf("ClaimTrainEventRewards", claim);
+    EXPECT_EQ(first.at("Status"), "Success");
+    EXPECT_EQ(first.at("Rewards").at(0).at("ItemName"), "epicSuperManager");
+    const int diamonds = Held("diamonds");
+    EXPECT_EQ(diamonds, 300);
+    EXPECT_EQ(Held("timeTravel4h"), 2);
+    EXPECT_EQ(Stored(Scope::Player, "TrainEventRewards")[0].at("Claimed"), true);
+
+    EXPECT_EQ(ResultOf("ClaimTrainEventRewards", claim), first); // the answer was lost
+    EXPECT_EQ(Held("diamonds"), diamonds);
+    ExpectRefused("ClaimTrainEventRewards", {{"EventNumber", 1}});
+    ExpectRefused("ClaimTrainEventRewards", {{"EventNumber", 2}});
+    for (const Json& bad :
+         {Json::object(), Json{{"EventNumber", "1"}}, Json{{"EventNumber", 1.5}}}) {
+        ExpectRefused("ClaimTrainEventRewards", bad);
+    }
+}
+
+TEST_F(ExportEventFunctions, AnEndedSeasonIsRecordedAndClaimedOnce) {
+    AddRival("rival", 2000, {"Season 1Exports"});
+    Ship(300);
+    EXPECT_EQ(ResultOf("GetSeasonalLeaderboardData", {{"EventNumber", 0}}).at("PlayerPosition"), 2);
+
+    SetClock(DateTime::FromCivil(2026, 2, 3)); // in season 2
+    const Json standing = ResultOf("GetSeasonalLeaderboardData", {{"EventNumber", 0}});
+    EXPECT_EQ(standing.at("SeasonFound"), true);
+    EXPECT_EQ(standing.at("PlayerStat"), 0);
+    ResultOf("CheckSeasonalExportsRewards");
+    ResultOf("CheckSeasonalExportsRewards");
+    const Json results = Stored(Scope::ReadOnly, "SeasonalExportRewards");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].at("Season"), "Season 1");
+    EXPECT_EQ(results[0].at("FinalRank"), "2nd");
+
+    const Json claim = {{"SeasonToClaim", "Season 1"},
+                        {"SeasonStartToClaim", results[0].at("SeasonStart")}};
+    EXPECT_EQ(ResultOf("ClaimSeasonalExportsRewards", claim).size(), 4u);
+    EXPECT_EQ(Held("diamonds"), 1000);
+    EXPECT_EQ(ResultOf("ClaimSeasonalExportsRewards", claim), Json::array());
+    EXPECT_EQ(Held("diamonds"), 1000);
+    for (const Json& bad : {Json{{"SeasonToClaim", "Season 1"}},
+                            Json{{"SeasonToClaim", "Season 1"}, {"SeasonStartToClaim", "soon"}},
+                            Json{{"SeasonToClaim", 1}, {"SeasonStartToClaim", "2026-01-05"}}}) {
+        ExpectRefused("ClaimSeasonalExportsRewards", bad);
+    }
+}
+
+TEST(RivalPoints, GrowInShipmentsThroughTheRaceAndDifferByRival) {
+    const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
+    const Race race = RaceNumbered(plan, 3);
+    std::set<std::int64_t> totals;
+    for (PlayerKey rival = 1; rival <= 50; ++rival) {
+        std::int64_t last = 0;
+        int changes = 0;
+        for (double hour = -1; hour <= plan.RaceHours + 24; hour += 0.5) {
+            const std::int64_t points =
+                RivalPoints(plan.RivalPace, race, rival, race.start.AddHours(hour));
+            ASSERT_GE(points, last) << rival << " at " << hour;
+            changes += points != last;
+            last = points;
+        }
+        EXPECT_GT(changes, 5) << rival;
+        EXPECT_EQ(RivalPoints(plan.RivalPace, race, rival, race.start), 0);
+        totals.insert(last);
+    }
+    EXPECT_GT(totals.size(), 40u);
+    EXPECT_GT(*totals.rbegin(), 5 * *totals.begin());
+}
+
+TEST(RivalPoints, AreWrittenForEveryRivalAndRankWithThePlayer) {
+    TemporaryFolder folder;
+    Storage storage(folder.path, false);
+    const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
+    const Race race = RaceNumbered(plan, 2);
+    storage.Transact([&] {
+        const PlayerKey player = storage.AddPlayer(race.start);
+        std::vector<PlayerKey> rivals;
+        for (int rival = 0; rival < 20; ++rival) {
+            rivals.push_back(storage.AddPlayer(race.start));
+        }
+        storage.SetStatistic(player, race.Statistic(), 1);
+        const DateTime late = race.start.AddHours(100);
+        WriteRivalPoints(storage, plan, race, rivals, late);
+        for (const PlayerKey rival : rivals) {
+            EXPECT_EQ(storage.Statistic(rival, race.Statistic()),
+                      RivalPoints(plan.RivalPace, race, rival, late));
+            EXPECT_EQ(storage.Statistic(rival, SeasonOf(plan, race).Statistic()),
+                      RivalSeasonPoints(plan, SeasonOf(plan, race), rival, late));
+        }
+        const Standing standing = StandingOf(storage, player, race.Statistic(), plan.Ranks);
+        EXPECT_EQ(standing.players, 21);
+        EXPECT_GT(standing.position, 15);
+        EXPECT_EQ(standing.leaders.size(), 5u);
+    });
+}
+
+} // namespace
+} // namespace server
