@@ -200,6 +200,11 @@ void Service::OverrideTitleData(const std::string& key, const std::optional<std:
     EditContent([&](Content& copy) { copy.SetTitleData(key, text); });
 }
 
+void Service::SetRivals(int count) {
+    const std::scoped_lock lock(mutex);
+    rivals = RivalField(std::max(0, count));
+}
+
 std::shared_ptr<const Content> Service::CurrentContent() {
     return content.load();
 }

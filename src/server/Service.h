@@ -47,6 +47,9 @@ public:
     void EditContent(const std::function<void(Content&)>& edit);
     /// The text need not be JSON; none removes the key.
     void OverrideTitleData(const std::string& key, const std::optional<std::string>& text);
+    /// How many computer players there are from the next call on; 0 removes them all, which lets a
+    /// test follow a player who is alone on the boards.
+    void SetRivals(int count);
     std::shared_ptr<const Content> CurrentContent();
     /// The recorded player events, error reports or feedback, oldest first.
     std::vector<JournalRow> Journal(JournalKind kind);

@@ -16,7 +16,11 @@ using engine::Json;
 /// for six days.
 class ExportEventFunctions : public ServiceFixture {
 protected:
-    ExportEventFunctions() { SetClock(DateTime::FromCivil(2026, 1, 6, 12)); }
+    ExportEventFunctions() {
+        // Each test makes the rivals it needs.
+        service.SetRivals(0);
+        SetClock(DateTime::FromCivil(2026, 1, 6, 12));
+    }
 
     /// Sessions lapse after a day, so the player logs in again.
     void SetClock(DateTime time) {

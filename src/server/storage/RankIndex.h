@@ -21,8 +21,9 @@ public:
     std::size_t Size() const { return tree.size(); }
 
 private:
-    /// Higher values first; of equals, the smaller key.
-    static Entry Key(Entry entry) { return {-entry.first, entry.second}; }
+    /// Higher values first; of equals, the smaller key. The complement turns the order round for
+    /// every value, the lowest included, where a negation would overflow.
+    static Entry Key(Entry entry) { return {~entry.first, entry.second}; }
 
     __gnu_pbds::tree<Entry, __gnu_pbds::null_type, std::less<>, __gnu_pbds::rb_tree_tag,
                      __gnu_pbds::tree_order_statistics_node_update>

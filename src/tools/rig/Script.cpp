@@ -334,6 +334,8 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
             std::filesystem::exists(file) ? engine::ReadJsonFile(file) : engine::Json::object();
         table.merge_patch(engine::ParseJson(arguments.Rest()));
         rig.service->OverrideTitleData(key, engine::DumpJson(table));
+    } else if (verb == "rivals") {
+        rig.service->SetRivals(engine::ToInt(arguments.Number()));
     } else if (verb == "fail") {
         const std::string call = arguments.Word();
         rig.Line().Fail(call, arguments.IsEmpty() ? platform::FaultyTransport::always

@@ -11,7 +11,8 @@ namespace {
 class ExportEventTest : public GameTest {
 protected:
     void SetUp() override {
-        Play("include parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose 4h\nuntil "
+        Play("rivals 0\ninclude parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose "
+             "4h\nuntil "
              "WelcomeBack\nescape");
         rig.WithPlayer([](server::Player& player) { player.SetStatistic("Export Race 1", 700); });
         Play("close 7d\nuntil WelcomeBack\nescape\nuntil claimButton");
@@ -55,7 +56,8 @@ namespace {
 class ExportStandingsTest : public GameTest {
 protected:
     void SetUp() override {
-        Play("include parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose 4h\nuntil "
+        Play("rivals 0\ninclude parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose "
+             "4h\nuntil "
              "WelcomeBack\nescape");
         for (int rival = 1; rival <= 7; ++rival) {
             rig.service->WithPlayer(rig.service->EnsureAccount("rival " + std::to_string(rival)),
@@ -120,7 +122,7 @@ TEST_F(ExportSeasonTest, LeavingWithoutARaceToCallBackForIsReported) {
                                                 std::string::npos;
                                      });
     };
-    Play("include parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\naway 1m");
+    Play("rivals 0\ninclude parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\naway 1m");
     EXPECT_EQ(reports(), 0);
     rig.service->OverrideTitleData("TrainEvents", R"({"ExportEvents": [], "Ranks": []})");
     Play("restart\naway 1m");
@@ -128,7 +130,8 @@ TEST_F(ExportSeasonTest, LeavingWithoutARaceToCallBackForIsReported) {
 }
 
 TEST_F(ExportSeasonTest, AFailedOrEmptySeasonClaimClosesAndLeavesTheClaimOffered) {
-    Play("include parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose 4h\nuntil "
+    Play("rivals 0\ninclude parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose "
+         "4h\nuntil "
          "WelcomeBack\nescape");
     rig.WithPlayer([](server::Player& player) { player.SetStatistic("Season 1Exports", 300); });
     Play("close 30d\nuntil WelcomeBack\nescape\ntap trainEventActiveButton\nuntil "

@@ -220,7 +220,8 @@ double EventBusiness::AmountToBuy() const {
 }
 
 void EventBusiness::OnBuyUnitsButton() {
-    if (BusinessState->State != Unlocked) {
+    // A tap can land while the scene is still binding the lines to their saved states.
+    if (!BusinessState || BusinessState->State != Unlocked) {
         return;
     }
     const double amount = AmountToBuy();
@@ -238,7 +239,7 @@ void EventBusiness::OnBuyUnitsButton() {
             wallet.AddResource(payer, -EventFormulas::Saturated(amount, cost));
         }
     }
-    if (price.previous > 0 && previousBusiness) {
+    if (price.previous > 0 && previousBusiness && previousBusiness->BusinessState) {
         const double spent = EventFormulas::Saturated(amount, price.previous);
         previousBusiness->BusinessState->CurrentUnits -= spent;
         previousBusiness->row.FloatSpent(spent);
