@@ -174,6 +174,10 @@ void EventBusinessHandler::ShowDepot() {
 }
 
 void EventBusinessHandler::UnlockBuilding(int index) {
+    // The first building is open from the start and has no building before it to pay.
+    if (index < 1 || static_cast<size_t>(index) >= EventBuildings().size()) {
+        return;
+    }
     const EventBuilding& building = EventBuildings().at(static_cast<size_t>(index));
     const EventBuilding& payer = EventBuildings().at(static_cast<size_t>(index - 1));
     EventInventory& wallet = *EventGameHandler::eGameHandler->eInventory;
