@@ -9,6 +9,7 @@
 #include "game/core/MoneyFormat.h"
 #include "game/production/InfoProduction.h"
 #include "game/production/Surroundings.h"
+#include "game/rewards/ReceiptId.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/UIHandler.h"
 
@@ -18,14 +19,34 @@ namespace game {
 namespace {
 
 constexpr double cashPerDiamond = 2500;
-constexpr const char* purchaseFunction = "PurchaseCashWithDiamonds";
 /// How long the pop-up waits for the wallet before it closes all the same.
 constexpr double longestWalletWait = 10;
+constexpr int mostAttempts = 3;
+constexpr double retryDelay = 2;
 
 } // namespace
 
-NotEnoughCashPopup::NotEnoughCashPopup()
-    : Window("production/NotEnoughCashPopup", ui::Layer::Popup) {
+NotEnoughCashPopup::Host NotEnoughCashPopup::MainGame() {
+    return {
+        .function = "PurchaseCashWithDiamonds",
+        .diamonds = []() -> int { return engine::Find<Inventory>()->Diamonds; },
+        .playerLevel = [] { return Surroundings::Save().PlayerLevel; },
+        // The cash is the backend's, and arrives with the inventory read.
+        .bought =
+            [](double, int diamonds) {
+                PlayFabController::PFC->DiamondsSpentEvent(diamonds, "NotEnoughCash");
+            },
+        .readWallet =
+            [] {
+                engine::Find<Inventory>()->inventoryRetrieved = false;
+                PlayFabController::PFC->GetPlayerInventory();
+            },
+        .walletRead = [] { return engine::Find<Inventory>()->inventoryRetrieved; },
+    };
+}
+
+NotEnoughCashPopup::NotEnoughCashPopup(Host host)
+    : Window("production/NotEnoughCashPopup", ui::Layer::Popup), host(std::move(host)) {
     UIHandler::Register(*this, "Not Enough Cash");
     AddCloseButton([this] { CloseNotEnoughCash(); });
     purchaseButton.Clicked.Subscribe(this, &NotEnoughCashPopup::OnPurchaseButton);
@@ -43,14 +64,14 @@ void NotEnoughCashPopup::OpenNotEnoughCash(double cashNeed) {
     }
     cashNeeded = cashNeed;
     diamondCost = GetExchangeRate(cashNeed);
-    const int diamonds = engine::Find<Inventory>()->Diamonds;
+    const int diamonds = host.diamonds();
     engine::Log(fmt::format("Not enough cash opened curD:{} cost: {}", diamonds, diamondCost));
 
     const bool affordable = diamonds >= diamondCost;
     amountText.SetText("<sprite=0>" + MoneyFormat::FormatNumber(cashNeed));
     purchaseButton.SetText(affordable ? "<sprite=1>" + MoneyFormat::FormatNumber(diamondCost)
                                       : "Purchase <sprite=1>");
-    purchaseButton.SetInteractable(affordable || Surroundings::Save().PlayerLevel > 2);
+    purchaseButton.SetInteractable(affordable || (host.sellsDiamonds && host.playerLevel() > 2));
     notEnoughDiamondsText.SetActive(!affordable);
 }
 
@@ -59,14 +80,16 @@ void NotEnoughCashPopup::CloseNotEnoughCash() {
 }
 
 void NotEnoughCashPopup::OnPurchaseButton() {
-    if (engine::Find<Inventory>()->Diamonds >= diamondCost) {
+    if (host.diamonds() >= diamondCost) {
         DoCashPurchase();
         return;
     }
     if (const auto& cardWindow = engine::Find<CardUpgradeWindow>()) {
         cardWindow->CloseCardUpgradeWindow();
     }
-    engine::Find<InfoProduction>()->CloseInfoProduction();
+    if (const auto& info = engine::Find<InfoProduction>()) {
+        info->CloseInfoProduction();
+    }
     CloseNotEnoughCash();
     DiamondsWanted.Raise();
 }
@@ -74,30 +97,41 @@ void NotEnoughCashPopup::OnPurchaseButton() {
 void NotEnoughCashPopup::DoCashPurchase() {
     loading.SetActive(true);
     purchaseButton.SetInteractable(false);
+    engine::Json argument{{"amountToPurchase", cashNeeded}, {"cost", diamondCost}};
+    if (host.receipted) {
+        if (receiptId.empty()) {
+            receiptId = NewReceiptId();
+            attempts = 0;
+        }
+        argument["receiptId"] = receiptId;
+    }
     PlayFabController::PFC->CallFunction(
-        this, purchaseFunction, {{"amountToPurchase", cashNeeded}, {"cost", diamondCost}},
+        this, host.function, argument,
         [this](const platform::FunctionResult& answer) {
             const auto result =
                 engine::TryFromJson<MagnorClasses::ExecuteCloudscriptResult>(answer.result);
             const bool bought = result && result->Succeeded();
             if (bought) {
-                PlayFabController::PFC->DiamondsSpentEvent(diamondCost, "NotEnoughCash");
+                host.bought(cashNeeded, diamondCost);
             }
+            receiptId.clear();
             StartRoutine(FinishPurchase(bought));
         },
         [this](const platform::BackendError& error) {
-            PlayFabController::PFC->SendErrorToDiscord(FormatFunctionError(error),
-                                                       purchaseFunction);
+            if (host.receipted && error.code == "ServiceUnavailable" && ++attempts < mostAttempts) {
+                After(retryDelay, [this] { DoCashPurchase(); });
+                return;
+            }
+            receiptId.clear();
+            PlayFabController::PFC->SendErrorToDiscord(FormatFunctionError(error), host.function);
             StartRoutine(FinishPurchase(false));
         });
 }
 
 engine::Routine NotEnoughCashPopup::FinishPurchase(bool bought) {
-    Inventory& inventory = *engine::Find<Inventory>();
-    inventory.inventoryRetrieved = false;
-    PlayFabController::PFC->GetPlayerInventory();
+    host.readWallet();
     const double deadline = engine::GameTime() + longestWalletWait;
-    while (!inventory.inventoryRetrieved && engine::GameTime() < deadline) {
+    while (!host.walletRead() && engine::GameTime() < deadline) {
         co_await engine::NextFrame{};
     }
     loading.SetActive(false);

@@ -2,12 +2,33 @@
 
 #include "engine/ui/Window.h"
 
+#include <functional>
+
 namespace game {
 
-/// The pop-up that sells the cash a purchase is short of, for diamonds.
+/// The pop-up that sells the cash a purchase is short of, for diamonds. The main game and the
+/// live event each hand in their wallet: what the server function is, where the cash goes and how
+/// the diamonds are read again.
 class NotEnoughCashPopup : public ui::Window {
 public:
-    NotEnoughCashPopup();
+    struct Host {
+        /// The server function that takes the diamonds.
+        std::string function;
+        std::function<int()> diamonds;
+        std::function<int()> playerLevel;
+        /// Books a purchase that the server confirmed.
+        std::function<void(double cash, int diamonds)> bought;
+        /// Starts a read of the diamonds, and says whether it has come back.
+        std::function<void()> readWallet;
+        std::function<bool()> walletRead;
+        /// Without a shop that sells diamonds, a player short of them cannot press the button.
+        bool sellsDiamonds = true;
+        /// The server charges once per receipt, so a call whose answer is lost is made again.
+        bool receipted = false;
+    };
+    static Host MainGame();
+
+    explicit NotEnoughCashPopup(Host host = MainGame());
 
     /// The cash has been bought and the wallet read again.
     engine::Event CashPurchased;
@@ -30,6 +51,9 @@ private:
     ui::Image& loading = Add<ui::Image>("loading");
     ui::Text& notEnoughDiamondsText = Add<ui::Text>("notEnoughDiamondsText");
 
+    Host host;
+    std::string receiptId;
+    int attempts = 0;
     double cashNeeded = 0;
     int diamondCost = 0;
 };

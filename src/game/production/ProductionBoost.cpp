@@ -22,7 +22,24 @@ bool HasPuffPass() {
 
 } // namespace
 
-ProductionBoost::ProductionBoost() {
+ProductionBoost::Host ProductionBoost::MainGame() {
+    return {
+        .loaded = Surroundings::IsLoaded,
+        .timeLeft = []() -> float& { return Surroundings::Save().ProductionBoostTimeLeft; },
+        .mark =
+            [](bool timed, bool passed) {
+                bool& boosted = Surroundings::Save().ProductionBoost;
+                boosted = timed || passed;
+                BottomBarController& bar = *engine::Find<BottomBarController>();
+                bar.boostCTA.SetActive(!boosted);
+                bar.boostActiveText.SetActive(boosted);
+            },
+        .opened = [] { PlayFabController::PFC->WindowOpenedEvent("Production Boost"); },
+        .closed = [] { GameHandler::GH->IsScreenOccupied = false; },
+    };
+}
+
+ProductionBoost::ProductionBoost(Host host) : host(std::move(host)) {
     UIHandler::Register(window, "Production Boost");
     window.AddCloseButton([this] { CloseProductionBoostPanel(); });
     adLoading.SetActive(false);
@@ -31,14 +48,14 @@ ProductionBoost::ProductionBoost() {
 void ProductionBoost::Start() {
     SetProductionBoostCTA();
     Every(1, [this] {
-        if (Surroundings::IsLoaded()) {
+        if (host.loaded()) {
             SetProductionBoostCTA();
         }
     });
 }
 
 void ProductionBoost::Update() {
-    float& timeLeft = Surroundings::Save().ProductionBoostTimeLeft;
+    float& timeLeft = host.timeLeft();
     // Taken off in whole seconds: single precision loses much of a frame's time against hours.
     uncounted = timeLeft > 0 ? uncounted + engine::DeltaTime() : 0;
     if (uncounted >= 1) {
@@ -52,7 +69,7 @@ void ProductionBoost::Update() {
 }
 
 void ProductionBoost::OnProductionBoostWatch() {
-    float& timeLeft = Surroundings::Save().ProductionBoostTimeLeft;
+    float& timeLeft = host.timeLeft();
     timeLeft = std::min(timeLeft + secondsPerVideo, mostSeconds);
     SetProductionBoostCTA();
     AudioPlayer::ProductionBoostFX();
@@ -60,17 +77,12 @@ void ProductionBoost::OnProductionBoostWatch() {
 }
 
 void ProductionBoost::SetProductionBoostCTA() {
-    auto& save = Surroundings::Save();
-    save.ProductionBoost = save.ProductionBoostTimeLeft > 0 ||
-                           PlayFabController::PFC->divozodIdorIsActive || HasPuffPass();
-    BottomBarController& bar = *engine::Find<BottomBarController>();
-    bar.boostCTA.SetActive(!save.ProductionBoost);
-    bar.boostActiveText.SetActive(save.ProductionBoost);
+    host.mark(host.timeLeft() > 0, PlayFabController::PFC->divozodIdorIsActive || HasPuffPass());
 }
 
 void ProductionBoost::SetProductionBoostScreen() {
     const PlayFabController& gateway = *PlayFabController::PFC;
-    const float timeLeft = Surroundings::Save().ProductionBoostTimeLeft;
+    const float timeLeft = host.timeLeft();
     const bool hasShopPass = gateway.divozodIdorIsActive;
     const bool hasPass = hasShopPass || HasPuffPass();
 
@@ -98,13 +110,13 @@ void ProductionBoost::OpenProductionBoostPanel() {
     window.SetEnabled(true);
     AudioPlayer::menuOpenFX();
     SetProductionBoostScreen();
-    PlayFabController::PFC->WindowOpenedEvent("Production Boost");
+    host.opened();
 }
 
 void ProductionBoost::CloseProductionBoostPanel() {
     window.SetEnabled(false);
     AudioPlayer::menuCloseFX();
-    GameHandler::GH->IsScreenOccupied = false;
+    host.closed();
 }
 
 } // namespace game

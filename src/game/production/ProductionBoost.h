@@ -2,6 +2,8 @@
 
 #include "engine/ui/Window.h"
 
+#include <functional>
+
 namespace game {
 
 /// Doubles the output of every line: four hours for each video watched, or for as long as a pass
@@ -11,7 +13,19 @@ public:
     static constexpr float secondsPerVideo = 14'400;
     static constexpr float mostSeconds = 43'200;
 
-    ProductionBoost();
+    /// The save and the bar that the boost runs on; the live event hands in its own.
+    struct Host {
+        std::function<bool()> loaded;
+        std::function<float&()> timeLeft;
+        /// Records whether output is doubled, and marks the bar's button: `timed` while boost time
+        /// is left, `passed` while a pass is active.
+        std::function<void(bool timed, bool passed)> mark;
+        std::function<void()> opened;
+        std::function<void()> closed;
+    };
+    static Host MainGame();
+
+    explicit ProductionBoost(Host host = MainGame());
 
     /// The reward for a video.
     void OnProductionBoostWatch();
@@ -41,6 +55,7 @@ private:
     ui::Text& divozodIdorRemainingText = window.Add<ui::Text>("divozodIdorRemainingText");
     ui::Image& adLoading = window.Add<ui::Image>("adLoading");
 
+    Host host;
     /// Play time that the countdown has yet to be given.
     float uncounted = 0;
 };

@@ -8,12 +8,14 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLoader.h"
+#include "game/event/core/EventNotEnoughCash.h"
 #include "game/event/core/EventPuff.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/production/BuyPercentageButton.h"
+#include "game/shop/ads/HouseAd.h"
 
 namespace game {
 namespace {
@@ -40,6 +42,11 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.eWorkers = root.Add<EventWorkers>("EventWorkers");
     root.Add<EventTopBar>("EventTopBar");
     root.Add<EventBottomBarController>("EventBottomBar");
+    auto& boost = root.Add<ProductionBoost>("EventBoost", EventProductionBoost());
+    root.Add<EventProductionAdsButton>("EventProductionAdsButton",
+                                       boost.productionBoostWatchButton);
+    root.Add<HouseAd>("HouseAd");
+    root.Add<NotEnoughCashPopup>("EventNotEnoughCash", EventNotEnoughCash());
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");

@@ -7,6 +7,8 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventPuff.h"
+#include "game/production/NotEnoughCashPopup.h"
+#include "game/production/ProductionBoost.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -178,6 +180,73 @@ TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
     Root().SetUserEventData("test");
     rig.Wait(1);
     EXPECT_FALSE(IsShown("ConnectionOverlay/errorText"));
+}
+
+/// Buys the missing cash once, though its answer is lost, and nothing when the server is never
+/// reached.
+TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {
+    enum class Mishap { None, Failed, AnswerLost };
+    Schedule(48);
+    Enter();
+    Play("grant diamonds 10");
+    Wallet().RefreshInventory();
+    rig.Wait(1);
+    for (const Mishap mishap : {Mishap::None, Mishap::Failed, Mishap::AnswerLost}) {
+        const int diamonds = Balance("DM");
+        const double cash = Wallet().Cash();
+        const int spent = Root().eventPlayerSave->DiamondsSpent;
+        if (mishap == Mishap::Failed) {
+            rig.Line().Fail("EventPurchaseCashWithDiamonds");
+        } else if (mishap == Mishap::AnswerLost) {
+            rig.Line().DropAnswer("EventPurchaseCashWithDiamonds", 1);
+        }
+        // Just over 2,500 cash costs two diamonds.
+        engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(2500.01);
+        EXPECT_THAT(TextOf("EventNotEnoughCash/purchaseButton"), HasSubstr("2"));
+        Play("tap EventNotEnoughCash/purchaseButton");
+        ASSERT_TRUE(
+            rig.WaitUntil([this] { return !IsShown("EventNotEnoughCash/purchaseButton"); }));
+        rig.Line().Heal();
+        const bool bought = mishap != Mishap::Failed;
+        EXPECT_DOUBLE_EQ(Wallet().Cash(), cash + (bought ? 2500.01 : 0)) << int(mishap);
+        EXPECT_EQ(Root().eventPlayerSave->DiamondsSpent, spent + (bought ? 2 : 0));
+        EXPECT_EQ(Balance("DM"), diamonds - (bought ? 2 : 0));
+        EXPECT_EQ(Wallet().Diamonds(), Balance("DM"));
+    }
+
+    // Short of diamonds, with no shop in the event that sells them, the button cannot be pressed.
+    engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(25'000 * 100.0);
+    EXPECT_TRUE(IsShown("EventNotEnoughCash/notEnoughDiamondsText"));
+    EXPECT_THROW(Play("tap EventNotEnoughCash/purchaseButton"), std::exception);
+}
+
+TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {
+    Schedule(48);
+    Enter();
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    EventBusiness& kettles = Line("Candy Kettles");
+    const double single = kettles.GetProduction(false);
+    auto& boost = *engine::Find<ProductionBoost>();
+
+    boost.OnProductionBoostWatch();
+    rig.Wait(1.5);
+    EXPECT_NEAR(save.ProductionBoostTimeLeft, 14'399, 1);
+    EXPECT_TRUE(save.ProductionBoost);
+    EXPECT_EQ(kettles.GetProduction(false), 2 * single);
+    EXPECT_TRUE(IsShown("EventBottomBar/boostActiveText"));
+
+    // A grant past eight hours ends at twelve; the watch button returns below 11.5 hours.
+    save.ProductionBoostTimeLeft = 30'000;
+    boost.OnProductionBoostWatch();
+    EXPECT_EQ(save.ProductionBoostTimeLeft, 43'200);
+
+    // The last second runs out, and the call to action returns.
+    save.ProductionBoostTimeLeft = 1;
+    rig.Wait(2.5);
+    EXPECT_EQ(save.ProductionBoostTimeLeft, 0);
+    EXPECT_FALSE(save.ProductionBoost);
+    EXPECT_EQ(kettles.GetProduction(false), single);
+    EXPECT_TRUE(IsShown("EventBottomBar/boostCTA"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/event/core/EventBottomBarController.h"
 
 #include "engine/Numbers.h"
+#include "engine/World.h"
 #include "game/event/core/EventController.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/shell/AudioPlayer.h"
@@ -16,6 +17,12 @@ EventBottomBarController::EventBottomBarController()
         AudioPlayer::standardClickFX();
         LoadHome();
     });
+    boostButton.Clicked.Subscribe(this, [] {
+        AudioPlayer::standardClickFX();
+        engine::Find<ProductionBoost>()->OpenProductionBoostPanel();
+    });
+    boostCTA.SetActive(false);
+    boostActiveText.SetActive(false);
 }
 
 void EventBottomBarController::LoadHome() {
@@ -34,6 +41,28 @@ void EventBottomBarController::Update() {
         timeLeftText.SetText(
             platform::Translate("Event Ends In", {{"time", calendar->TimeText()}}));
     }
+}
+
+ProductionBoost::Host EventProductionBoost() {
+    return {
+        .loaded = [] { return EventGameHandler::eGameHandler->loadingComplete; },
+        .timeLeft = []() -> float& {
+            return EventGameHandler::eGameHandler->eventPlayerSave->ProductionBoostTimeLeft;
+        },
+        .mark =
+            [](bool timed, bool passed) {
+                EventGameHandler::eGameHandler->eventPlayerSave->ProductionBoost = timed;
+                EventBottomBarController& bar = *engine::Find<EventBottomBarController>();
+                bar.boostCTA.SetActive(!timed && !passed);
+                bar.boostActiveText.SetActive(timed || passed);
+            },
+        .opened = [] {},
+        .closed = [] {},
+    };
+}
+
+int EventProductionAdsButton::ReportedLevel() const {
+    return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel;
 }
 
 } // namespace game

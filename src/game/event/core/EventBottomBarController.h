@@ -2,16 +2,22 @@
 
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
+#include "game/production/ProductionBoost.h"
+#include "game/shop/ads/AdButtons.h"
 
 namespace game {
 
-/// The event's bottom bar: the event's countdown and the way home.
+/// The event's bottom bar: the production boost, the event's countdown and the way home.
 class EventBottomBarController : public ui::Window {
 public:
     EventBottomBarController();
 
     /// Saves and starts the main game afresh.
     void LoadHome();
+
+    ui::Button& boostButton = Add<ui::Button>("boostButton");
+    ui::Text& boostCTA = boostButton.Add<ui::Text>("boostCTA", "!");
+    ui::Text& boostActiveText = boostButton.Add<ui::Text>("boostActiveText", "x2");
 
 protected:
     void Update() override;
@@ -21,6 +27,21 @@ private:
     ui::Text& timeLeftText = Add<ui::Text>("timeLeftText");
     ui::Text& eventNameText = Add<ui::Text>("eventNameText");
     int shownSeconds = -1;
+};
+
+/// The main game's boost on the event save. It differs in that a pass hides the call to action
+/// but leaves `ProductionBoost` to the boost time alone (the lines ask for the shop's pass
+/// themselves).
+ProductionBoost::Host EventProductionBoost();
+
+/// The main game's boost video, reported with the event's level.
+class EventProductionAdsButton : public ProductionAdsButton {
+public:
+    explicit EventProductionAdsButton(ui::Button& button)
+        : ProductionAdsButton(button, "EventProductionBoost") {}
+
+protected:
+    int ReportedLevel() const override;
 };
 
 } // namespace game

@@ -38,6 +38,7 @@ void EventInventory::RefreshInventory(std::function<void()> done) {
     PlayFabController::PFC->LoadPlayerInventory(
         this,
         [this, done] {
+            inventoryRetrieved = true;
             DiamondBalanceChanged.Raise();
             InventoryRead.Raise();
             if (done) {

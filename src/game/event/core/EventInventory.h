@@ -20,6 +20,8 @@ public:
     /// Raised after each read of the backend's inventory, which also sets the pass flags.
     engine::Event InventoryRead;
     void RefreshInventory(std::function<void()> done = {});
+    /// Set by each read of the backend's inventory that came back.
+    bool inventoryRetrieved = false;
 
     /// Takes the balances of the save, counting nothing, and only then counts changes.
     void Fill(EventPlayerSave& save);

@@ -17,11 +17,19 @@ platform::AdNetwork& Network() {
     return engine::Shared<platform::AdNetwork>();
 }
 
-int Level() {
-    return GameHandler::GH->PlayerSave->PlayerLevel;
+/// Tells the main game's focus handling that a video is on. The event scene, which has no main
+/// root, does not leave on a video.
+void MarkVideo(bool showing) {
+    if (GameHandler::GH) {
+        GameHandler::GH->videoAdActive = showing;
+    }
 }
 
 } // namespace
+
+int RewardedAdButton::ReportedLevel() const {
+    return GameHandler::GH->PlayerSave->PlayerLevel;
+}
 
 RewardedAdButton::RewardedAdButton(ui::Button& button, std::string placement, std::string source)
     : myButton(button), mySurfacingId(std::move(placement)), source(std::move(source)) {
@@ -34,7 +42,7 @@ void RewardedAdButton::Start() {
 }
 
 void RewardedAdButton::Report(const std::string& status, const std::string& message) const {
-    PlayFabController::PFC->VideoEvent(Level(), source, status, message);
+    PlayFabController::PFC->VideoEvent(ReportedLevel(), source, status, message);
 }
 
 engine::Routine RewardedAdButton::LoadAdRoutine() {
@@ -62,11 +70,11 @@ void RewardedAdButton::ShowAd() {
     myButton.SetInteractable(false);
     const auto started = [this] {
         Report("AdStarted");
-        GameHandler::GH->videoAdActive = true;
+        MarkVideo(true);
     };
     const auto completed = [this](platform::AdCompletion completion) {
         // The house advertisement does not take the focus, whose return would clear this.
-        GameHandler::GH->videoAdActive = false;
+        MarkVideo(false);
         if (completion == platform::AdCompletion::Completed) {
             RetryCount = 0;
             OnCompleted();
@@ -86,7 +94,7 @@ void RewardedAdButton::ShowAd() {
 
 void EngagementAdsButton::OnCompleted() {
     engine::Find<EngagementReward>()->DropVideoReward(false);
-    PlayFabController::PFC->VideoEvent(Level(), "Puff", "AdCompleted", "");
+    PlayFabController::PFC->VideoEvent(ReportedLevel(), "Puff", "AdCompleted", "");
 }
 
 void EngagementAdsButton::OnShowFailed() {
@@ -94,7 +102,9 @@ void EngagementAdsButton::OnShowFailed() {
 }
 
 void ProductionAdsButton::OnCompleted() {
-    ++GameHandler::GH->PlayerSave->VideosWatched;
+    if (GameHandler::GH) {
+        ++GameHandler::GH->PlayerSave->VideosWatched;
+    }
     Report("AdCompleted");
     engine::Find<ProductionBoost>()->OnProductionBoostWatch();
 }

@@ -14,6 +14,8 @@ public:
 protected:
     void Start() override;
     void Report(const std::string& status, const std::string& message = "") const;
+    /// The level that the reports name; the live event's buttons name the event's.
+    virtual int ReportedLevel() const;
 
     virtual void OnCompleted() = 0;
     virtual void OnShowFailed() = 0;
@@ -46,8 +48,8 @@ protected:
 /// The production boost, which is given also when the video cannot be shown.
 class ProductionAdsButton : public RewardedAdButton {
 public:
-    explicit ProductionAdsButton(ui::Button& button)
-        : RewardedAdButton(button, "productionRewardedVideo", "ProductionBoost") {}
+    explicit ProductionAdsButton(ui::Button& button, std::string source = "ProductionBoost")
+        : RewardedAdButton(button, "productionRewardedVideo", std::move(source)) {}
 
 protected:
     void OnCompleted() override;
