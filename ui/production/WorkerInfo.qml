@@ -8,12 +8,18 @@ GamePopup {
     tone: Theme.Purple
     spacing: 8
 
+    // The live event's panel names its own buildings and has no investments.
     Repeater {
-        model: [["greenhouseWPStext", "buildings/greenhouse", "Greenhouse"],
-                ["factoryWPStext", "buildings/laboratory", "Laboratory"],
-                ["bakeryWPStext", "buildings/bakery", "Bakery"],
-                ["depotWPStext", "buildings/depot", "Train Depot"],
-                ["investmentsWPStext", "icons/investments", "Investments"]]
+        model: popup.node.traits.event ?? false
+               ? [["greenhouseWPStext", "buildings/candyKitchen", "Event Candy Kitchen"],
+                  ["factoryWPStext", "buildings/chocolatier", "Event Chocolatier"],
+                  ["bakeryWPStext", "buildings/shakeShop", "Event Shake Shop"],
+                  ["depotWPStext", "buildings/candyDepot", "Event Depot"]]
+               : [["greenhouseWPStext", "buildings/greenhouse", "Greenhouse"],
+                  ["factoryWPStext", "buildings/laboratory", "Laboratory"],
+                  ["bakeryWPStext", "buildings/bakery", "Bakery"],
+                  ["depotWPStext", "buildings/depot", "Train Depot"],
+                  ["investmentsWPStext", "icons/investments", "Investments"]]
 
         Well {
             id: source

@@ -26,12 +26,6 @@ constexpr float tradeCheckInterval = 0.1f;
 constexpr int lastReminderLevel = 4;
 constexpr int fewestWorkersForReminder = 3;
 
-std::string RateText(double rate) {
-    const std::string number = engine::ToText(rate);
-    return rate > 0 ? platform::Translate("Workers Per Second", {{"count", number}})
-                    : "<sprite=8> " + number;
-}
-
 } // namespace
 
 WorkerDisplay::WorkerDisplay() {
@@ -43,16 +37,6 @@ WorkerDisplay::WorkerDisplay() {
             CollectExcess(building);
         });
     }
-}
-
-WorkerDisplay::Popup WorkerDisplay::AddPopup(const std::string& name) {
-    engine::Node& group = overlay.Add(name);
-    Popup popup{group.Add<ui::Button>("collectWorkers"),
-                group.Add<ui::Image>("reminderArrow", "icons/pointer"),
-                group.Add<WorkersEmitter>("emitter")};
-    popup.button.SetActive(false);
-    popup.reminderArrow.SetActive(false);
-    return popup;
 }
 
 void WorkerDisplay::Start() {
@@ -126,11 +110,7 @@ void WorkerDisplay::CheckTrades() {
 
 void WorkerDisplay::OfferTrades(const Building& building, int excess) {
     Popup& popup = popups[building.index];
-    if (std::exchange(popup.excess, excess) != excess) {
-        popup.workersToCollect = excess * Surroundings::Tables().*building.tradesMultiplier;
-        popup.button.SetText(std::to_string(popup.workersToCollect));
-        popup.button.SetActive(true);
-    }
+    popup.Offer(excess, Surroundings::Tables().*building.tradesMultiplier);
     const bool otherArrow = std::ranges::any_of(popups, [&popup](const Popup& other) {
         return &other != &popup && other.reminderArrow.IsActiveSelf();
     });
@@ -140,12 +120,7 @@ void WorkerDisplay::OfferTrades(const Building& building, int excess) {
 }
 
 void WorkerDisplay::CollectExcess(const Building& building) {
-    Popup& popup = popups[building.index];
-    Surroundings::Save().*building.trades += std::exchange(popup.excess, 0);
-    popup.workersToCollect = 0;
-    popup.button.SetActive(false);
-    popup.reminderArrow.SetActive(false);
-    popup.emitter.LaunchWorkers();
+    Surroundings::Save().*building.trades += popups[building.index].Collect();
 }
 
 void WorkerDisplay::OpenWorkerInfoPanel() {
@@ -163,12 +138,12 @@ void WorkerDisplay::SetWorkerInfoPanel() {
     for (const Building& building : Buildings()) {
         // The one worker that everybody gets is counted with the greenhouse.
         buildingTexts[building.index]->SetText(
-            RateText(buildingWPS[building.index] + (building.index == 0)));
+            WorkerRateText(buildingWPS[building.index] + (building.index == 0)));
     }
-    depotWPStext.SetText(RateText(shipmentsWPS));
-    investmentsWPStext.SetText(RateText(investmentsWPS));
+    depotWPStext.SetText(WorkerRateText(shipmentsWPS));
+    investmentsWPStext.SetText(WorkerRateText(investmentsWPS));
     totalText.SetText(platform::Translate(
-        "Workers Total", {{"rate", RateText(Surroundings::Save().WorkersPerSecond)}}));
+        "Workers Total", {{"rate", WorkerRateText(Surroundings::Save().WorkersPerSecond)}}));
 
     const int drawn = DrawAdvisorRemark();
     lastGuess = drawn == lastGuess ? DrawAdvisorRemark() : drawn;

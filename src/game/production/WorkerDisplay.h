@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/ui/Window.h"
+#include "game/production/WorkerPopup.h"
 
 #include <array>
 
 namespace game {
 
 struct Building;
-class WorkersEmitter;
 
 /// Adds workers once a second. Every power of ten of a building's resource is a trade that raises
 /// the rate; from level 2 on new trades wait on a pop-up over the building's tab.
@@ -34,15 +34,8 @@ protected:
     void Update() override;
 
 private:
-    struct Popup {
-        ui::Button& button;
-        ui::Image& reminderArrow;
-        WorkersEmitter& emitter;
-        int excess = 0;
-        int workersToCollect = 0;
-    };
+    using Popup = WorkerPopup;
 
-    Popup AddPopup(const std::string& name);
     void CheckTrades();
     void OfferTrades(const Building& building, int excess);
     void CollectExcess(const Building& building);
@@ -51,8 +44,9 @@ private:
 
     ui::Window& overlay =
         Add<ui::Window>("WorkerPopups", "production/WorkerPopups", ui::Layer::Floating);
-    std::array<Popup, 3> popups{AddPopup("budsWorkers"), AddPopup("extractsWorkers"),
-                                AddPopup("munchiesWorkers")};
+    std::array<Popup, 3> popups{Popup::Add(overlay, "budsWorkers"),
+                                Popup::Add(overlay, "extractsWorkers"),
+                                Popup::Add(overlay, "munchiesWorkers")};
 
     ui::Window& panel = Add<ui::Window>("WorkerInfo", "production/WorkerInfo", ui::Layer::Popup);
     std::array<ui::Text*, 3> buildingTexts{&panel.Add<ui::Text>("greenhouseWPStext"),

@@ -1,3 +1,4 @@
+#include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/event/core/EventBuildings.h"
@@ -7,6 +8,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventPuff.h"
+#include "game/event/core/EventWorkers.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
 #include "support/GameTest.h"
@@ -126,6 +128,7 @@ TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     Enter();
     const int diamonds = Balance("DM");
     Play("tap EventTopBar/workerInfoButton\n"
+         "tap EventWorkers/WorkerInfo/storeButton\n"
          "tap EventTimeTravels/timeTravel1h\n"
          "until EventTimeTravel/confirmButton");
     // The kettle, though manual, makes an hour of cycles: 1800 of 3 candy.
@@ -180,6 +183,40 @@ TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
     Root().SetUserEventData("test");
     rig.Wait(1);
     EXPECT_FALSE(IsShown("ConnectionOverlay/errorText"));
+}
+
+TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {
+    Schedule(48);
+    Enter();
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    const auto& kitchen = EventBuildings()[0];
+    const std::string popup = "EventWorkers/WorkerPopups/budsWorkers/collectWorkers";
+    // Building A's one worker a second, whatever the upgrade levels.
+    save.B1WorkersLevel = 3;
+    Wallet().SetResource(kitchen, 9);
+    rig.Wait(1.1);
+    EXPECT_FALSE(IsShown(popup));
+    EXPECT_EQ(save.WorkersPerSecond, 1);
+
+    // At 1,000 candy with one trade collected, two wait; the rate rises only when collected.
+    save.ResourceATrades = 1;
+    Wallet().SetResource(kitchen, 1000);
+    rig.Wait(0.2);
+    EXPECT_EQ(TextOf(popup), "2");
+    const double waiting = save.WorkersPerSecond;
+    Play("tap " + popup);
+    EXPECT_EQ(save.ResourceATrades, 3);
+    EXPECT_GT(save.WorkersPerSecond, waiting);
+    EXPECT_FALSE(IsShown(popup));
+
+    // Spent below a power of ten, the candy takes no trade back.
+    Wallet().SetResource(kitchen, 5);
+    rig.Wait(0.2);
+    EXPECT_EQ(save.ResourceATrades, 3);
+    Play("tap EventTopBar/workerInfoButton");
+    EXPECT_THAT(TextOf("EventWorkers/WorkerInfo/factoryWPStext"), HasSubstr("0"));
+    EXPECT_THAT(TextOf("EventWorkers/WorkerInfo/totalText"),
+                HasSubstr(engine::ToText(save.WorkersPerSecond)));
 }
 
 /// Buys the missing cash once, though its answer is lost, and nothing when the server is never

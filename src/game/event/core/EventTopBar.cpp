@@ -34,7 +34,7 @@ EventTopBar::EventTopBar() {
     levelButton.SetInteractable(false);
     workersButton.Clicked.Subscribe(this, [] {
         AudioPlayer::standardClickFX();
-        EventGameHandler::eGameHandler->eTimeTravel->Open();
+        EventGameHandler::eGameHandler->eWorkers->OpenWorkerInfoPanel();
     });
 }
 

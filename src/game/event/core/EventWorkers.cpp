@@ -3,12 +3,31 @@
 #include "game/event/core/EventBuildings.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/core/EventTimeTravel.h"
 #include "game/production/LineFormulas.h"
 #include "game/production/WorkerFormulas.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 
 namespace game {
+
+EventWorkers::EventWorkers() {
+    UIHandler::Register(panel, "Worker Info");
+    panel.SetTrait("event", engine::Trait(true));
+    panel.AddCloseButton([this] { CloseWorkerInfoPanel(); });
+    advisorText.SetActive(false);
+    storeButton.Clicked.Subscribe(this, [this] {
+        CloseWorkerInfoPanel();
+        EventGameHandler::eGameHandler->eTimeTravel->Open();
+    });
+    for (const EventBuilding& building : EventBuildings()) {
+        popups[building.index].button.Clicked.Subscribe(
+            this, [this, &building] { CollectExcess(building.index); });
+    }
+}
 
 void EventWorkers::Start() {
     StartRoutine([](EventWorkers& self) -> engine::Routine {
@@ -25,17 +44,38 @@ void EventWorkers::Start() {
 
 void EventWorkers::CheckTrades() {
     EventGameHandler& root = *EventGameHandler::eGameHandler;
+    const EventPlayerSave& save = *root.eventPlayerSave;
+    for (const EventBuilding& building : EventBuildings()) {
+        // Trades only grow: spending below a power of ten takes nothing back.
+        const int earned = LineFormulas::PowersOfTen(root.eInventory->Resource(building));
+        const int trades = save.*building.trades;
+        if (earned > trades) {
+            popups[building.index].Offer(earned - trades, root.Definition().GlobalVariables.*
+                                                              building.tradesMultiplier);
+        }
+    }
+    SetWPS();
+}
+
+void EventWorkers::CollectExcess(int building) {
+    AudioPlayer::standardClickFX();
+    EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
+    int& trades = save.*EventBuildings()[static_cast<size_t>(building)].trades;
+    trades += popups[static_cast<size_t>(building)].Collect();
+    SetWPS();
+}
+
+void EventWorkers::SetWPS() {
+    EventGameHandler& root = *EventGameHandler::eGameHandler;
     EventPlayerSave& save = *root.eventPlayerSave;
     const auto& data = root.Definition();
     const int global =
         std::max(1, EventDataHandler::LevelEntry(data.GlobalUpgradeEffects, save.GWorkersLevel));
     double total = save.ShipmentsWPS;
     for (const EventBuilding& building : EventBuildings()) {
-        int& trades = save.*building.trades;
-        trades = std::max(trades, LineFormulas::PowersOfTen(root.eInventory->Resource(building)));
         // The main game's rule, without research, which the event has not got.
         const double rate = WorkerFormulas::BuildingRate({
-            .trades = trades,
+            .trades = save.*building.trades,
             .perTrade = data.GlobalVariables.*building.tradesMultiplier,
             .building = save.*building.workersMultiplier,
             .global = global,
@@ -45,6 +85,30 @@ void EventWorkers::CheckTrades() {
         total += save.*building.workersPerSecond;
     }
     totalWPS = save.WorkersPerSecond = total;
+    if (panel.IsEnabled()) {
+        SetWorkerInfoPanel();
+    }
+}
+
+void EventWorkers::OpenWorkerInfoPanel() {
+    panel.SetEnabled(true);
+    SetWorkerInfoPanel();
+    AudioPlayer::VuvadFX();
+}
+
+void EventWorkers::SetWorkerInfoPanel() {
+    const EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
+    for (const EventBuilding& building : EventBuildings()) {
+        buildingTexts[static_cast<size_t>(building.index)]->SetText(
+            WorkerRateText(save.*building.workersPerSecond));
+    }
+    depotWPStext.SetText(WorkerRateText(save.ShipmentsWPS));
+    totalText.SetText(
+        platform::Translate("Workers Total", {{"rate", WorkerRateText(save.WorkersPerSecond)}}));
+}
+
+void EventWorkers::CloseWorkerInfoPanel() {
+    panel.SetEnabled(false);
 }
 
 } // namespace game
