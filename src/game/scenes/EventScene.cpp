@@ -10,6 +10,7 @@
 #include "game/event/core/EventLoader.h"
 #include "game/event/core/EventNotEnoughCash.h"
 #include "game/event/core/EventPuff.h"
+#include "game/event/core/EventSaveProblem.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventWelcomeBack.h"
@@ -50,6 +51,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");
+    root.Add<EventSaveProblem>("EventSaveProblem");
     root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
         const auto& event = EventGameHandler::eGameHandler;
         return event && event->connectionError;

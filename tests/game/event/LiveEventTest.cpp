@@ -39,7 +39,7 @@ protected:
         rig.service->OverrideTitleData("EventScheduler",
                                        engine::DumpJson({{"Schedules", schedules}}));
     }
-    void Enter() {
+    void Enter(bool untilLoaded = true) {
         Play("store PlayerSave/PlayerLevel 7");
         Start();
         rig.Wait(1);
@@ -50,7 +50,7 @@ protected:
              "tap mainEventAccessButton\n"
              "until EventEntry/enterButton\n"
              "tap EventEntry/enterButton");
-        ASSERT_TRUE(rig.WaitUntil([] {
+        ASSERT_TRUE(!untilLoaded || rig.WaitUntil([] {
             const auto& root = EventGameHandler::eGameHandler;
             return root && root->loadingComplete;
         }));
@@ -183,6 +183,26 @@ TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
     Root().SetUserEventData("test");
     rig.Wait(1);
     EXPECT_FALSE(IsShown("ConnectionOverlay/errorText"));
+}
+
+TEST_F(LiveEvent, AnUnreadableEventSaveIsShownAndNeverWrittenOver) {
+    Schedule(48);
+    // Well-formed, so that the service keeps it as the running event's, but not a save.
+    const std::string broken = R"({"CurrentEventInstanceId": 41, "PlayerLevel": "three"})";
+    rig.WithPlayer([&broken](server::Player& player) {
+        player.WriteText(server::Scope::Player, "EventPlayerSave", broken);
+    });
+    Enter(false);
+    ASSERT_TRUE(rig.WaitUntil([] { return IsShown("EventSaveProblem/homeButton"); }));
+    // Past the save loop's half minute, and on the way home, the broken text stays as it was.
+    rig.Wait(31);
+    Play("tap EventSaveProblem/homeButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    std::optional<std::string> stored;
+    rig.WithPlayer([&stored](server::Player& player) {
+        stored = player.ReadText(server::Scope::Player, "EventPlayerSave");
+    });
+    EXPECT_EQ(stored, broken);
 }
 
 TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {

@@ -55,7 +55,15 @@ engine::Routine EventGameHandler::InitialLoadSequence() {
     while (!timeRetrieved) {
         co_await engine::NextFrame{};
     }
-    LoadPlayerSave();
+    try {
+        LoadPlayerSave();
+    } catch (const engine::JsonError& error) {
+        saveUnreadable = true;
+        PlayFabController::PFC->SendErrorToDiscord(
+            fmt::format("The stored event save does not read: {}", error.what()),
+            "EventPlayerSave");
+        co_return;
+    }
     while (!businessesLoaded) {
         co_await engine::NextFrame{};
     }

@@ -33,6 +33,9 @@ public:
     /// Set by the line handler once the line states are in place.
     bool businessesLoaded = false;
     bool isInitialLoad = false;
+    /// A stored event document does not read: the loading stops, the problem is reported and
+    /// shown, and the event's documents are never written over.
+    bool saveUnreadable = false;
     engine::Event PlayerSaveLoaded;
     engine::Event LoadingComplete;
 
