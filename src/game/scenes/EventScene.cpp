@@ -9,6 +9,7 @@
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLoader.h"
 #include "game/event/core/EventNotEnoughCash.h"
+#include "game/event/core/EventNotices.h"
 #include "game/event/core/EventPuff.h"
 #include "game/event/core/EventSaveProblem.h"
 #include "game/event/core/EventTimeTravel.h"
@@ -52,6 +53,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");
     root.Add<EventSaveProblem>("EventSaveProblem");
+    root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
     root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
         const auto& event = EventGameHandler::eGameHandler;
         return event && event->connectionError;

@@ -11,6 +11,7 @@
 #include "game/event/core/EventWorkers.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
+#include "platform/Notifications.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -203,6 +204,29 @@ TEST_F(LiveEvent, AnUnreadableEventSaveIsShownAndNeverWrittenOver) {
         stored = player.ReadText(server::Scope::Player, "EventPlayerSave");
     });
     EXPECT_EQ(stored, broken);
+}
+
+TEST_F(LiveEvent, LeavingTheEventSceneSchedulesItsNoticesFromTheGatewaysSave) {
+    Schedule(48);
+    Enter();
+    const auto noticeAfter = [this](const std::string& title) -> std::optional<double> {
+        for (const platform::Notice& notice : platform::Notifications(rig.device).Scheduled()) {
+            if (notice.title == title) {
+                return (notice.fireTime - engine::DeviceLocalNow()).TotalSeconds();
+            }
+        }
+        return std::nullopt;
+    };
+    // The catch-up counts four hours without the pass, eight with it; a frame has passed since.
+    for (const auto& [pass, cap] : {std::pair{false, 14'400.0}, {true, 28'800.0}}) {
+        PlayFabController::PFC->divozodIdorIsActive = pass;
+        engine::World::Current().SetAway(true);
+        rig.Frame();
+        EXPECT_NEAR(noticeAfter("Candy Rush offline time maxed").value_or(0), cap, 1) << pass;
+        EXPECT_TRUE(noticeAfter("It's that time again!"));
+        engine::World::Current().SetAway(false);
+        rig.Frame();
+    }
 }
 
 TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {

@@ -150,6 +150,14 @@ TEST(NoticePlanTest, CarriesTheRightTextsAndDelays) {
         return LeavingState{
             .localNow = now, .playerLevel = 3, .hasPass = true, .freeChestTimes = std::move(times)};
     };
+    const auto event = [now](bool running, double seconds, std::optional<double> cap = {}) {
+        return LeavingState{.localNow = now,
+                            .liveEvent = LeavingState::LiveEvent{.name = "Candy Rush",
+                                                                 .running = running,
+                                                                 .seconds = seconds,
+                                                                 .offlineCap = cap,
+                                                                 .nudge = 2000}};
+    };
     const std::pair<LeavingState, Notices> cases[] = {
         {chests(2, 0), {}},
         {chests(3, 0), {{arrival, 600}, {full, 7800}}},
@@ -174,6 +182,14 @@ TEST(NoticePlanTest, CarriesTheRightTextsAndDelays) {
         {{.localNow = now, .exportRace = {{false, 20}}}, {}},
         {{.localNow = now, .playerLevel = 4, .carouselRefresh = 80}, {}},
         {{.localNow = now, .playerLevel = 5, .carouselRefresh = 80}, {{"Carousel Refreshed!", 80}}},
+        // The live event: near its end, with days left, from its scene, and before its start.
+        {event(true, 10'000), {{"Candy Rush almost finished!", 2800}}},
+        {event(true, 7200), {}},
+        {event(true, 5000), {{"Candy Rush almost finished!", 3200}}},
+        {event(true, 100'000), {{"Candy Rush is on", 2000}}},
+        {event(true, 300'000, 14'400), {{"Candy Rush offline time maxed", 14'400}}},
+        {event(false, 3600), {{"Candy Rush is starting!", 3600}, {"Candy Rush started!!", 5400}}},
+        {event(false, 90'000), {}},
     };
     for (auto [state, expected] : cases) {
         Notices planned;

@@ -4,8 +4,10 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/event/core/EventEntryPanel.h"
 #include "game/event/core/EventFormulas.h"
 #include "game/event/core/EventTables.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 
@@ -136,6 +138,20 @@ void EventController::LoadCurrentEventScene() {
         gateway.SetUserData(false);
     }
     engine::World::Current().LoadScene("EventLoader");
+}
+
+std::optional<LeavingState::LiveEvent> EventController::Notice(int playerLevel) {
+    if (playerLevel < EventEntryPanel::eventLevel || !Instace || !Instace->CurrentEvent ||
+        Instace->isFinished) {
+        return std::nullopt;
+    }
+    const EventController& calendar = *Instace;
+    return LeavingState::LiveEvent{
+        .name = platform::Translate(calendar.CurrentEvent->DisplayName),
+        .running = calendar.hasStarted,
+        .seconds = calendar.hasStarted ? calendar.timeLeftTillEnd : calendar.timeLeft,
+        .nudge = static_cast<double>(engine::RandomRange(1800, 7200)),
+    };
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "game/event/core/EventCalendarRecords.h"
+#include "game/shell/services/NoticePlan.h"
 
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
     std::string TimeText() const;
     /// Opens the loader, which opens the event's scene.
     void LoadCurrentEventScene();
+    /// What the notices of a departure need to know of the chosen event; none once it is over,
+    /// nor for a player below the level at which the event opens.
+    static std::optional<LeavingState::LiveEvent> Notice(int playerLevel);
 
     /// The choice among entries sorted by start, on the server's time.
     struct Choice {

@@ -6,6 +6,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/event/core/EventController.h"
 #include "game/exportevent/ExportEvent.h"
 #include "game/factory/Factory.h"
 #include "game/factory/lanes/FactoryLane.h"
@@ -83,6 +84,7 @@ LeavingState Gather() {
         race && race->currentEvent && save.PlayerLevel >= exportRaceLevel) {
         state.exportRace = {race->eventIsActive, race->timeRemaining};
     }
+    state.liveEvent = EventController::Notice(state.playerLevel);
     return state;
 }
 
@@ -115,7 +117,12 @@ void ReportMissingRaceNotice(const LeavingState& state,
 
 } // namespace
 
-LocalPushNotifications::LocalPushNotifications() : notifications(platform::ThisDevice()) {
+LocalPushNotifications::Host LocalPushNotifications::MainGame() {
+    return {.gather = Gather};
+}
+
+LocalPushNotifications::LocalPushNotifications(Host host)
+    : host(std::move(host)), notifications(platform::ThisDevice()) {
     for (const platform::NotificationChannel& channel : channels) {
         notifications.RegisterChannel(channel);
     }
@@ -128,15 +135,18 @@ void LocalPushNotifications::OnApplicationFocus(bool focused) {
     } else {
         StopAllRoutines();
         PlayFabController::PFC->Log(LogPriority::Low, "Push Notification Setting Notifications.");
-        const LeavingState state = Gather();
+        const LeavingState state = host.gather();
         const std::vector<platform::Notice> notices = PlanNotices(state);
-        ReportMissingRaceNotice(state, notices);
+        if (host.reportsMissingRace) {
+            ReportMissingRaceNotice(state, notices);
+        }
         notifications.Schedule(notices);
     }
 }
 
 void LocalPushNotifications::OnReturn() {
-    if (const auto due = notifications.LatestDue(engine::DeviceLocalNow())) {
+    const auto due = notifications.LatestDue(engine::DeviceLocalNow());
+    if (due && host.presents) {
         StartRoutine(Present(*due));
     } else {
         notifications.CancelAll();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/shell/services/NoticePlan.h"
 #include "platform/Notifications.h"
+
+#include <functional>
 
 namespace game {
 
@@ -9,7 +12,17 @@ namespace game {
 /// anew and coming back cancels them, after the latest that fell due has been put up as a banner.
 class LocalPushNotifications : public engine::Component {
 public:
-    LocalPushNotifications();
+    /// What the scene holds as the player leaves, and whether a notice that fell due can be put
+    /// up in it; the live event's scene hands in its own.
+    struct Host {
+        std::function<LeavingState()> gather;
+        bool presents = true;
+        /// Only the main scene holds the export race, whose missing notice is reported.
+        bool reportsMissingRace = true;
+    };
+    static Host MainGame();
+
+    explicit LocalPushNotifications(Host host = MainGame());
 
 protected:
     void Start() override { OnReturn(); }
@@ -20,6 +33,7 @@ private:
     engine::Routine Present(platform::Notice notice);
     static void OnNoticeOpened(const std::string& channel);
 
+    Host host;
     platform::Notifications notifications;
 };
 

@@ -87,6 +87,34 @@ void SetExportRaceNotification(Plan& plan, const LeavingState::ExportRace& race)
     }
 }
 
+/// Nothing is sent for a delay that has passed; the event's notices name the event.
+void SetEventNotifications(Plan& plan) {
+    const LeavingState::LiveEvent& event = *plan.state.liveEvent;
+    const auto add = [&plan, &event](double delay, std::string_view title, std::string_view text) {
+        if (delay > 0) {
+            plan.notices.push_back(
+                {"channel_live_events", platform::Translate(title, {{"event", event.name}}),
+                 platform::Translate(text), plan.state.localNow.AddSeconds(delay)});
+        }
+    };
+    const double left = event.seconds;
+    if (event.running) {
+        if (left > 7200 && left < 86000) {
+            add(left - 7200, "Notice Event Ending Title", "Notice Event Ending Text");
+        } else if (left > 3600 && left < 7200) {
+            add(left - 1800, "Notice Event Ending Title", "Notice Event Last Minutes Text");
+        } else if (left > 86000 && left < 250000) {
+            add(event.nudge, "Notice Event Nudge Title", "Notice Event Nudge Text");
+        }
+        if (event.offlineCap) {
+            add(*event.offlineCap, "Notice Event Offline Title", "Notice Event Offline Text");
+        }
+    } else if (left < 86000) {
+        add(left, "Notice Event Starting Title", "Notice Event Starting Text");
+        add(left + 1800, "Notice Event Started Title", "Notice Event Started Text");
+    }
+}
+
 } // namespace
 
 std::vector<platform::Notice> PlanNotices(const LeavingState& state) {
@@ -118,6 +146,9 @@ std::vector<platform::Notice> PlanNotices(const LeavingState& state) {
     if (state.productionBoost > 0) {
         plan.Add("channel_general", state.productionBoost, "Notice Boost Title",
                  "Notice Boost Text");
+    }
+    if (state.liveEvent) {
+        SetEventNotifications(plan);
     }
     Set420Notification(plan);
     SetReengagementDaysNotifications(plan);

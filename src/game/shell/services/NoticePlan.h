@@ -33,6 +33,19 @@ struct LeavingState {
     std::optional<ExportRace> exportRace = {};
     double productionBoost = 0;
     double carouselRefresh = 0;
+
+    /// The live event that the calendar has chosen.
+    struct LiveEvent {
+        std::string name;
+        bool running = false;
+        /// To its end while it runs, to its start before.
+        double seconds = 0;
+        /// Left from the event's scene: the time after which its catch-up stops counting.
+        std::optional<double> offlineCap = {};
+        /// When to nudge a player with days of the run left: a draw from 1800 to 7199.
+        double nudge = 1800;
+    };
+    std::optional<LiveEvent> liveEvent = {};
 };
 
 /// The notices that call the player back.
