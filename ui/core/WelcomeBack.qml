@@ -14,6 +14,23 @@ GamePopup {
         Sprite { anchors.centerIn: parent; width: 180; height: 180; name: "characters/guide_cheer" }
     }
     GameText { node: popup.node.child("descriptionText"); width: popup.innerWidth; wrap: true; size: 22 }
+    // The live event's cap: how much of it the time away filled, counted up in the bar.
+    Row {
+        visible: cap.node.exists
+        spacing: 10
+
+        GameProgressBar {
+            id: cap
+            width: popup.innerWidth - 140
+            height: 40
+            node: popup.node.find("capSlider")
+            color: Theme.gold
+            glides: false
+
+            GameText { anchors.fill: parent; role: Theme.Label; node: popup.node.find("capSlider/bubbleText") }
+        }
+        GameText { width: 130; height: 40; role: Theme.Label; size: 20; align: Qt.AlignLeft; node: popup.node.find("capSlider/capText") }
+    }
     Well {
         width: popup.innerWidth
         height: 112

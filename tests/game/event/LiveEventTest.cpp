@@ -99,6 +99,9 @@ TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
     EXPECT_NEAR(Candy(), before + 14400 * 6, 6);
     EXPECT_NEAR(Wallet().Workers(), workers + 14400 * rate, rate + 1);
     EXPECT_THAT(TextOf("EventWelcomeBack/descriptionText"), HasSubstr("4h"));
+    // The bar fills with the cap and counts the credited time up to it.
+    rig.Wait(2);
+    EXPECT_EQ(TextOf("EventWelcomeBack/capSlider/bubbleText"), "4h0m");
 }
 
 TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {

@@ -11,6 +11,13 @@
 #include <cmath>
 
 namespace game {
+namespace {
+
+constexpr float fillSeconds = 1.5F;
+constexpr double countSteps = 50;
+constexpr double secondsPerHour = 3600;
+
+} // namespace
 
 EventWelcomeBack::EventWelcomeBack() : Window("core/WelcomeBack", ui::Layer::Popup) {
     SetTrait("caption", std::string("Event Earned While Away"));
@@ -36,7 +43,28 @@ void EventWelcomeBack::Open(double secondsAway) {
         }
     }
     workersText.SetText(earned);
+
+    capText.SetText(platform::Translate("Event Offline Cap", {{"cap", pass ? "8h" : "4h"}}));
+    const float share = static_cast<float>(std::min(secondsAway / cap, 1.0));
+    capSlider.SetValue(0);
+    filling.Kill();
+    filling = Animate().Append(engine::ValueTo(
+        0, share, fillSeconds,
+        [this](double value) { capSlider.SetValue(static_cast<float>(value)); },
+        engine::Ease::OutQuad));
+    counted = std::min(secondsAway, cap);
+    shown = 0;
     SetEnabled(true);
+}
+
+void EventWelcomeBack::Update() {
+    if (!IsEnabled() || shown >= counted) {
+        return;
+    }
+    // Fifty steps whatever the time, so that a long absence counts up as fast as a short one.
+    shown = std::min(shown + counted / countSteps, counted);
+    bubbleText.SetText(
+        EventFormulas::TimeLeftText(static_cast<float>(shown), counted < secondsPerHour));
 }
 
 } // namespace game
