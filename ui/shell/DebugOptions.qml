@@ -1,4 +1,5 @@
 import QtQuick
+import Verdona
 import "../controls"
 
 GamePopup {
@@ -19,15 +20,27 @@ GamePopup {
         }
     }
 
-    Heading { text: "Select Level" }
+    // The live event's scene has only its own entries.
+    Heading { text: "Select Level"; visible: level.node.exists }
     Row {
+        visible: level.node.exists
         spacing: 8
 
-        GameInput { node: popup.node.child("Level"); width: 212; hint: "Level" }
-        GameButton { node: popup.node.child("setLevelButton"); width: 212; height: 52; size: 16; tone: Theme.Purple; text: "Set" }
+        GameInput { id: level; node: popup.node.find("Level"); width: 212; hint: "Level" }
+        GameButton { node: popup.node.find("setLevelButton"); width: 212; height: 52; size: 16; tone: Theme.Purple; text: "Set" }
     }
-    Heading { text: "Utilities" }
-    Entries { node: popup.node.child("Utilities") }
-    Heading { text: "Resets" }
-    Entries { node: popup.node.child("Resets") }
+    Repeater {
+        model: ["Utilities", "Resets", "Main Event"]
+
+        Column {
+            id: category
+            required property string modelData
+            readonly property NodeProxy entries: popup.node.find(modelData)
+            visible: entries.exists
+            spacing: 8
+
+            Heading { text: category.modelData }
+            Entries { node: category.entries }
+        }
+    }
 }

@@ -9,13 +9,6 @@
 namespace game {
 namespace {
 
-void AddDebugPanel(engine::Node& root) {
-    auto& panel = root.Add<SROptions>("Debug");
-    root.Add<ui::Window>("DebugButton", "shell/DebugButton", ui::Layer::Floating)
-        .Add<ui::Button>("debugButton")
-        .Clicked.Subscribe(&panel, [&panel] { panel.SetEnabled(true); });
-}
-
 const engine::ScenePart part("Game", 910, [](engine::Node& root) {
     root.Add<DeviceBanner>("DeviceBanner");
     root.Add<AppStore>("AppStore");
@@ -23,9 +16,7 @@ const engine::ScenePart part("Game", 910, [](engine::Node& root) {
     root.Add<RatingsPrompt>("RatingsPrompt");
     root.Add<InitializeUGS>("InitializeUGS");
     root.Add<LocalPushNotifications>("LocalPushNotifications");
-    if (platform::ThisDevice().debug) {
-        AddDebugPanel(root);
-    }
+    SROptions::AddWithButton(root);
 });
 
 } // namespace

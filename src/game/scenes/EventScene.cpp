@@ -4,6 +4,7 @@
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventController.h"
 #include "game/event/core/EventDataHolder.h"
+#include "game/event/core/EventDebugOptions.h"
 #include "game/event/core/EventEntryPanel.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
@@ -54,6 +55,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.ePuff = root.Add<EventPuff>("EventPuff");
     root.Add<EventSaveProblem>("EventSaveProblem");
     root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
+    SROptions::AddWithButton(root, EventDebugEntries(), false);
     root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
         const auto& event = EventGameHandler::eGameHandler;
         return event && event->connectionError;

@@ -104,13 +104,7 @@ void ResetDailyLoginClaimed() {
     SaveAndReload();
 }
 
-struct Entry {
-    const char* category;
-    const char* label;
-    void (*run)();
-};
-
-constexpr Entry entries[] = {
+constexpr SROptions::Entry mainEntries[] = {
     {"Utilities", "Launch Puff", LaunchPuff},
     {"Utilities", "Complete Random Quest", CompleteRandomQuest},
     {"Utilities", "Complete Level", CompleteLevel},
@@ -125,21 +119,39 @@ constexpr Entry entries[] = {
 
 } // namespace
 
-SROptions::SROptions() : Window("shell/DebugOptions", ui::Layer::System) {
+std::span<const SROptions::Entry> SROptions::MainGame() {
+    return mainEntries;
+}
+
+SROptions::SROptions(std::span<const Entry> entries, bool selectsLevel)
+    : Window("shell/DebugOptions", ui::Layer::System) {
     AddCloseButton([this] { SetEnabled(false); });
-    auto& level = Add<ui::Input>("Level");
-    Add<ui::Button>("setLevelButton").Clicked.Subscribe(this, [&level] {
-        SelectLevel(level.GetText());
-    });
-    Add("Utilities");
-    Add("Resets");
+    if (selectsLevel) {
+        auto& level = Add<ui::Input>("Level");
+        Add<ui::Button>("setLevelButton").Clicked.Subscribe(this, [&level] {
+            SelectLevel(level.GetText());
+        });
+    }
     for (const Entry& entry : entries) {
-        auto& button = FindChild(entry.category)->Add<ui::Button>(entry.label, entry.label);
+        engine::Node* category = FindChild(entry.category);
+        auto& button =
+            (category ? *category : Add(entry.category)).Add<ui::Button>(entry.label, entry.label);
         button.Clicked.Subscribe(this, [this, &entry] {
             SetEnabled(false);
             entry.run();
         });
     }
+}
+
+void SROptions::AddWithButton(engine::Node& root, std::span<const Entry> entries,
+                              bool selectsLevel) {
+    if (!platform::ThisDevice().debug) {
+        return;
+    }
+    auto& panel = root.Add<SROptions>("Debug", entries, selectsLevel);
+    root.Add<ui::Window>("DebugButton", "shell/DebugButton", ui::Layer::Floating)
+        .Add<ui::Button>("debugButton")
+        .Clicked.Subscribe(&panel, [&panel] { panel.SetEnabled(true); });
 }
 
 } // namespace game

@@ -232,6 +232,25 @@ TEST_F(LiveEvent, LeavingTheEventSceneSchedulesItsNoticesFromTheGatewaysSave) {
     }
 }
 
+TEST_F(LiveEvent, TheDebugPanelAdvancesTheEventAndResetsItsRun) {
+    Schedule(48);
+    rig.device.debug = true;
+    Enter();
+    Line("Candy Kettles").BusinessState->SpeedTier = 1;
+    const double candy = Candy();
+    // An automated kettle makes 3 candy a second: an hour's worth.
+    Play("tap debugButton\ntap \"Debug/Main Event/Advance 60 Minutes\"");
+    EXPECT_NEAR(Candy(), candy + 3600 * 3, 3);
+    EXPECT_FALSE(IsShown("Debug/setLevelButton"));
+
+    Root().eventPlayerSave->TotalPuffsCaught = 5;
+    Play("tap debugButton\ntap \"Debug/Main Event/Event Reset Progress\"");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    EXPECT_TRUE(rig.Stored("EventPlayerSave").is_null());
+    Enter();
+    EXPECT_EQ(Root().eventPlayerSave->TotalPuffsCaught, 0);
+}
+
 TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {
     Schedule(48);
     Enter();

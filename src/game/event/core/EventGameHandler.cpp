@@ -18,6 +18,7 @@ namespace {
 constexpr int mostTimeRequests = 5;
 /// A shorter absence earns no welcome.
 constexpr double welcomeBackSeconds = 120;
+constexpr float fadeSeconds = 0.1F;
 
 } // namespace
 
@@ -68,6 +69,9 @@ engine::Routine EventGameHandler::InitialLoadSequence() {
         co_await engine::NextFrame{};
     }
     LoadGame();
+    openingFade.Animate().Append(engine::FadeTo(openingFade, 0, fadeSeconds, engine::Ease::Linear));
+    co_await engine::Seconds{fadeSeconds};
+    CloseFade();
     co_await engine::NextFrame{};
     loadingComplete = true;
     LoadingComplete.Raise();
@@ -100,6 +104,10 @@ void EventGameHandler::LoadPlayerSave() {
     PlayerSaveLoaded.Raise();
     eInventory->Fill(save);
     eBusinessHandler->LoadBusinessStates();
+}
+
+void EventGameHandler::CloseFade() {
+    openingFade.SetEnabled(false);
 }
 
 void EventGameHandler::LoadGame() {

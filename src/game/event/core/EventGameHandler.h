@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/ui/Window.h"
 #include "game/event/core/EventDefinition.h"
 #include "game/event/core/EventPlayerSave.h"
 
@@ -36,6 +37,8 @@ public:
     /// A stored event document does not read: the loading stops, the problem is reported and
     /// shown, and the event's documents are never written over.
     bool saveUnreadable = false;
+    /// Cleared by a debug reset of the event, whose empty documents nothing may write over.
+    bool writesEventDocuments = true;
     engine::Event PlayerSaveLoaded;
     engine::Event LoadingComplete;
 
@@ -64,6 +67,9 @@ public:
     engine::Handle<EventTimeTravel> eTimeTravel;
     engine::Handle<EventPuff> ePuff;
 
+    /// Hides the picture that covers the scene while it loads.
+    void CloseFade();
+
 protected:
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
@@ -82,6 +88,8 @@ private:
     bool leaving = false;
     engine::DateTime saveTimeAtLoad;
     std::optional<engine::DateTime> leftAt;
+    ui::Window& openingFade =
+        Add<ui::Window>("OpeningFade", "event/EventFade", ui::Layer::Tutorial);
 };
 
 } // namespace game

@@ -32,7 +32,8 @@ void EventGameHandler::SetUserEventData(const std::string& caller) {
     PlayFabController& gateway = *PlayFabController::PFC;
     platform::DocumentChanges changes{{"PlayerSave", engine::ToJsonText(*gateway.PlayerSave)}};
     // After the event's end the backend clears its documents; writing them would revive them.
-    if (!EventIsOver() && !saveUnreadable && eBusinessHandler && businessesLoaded && eInventory) {
+    if (!EventIsOver() && !saveUnreadable && writesEventDocuments && eBusinessHandler &&
+        businessesLoaded && eInventory) {
         changes["EventPlayerSave"] = engine::ToJsonText(*eventPlayerSave);
         changes["EventBusinessStates"] = engine::ToJsonText(eBusinessHandler->BusinessStates);
         changes["EventQuestStates"] = "{}";
