@@ -3,6 +3,10 @@ function(verdona_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
   list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+  # A folder named after a library that is not installed, such as postgres, is left out.
+  foreach(missing IN LISTS VERDONA_MISSING)
+    list(FILTER files EXCLUDE REGEX "/${missing}/")
+  endforeach()
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 

@@ -24,16 +24,22 @@ std::shared_ptr<const engine::Json> DocumentCache::Parsed(PlayerKey player, Scop
         return Parse(scope, text);
     }
     const std::string name = fmt::format("{} {} {}", player, static_cast<int>(scope), key);
+    std::unique_lock lock(mutex);
     if (const auto found = byName.find(name); found != byName.end()) {
         if (found->second->text == text) {
             recent.splice(recent.begin(), recent, found->second);
             return found->second->parsed;
         }
+    }
+    // Others use the cache while this parses.
+    lock.unlock();
+    auto parsed = Parse(scope, text);
+    lock.lock();
+    if (const auto found = byName.find(name); found != byName.end()) {
         bytes -= found->second->text.size();
         recent.erase(found->second);
         byName.erase(found);
     }
-    auto parsed = Parse(scope, text);
     recent.push_front({name, text, parsed});
     byName.emplace(name, recent.begin());
     bytes += text.size();

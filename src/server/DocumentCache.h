@@ -5,13 +5,15 @@
 
 #include <list>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace server {
 
 /// Documents as parsed, by player, scope and key, so that a function that reads the same document
 /// call after call parses it only when its text has changed. The text is still read in each call,
-/// and compared, so nothing that a transaction undid can be served. Used under the service's lock.
+/// and compared, so nothing that a transaction undid can be served. Calls on several connections to
+/// a shared database use it at once.
 class DocumentCache {
 public:
     /// The document, parsed from `text` now or before; null when it is not JSON, or when a
@@ -32,6 +34,7 @@ private:
         std::shared_ptr<const engine::Json> parsed;
     };
 
+    std::mutex mutex;
     std::list<Entry> recent;
     std::unordered_map<std::string, std::list<Entry>::iterator> byName;
     std::size_t bytes = 0;

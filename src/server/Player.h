@@ -21,10 +21,14 @@ std::optional<PlayerKey> KeyOfPublicId(const std::string& playerId);
 /// done throws a `Refusal`, which undoes the whole call.
 class Player {
 public:
-    /// With a cache, documents that are read again are parsed only when they have changed.
+    /// With a cache, documents that are read again are parsed only when they have changed. Holds
+    /// the player until the transaction ends, so that a server beside this one that runs a call of
+    /// the same player waits for it.
     Player(Storage& storage, const Content& content, PlayerKey key, engine::DateTime now,
            DocumentCache* cache = nullptr)
-        : storage(storage), content(content), key(key), now(now), cache(cache) {}
+        : storage(storage), content(content), key(key), now(now), cache(cache) {
+        storage.LockPlayer(key);
+    }
 
     PlayerKey Key() const { return key; }
     std::string Id() const { return PublicId(key); }

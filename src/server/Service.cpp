@@ -42,9 +42,7 @@ Json ParseRequest(const std::string& body) {
 
 Service::Service(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)), content(Content::Shared(options.contentFolder)),
-      storage(options.dataFolder, options.durable, options.gameExpected),
-      rivals(std::max(0, options.rivals)),
-      random(options.seed ? *options.seed : std::random_device()()) {}
+      storages(options), rivals(std::max(0, options.rivals)) {}
 
 BackendResponse Service::Handle(const platform::BackendRequest& request) {
     try {
@@ -78,10 +76,9 @@ std::string Service::Answer(const platform::BackendRequest& request) {
         return engine::DumpJson(result);
     }
 
-    calls.Run([&] {
-        const std::scoped_lock lock(mutex);
+    storages.Run([&](Storage& storage, engine::Random& random) {
         const std::shared_ptr<const Content> current = content.load();
-        if (rivals.Due(now)) {
+        if (std::unique_lock lock(growing, std::try_to_lock); lock && rivals.Due(now)) {
             storage.Transact([&] { rivals.Grow(storage, now); });
         }
         storage.Transact([&] {
@@ -124,43 +121,51 @@ engine::DateTime Service::Now() const {
 }
 
 std::string Service::EnsureAccount(const std::string& deviceId) {
-    const std::scoped_lock lock(mutex);
     std::optional<PlayerKey> key;
-    storage.Transact([&] {
-        key = FindAccount(storage, deviceId);
-        if (!key) {
-            key = CreateAccount(storage, *content.load(), deviceId, Now());
-        }
+    storages.Run([&](Storage& storage, engine::Random&) {
+        storage.Transact([&] {
+            key = FindAccount(storage, deviceId);
+            if (!key) {
+                key = CreateAccount(storage, *content.load(), deviceId, Now());
+            }
+        });
     });
     return PublicId(*key);
 }
 
 std::optional<std::string> Service::AdoptAccount(const std::string& deviceId) {
-    const std::scoped_lock lock(mutex);
     std::optional<PlayerKey> key;
-    storage.Transact([&] {
-        key = FindAccount(storage, deviceId);
-        if (!key && (key = storage.LatestPlayer())) {
-            storage.LinkDevice(*key, HashSecret(deviceId));
-        }
+    storages.Run([&](Storage& storage, engine::Random&) {
+        storage.Transact([&] {
+            key = FindAccount(storage, deviceId);
+            if (!key && (key = storage.LatestPlayer())) {
+                storage.LinkDevice(*key, HashSecret(deviceId));
+            }
+        });
     });
     return key ? std::optional(PublicId(*key)) : std::nullopt;
 }
 
 void Service::WithPlayer(const std::string& playerId, const std::function<void(Player&)>& work) {
-    const std::scoped_lock lock(mutex);
-    storage.Transact([&] {
-        const std::optional<PlayerKey> key = KeyOfPublicId(playerId);
-        if (!key || !storage.Account(*key)) {
-            throw std::invalid_argument(fmt::format("There is no player \"{}\"", playerId));
-        }
-        Player player(storage, *content.load(), *key, Now(), &documents);
-        work(player);
+    WithPlayerStorage(playerId, [&](Storage&, Player& player) { work(player); });
+}
+
+void Service::WithPlayerStorage(const std::string& playerId,
+                                const std::function<void(Storage&, Player&)>& work) {
+    storages.Run([&](Storage& storage, engine::Random&) {
+        storage.Transact([&] {
+            const std::optional<PlayerKey> key = KeyOfPublicId(playerId);
+            if (!key || !storage.Account(*key)) {
+                throw std::invalid_argument(fmt::format("There is no player \"{}\"", playerId));
+            }
+            Player player(storage, *content.load(), *key, Now(), &documents);
+            work(storage, player);
+        });
     });
 }
 
 void Service::SetBanned(const std::string& playerId, bool banned) {
-    WithPlayer(playerId, [&](const Player& player) {
+    WithPlayerStorage(playerId, [&](Storage& storage, const Player& player) {
         AccountRow account = player.Account();
         account.banned = banned;
         storage.UpdateAccount(player.Key(), account);
@@ -173,24 +178,26 @@ void Service::LeaveMail(const std::string& playerId, const std::string& body) {
 }
 
 void Service::AnswerSupport(const std::string& playerId, const std::string& body) {
-    WithPlayer(playerId, [&](const Player& player) {
+    WithPlayerStorage(playerId, [&](Storage& storage, const Player& player) {
         storage.AddSupportMessage(player.Key(), {Now(), true, body});
     });
 }
 
 std::map<std::string, std::vector<SupportRow>> Service::SupportConversations() {
-    const std::scoped_lock lock(mutex);
     std::map<std::string, std::vector<SupportRow>> conversations;
-    storage.Transact([&] {
-        for (const PlayerKey player : storage.PlayersInSupport()) {
-            conversations[PublicId(player)] = storage.SupportMessages(player);
-        }
+    storages.Run([&](Storage& storage, engine::Random&) {
+        storage.Transact([&] {
+            conversations.clear();
+            for (const PlayerKey player : storage.PlayersInSupport()) {
+                conversations[PublicId(player)] = storage.SupportMessages(player);
+            }
+        });
     });
     return conversations;
 }
 
 void Service::EditContent(const std::function<void(Content&)>& edit) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(editing);
     auto copy = std::make_shared<Content>(*content.load());
     edit(*copy);
     content = std::move(copy);
@@ -201,7 +208,7 @@ void Service::OverrideTitleData(const std::string& key, const std::optional<std:
 }
 
 void Service::SetRivals(int count) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(growing);
     rivals = RivalField(std::max(0, count));
 }
 
@@ -210,8 +217,9 @@ std::shared_ptr<const Content> Service::CurrentContent() {
 }
 
 std::vector<JournalRow> Service::Journal(JournalKind kind) {
-    const std::scoped_lock lock(mutex);
-    return storage.Journal(kind);
+    std::vector<JournalRow> entries;
+    storages.Run([&](Storage& storage, engine::Random&) { entries = storage.Journal(kind); });
+    return entries;
 }
 
 } // namespace server

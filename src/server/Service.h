@@ -3,13 +3,13 @@
 #include "engine/Random.h"
 #include "platform/backend/BackendTransport.h"
 #include "server/AccountLimit.h"
-#include "server/CallQueue.h"
 #include "server/Content.h"
 #include "server/DocumentCache.h"
 #include "server/OpenError.h"
 #include "server/Player.h"
 #include "server/ServiceOptions.h"
 #include "server/SessionCache.h"
+#include "server/StoragePool.h"
 #include "server/rivals/RivalField.h"
 
 #include <atomic>
@@ -17,8 +17,9 @@
 
 namespace server {
 
-/// The backend: answers calls from any thread, each in a transaction of its own and one at a time;
-/// only calls that read nothing but the content run alongside.
+/// The backend: answers calls from any thread, each in a transaction of its own. On the embedded
+/// database they run one at a time, and only calls that read nothing but the content run alongside;
+/// on a shared one, calls of different players run at once.
 class Service {
 public:
     /// Throws `OpenError` for a database that cannot be used, `std::runtime_error` for bad content.
@@ -56,20 +57,22 @@ public:
 
 private:
     std::string Answer(const platform::BackendRequest& request);
+    void WithPlayerStorage(const std::string& playerId,
+                           const std::function<void(Storage&, Player&)>& work);
     engine::DateTime Now() const;
 
     ServiceOptions options;
     /// Replaced whole, and read without the lock by calls that need only the content.
     std::atomic<std::shared_ptr<const Content>> content;
-    Storage storage;
+    StoragePool storages;
     RivalField rivals;
-    engine::Random random;
+    /// Held while the rivals grow, which one call at a time sees to, and while they are changed.
+    std::mutex growing;
     AccountLimit newAccounts;
     SessionCache sessions;
     DocumentCache documents;
-    /// Held by every call and operation that uses the storage.
-    std::mutex mutex;
-    CallQueue calls;
+    /// Held while the content is changed.
+    std::mutex editing;
 };
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace server {
 
@@ -13,6 +14,9 @@ struct ServiceOptions {
     std::filesystem::path contentFolder = engine::ContentDirectory();
     /// Where the database is. Empty keeps it in memory, for as long as the service lives.
     std::filesystem::path dataFolder;
+    /// The address of a PostgreSQL database (`postgresql://...`) that several servers share, in
+    /// place of the embedded one. It may hold a password, so it is never shown.
+    std::string database;
     /// Whether the data folder is known to have held a game, so that a missing database is a lost
     /// one rather than a new one.
     bool gameExpected = false;

@@ -65,7 +65,12 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1:8420";
 
     CLI::App app("The backend of Verdona Magnor, for several devices.");
-    app.add_option("--data", options.dataFolder, "The folder of the database")->required();
+    auto* data =
+        app.add_option("--data", options.dataFolder, "The folder of the embedded database");
+    app.add_option("--database", options.database,
+                   "postgresql://USER:PASSWORD@HOST:PORT/NAME, a database that several servers "
+                   "share, in place of --data")
+        ->excludes(data);
     app.add_option("--listen", address, "HOST:PORT; port 0 takes any free one")
         ->capture_default_str();
     app.add_option("--content", options.contentFolder, "The folder of the title data and catalogs");
@@ -88,8 +93,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        if (options.dataFolder.empty()) {
-            throw std::invalid_argument("--data needs a folder");
+        if (options.dataFolder.empty() && options.database.empty()) {
+            throw std::invalid_argument("--data needs a folder, or --database an address");
         }
         if (mailCommand->parsed() || answerCommand->parsed() || listCommand->parsed()) {
             server::Service service(options);

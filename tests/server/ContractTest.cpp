@@ -4,10 +4,11 @@
 #include "server/HttpServer.h"
 #include "server/Registry.h"
 #include "server/Service.h"
+#include "server/TestDatabase.h"
 
 #include <gmock/gmock.h>
 
-// What the game may rely on, whichever way its calls travel.
+// What the game may rely on, whichever way its calls travel and whichever database keeps them.
 namespace server {
 namespace {
 
@@ -64,6 +65,12 @@ protected:
         playerId = LogIn(client, "first")->playerId;
     }
 
+    void SetUp() override {
+        if (GetParam() == "Postgres" && database.Url().empty()) {
+            GTEST_SKIP() << TestDatabase::Missing();
+        }
+    }
+
     std::unique_ptr<BackendTransport> Connect() {
         if (http) {
             return OpenHttpTransport(http->Url(), std::chrono::seconds(60));
@@ -90,7 +97,10 @@ protected:
     }
 
     engine::ManualClock clock;
-    std::shared_ptr<Service> service = std::make_shared<Service>(ServiceOptions{.clock = &clock});
+    /// The shared database, for the calls of one test; without it, the embedded one.
+    TestDatabase database{GetParam() == "Postgres"};
+    std::shared_ptr<Service> service =
+        std::make_shared<Service>(ServiceOptions{.database = database.Url(), .clock = &clock});
     std::unique_ptr<HttpServer> http =
         GetParam() == "Http" ? std::make_unique<HttpServer>(*service, "127.0.0.1", 0) : nullptr;
     Client client{Connect()};
@@ -98,7 +108,7 @@ protected:
     std::string playerId;
 };
 
-INSTANTIATE_TEST_SUITE_P(Transports, Contract, testing::Values("Embedded", "Http"),
+INSTANTIATE_TEST_SUITE_P(Transports, Contract, testing::Values("Embedded", "Http", "Postgres"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(Contract, ADeviceKeepsItsAccountUntilItIsUnlinked) {

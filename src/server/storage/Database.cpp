@@ -133,6 +133,18 @@ bool Database::IsSound(const fs::path& file) {
     }
 }
 
+void Database::Begin() {
+    Execute("BEGIN IMMEDIATE");
+}
+
+void Database::Commit() {
+    Execute("COMMIT");
+}
+
+void Database::Rollback() {
+    Execute("ROLLBACK");
+}
+
 bool Database::InTransaction() const {
     return sqlite3_get_autocommit(connection->getHandle()) == 0;
 }
@@ -206,8 +218,10 @@ void Database::BackUp() {
     }
 }
 
-SQLite::Statement& Database::Prepared(const char* sql) {
-    return statements.try_emplace(sql, *connection, sql).first->second;
+RowSource& Database::Run(const char* sql, std::span<const SqlValue> values) {
+    SqliteStatement& statement = statements.try_emplace(sql, *connection, sql).first->second;
+    statement.Bind(values);
+    return statement;
 }
 
 } // namespace server

@@ -4,6 +4,11 @@
 #include "server/storage/Database.h"
 #include "server/storage/RankIndex.h"
 
+#include <SQLiteCpp/Exception.h>
+
+#include <chrono>
+#include <thread>
+
 namespace server {
 
 namespace {
@@ -17,25 +22,44 @@ std::optional<PlayerKey> FirstKey(Rows rows) {
     return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
 }
 
+/// How often a transaction that others got in the way of is tried, and how long the first pause
+/// before the next try is; each pause is longer than the one before.
+constexpr int mostTries = 8;
+constexpr auto firstPause = std::chrono::milliseconds(1);
+
 } // namespace
 
 Storage::Storage(const std::filesystem::path& folder, bool durable, bool gameExpected)
     : database(std::make_unique<Database>(folder, durable, gameExpected)) {}
 
+Storage::Storage(std::unique_ptr<SqlConnection> connection) : database(std::move(connection)) {}
+
 Storage::~Storage() = default;
 
 void Storage::Transact(const std::function<void()>& work) {
-    database->Execute("BEGIN IMMEDIATE");
-    try {
-        work();
-        database->Execute("COMMIT");
-    } catch (...) {
-        // After some errors, a full disk among them, SQLite has rolled back by itself.
-        if (database->InTransaction()) {
-            database->Execute("ROLLBACK");
+    for (int tried = 1;; ++tried) {
+        database->Begin();
+        try {
+            work();
+            database->Commit();
+            break;
+        } catch (const StorageConflict&) {
+            if (database->InTransaction()) {
+                database->Rollback();
+            }
+            ForgetRanks();
+            if (tried == mostTries) {
+                throw;
+            }
+        } catch (...) {
+            // After some errors, a full disk among them, SQLite has rolled back by itself.
+            if (database->InTransaction()) {
+                database->Rollback();
+            }
+            ForgetRanks();
+            throw;
         }
-        ForgetRanks();
-        throw;
+        std::this_thread::sleep_for(firstPause * tried);
     }
     database->Committed();
 }
@@ -48,7 +72,7 @@ void Storage::Attempt(const std::function<void()>& work) {
             work();
         } catch (...) {
             if (database->InTransaction()) {
-                database->Execute("ROLLBACK TO attempt");
+                database->Execute("ROLLBACK TO SAVEPOINT attempt");
             }
             ForgetRanks();
             throw;
@@ -58,9 +82,16 @@ void Storage::Attempt(const std::function<void()>& work) {
     }
 }
 
+void Storage::LockPlayer(PlayerKey player) {
+    // A transaction of the embedded database holds all of it already.
+    if (database->Kind() == Dialect::Postgres) {
+        database->Query("SELECT 1 FROM players WHERE id = ? FOR UPDATE", player).Next();
+    }
+}
+
 PlayerKey Storage::AddPlayer(engine::DateTime created) {
-    database->Execute("INSERT INTO players (created) VALUES (?)", created.ticks);
-    return database->LastInsertedId();
+    return *FirstKey(
+        database->Query("INSERT INTO players (created) VALUES (?) RETURNING id", created.ticks));
 }
 
 std::optional<AccountRow> Storage::Account(PlayerKey player) {
@@ -86,7 +117,7 @@ std::optional<PlayerKey> Storage::PlayerOfDevice(const std::string& hash) {
 }
 
 std::optional<PlayerKey> Storage::LatestPlayer() {
-    return FirstKey(database->Query("SELECT ifnull((SELECT player FROM sessions ORDER BY id DESC "
+    return FirstKey(database->Query("SELECT coalesce((SELECT player FROM sessions ORDER BY id DESC "
                                     "LIMIT 1), (SELECT max(id) FROM players)) WHERE EXISTS "
                                     "(SELECT 1 FROM players)"));
 }
@@ -105,7 +136,7 @@ std::optional<PlayerKey> Storage::PlayerOfGamesServices(const std::string& hash)
 
 bool Storage::LinkGamesServices(PlayerKey player, const std::string& hash) {
     return database->Execute("UPDATE players SET games_services = ?1 WHERE id = ?2 AND "
-                             "ifnull(games_services, ?1) = ?1",
+                             "coalesce(games_services, ?1) = ?1",
                              hash, player) > 0;
 }
 
@@ -119,10 +150,9 @@ void Storage::AddSession(PlayerKey player, const std::string& hash, engine::Date
                          int keep) {
     database->Execute("INSERT INTO sessions (hash, player, used) VALUES (?, ?, ?)", hash, player,
                       now.ticks);
-    database->Execute(
-        "DELETE FROM sessions WHERE id IN "
-        "(SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        player, keep);
+    database->Execute("DELETE FROM sessions WHERE player = ?1 AND id <= (SELECT id FROM sessions "
+                      "WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                      player, keep);
 }
 
 void Storage::TouchSession(const std::string& hash, engine::DateTime now, engine::DateTime unless) {
@@ -140,7 +170,7 @@ std::optional<std::string> Storage::Receipt(PlayerKey player, const std::string&
 void Storage::PutReceipt(PlayerKey player, const std::string& kind, const std::string& id,
                          const std::string& given) {
     database->Execute("INSERT INTO receipts (player, kind, id, given) VALUES (?, ?, ?, ?) "
-                      "ON CONFLICT DO UPDATE SET given = excluded.given",
+                      "ON CONFLICT (player, kind, id) DO UPDATE SET given = excluded.given",
                       player, kind, id, given);
 }
 
@@ -159,8 +189,11 @@ std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope sc
                     ? database->Query("SELECT key, value FROM documents WHERE player = ? AND "
                                       "scope = ?",
                                       player, static_cast<int>(scope))
-                    : database->Query("SELECT key, value FROM documents WHERE player = ? AND "
-                                      "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                    : database->Query({"SELECT key, value FROM documents WHERE player = ? AND "
+                                       "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                                       "SELECT key, value FROM documents WHERE player = ? AND "
+                                       "scope = ? AND key IN (SELECT json_array_elements_text("
+                                       "CAST(? AS json)))"},
                                       player, static_cast<int>(scope), KeyList(keys));
     while (rows.Next()) {
         documents.emplace(rows[0].getString(), rows[1].getString());
@@ -170,15 +203,23 @@ std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope sc
 
 DocumentSizes Storage::SizeOfDocuments(PlayerKey player, Scope scope,
                                        const std::vector<std::string>& keys) {
+    // Sizes are of the UTF-8 text, as the limits of a request count them.
     Rows rows =
         keys.empty()
-            ? database->Query("SELECT count(*), total(length(CAST(key AS BLOB)) + "
-                              "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
-                              "scope = ?",
+            ? database->Query({"SELECT count(*), total(length(CAST(key AS BLOB)) + "
+                               "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
+                               "scope = ?",
+                               "SELECT count(*), coalesce(sum(octet_length(key) + "
+                               "octet_length(value)), 0) FROM documents WHERE player = ? AND "
+                               "scope = ?"},
                               player, static_cast<int>(scope))
-            : database->Query("SELECT count(*), total(length(CAST(key AS BLOB)) + "
-                              "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
-                              "scope = ? AND key IN (SELECT value FROM json_each(?))",
+            : database->Query({"SELECT count(*), total(length(CAST(key AS BLOB)) + "
+                               "length(CAST(value AS BLOB))) FROM documents WHERE player = ? AND "
+                               "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                               "SELECT count(*), coalesce(sum(octet_length(key) + "
+                               "octet_length(value)), 0) FROM documents WHERE player = ? AND "
+                               "scope = ? AND key IN (SELECT json_array_elements_text("
+                               "CAST(? AS json)))"},
                               player, static_cast<int>(scope), KeyList(keys));
     rows.Next();
     return {rows[0].getInt(), static_cast<std::int64_t>(rows[1].getDouble())};
@@ -187,7 +228,7 @@ DocumentSizes Storage::SizeOfDocuments(PlayerKey player, Scope scope,
 void Storage::PutDocument(PlayerKey player, Scope scope, const std::string& key,
                           const std::string& value) {
     database->Execute("INSERT INTO documents (player, scope, key, value) VALUES (?, ?, ?, ?) "
-                      "ON CONFLICT DO UPDATE SET value = excluded.value",
+                      "ON CONFLICT (player, scope, key) DO UPDATE SET value = excluded.value",
                       player, static_cast<int>(scope), key, value);
 }
 
@@ -197,9 +238,15 @@ void Storage::DeleteDocument(PlayerKey player, Scope scope, const std::string& k
 }
 
 void Storage::AddToJournal(JournalKind kind, const JournalRow& entry, int keep) {
-    database->Execute("INSERT INTO journal (kind, number, player, time, name, body) "
-                      "VALUES (?1, ifnull((SELECT max(number) FROM journal WHERE kind = ?1), 0) + "
-                      "1, ?2, ?3, ?4, ?5)",
+    // The shared database numbers entries from a sequence of each kind, so that servers that
+    // write at once do not take the same number; a number that a transaction took and gave up
+    // is left out.
+    database->Execute({"INSERT INTO journal (kind, number, player, time, name, body) "
+                       "VALUES (?1, ifnull((SELECT max(number) FROM journal WHERE kind = ?1), 0) "
+                       "+ 1, ?2, ?3, ?4, ?5)",
+                       "INSERT INTO journal (kind, number, player, time, name, body) "
+                       "VALUES (?1, nextval(CAST('journal_' || CAST(?1 AS integer) AS regclass)), "
+                       "?2, ?3, ?4, ?5)"},
                       static_cast<int>(kind), entry.player, entry.time.ticks, entry.name,
                       entry.body);
     database->Execute("DELETE FROM journal WHERE kind = ?1 "

@@ -14,8 +14,8 @@
 
 namespace server {
 
-class Database;
 class RankIndex;
+class SqlConnection;
 
 /// A player's row in the database. Clients know players by `PublicId` only.
 using PlayerKey = std::int64_t;
@@ -90,18 +90,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// All of the service's SQL. It knows rows, not rules, and is used by one thread at a time.
+/// Another transaction got in the way; the database asks for this one to be run again.
+class StorageConflict : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// All of the service's SQL, on the embedded database or on a shared one. It knows rows, not
+/// rules, and is used by one thread at a time.
 class Storage {
 public:
-    /// See `Database`.
+    /// The embedded database: see `Database`.
     Storage(const std::filesystem::path& folder, bool durable, bool gameExpected = false);
+    explicit Storage(std::unique_ptr<SqlConnection> connection);
     ~Storage();
 
-    /// Commits what `work` did, or undoes all of it when it throws.
+    /// Commits what `work` did, or undoes all of it when it throws. When another transaction got
+    /// in the way, undoes it and runs `work` again, a few times at most.
     void Transact(const std::function<void()>& work);
     /// Within a transaction: undoes only what `work` did when it throws. A failure of the database
     /// itself comes out as `StorageError`.
     void Attempt(const std::function<void()>& work);
+
+    /// Within a transaction: makes calls of the same player on other connections wait until this
+    /// transaction ends, so that what it reads stays true until it commits.
+    void LockPlayer(PlayerKey player);
 
     // Accounts. Device identifiers, tokens and games-services identities arrive hashed.
     PlayerKey AddPlayer(engine::DateTime created);
@@ -203,7 +216,8 @@ private:
     /// The boards in memory follow only committed values; one that may not is read again.
     void ForgetRanks();
 
-    std::unique_ptr<Database> database;
+    std::unique_ptr<SqlConnection> database;
+    /// Only on the embedded database, whose writes are all this storage's own.
     std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> ranks;
 };
 

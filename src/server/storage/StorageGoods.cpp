@@ -1,4 +1,4 @@
-#include "server/storage/Database.h"
+#include "server/storage/SqlConnection.h"
 #include "server/storage/Storage.h"
 
 namespace server {
@@ -27,7 +27,7 @@ int Storage::Balance(PlayerKey player, const std::string& currency) {
 
 void Storage::SetBalance(PlayerKey player, const std::string& currency, int amount) {
     database->Execute("INSERT INTO balances (player, currency, amount) VALUES (?, ?, ?) "
-                      "ON CONFLICT DO UPDATE SET amount = excluded.amount",
+                      "ON CONFLICT (player, currency) DO UPDATE SET amount = excluded.amount",
                       player, currency, amount);
 }
 
@@ -57,16 +57,18 @@ std::optional<ItemRow> Storage::Item(PlayerKey player, std::int64_t id, engine::
 void Storage::PutItem(PlayerKey player, ItemRow& item) {
     const std::int64_t expires = item.expires ? item.expires->ticks : -1;
     if (item.id != 0) {
-        database->Execute(
-            "UPDATE items SET uses = ?, expires = nullif(?, -1) WHERE id = ? AND player = ?",
-            item.uses, expires, item.id, player);
+        database->Execute("UPDATE items SET uses = ?, expires = nullif(CAST(? AS BIGINT), -1) "
+                          "WHERE id = ? AND player = ?",
+                          item.uses, expires, item.id, player);
         return;
     }
-    database->Execute("INSERT INTO items (player, item, catalog, uses, purchased, expires) "
-                      "VALUES (?, ?, ?, ?, ?, nullif(?, -1))",
-                      player, item.itemId, item.catalogVersion, item.uses, item.purchased.ticks,
-                      expires);
-    item.id = database->LastInsertedId();
+    Rows rows = database->Query("INSERT INTO items (player, item, catalog, uses, purchased, "
+                                "expires) VALUES (?, ?, ?, ?, ?, nullif(CAST(? AS BIGINT), -1)) "
+                                "RETURNING id",
+                                player, item.itemId, item.catalogVersion, item.uses,
+                                item.purchased.ticks, expires);
+    rows.Next();
+    item.id = rows[0].getInt64();
 }
 
 void Storage::DeleteItem(std::int64_t id) {
@@ -79,7 +81,7 @@ void Storage::DeleteExpiredItems(PlayerKey player, engine::DateTime now) {
 
 bool Storage::Claim(PlayerKey player, const std::string& key) {
     return database->Execute(
-               "INSERT INTO claims (key, player) VALUES (?, ?) ON CONFLICT DO NOTHING", key,
+               "INSERT INTO claims (key, player) VALUES (?, ?) ON CONFLICT (key) DO NOTHING", key,
                player) > 0;
 }
 

@@ -1,4 +1,4 @@
-#include "server/storage/Database.h"
+#include "server/storage/SqlConnection.h"
 #include "server/storage/Storage.h"
 
 namespace server {
@@ -25,9 +25,11 @@ std::vector<PlayerKey> Storage::Rivals() {
 }
 
 PlayerKey Storage::AddRival(engine::DateTime created, const std::string& displayName) {
-    database->Execute("INSERT INTO players (created, display_name, rival) VALUES (?, ?, 1)",
-                      created.ticks, displayName);
-    return database->LastInsertedId();
+    Rows rows = database->Query(
+        "INSERT INTO players (created, display_name, rival) VALUES (?, ?, 1) RETURNING id",
+        created.ticks, displayName);
+    rows.Next();
+    return rows[0].getInt64();
 }
 
 void Storage::DeleteRival(PlayerKey player) {
@@ -43,7 +45,8 @@ bool Storage::IsRival(PlayerKey player) {
 
 std::optional<PlayerKey> Storage::PlayerNamed(const std::string& displayName) {
     Rows rows = database->Query(
-        "SELECT id FROM players WHERE display_name = ? COLLATE NOCASE AND display_name != ''",
+        {"SELECT id FROM players WHERE display_name = ? COLLATE NOCASE AND display_name != ''",
+         "SELECT id FROM players WHERE lower(display_name) = lower(?) AND display_name != ''"},
         displayName);
     return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
 }
@@ -77,12 +80,16 @@ std::optional<LoginRow> Storage::LoginOf(PlayerKey player) {
 
 std::optional<LoginRow> Storage::LoginByEmail(const std::string& email) {
     return ReadLogin(database->Query(
-        "SELECT player, email, username, password FROM logins WHERE email = ?", email));
+        {"SELECT player, email, username, password FROM logins WHERE email = ?",
+         "SELECT player, email, username, password FROM logins WHERE lower(email) = lower(?)"},
+        email));
 }
 
 std::optional<LoginRow> Storage::LoginByUsername(const std::string& username) {
     return ReadLogin(database->Query(
-        "SELECT player, email, username, password FROM logins WHERE username = ?", username));
+        {"SELECT player, email, username, password FROM logins WHERE username = ?",
+         "SELECT player, email, username, password FROM logins WHERE lower(username) = lower(?)"},
+        username));
 }
 
 void Storage::PutLogin(const LoginRow& login) {
@@ -112,7 +119,7 @@ std::optional<PlayerKey> Storage::TakeRecovery(const std::string& hash, engine::
 
 void Storage::MoveDevice(PlayerKey player, const std::string& hash) {
     database->Execute("INSERT INTO devices (hash, player) VALUES (?, ?) "
-                      "ON CONFLICT DO UPDATE SET player = excluded.player",
+                      "ON CONFLICT (hash) DO UPDATE SET player = excluded.player",
                       hash, player);
 }
 

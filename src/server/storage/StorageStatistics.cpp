@@ -1,5 +1,5 @@
-#include "server/storage/Database.h"
 #include "server/storage/RankIndex.h"
+#include "server/storage/SqlConnection.h"
 #include "server/storage/Storage.h"
 
 namespace server {
@@ -36,10 +36,10 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
         }
         loaded->second->Insert({value, player});
     }
-    database->Execute(
-        "INSERT INTO statistics (player, name, value) VALUES (?, ?, ?) "
-        "ON CONFLICT DO UPDATE SET value = excluded.value WHERE value != excluded.value",
-        player, name, value);
+    database->Execute("INSERT INTO statistics (player, name, value) VALUES (?, ?, ?) "
+                      "ON CONFLICT (player, name) DO UPDATE SET value = excluded.value "
+                      "WHERE statistics.value != excluded.value",
+                      player, name, value);
 }
 
 void Storage::ForgetRanks() {
@@ -59,6 +59,15 @@ RankIndex& Storage::Ranks(const std::string& name) {
 }
 
 int Storage::CountRankedAbove(const std::string& name, const RankedRow& row) {
+    // Other servers write the boards of a shared database, so it counts them itself.
+    if (database->Kind() == Dialect::Postgres) {
+        Rows rows = database->Query("SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND "
+                                    "value > ?2) + (SELECT count(*) FROM statistics WHERE name = "
+                                    "?1 AND value = ?2 AND player < ?3)",
+                                    name, row.value, row.player);
+        rows.Next();
+        return rows[0].getInt();
+    }
     return Ranks(name).CountAbove({row.value, row.player});
 }
 
@@ -68,38 +77,49 @@ void Storage::EraseStatistics(PlayerKey player) {
 }
 
 // Ties and better or worse values are asked for separately, which makes each query one range of
-// the index. INDEXED BY turns a plan that cannot use it into an error.
+// the index. On the embedded database, INDEXED BY turns a plan that cannot use it into an error.
 
 std::vector<RankedRow> Storage::RankedAbove(const std::string& name, const RankedRow& row,
                                             int count) {
     std::vector<RankedRow> board;
     AppendRanked(
-        board,
-        database->Query("SELECT player, display_name, value FROM statistics INDEXED BY "
-                        "statistics_by_rank JOIN players ON id = player "
-                        "WHERE name = ? AND value = ? AND player < ? ORDER BY player DESC LIMIT ?",
-                        name, row.value, row.player, count));
-    AppendRanked(board,
-                 database->Query("SELECT player, display_name, value FROM statistics INDEXED BY "
-                                 "statistics_by_rank JOIN players ON id = player "
-                                 "WHERE name = ? AND value > ? ORDER BY value, player DESC LIMIT ?",
-                                 name, row.value, count - static_cast<int>(board.size())));
+        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
+                                "value = ? AND player < ? ORDER BY player DESC LIMIT ?",
+                                "SELECT player, display_name, value FROM statistics "
+                                "JOIN players ON id = player WHERE name = ? AND "
+                                "value = ? AND player < ? ORDER BY player DESC LIMIT ?"},
+                               name, row.value, row.player, count));
+    AppendRanked(
+        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
+                                "value > ? ORDER BY value, player DESC LIMIT ?",
+                                "SELECT player, display_name, value FROM statistics "
+                                "JOIN players ON id = player WHERE name = ? AND "
+                                "value > ? ORDER BY value, player DESC LIMIT ?"},
+                               name, row.value, count - static_cast<int>(board.size())));
     return board;
 }
 
 std::vector<RankedRow> Storage::RankedBelow(const std::string& name, const RankedRow& row,
                                             int count) {
     std::vector<RankedRow> board;
-    AppendRanked(board, database->Query(
-                            "SELECT player, display_name, value FROM statistics INDEXED BY "
-                            "statistics_by_rank JOIN players ON id = player "
-                            "WHERE name = ? AND value = ? AND player > ? ORDER BY player LIMIT ?",
-                            name, row.value, row.player, count));
-    AppendRanked(board,
-                 database->Query("SELECT player, display_name, value FROM statistics INDEXED BY "
-                                 "statistics_by_rank JOIN players ON id = player "
-                                 "WHERE name = ? AND value < ? ORDER BY value DESC, player LIMIT ?",
-                                 name, row.value, count - static_cast<int>(board.size())));
+    AppendRanked(
+        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
+                                "value = ? AND player > ? ORDER BY player LIMIT ?",
+                                "SELECT player, display_name, value FROM statistics "
+                                "JOIN players ON id = player WHERE name = ? AND "
+                                "value = ? AND player > ? ORDER BY player LIMIT ?"},
+                               name, row.value, row.player, count));
+    AppendRanked(
+        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
+                                "value < ? ORDER BY value DESC, player LIMIT ?",
+                                "SELECT player, display_name, value FROM statistics "
+                                "JOIN players ON id = player WHERE name = ? AND "
+                                "value < ? ORDER BY value DESC, player LIMIT ?"},
+                               name, row.value, count - static_cast<int>(board.size())));
     return board;
 }
 
