@@ -2,6 +2,7 @@
 #include "server/HttpServer.h"
 #include "server/Service.h"
 #include "server/TemporaryFolder.h"
+#include "server/TestDatabase.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 // The server over HTTP on the loopback, against floors that the bench builds and runs itself: a
@@ -110,12 +112,14 @@ Load Drive(const std::string& url, const std::vector<platform::BackendRequest>& 
             failures.load()};
 }
 
-/// A durable service on disk, served over HTTP, with `connections` players logged in.
+/// A durable service on disk, or on a shared database, served over HTTP, with `connections`
+/// players logged in whose devices' names begin with `devices`.
 class ServedWorld {
 public:
-    ServedWorld() {
+    explicit ServedWorld(const std::string& database = "", const std::string& devices = "device")
+        : service({.dataFolder = database.empty() ? folder.path : "", .database = database}) {
         for (int number = 0; number < connections; ++number) {
-            const Json login = {{"deviceId", fmt::format("device {}", number)},
+            const Json login = {{"deviceId", fmt::format("{} {}", devices, number)},
                                 {"createAccount", true}};
             sessions.push_back(
                 Json::parse(service.Handle({"LoginWithDevice", "", login.dump()}).body)["session"]);
@@ -131,8 +135,29 @@ public:
         return calls;
     }
 
+    /// A quarter each of the connections save, check the carousel, read the inventory and the
+    /// time, as players do between their saves.
+    std::vector<platform::BackendRequest> MixedCalls() const {
+        Json save = Json::object();
+        for (int field = 0; field < 100; ++field) {
+            save[fmt::format("Line{}", field)] = {{"Units", 1e9 + field}, {"Tier", field % 8}};
+        }
+        const std::string bodies[][2] = {
+            {"UpdatePlayerData", Json{{"data", {{"PlayerSave", save.dump()}}}}.dump()},
+            {"ExecuteFunction",
+             Json{{"name", "CheckCarousel"}, {"argument", {{"wasPurchased", false}}}}.dump()},
+            {"GetInventory", "{}"},
+            {"GetTime", "{}"}};
+        std::vector<platform::BackendRequest> calls;
+        for (std::size_t number = 0; number < sessions.size(); ++number) {
+            const auto& [endpoint, body] = bodies[number % std::size(bodies)];
+            calls.push_back({endpoint, sessions[number], body});
+        }
+        return calls;
+    }
+
     TemporaryFolder folder;
-    Service service{{.dataFolder = folder.path}};
+    Service service;
     HttpServer http{service, "127.0.0.1", 0};
     std::vector<std::string> sessions;
 };
@@ -254,6 +279,52 @@ void OthersUnderAttack(benchmark::State& state) {
     }
 }
 
+/// Calls a second of one, two and four servers on one PostgreSQL database, each with its own
+/// connections and players, beside one server on SQLite; the servers run in this process, each
+/// with a service and connections of its own, as separate processes would. Needs the server that
+/// VERDONA_TEST_POSTGRESQL names, as the tests do.
+void ServersOnOneSharedDatabase(benchmark::State& state) {
+    const TestDatabase database;
+    if (database.Url().empty()) {
+        state.SkipWithError(TestDatabase::Missing());
+        return;
+    }
+    const auto measure = [](const std::vector<std::unique_ptr<ServedWorld>>& worlds) {
+        std::vector<std::future<Load>> loads;
+        for (const auto& world : worlds) {
+            loads.push_back(std::async(
+                std::launch::async, [&] { return Drive(world->http.Url(), world->MixedCalls()); }));
+        }
+        Load total;
+        for (auto& load : loads) {
+            const Load part = load.get();
+            total.callsPerSecond += part.callsPerSecond;
+            total.p99Milliseconds = std::max(total.p99Milliseconds, part.p99Milliseconds);
+            total.failures += part.failures;
+        }
+        return total;
+    };
+    for ([[maybe_unused]] auto round : state) {
+        std::vector<std::unique_ptr<ServedWorld>> worlds;
+        worlds.push_back(std::make_unique<ServedWorld>());
+        const Load sqlite = measure(worlds);
+        state.counters["sqlite_calls_per_s"] = sqlite.callsPerSecond;
+        int failures = sqlite.failures;
+        worlds.clear();
+        for (const int servers : {1, 2, 4}) {
+            while (static_cast<int>(worlds.size()) < servers) {
+                worlds.push_back(std::make_unique<ServedWorld>(
+                    database.Url(), fmt::format("server {} device", worlds.size())));
+            }
+            const Load shared = measure(worlds);
+            state.counters[fmt::format("postgres_{}_calls_per_s", servers)] = shared.callsPerSecond;
+            state.counters[fmt::format("postgres_{}_p99_ms", servers)] = shared.p99Milliseconds;
+            failures += shared.failures;
+        }
+        state.counters["failures"] = failures;
+    }
+}
+
 /// The service's own share of a call, without HTTP, one call at a time: what runs under its lock.
 void ServiceCallsInProcess(benchmark::State& state) {
     TemporaryFolder folder;
@@ -287,6 +358,7 @@ BENCHMARK(ServiceCallsInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 BENCHMARK(CheapestCallAgainstBareServer)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(CheapFunctionAgainstCheapestCall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(OthersUnderAttack)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(ServersOnOneSharedDatabase)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 } // namespace server

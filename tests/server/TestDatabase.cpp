@@ -12,6 +12,7 @@
 
 namespace server {
 
+#ifdef VERDONA_POSTGRESQL
 namespace {
 
 const char* ServerUrl() {
@@ -20,6 +21,7 @@ const char* ServerUrl() {
 }
 
 } // namespace
+#endif
 
 const char* TestDatabase::Missing() {
 #ifdef VERDONA_POSTGRESQL
