@@ -12,7 +12,8 @@ namespace server {
 
 struct ServiceOptions {
     std::filesystem::path contentFolder = engine::ContentDirectory();
-    /// Where the database is. Empty keeps it in memory, for as long as the service lives.
+    /// Where the database is, unless `database` names one, and the outbox. Empty keeps the database
+    /// in memory, for as long as the service lives.
     std::filesystem::path dataFolder;
     /// The address of a PostgreSQL database (`postgresql://...`) that several servers share, in
     /// place of the embedded one. It may hold a password, so it is never shown.

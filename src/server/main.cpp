@@ -65,12 +65,11 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1:8420";
 
     CLI::App app("The backend of Verdona Magnor, for several devices.");
-    auto* data =
-        app.add_option("--data", options.dataFolder, "The folder of the embedded database");
+    app.add_option("--data", options.dataFolder,
+                   "The folder of the embedded database, and of the outbox of recovery mail");
     app.add_option("--database", options.database,
                    "postgresql://USER:PASSWORD@HOST:PORT/NAME, a database that several servers "
-                   "share, in place of --data")
-        ->excludes(data);
+                   "share, in place of the embedded one");
     app.add_option("--listen", address, "HOST:PORT; port 0 takes any free one")
         ->capture_default_str();
     app.add_option("--content", options.contentFolder, "The folder of the title data and catalogs");

@@ -1,5 +1,6 @@
 #include "server/Service.h"
 #include "server/TemporaryFolder.h"
+#include "server/TestDatabase.h"
 #include "server/social/Passwords.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +16,14 @@ namespace {
 using engine::Json;
 
 /// A service on disk, where the recovery mail lands in the outbox, and two devices.
-class EmailLogin : public testing::Test {
+class EmailLogin : public testing::TestWithParam<std::string> {
 protected:
+    void SetUp() override {
+        if (GetParam() == "Postgres" && database.Url().empty()) {
+            GTEST_SKIP() << TestDatabase::Missing();
+        }
+    }
+
     Json Ask(const std::string& endpoint, const Json& request, const std::string& session = {}) {
         return Json::parse(service.Handle({endpoint, session, request.dump()}).body);
     }
@@ -40,10 +47,16 @@ protected:
 
     TemporaryFolder folder;
     engine::ManualClock clock;
-    Service service{{.dataFolder = folder.path, .durable = false, .clock = &clock, .rivals = 0}};
+    /// On the shared database, the folder holds only the outbox.
+    TestDatabase database{GetParam() == "Postgres"};
+    Service service{{.dataFolder = folder.path,
+                     .database = database.Url(),
+                     .durable = false,
+                     .clock = &clock,
+                     .rivals = 0}};
 };
 
-TEST_F(EmailLogin, TheRegisterErrorsAreTheSixThatTheGameNames) {
+TEST_P(EmailLogin, TheRegisterErrorsAreTheSixThatTheGameNames) {
     const std::string first = LogIn("first device");
     const std::string second = LogIn("second device");
     const Json good{
@@ -68,7 +81,7 @@ TEST_F(EmailLogin, TheRegisterErrorsAreTheSixThatTheGameNames) {
     EXPECT_EQ(Ask("GetEmailLogin", Json::object(), second)["email"], "");
 }
 
-TEST_F(EmailLogin, ASecondDeviceTakesOverTheAccountAndAForgottenPasswordIsReset) {
+TEST_P(EmailLogin, ASecondDeviceTakesOverTheAccountAndAForgottenPasswordIsReset) {
     const std::string first = LogIn("first device");
     const std::string owner = Ask("GetAccountInfo", Json::object(), first)["playerId"];
     Ask("AddUsernamePassword",
@@ -106,6 +119,9 @@ TEST_F(EmailLogin, ASecondDeviceTakesOverTheAccountAndAForgottenPasswordIsReset)
     EXPECT_EQ(Ask("ResetPassword", {{"code", MailedCode()}, {"password", "late12"}})["code"],
               "InvalidCode");
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, EmailLogin, testing::Values("Embedded", "Postgres"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace server

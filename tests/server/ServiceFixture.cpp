@@ -4,7 +4,8 @@ namespace server {
 
 using engine::Json;
 
-ServiceFixture::ServiceFixture() {
+ServiceFixture::ServiceFixture(const std::string& database)
+    : service({.database = database, .clock = &clock, .seed = 1}) {
     const Json login =
         Ask("LoginWithDevice", {{"deviceId", "test device"}, {"createAccount", true}});
     playerId = login.at("playerId");

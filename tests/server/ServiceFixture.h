@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Service.h"
+#include "server/TestDatabase.h"
 
 #include <gmock/gmock.h>
 
@@ -10,7 +11,8 @@ namespace server {
 /// still, and a logged-in player who has no currency.
 class ServiceFixture : public testing::Test {
 protected:
-    ServiceFixture();
+    /// On the shared database at `database`, if one is named.
+    explicit ServiceFixture(const std::string& database = "");
 
     /// Runs a server function. A failure of the call itself fails the test.
     platform::FunctionResult Execute(const std::string& function,
@@ -45,9 +47,27 @@ protected:
     engine::Json Snapshot();
 
     engine::ManualClock clock;
-    Service service{{.clock = &clock, .seed = 1}};
+    Service service;
     std::string playerId;
     std::string session;
+};
+
+/// A `ServiceFixture` on each database: "Embedded", or "Postgres", which is skipped where there is
+/// no PostgreSQL server for the tests.
+class EachDatabase : public testing::WithParamInterface<std::string> {
+protected:
+    TestDatabase database{GetParam() == "Postgres"};
+};
+
+class ServiceFixtureOnEachDatabase : public EachDatabase, public ServiceFixture {
+protected:
+    ServiceFixtureOnEachDatabase() : ServiceFixture(database.Url()) {}
+
+    void SetUp() override {
+        if (GetParam() == "Postgres" && database.Url().empty()) {
+            GTEST_SKIP() << TestDatabase::Missing();
+        }
+    }
 };
 
 } // namespace server

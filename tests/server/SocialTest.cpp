@@ -7,7 +7,7 @@ namespace server {
 namespace {
 
 using engine::Json;
-using Social = ServiceFixture;
+using Social = ServiceFixtureOnEachDatabase;
 
 /// The player's place on the net-worth board, counted from 1.
 int RankOf(const Json& board, const std::string& playerId) {
@@ -19,7 +19,7 @@ int RankOf(const Json& board, const std::string& playerId) {
     return 0;
 }
 
-TEST_F(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
+TEST_P(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
     const auto board = [&] {
         return Ask("GetLeaderboardAroundPlayer", {{"statistic", levelStatistic}, {"maxRows", 100}});
     };
@@ -45,7 +45,7 @@ TEST_F(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
     EXPECT_LT(RivalPace::NetworthThousands(5), RivalPace::NetworthThousands(11));
 }
 
-TEST_F(Social, ANameIsUniqueWhateverItsCaseAndNotProfane) {
+TEST_P(Social, ANameIsUniqueWhateverItsCaseAndNotProfane) {
     const std::string rivalName =
         Ask("GetLeaderboardAroundPlayer",
             {{"statistic", levelStatistic}, {"maxRows", 2}})["rows"][0]["displayName"];
@@ -64,7 +64,7 @@ TEST_F(Social, ANameIsUniqueWhateverItsCaseAndNotProfane) {
     EXPECT_EQ(Ask("GetProfile")["displayName"], "Verdona Vic");
 }
 
-TEST_F(Social, ARankRewardNeedsTheRankAndIsGrantedOnce) {
+TEST_P(Social, ARankRewardNeedsTheRankAndIsGrantedOnce) {
     ExpectRefused("CollectLeaderboardReward", {{"itemId", "rankReward1"}});
     ExpectRefused("CollectLeaderboardReward", {{"itemId", "epic_chest"}});
     ExpectRefused("CollectLeaderboardReward", {{"itemId", 7}});
@@ -80,6 +80,33 @@ TEST_F(Social, ARankRewardNeedsTheRankAndIsGrantedOnce) {
     EXPECT_EQ(ResultOf("CollectLeaderboardReward", {{"itemId", "rankReward1"}})["Granted"], false);
     EXPECT_EQ(Held("diamonds"), diamonds + 1500);
 }
+
+TEST_P(Social, FriendsAreFoundByNameAndTheHelpDeskCountsItsAnswers) {
+    const std::string me = session;
+    const std::string other =
+        Ask("LoginWithDevice", {{"deviceId", "friend"}, {"createAccount", true}})["session"];
+    session = other;
+    const std::string otherId = Ask("GetAccountInfo")["playerId"];
+    Ask("UpdateDisplayName", {{"displayName", "Budding Bea"}});
+    session = me;
+    EXPECT_EQ(Ask("AddFriend", {{"displayName", "BUDDING bea"}}), Json::object());
+    EXPECT_EQ(Ask("AddFriend", {{"displayName", "Budding Bea"}})["code"], "UsersAlreadyFriends");
+    Ask("SetFriendTags", {{"playerId", otherId}, {"tags", {"grower"}}});
+    const Json friends = Ask("GetFriendsList")["friends"];
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0]["displayName"], "Budding Bea");
+    EXPECT_EQ(friends[0]["tags"], Json::array({"grower"}));
+
+    Ask("SendSupportMessage", {{"body", "My shop is gone"}});
+    service.AnswerSupport(playerId, "Look in the factory");
+    EXPECT_EQ(Ask("GetSupportUnreadCount")["count"], 1);
+    EXPECT_EQ(Ask("GetSupportConversation")["messages"].size(), 2u);
+    EXPECT_EQ(Ask("GetSupportUnreadCount")["count"], 0);
+    EXPECT_EQ(service.SupportConversations().at(playerId).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, Social, testing::Values("Embedded", "Postgres"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace server
