@@ -4,9 +4,9 @@ namespace server {
 namespace {
 
 using engine::Json;
-using EventFunctions = ServiceFixture;
+using EventFunctions = ServiceFixtureOnEachDatabase;
 
-TEST_F(EventFunctions, EventCashTakesItsDiamondsOncePerReceipt) {
+TEST_P(EventFunctions, EventCashTakesItsDiamondsOncePerReceipt) {
     Give("diamonds", 10);
     const Json purchase{{"amountToPurchase", 5000.5}, {"cost", 3}, {"receiptId", "cash-1"}};
     EXPECT_EQ(ResultOf("EventPurchaseCashWithDiamonds", purchase)["Status"], 1);
@@ -17,7 +17,7 @@ TEST_F(EventFunctions, EventCashTakesItsDiamondsOncePerReceipt) {
     EXPECT_EQ(Held("cash"), 0);
 }
 
-TEST_F(EventFunctions, RefusalsChangeNothing) {
+TEST_P(EventFunctions, RefusalsChangeNothing) {
     Give("diamonds", 2);
     const Json refused[] = {
         {{"amountToPurchase", 5000}, {"cost", 1}},
@@ -43,7 +43,7 @@ TEST_F(EventFunctions, RefusalsChangeNothing) {
     EXPECT_EQ(Held("diamonds"), 2);
 }
 
-TEST_F(EventFunctions, AFlyingBonusDropsOnlyWhatIsOpen) {
+TEST_P(EventFunctions, AFlyingBonusDropsOnlyWhatIsOpen) {
     std::set<std::string> drops;
     for (int round = 0; round < 60; ++round) {
         const Json puff = ResultOf("GetEventPuff", {{"level", 4},
@@ -63,6 +63,9 @@ TEST_F(EventFunctions, AFlyingBonusDropsOnlyWhatIsOpen) {
     EXPECT_EQ(ResultOf("GrantEventPuffRewards")["Status"], 1);
     EXPECT_EQ(ResultOf("GetMainEventData")["TotalPlayers"], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, EventFunctions, testing::Values("Embedded", "Postgres"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace server

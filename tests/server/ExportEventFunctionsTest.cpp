@@ -14,7 +14,7 @@ using engine::Json;
 
 /// A service on a clock inside race 1 of the plan, which runs from Monday 5 January 2026 at noon
 /// for six days.
-class ExportEventFunctions : public ServiceFixture {
+class ExportEventFunctions : public ServiceFixtureOnEachDatabase {
 protected:
     ExportEventFunctions() {
         // Each test makes the rivals it needs.
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(ExportEventFunctions, TheTitleDataAlwaysHoldsARaceToComeAndTheCurrentSeason) {
+TEST_P(ExportEventFunctions, TheTitleDataAlwaysHoldsARaceToComeAndTheCurrentSeason) {
     for (const DateTime now :
          {DateTime::FromCivil(2025, 12, 1), DateTime::FromCivil(2026, 1, 11, 13),
           DateTime::FromCivil(2027, 6, 30, 23)}) {
@@ -74,7 +74,7 @@ TEST_F(ExportEventFunctions, TheTitleDataAlwaysHoldsARaceToComeAndTheCurrentSeas
     }
 }
 
-TEST_F(ExportEventFunctions, ShipmentsCountOnceAndOnlyWhileARaceRuns) {
+TEST_P(ExportEventFunctions, ShipmentsCountOnceAndOnlyWhileARaceRuns) {
     ResultOf("ShipmentEvent", Report(2, 0, 210.0));
     ResultOf("ShipmentEvent", Report(2, 1, 210.0));
     EXPECT_EQ(Statistic("Export Race 1"), 210);
@@ -91,7 +91,7 @@ TEST_F(ExportEventFunctions, ShipmentsCountOnceAndOnlyWhileARaceRuns) {
     }
 }
 
-TEST_F(ExportEventFunctions, ThePlayerClimbsPastRivalsThroughTheTiers) {
+TEST_P(ExportEventFunctions, ThePlayerClimbsPastRivalsThroughTheTiers) {
     for (int rival = 1; rival <= 12; ++rival) {
         AddRival("rival " + std::to_string(rival), rival * 100);
     }
@@ -123,7 +123,7 @@ TEST_F(ExportEventFunctions, ThePlayerClimbsPastRivalsThroughTheTiers) {
     EXPECT_EQ(standing.at("EventRank"), "");
 }
 
-TEST_F(ExportEventFunctions, AnEndedRaceIsRecordedOnceAndClaimedOnceEvenWhenTheAnswerIsLost) {
+TEST_P(ExportEventFunctions, AnEndedRaceIsRecordedOnceAndClaimedOnceEvenWhenTheAnswerIsLost) {
     AddRival("rival", 900);
     Ship(400);
     ResultOf("ProcessCompletedTrainEvent");
@@ -158,7 +158,7 @@ TEST_F(ExportEventFunctions, AnEndedRaceIsRecordedOnceAndClaimedOnceEvenWhenTheA
     }
 }
 
-TEST_F(ExportEventFunctions, AnEndedSeasonIsRecordedAndClaimedOnce) {
+TEST_P(ExportEventFunctions, AnEndedSeasonIsRecordedAndClaimedOnce) {
     AddRival("rival", 2000, {"Season 1Exports"});
     Ship(300);
     EXPECT_EQ(ResultOf("GetSeasonalLeaderboardData", {{"EventNumber", 0}}).at("PlayerPosition"), 2);
@@ -235,6 +235,9 @@ TEST(RivalPoints, AreWrittenForEveryRivalAndRankWithThePlayer) {
         EXPECT_EQ(standing.leaders.size(), 5u);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, ExportEventFunctions, testing::Values("Embedded", "Postgres"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace server
