@@ -225,14 +225,15 @@ struct Shopper {
         }
     }
 
-    /// Each receipt granted once, each acknowledged purchase kept, nothing more than was asked.
-    void Check() {
+    /// Each receipt granted once, each acknowledged purchase kept, nothing more than was asked:
+    /// each kill may leave one purchase of each client done but unanswered.
+    void Check(int kills) {
         const auto inventory = Await(*clients[0], &Client::GetInventory);
         const int cards = inventory->items.empty() ? 0 : inventory->items[0].remainingUses;
         const int gems = inventory->currencies.at("DM") - 2 * cards;
         EXPECT_EQ(inventory->currencies.at("CS"), startingCash - 3 * cards);
         EXPECT_GE(cards, purchases[0] + purchases[1]);
-        EXPECT_LE(cards, purchases[0] + purchases[1] + 2);
+        EXPECT_LE(cards, purchases[0] + purchases[1] + 2 * kills);
         EXPECT_EQ(gems % gemsGranted, 0) << gems;
         EXPECT_GE(gems / gemsGranted, grants[0] + grants[1]);
         EXPECT_LE(gems / gemsGranted, shown.load());
@@ -263,7 +264,7 @@ TEST(KilledServers, OnOneSharedDatabaseKeepEveryAcknowledgedWriteAndGrantOnce) {
             ASSERT_NO_FATAL_FAILURE(customers[index].ReturnAndCheck(urls[(index + kills) % 2]));
         }
         ASSERT_NO_FATAL_FAILURE(shopper.Connect(urls));
-        ASSERT_NO_FATAL_FAILURE(shopper.Check());
+        ASSERT_NO_FATAL_FAILURE(shopper.Check(kills));
         if (kills == 8) {
             break;
         }
