@@ -7,6 +7,8 @@ import "../../controls"
 NodeItem {
     id: lane
     readonly property real trackY: locked.visible ? height - 20 : 158
+    // The palette of the depot that holds the lane.
+    property string place: "depot"
 
     width: 524
     height: locked.visible ? 112 : 234
@@ -22,7 +24,7 @@ NodeItem {
         height: 44
         radius: 12
         glossy: true
-        color: Theme.places.depot.accent
+        color: Theme.places[lane.place].accent
 
         GameText { anchors.fill: parent; role: Theme.Amount; text: lane.node.traits.number ?? "" }
     }

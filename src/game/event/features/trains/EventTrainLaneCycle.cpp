@@ -1,0 +1,192 @@
+#include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/core/LocalName.h"
+#include "game/core/MoneyFormat.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
+#include "game/event/features/trains/EventTrainController.h"
+#include "game/event/features/trains/EventTrainLane.h"
+#include "game/factory/FactoryCommon.h"
+#include "game/factory/trains/TrainFormulas.h"
+#include "game/factory/trains/TrainTables.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/ScriptLocalization.h"
+#include "platform/Localization.h"
+
+namespace game::MGNEvent {
+namespace {
+
+constexpr const char* workersIcon = "resources/workers";
+constexpr const char* pointsIcon = "icons/star";
+
+EventPlayerSave& Save() {
+    return *EventGameHandler::eGameHandler->eventPlayerSave;
+}
+
+/// Unlike the main game's tiles, the event's show the bare number.
+std::string AmountText(int quantity) {
+    constexpr int firstFormatted = 10000;
+    return quantity < firstFormatted ? std::to_string(quantity)
+                                     : MoneyFormat::FormatNumber(quantity);
+}
+
+} // namespace
+
+void TrainLane::SetRequirementAndReward() {
+    const EventTrainRewardTable* table = TrainController::Controller->GetTrainRewardTable(ID);
+    if (!table || table->Destinations.empty()) {
+        engine::LogError(fmt::format("Event train {} reward table not found", ID));
+        return;
+    }
+    PickReward(*table);
+    WorkerReward = table->WorkerReward;
+    Points = TrainController::Controller->BasePoints(ID) +
+             Save().PlayerLevel * TrainController::Controller->PointsPerLevel();
+    for (TrainDoor* door : Doors) {
+        const auto* multiplier = FindRow(table->RequirementMultipliers,
+                                         &EventTrainRequirementMultiplier::Type, door->Type);
+        if (multiplier) {
+            door->SetRequiredResource(*multiplier);
+        } else {
+            door->SetRequiredResource(EventTrainRequirement{door->Type, 0, false});
+        }
+    }
+    ShowOrder();
+    SavePlayfabTrainData();
+}
+
+void TrainLane::PickReward(const EventTrainRewardTable& table) {
+    engine::Random& random = engine::World::Current().random;
+    Destination =
+        table.Destinations.at(random.Range(0, static_cast<int>(table.Destinations.size())));
+    const TrainTableInfo* row = TrainFormulas::PickReward(table.RewardTable, random);
+    RewardID = row ? row->ID : -1;
+    RewardQuantity = row ? random.Range(row->MinQuantity, row->MaxQuantity) : 0;
+}
+
+void TrainLane::ShowOrder() {
+    if (!Destination) {
+        return;
+    }
+    TrainReadyDescription.SetText(Destination->Name);
+    TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
+    SetTile(offeredReward);
+}
+
+void TrainLane::SetTile(TrainRewardDisplay& tile) const {
+    const TrainRewardType* type = FindTrainRewardType(RewardID);
+    tile.Show(FactoryCommon::IconOf(RewardID), AmountText(RewardQuantity),
+              type ? LocalName(type->Name) : "");
+}
+
+void TrainLane::ShowRewardTiles() {
+    const bool hasArrived = status == TrainStatus::ReadyToCollect;
+    SetTile(*rewardTiles[0]);
+    rewardTiles[0]->SetInteractable(hasArrived && !IsCollecting);
+    for (const auto& [tile, icon, amount, name] :
+         {std::tuple{rewardTiles[1], workersIcon, WorkerReward, "Workers"},
+          std::tuple{rewardTiles[2], pointsIcon, Points, "Event Points"}}) {
+        tile->Show(icon, std::to_string(amount), platform::Translate(name));
+    }
+    for (TrainRewardDisplay* tile : rewardTiles) {
+        tile->SetActive(true);
+    }
+    const std::string place =
+        "<color=#ffd040>" + (Destination ? Destination->Name : std::string()) + "</color>";
+    TrainSentTimeTxt.SetText(hasArrived ? platform::Translate("Depot Arrived", {{"place", place}})
+                                        : "");
+    TrainSentMsgTxt.SetText(hasArrived
+                                ? ScriptLocalization::Reward_ready_to_be_collected()
+                                : platform::Translate("Depot Until Arrival", {{"place", place}}));
+}
+
+/// The shipment counts only once the reward is granted, so a refused or lost grant leaves the
+/// tile to be tapped again; the receipt makes a repeated grant give nothing more.
+void TrainLane::OnCollectionClick() {
+    if (IsCollecting || status != TrainStatus::ReadyToCollect) {
+        return;
+    }
+    const TrainRewardType* type = FindTrainRewardType(RewardID);
+    if (!type || IsChestReward(RewardID)) {
+        // Nothing in the event's scene can hand out a chest or an unknown reward; the train must
+        // not wait for ever.
+        PlayFabController::PFC->SendErrorToDiscord(
+            fmt::format("Reward ID is not supported:{}", RewardID), "Trains");
+        CompleteShipment();
+        return;
+    }
+    WriteIfDue();
+    CloudReward(*type);
+}
+
+void TrainLane::CloudReward(const TrainRewardType& type) {
+    IsCollecting = true;
+    rewardTiles[0]->SetInteractable(false);
+    const std::string receiptId =
+        fmt::format("event{}-train{}-{}", Save().CurrentEventInstanceId, ID, ShipmentsCollected);
+    PlayFabController::PFC->CallFunction(
+        this, "CollectReward",
+        {{"type", type.PlayfabItemName}, {"quantity", RewardQuantity}, {"receiptId", receiptId}},
+        [this](const platform::FunctionResult& answer) {
+            IsCollecting = false;
+            if (answer.Succeeded()) {
+                OnRewardGranted();
+            } else {
+                PlayFabController::PFC->SendErrorToDiscord(
+                    "CollectReward was refused: " + engine::ToJsonText(answer), "Trains");
+                rewardTiles[0]->SetInteractable(true);
+            }
+        },
+        [this](const platform::BackendError& error) {
+            IsCollecting = false;
+            TrainController::Report(error);
+            rewardTiles[0]->SetInteractable(true);
+        });
+}
+
+void TrainLane::OnRewardGranted() {
+    EventInventory& wallet = *EventGameHandler::eGameHandler->eInventory;
+    AudioPlayer::CollectAllFX();
+    if (RewardID == cashRewardId) {
+        wallet.AddCash(RewardQuantity);
+    }
+    wallet.RefreshInventory();
+    CompleteShipment();
+}
+
+void TrainLane::CompleteShipment() {
+    TrainController& depot = *TrainController::Controller;
+    ++ShipmentsCollected;
+    Save().ShipmentsCollected += 1;
+    Save().ShipmentsWPS += std::exchange(WorkerReward, 0);
+    depot.QueueToSendTrainEventProgress(
+        {ID, TrainEventProgress::Collected, static_cast<float>(std::exchange(Points, 0))});
+    depot.CheckTotalShipment();
+    SetReturningInfo();
+    SetStatus(TrainStatus::Returning);
+    SavePlayfabTrainData();
+}
+
+void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion) const {
+    auto& gateway = *PlayFabController::PFC;
+    const TrainRewardType* type = FindTrainRewardType(RewardID);
+    if (!type) {
+        gateway.SendErrorToDiscord(
+            fmt::format("Send Train {} event, reward ID not found:{}", occasion, RewardID),
+            "Trains");
+        return;
+    }
+    engine::Json body{{"Player_Level", Save().PlayerLevel},
+                      {"Train_ID", ID},
+                      {"Reward_type", type->Name},
+                      {"Reward_Quantity", RewardQuantity}};
+    for (const TrainDoor* door : Doors) {
+        if (door->RequiredResource && door->RequiredResource->Amount > 0) {
+            body[fmt::format("Type({})_Requirement_Quantity", door->ID)] =
+                door->RequiredResource->Amount;
+        }
+    }
+    gateway.SendPlayerEvent(name, body);
+}
+
+} // namespace game::MGNEvent
