@@ -25,7 +25,7 @@ NodeItem {
         }
     }
     Plate {
-        x: 432
+        x: 6
         y: Theme.midBarTop + 4
         width: 102
         height: 64

@@ -165,6 +165,8 @@ void TrainLane::CompleteShipment() {
     SetReturningInfo();
     SetStatus(TrainStatus::Returning);
     SavePlayfabTrainData();
+    // The counters and the shipments' workers are the event save's, which a quest may read.
+    EventGameHandler::eGameHandler->SetUserEventData("TrainShipment");
 }
 
 void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion) const {
