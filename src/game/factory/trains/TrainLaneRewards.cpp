@@ -49,9 +49,9 @@ void TrainLane::SetRequirementAndReward() {
 }
 
 void TrainLane::ShowOrder() {
-    TrainReadyDescription.SetText(Destination->Name);
-    TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
-    offeredReward.SetReward(RewardID, RewardQuantity);
+    screens.TrainReadyDescription.SetText(Destination->Name);
+    screens.TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
+    screens.offeredReward.SetReward(RewardID, RewardQuantity);
     ShowEventPoints(raceRuns);
 }
 
@@ -66,17 +66,12 @@ void TrainLane::ShowRewardTiles() {
     const bool isChest = IsChestReward(RewardID);
     const int tiles = isChest ? std::max(RewardQuantity, 1) : 1;
     for (int index = 0; index < rewardTilesPerTrain; ++index) {
-        TrainRewardDisplay& tile = *rewardTiles[index];
+        TrainRewardDisplay& tile = *screens.rewardTiles[index];
         tile.SetActive(index < tiles);
         tile.SetInteractable(hasArrived);
         tile.SetReward(RewardID, isChest ? std::nullopt : std::optional(RewardQuantity));
     }
-    const std::string place = "<color=#ffd040>" + Destination->Name + "</color>";
-    TrainSentTimeTxt.SetText(hasArrived ? platform::Translate("Depot Arrived", {{"place", place}})
-                                        : "");
-    TrainSentMsgTxt.SetText(hasArrived
-                                ? ScriptLocalization::Reward_ready_to_be_collected()
-                                : platform::Translate("Depot Until Arrival", {{"place", place}}));
+    screens.ShowJourney(Destination->Name, hasArrived);
 }
 
 void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {

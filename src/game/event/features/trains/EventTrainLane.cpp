@@ -2,17 +2,13 @@
 
 #include "engine/World.h"
 #include "game/event/features/trains/EventTrainController.h"
-#include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
 #include "game/factory/trains/TrainFormulas.h"
-#include "game/shell/AudioPlayer.h"
 
 namespace game::MGNEvent {
 namespace {
 
-constexpr float offStage = 560;
-constexpr float movingSeconds = 1.6F;
-constexpr double secondsBetweenDoors = 0.15;
+constexpr double saveDataInterval = 2.5;
 constexpr double secondsBeforeDeparture = 0.5;
 constexpr double secondsBeforeArrival = 0.2;
 
@@ -26,8 +22,8 @@ int DoorType(int lane, int door) {
 TrainLane::TrainLane(int id) : ID(id) {
     SetTrait("number", id);
     for (int index = 0; index < doors; ++index) {
-        auto& door = TrainReadyCanvas.Add<TrainDoor>(fmt::format("door{}", index + 1), index + 1,
-                                                     DoorType(id, index));
+        auto& door = screens.TrainReadyCanvas.Add<TrainDoor>(fmt::format("door{}", index + 1),
+                                                             index + 1, DoorType(id, index));
         door.ReadinessChanged.Subscribe(this, [this] { OnCTANumberChanged.Raise(); });
         door.Loaded.Subscribe(this, [this] {
             SavePlayfabTrainData();
@@ -35,31 +31,22 @@ TrainLane::TrainLane(int id) : ID(id) {
         });
         Doors[static_cast<size_t>(index)] = &door;
     }
-    for (int index = 0; index < rewardTilesPerTrain; ++index) {
-        auto& tile = TrainSentCanvas.Add<TrainRewardDisplay>(fmt::format("reward{}", index + 1));
-        rewardTiles[static_cast<size_t>(index)] = &tile;
-    }
-    rewardTiles[0]->Clicked.Subscribe(this, &TrainLane::OnCollectionClick);
-    TrainSentTimeTxt.SetSpriteSheet("time");
-    TrainReturningTimeTxt.SetSpriteSheet("time");
-    AbandonButton.Clicked.Subscribe(
+    screens.rewardTiles[0]->Clicked.Subscribe(this, &TrainLane::OnCollectionClick);
+    screens.AbandonButton.Clicked.Subscribe(
         this, [this] { TrainController::Controller->AbandonPopup().Show(*this); });
-    TrainReturningInstantBtn.Clicked.Subscribe(this, &TrainLane::OnInstantReturnClick);
-    UnlockBtn.Clicked.Subscribe(this, &TrainLane::OnUnlockConfirm);
-    UnlockBtn.SetInteractable(false);
-    ShowOnly(LockedCanvas);
+    screens.TrainReturningInstantBtn.Clicked.Subscribe(this, &TrainLane::OnInstantReturnClick);
+    screens.UnlockBtn.Clicked.Subscribe(this, &TrainLane::OnUnlockConfirm);
 }
 
 int TrainLane::CTANumber() const {
+    const auto waiting = [](const TrainDoor* door) {
+        return door->ReadyToLoad && !door->IsLoaded();
+    };
     switch (status) {
     case TrainStatus::Locked:
-        return UnlockBtn.IsInteractable() ? 1 : 0;
+        return screens.UnlockBtn.IsInteractable() ? 1 : 0;
     case TrainStatus::Ready:
-        return isDeparting
-                   ? 0
-                   : static_cast<int>(std::ranges::count_if(Doors, [](const TrainDoor* door) {
-                         return door->ReadyToLoad && !door->IsLoaded();
-                     }));
+        return isDeparting ? 0 : static_cast<int>(std::ranges::count_if(Doors, waiting));
     case TrainStatus::ReadyToCollect:
         return 1;
     default:
@@ -71,9 +58,9 @@ void TrainLane::SetStatus(TrainStatus value) {
     status = value;
     isDeparting = false;
     if (IsInitialized && (status == TrainStatus::Shipped || status == TrainStatus::Returning)) {
-        countdown.Start(status == TrainStatus::Shipped ? TripSeconds() : ReturnSeconds());
+        journey.Start(status == TrainStatus::Shipped ? TripSeconds() : ReturnSeconds());
     }
-    if (!isMoving) {
+    if (!screens.IsMoving()) {
         EnterStatus();
     }
     OnStatusChanged.Raise(value);
@@ -81,66 +68,26 @@ void TrainLane::SetStatus(TrainStatus value) {
 }
 
 void TrainLane::EnterStatus() {
-    switch (status) {
-    case TrainStatus::Ready:
-        ShowOnly(TrainReadyCanvas);
-        AbandonButton.SetActive(true);
-        StartRoutine(OpenDoors());
-        break;
-    case TrainStatus::Shipped:
-    case TrainStatus::ReadyToCollect:
-        ShowOnly(TrainSentCanvas);
+    screens.ShowStatus(status);
+    if (status == TrainStatus::Ready) {
+        StartRoutine(screens.OpenDoors(Doors));
+    } else if (status == TrainStatus::Shipped || status == TrainStatus::ReadyToCollect) {
         ShowRewardTiles();
-        break;
-    case TrainStatus::Returning:
-        ShowOnly(TrainReturningCanvas);
-        break;
-    default:
-        ShowOnly(LockedCanvas);
+    } else if (status != TrainStatus::Returning) {
         SetLockedState();
     }
 }
 
-void TrainLane::ShowOnly(engine::Node& canvas) {
-    for (engine::Node* each : {&LockedCanvas, &TrainEnterCanvas, &TrainExitCanvas,
-                               &TrainReadyCanvas, &TrainSentCanvas, &TrainReturningCanvas}) {
-        each->SetActive(each == &canvas);
-    }
-}
-
-void TrainLane::Move(engine::Node& train, float from, float to, engine::Ease ease) {
-    isMoving = true;
-    ShowOnly(train);
-    train.SetOffset({from, 0});
-    Animate().Append(engine::MoveTo(train, {to, 0}, movingSeconds, ease)).OnComplete([this] {
-        isMoving = false;
-        EnterStatus();
-    });
-}
-
 void TrainLane::PullIn() {
-    TimeTraveled = TotalTimeTraveled = 0;
-    Move(TrainEnterCanvas, -offStage, 0, engine::Ease::OutCubic);
-    if (IsShown()) {
-        AudioPlayer::TrainArrivalFX();
-    }
+    journey.TimeTraveled = journey.TotalTimeTraveled = 0;
+    screens.Move(true, [this] { EnterStatus(); });
     SetStatus(TrainStatus::Ready);
     SetRequirementAndReward();
 }
 
 void TrainLane::PullOut(TrainStatus next) {
-    Move(TrainExitCanvas, 0, offStage, engine::Ease::InQuad);
+    screens.Move(false, [this] { EnterStatus(); });
     SetStatus(next);
-}
-
-engine::Routine TrainLane::OpenDoors() {
-    for (TrainDoor* door : Doors) {
-        door->TrainDoorClosed.SetActive(true);
-    }
-    for (TrainDoor* door : Doors) {
-        door->TrainDoorClosed.SetActive(door->IsLoaded());
-        co_await engine::Seconds{secondsBetweenDoors};
-    }
 }
 
 /// A door that asks for nothing never lets the train leave, as a door that is still open.
@@ -150,7 +97,7 @@ void TrainLane::CheckAllRequirements() {
         return;
     }
     isDeparting = true;
-    AbandonButton.SetActive(false);
+    screens.AbandonButton.SetActive(false);
     OnCTANumberChanged.Raise();
     After(secondsBeforeDeparture, [this] {
         StampJourney([this] {
@@ -162,63 +109,45 @@ void TrainLane::CheckAllRequirements() {
     });
 }
 
-/// Without an answer from the server, the device's time stands in, as the last known server
-/// time would be the start of the scene or no time at all.
+/// Without an answer from the server the device's clock stands in, for the scene may not have
+/// been told the server's time at all.
 void TrainLane::StampJourney(std::function<void()> then) {
-    journeyTimeStamp = engine::DeviceUtcNow();
-    const auto finish = [this, then] {
+    journey.Stamp(clock, this, engine::DeviceUtcNow(), [this, then] {
         if (then) {
             then();
         }
         SavePlayfabTrainData();
-    };
-    clock.Fetch(
-        this,
-        [this, finish](engine::DateTime now) {
-            journeyTimeStamp = now;
-            finish();
-        },
-        [finish](const std::string&, bool wasLastTry) {
-            if (wasLastTry) {
-                finish();
-            }
-        });
+    });
 }
 
 void TrainLane::Update() {
-    if (countdown.IsRunning() && !isMoving) {
+    if (journey.IsRunning() && !screens.IsMoving()) {
         AdvanceCountdown();
     }
-    if (IsDataNeededTobeSaved && engine::GameTime() - SaveDataTimeStamp >= 2.5) {
+    if (IsDataNeededTobeSaved && engine::GameTime() - SaveDataTimeStamp >= saveDataInterval) {
         WriteIfDue();
     }
 }
 
 void TrainLane::AdvanceCountdown() {
-    if (const int skipped = std::exchange(TimeTraveled, 0); skipped > 0) {
-        countdown.Skip(skipped);
-        TotalTimeTraveled += skipped;
+    bool travelled = false;
+    const TrainJourney::Step step = journey.Advance(travelled);
+    if (travelled) {
         SavePlayfabTrainData();
     }
     const bool isOutward = status == TrainStatus::Shipped;
-    if (countdown.Advance()) {
-        const std::string left = FactoryCommon::DurationText(countdown.SecondsLeft(), false);
+    if (step == TrainJourney::Step::SecondsChanged) {
         if (isOutward) {
-            TrainSentTimeTxt.SetText("<sprite=0><color=#00ff6e>" + left + "</color>");
+            screens.ShowTripLeft(journey.SecondsLeft());
         } else {
             ShowReturnTime();
         }
-    }
-    if (!countdown.IsOver()) {
-        return;
-    }
-    countdown.Stop();
-    if (isOutward) {
-        TotalTimeTraveled = 0;
+    } else if (step == TrainJourney::Step::Over && isOutward) {
+        journey.TotalTimeTraveled = 0;
         SetStatus(TrainStatus::ReadyToCollect);
         SavePlayfabTrainData();
-    } else {
-        TrainReturningInstantBtn.SetActive(false);
+    } else if (step == TrainJourney::Step::Over) {
+        screens.TrainReturningInstantBtn.SetActive(false);
         After(secondsBeforeArrival, [this] { PullIn(); });
     }
 }
@@ -235,7 +164,7 @@ int TrainLane::ReturnSeconds() const {
 
 void TrainLane::OnTimeTravel(int seconds) {
     if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
-        TimeTraveled += seconds;
+        journey.OnTimeTravel(seconds);
     }
 }
 

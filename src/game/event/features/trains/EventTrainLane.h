@@ -2,8 +2,8 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/event/features/trains/EventTrainDoor.h"
-#include "game/factory/Countdown.h"
-#include "game/factory/ServerClock.h"
+#include "game/factory/trains/TrainJourney.h"
+#include "game/factory/trains/TrainLaneScreens.h"
 #include "game/factory/trains/TrainRewardDisplay.h"
 
 #include <array>
@@ -50,11 +50,8 @@ private:
     // The cycle
     void SetStatus(TrainStatus value);
     void EnterStatus();
-    void ShowOnly(engine::Node& canvas);
-    void Move(engine::Node& train, float from, float to, engine::Ease ease);
     void PullIn();
     void PullOut(TrainStatus next);
-    engine::Routine OpenDoors();
     void CheckAllRequirements();
     void StampJourney(std::function<void()> then);
     void AdvanceCountdown();
@@ -90,7 +87,6 @@ private:
 
     TrainStatus status = TrainStatus::Locked;
     bool IsInitialized = false;
-    bool isMoving = false;
     bool isDeparting = false;
     bool IsCollecting = false;
     /// The shipment of this arrival has been counted, so a retried grant counts it once.
@@ -102,38 +98,14 @@ private:
     int InstantReturnCost = 0;
     int TotalInstantReturn = 0;
 
-    Countdown countdown;
-    engine::DateTime journeyTimeStamp;
-    int TimeTraveled = 0;
-    int TotalTimeTraveled = 0;
-
     bool IsDataNeededTobeSaved = false;
     bool isWriting = false;
     double SaveDataTimeStamp = 0;
     ServerClock& clock = Add<ServerClock>("Clock", 0);
+    TrainLaneScreens screens{*this};
+    TrainJourney journey;
 
-    engine::Node& LockedCanvas = Add("LockedCanvas");
-    ui::Text& UnlcokRequirementTxt = LockedCanvas.Add<ui::Text>("UnlcokRequirementTxt");
-    ui::Button& UnlockBtn = LockedCanvas.Add<ui::Button>("UnlockBtn");
-
-    engine::Node& TrainEnterCanvas = Add("TrainEnterCanvas");
-    engine::Node& TrainExitCanvas = Add("TrainExitCanvas");
-
-    engine::Node& TrainReadyCanvas = Add("TrainReadyCanvas");
-    ui::Text& TrainReadyDescription = TrainReadyCanvas.Add<ui::Text>("TrainReadyDescription");
-    ui::Text& TrainReadyTimeTxt = TrainReadyCanvas.Add<ui::Text>("TrainReadyTimeTxt");
-    TrainRewardDisplay& offeredReward = TrainReadyCanvas.Add<TrainRewardDisplay>("offeredReward");
-    ui::Button& AbandonButton = TrainReadyCanvas.Add<ui::Button>("AbandonButton");
     std::array<TrainDoor*, doors> Doors{};
-
-    engine::Node& TrainSentCanvas = Add("TrainSentCanvas");
-    ui::Text& TrainSentTimeTxt = TrainSentCanvas.Add<ui::Text>("TrainSentTimeTxt");
-    ui::Text& TrainSentMsgTxt = TrainSentCanvas.Add<ui::Text>("TrainSentMsgTxt");
-    std::array<TrainRewardDisplay*, rewardTilesPerTrain> rewardTiles{};
-
-    engine::Node& TrainReturningCanvas = Add("TrainReturningCanvas");
-    ui::Text& TrainReturningTimeTxt = TrainReturningCanvas.Add<ui::Text>("TrainReturningTimeTxt");
-    ui::Button& TrainReturningInstantBtn = TrainReturningCanvas.Add<ui::Button>("InstantBtn");
 };
 
 } // namespace game::MGNEvent

@@ -68,9 +68,9 @@ void TrainLane::ShowOrder() {
     if (!Destination) {
         return;
     }
-    TrainReadyDescription.SetText(Destination->Name);
-    TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
-    SetTile(offeredReward);
+    screens.TrainReadyDescription.SetText(Destination->Name);
+    screens.TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
+    SetTile(screens.offeredReward);
 }
 
 void TrainLane::SetTile(TrainRewardDisplay& tile) const {
@@ -81,23 +81,17 @@ void TrainLane::SetTile(TrainRewardDisplay& tile) const {
 
 void TrainLane::ShowRewardTiles() {
     const bool hasArrived = status == TrainStatus::ReadyToCollect;
-    SetTile(*rewardTiles[0]);
-    rewardTiles[0]->SetInteractable(hasArrived && !IsCollecting);
+    SetTile(*screens.rewardTiles[0]);
+    screens.rewardTiles[0]->SetInteractable(hasArrived && !IsCollecting);
     for (const auto& [tile, icon, amount, name] :
-         {std::tuple{rewardTiles[1], workersIcon, WorkerReward, "Workers"},
-          std::tuple{rewardTiles[2], pointsIcon, Points, "Event Points"}}) {
+         {std::tuple{screens.rewardTiles[1], workersIcon, WorkerReward, "Workers"},
+          std::tuple{screens.rewardTiles[2], pointsIcon, Points, "Event Points"}}) {
         tile->Show(icon, std::to_string(amount), platform::Translate(name));
     }
-    for (TrainRewardDisplay* tile : rewardTiles) {
+    for (TrainRewardDisplay* tile : screens.rewardTiles) {
         tile->SetActive(true);
     }
-    const std::string place =
-        "<color=#ffd040>" + (Destination ? Destination->Name : std::string()) + "</color>";
-    TrainSentTimeTxt.SetText(hasArrived ? platform::Translate("Depot Arrived", {{"place", place}})
-                                        : "");
-    TrainSentMsgTxt.SetText(hasArrived
-                                ? ScriptLocalization::Reward_ready_to_be_collected()
-                                : platform::Translate("Depot Until Arrival", {{"place", place}}));
+    screens.ShowJourney(Destination ? Destination->Name : std::string(), hasArrived);
 }
 
 /// The shipment counts only once the reward is granted, so a refused or lost grant leaves the
@@ -121,7 +115,7 @@ void TrainLane::OnCollectionClick() {
 
 void TrainLane::CloudReward(const TrainRewardType& type) {
     IsCollecting = true;
-    rewardTiles[0]->SetInteractable(false);
+    screens.rewardTiles[0]->SetInteractable(false);
     const std::string receiptId =
         fmt::format("event{}-train{}-{}", Save().CurrentEventInstanceId, ID, ShipmentsCollected);
     PlayFabController::PFC->CallFunction(
@@ -134,13 +128,13 @@ void TrainLane::CloudReward(const TrainRewardType& type) {
             } else {
                 PlayFabController::PFC->SendErrorToDiscord(
                     "CollectReward was refused: " + engine::ToJsonText(answer), "Trains");
-                rewardTiles[0]->SetInteractable(true);
+                screens.rewardTiles[0]->SetInteractable(true);
             }
         },
         [this](const platform::BackendError& error) {
             IsCollecting = false;
             TrainController::Report(error);
-            rewardTiles[0]->SetInteractable(true);
+            screens.rewardTiles[0]->SetInteractable(true);
         });
 }
 

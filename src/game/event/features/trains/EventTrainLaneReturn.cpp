@@ -53,11 +53,11 @@ TrainRewardInfo PriceSettings(const EventTrainRewardInfo& info) {
 
 void TrainLane::SetLockedState() {
     const bool known = TrainController::Controller->GetTrainRewardInfo(ID) != nullptr;
-    UnlockBtn.SetActive(known && PayerOf(ID));
-    UnlcokRequirementTxt.SetText(
+    screens.UnlockBtn.SetActive(known && PayerOf(ID));
+    screens.UnlcokRequirementTxt.SetText(
         known ? platform::Translate("Depot Collect Required", {{"resource", InlineIcon(ID)}})
               : platform::Translate("Depot Lane Locked"));
-    UnlockBtn.SetText("");
+    screens.UnlockBtn.SetText("");
     Wallet().ResourceBalanceChanged.Subscribe(this, [this] {
         if (status == TrainStatus::Locked) {
             CheckUnlockBtn();
@@ -73,13 +73,13 @@ void TrainLane::CheckUnlockBtn() {
     }
     const double price = UnlockPrice(ID);
     const bool enable = Wallet().Resource(*payer) >= price;
-    if (enable == UnlockBtn.IsInteractable() && !UnlockBtn.GetText().empty()) {
+    if (enable == screens.UnlockBtn.IsInteractable() && !screens.UnlockBtn.GetText().empty()) {
         return;
     }
-    UnlockBtn.SetInteractable(enable);
-    UnlockBtn.SetText(fmt::format("<color={}>{}<br>{}{}</color>", enable ? "white" : "red",
-                                  ScriptLocalization::UNLOCK(), MoneyFormat::FormatNumber(price),
-                                  InlineIcon(ID)));
+    screens.UnlockBtn.SetInteractable(enable);
+    screens.UnlockBtn.SetText(fmt::format("<color={}>{}<br>{}{}</color>", enable ? "white" : "red",
+                                          ScriptLocalization::UNLOCK(),
+                                          MoneyFormat::FormatNumber(price), InlineIcon(ID)));
     OnCTANumberChanged.Raise();
 }
 
@@ -111,17 +111,16 @@ void TrainLane::SetReturningInfo() {
                                                     Destination ? Destination->ReturnTimeInSec : 0,
                                                     engine::World::Current().random)
              : 1;
-    TrainReturningInstantBtn.SetActive(true);
+    screens.TrainReturningInstantBtn.SetActive(true);
     SetInstantReturnButton();
-    TrainReturningTimeTxt.SetText("<sprite=0>" +
-                                  FactoryCommon::DurationText(ReturnSeconds(), false));
+    screens.ShowReturnLeft(ReturnSeconds());
     StampJourney({});
     SavePlayfabTrainData();
 }
 
 void TrainLane::ShowReturnTime() {
-    const int left = countdown.IsRunning() ? countdown.SecondsLeft() : ReturnSeconds();
-    TrainReturningTimeTxt.SetText("<sprite=0>" + FactoryCommon::DurationText(left, false));
+    const int left = journey.IsRunning() ? journey.SecondsLeft() : ReturnSeconds();
+    screens.ShowReturnLeft(left);
     const EventTrainRewardInfo* info = TrainController::Controller->GetTrainRewardInfo(ID);
     if (info && InstantReturnCost > 1 && left <= info->OneDiamondInstantReturnSec) {
         InstantReturnCost = 1;
@@ -133,8 +132,9 @@ void TrainLane::SetInstantReturnButton() {
     const bool affordable = Wallet().Diamonds() >= InstantReturnCost;
     const std::string caption =
         FactoryCommon::PriceCaption(platform::Translate("INSTANT"), InstantReturnCost);
-    TrainReturningInstantBtn.SetText(affordable ? caption : "<color=red>" + caption + "</color>");
-    FactoryCommon::SetAffordable(TrainReturningInstantBtn, affordable);
+    screens.TrainReturningInstantBtn.SetText(affordable ? caption
+                                                        : "<color=red>" + caption + "</color>");
+    FactoryCommon::SetAffordable(screens.TrainReturningInstantBtn, affordable);
 }
 
 /// The train comes back at once, without waiting for the payment's answer.
@@ -144,7 +144,7 @@ void TrainLane::OnInstantReturnClick() {
         return;
     }
     auto& gateway = *PlayFabController::PFC;
-    TrainReturningInstantBtn.SetActive(false);
+    screens.TrainReturningInstantBtn.SetActive(false);
     gateway.CloudSpendCurrency("diamonds", InstantReturnCost, "TrainReturnEvent", false);
     Wallet().RefreshInventory();
     gateway.SendPlayerEvent(

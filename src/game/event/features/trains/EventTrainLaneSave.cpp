@@ -45,10 +45,10 @@ void TrainLane::Restore(const EventTrainLaneSaveData& saved) {
         if (saved.Status != TrainStatus::ReadyToCollect) {
             const auto& stamp = saved.Status == TrainStatus::Returning ? saved.ReturningTimeStamp
                                                                        : saved.ShippedTimeStamp;
-            journeyTimeStamp =
+            journey.timeStamp =
                 engine::DateTime::Parse(stamp.value_or("")).value_or(engine::DeviceUtcNow());
-            TotalTimeTraveled = saved.TotalTimeTraveled;
-            TrainReturningInstantBtn.SetActive(false);
+            journey.TotalTimeTraveled = saved.TotalTimeTraveled;
+            screens.TrainReturningInstantBtn.SetActive(false);
             clock.Insist(this, [this](engine::DateTime now) { ResumeJourney(now); });
         }
         SetStatus(saved.Status);
@@ -82,18 +82,17 @@ void TrainLane::RestoreDoors(const EventTrainLaneSaveData& saved) {
 }
 
 void TrainLane::ResumeJourney(engine::DateTime serverTime) {
-    countdown.Start(status == TrainStatus::Returning ? ReturnSeconds() : TripSeconds(),
-                    (serverTime - journeyTimeStamp).TotalSeconds() + TotalTimeTraveled);
+    journey.Resume(serverTime, status == TrainStatus::Returning ? ReturnSeconds() : TripSeconds());
     if (status == TrainStatus::Returning) {
-        TrainReturningInstantBtn.SetActive(true);
+        screens.TrainReturningInstantBtn.SetActive(true);
         SetInstantReturnButton();
     }
 }
 
 void TrainLane::OnApplicationPause(bool paused) {
-    if (countdown.OnApplicationPause(paused)) {
-        countdown.Stop();
-        TrainReturningInstantBtn.SetActive(false);
+    if (journey.OnApplicationPause(paused)) {
+        journey.Stop();
+        screens.TrainReturningInstantBtn.SetActive(false);
         clock.InsistUnlessReloading(this, [this](engine::DateTime now) { ResumeJourney(now); });
     }
 }
@@ -125,8 +124,8 @@ EventTrainLaneSaveData TrainLane::GetSaveData() const {
         }
     } else if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
         (status == TrainStatus::Shipped ? data.ShippedTimeStamp : data.ReturningTimeStamp) =
-            journeyTimeStamp.ToUsText();
-        data.TotalTimeTraveled = TotalTimeTraveled;
+            journey.timeStamp.ToUsText();
+        data.TotalTimeTraveled = journey.TotalTimeTraveled;
     }
     return data;
 }
