@@ -58,7 +58,7 @@ protected:
         return points;
     }
     static engine::Json Destination() {
-        return {{"Name", "Toffee Town"}, {"TimeInSec", 900}, {"ReturnTimeInSec", 450}};
+        return {{"Name", "Toffington"}, {"TimeInSec", 900}, {"ReturnTimeInSec", 450}};
     }
 };
 
