@@ -36,12 +36,7 @@ void TrainLane::ShowReturnTime() {
 }
 
 void TrainLane::SetInstantReturnButton() {
-    const bool affordable = FactoryCommon::Diamonds() >= InstantReturnCost;
-    const std::string caption =
-        FactoryCommon::PriceCaption(platform::Translate("INSTANT"), InstantReturnCost);
-    screens.TrainReturningInstantBtn.SetText(affordable ? caption
-                                                        : "<color=red>" + caption + "</color>");
-    FactoryCommon::SetAffordable(screens.TrainReturningInstantBtn, affordable);
+    screens.ShowInstantPrice(InstantReturnCost, FactoryCommon::Diamonds());
 }
 
 void TrainLane::OnInstantReturnClick() {

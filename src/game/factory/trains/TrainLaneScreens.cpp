@@ -99,4 +99,11 @@ void TrainLaneScreens::ShowReturnLeft(int seconds) {
     TrainReturningTimeTxt.SetText("<sprite=0>" + FactoryCommon::DurationText(seconds, false));
 }
 
+void TrainLaneScreens::ShowInstantPrice(int price, int diamonds) {
+    const bool affordable = diamonds >= price;
+    const std::string caption = FactoryCommon::PriceCaption(platform::Translate("INSTANT"), price);
+    TrainReturningInstantBtn.SetText(affordable ? caption : "<color=red>" + caption + "</color>");
+    FactoryCommon::SetAffordable(TrainReturningInstantBtn, affordable);
+}
+
 } // namespace game

@@ -27,6 +27,8 @@ public:
     void ShowJourney(const std::string& destination, bool hasArrived);
     void ShowTripLeft(int seconds);
     void ShowReturnLeft(int seconds);
+    /// The instant return's price, in red when the diamonds fall short.
+    void ShowInstantPrice(int price, int diamonds);
 
     /// Closes every door, then opens those still to be loaded one after the other.
     template <class Door> engine::Routine OpenDoors(std::array<Door*, 3> doors) {

@@ -34,7 +34,10 @@ const EventTrainRewardTable* FindEventBand(const EventTrainRewardInfo& info, int
 }
 
 TrainController::TrainController(ui::Window& page, ui::Button& tab)
-    : page(page), CTANumberTxt(tab.Add<ui::Text>("CTANumberTxt")) {
+    : reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
+          SendProgress(progress, std::move(answered));
+      }),
+      page(page), CTANumberTxt(tab.Add<ui::Text>("CTANumberTxt")) {
     for (int id = 1; id <= eventTrainLanes; ++id) {
         Trains.push_back(&lanes.Add<TrainLane>(fmt::format("train{}", id), id));
     }
@@ -112,6 +115,8 @@ engine::Routine TrainController::InitRoutine() {
     for (TrainLane* lane : Trains) {
         lane->OnCTANumberChanged.Subscribe(this, &TrainController::CheckCTANumber);
     }
+    reports.OnAnswered.Subscribe(
+        this, [this](int trainId) { Trains.at(static_cast<size_t>(trainId - 1))->WriteIfDue(); });
     isStarted = true;
     CheckTotalShipment();
     CheckCTANumber();
@@ -181,43 +186,17 @@ void TrainController::OnTimeTravel(double seconds) {
     }
 }
 
-void TrainController::QueueToSendTrainEventProgress(const TrainEventProgress& progress) {
-    Progresses.push_back(progress);
-    if (Progresses.size() == 1) {
-        SendNextProgress();
-    }
-}
-
-bool TrainController::IsReporting(int trainId) const {
-    return std::ranges::any_of(Progresses, [trainId](const TrainEventProgress& progress) {
-        return progress.ID == trainId && progress.EventType == TrainEventProgress::Collected;
-    });
-}
-
 /// The points are the server's to count, from the lane's stored document.
-void TrainController::SendNextProgress() {
-    const TrainEventProgress& next = Progresses.front();
+void TrainController::SendProgress(const TrainEventProgress& next,
+                                   std::function<void(bool)> answered) {
     PlayFabController::PFC->CallFunction(
         this, "LiveEventShipment",
         {{"TrainNumber", next.ID}, {"EventType", static_cast<int>(next.EventType)}},
-        [this](const platform::FunctionResult& answer) { OnProgressAnswered(answer.Succeeded()); },
-        [this](const platform::BackendError& error) {
+        [answered](const platform::FunctionResult& answer) { answered(answer.Succeeded()); },
+        [answered](const platform::BackendError& error) {
             Report(error);
-            OnProgressAnswered(false);
+            answered(false);
         });
-}
-
-void TrainController::OnProgressAnswered(bool accepted) {
-    const TrainEventProgress sent = Progresses.front();
-    Progresses.pop_front();
-    if (!Progresses.empty()) {
-        SendNextProgress();
-    }
-    Trains.at(static_cast<size_t>(sent.ID - 1))->WriteIfDue();
-    if (accepted) {
-        (sent.EventType == TrainEventProgress::Sent ? OnTrainSent : OnTrainRewardCollected)
-            .Raise(sent.ID);
-    }
 }
 
 void TrainController::Report(const platform::BackendError& error) {

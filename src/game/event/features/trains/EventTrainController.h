@@ -2,8 +2,7 @@
 
 #include "engine/ui/Window.h"
 #include "game/event/features/trains/EventTrainRecords.h"
-
-#include <deque>
+#include "game/factory/trains/TrainReports.h"
 
 namespace platform {
 struct BackendError;
@@ -53,12 +52,14 @@ public:
     int TotalShipmentsCollected = 0;
     /// Recounts them, and has the server count them shortly after.
     void CheckTotalShipment();
-    /// One report is under way at a time; a failed one is dropped and the next goes on.
-    void QueueToSendTrainEventProgress(const TrainEventProgress& progress);
+    void QueueToSendTrainEventProgress(const TrainEventProgress& progress) {
+        reports.Queue(progress);
+    }
     /// A collection's report of that train is still to be answered.
-    bool IsReporting(int trainId) const;
-    engine::EventOf<int> OnTrainSent;
-    engine::EventOf<int> OnTrainRewardCollected;
+    bool IsReporting(int trainId) const {
+        return reports.Holds(trainId, TrainEventProgress::Collected);
+    }
+    TrainReports reports;
 
     void OnTimeTravel(double seconds);
     static void Report(const platform::BackendError& error);
@@ -74,8 +75,7 @@ private:
     void onTrainTabOpen();
     void OnTrainTabClose();
     void CheckCTANumber();
-    void SendNextProgress();
-    void OnProgressAnswered(bool accepted);
+    void SendProgress(const TrainEventProgress& progress, std::function<void(bool)> answered);
 
     ui::Window& page;
     ui::ScrollView& lanes = page.Add<ui::ScrollView>("trains");
@@ -89,7 +89,6 @@ private:
     std::vector<EventTrainLaneSaveData> TrainSaveData;
     EventPointsData points;
     bool isStarted = false;
-    std::deque<TrainEventProgress> Progresses;
 };
 
 } // namespace game::MGNEvent

@@ -129,12 +129,7 @@ void TrainLane::ShowReturnTime() {
 }
 
 void TrainLane::SetInstantReturnButton() {
-    const bool affordable = Wallet().Diamonds() >= InstantReturnCost;
-    const std::string caption =
-        FactoryCommon::PriceCaption(platform::Translate("INSTANT"), InstantReturnCost);
-    screens.TrainReturningInstantBtn.SetText(affordable ? caption
-                                                        : "<color=red>" + caption + "</color>");
-    FactoryCommon::SetAffordable(screens.TrainReturningInstantBtn, affordable);
+    screens.ShowInstantPrice(InstantReturnCost, Wallet().Diamonds());
 }
 
 /// The train comes back at once, without waiting for the payment's answer.
