@@ -87,6 +87,19 @@ TEST_F(EventTrains, ARewardWhoseAnswerIsLostIsCollectedOnceAfterARestart) {
     EXPECT_EQ(StandingPoints(), 130);
 }
 
+TEST_F(EventTrains, ARewardThatTheEventCannotGiveIsReportedAndTheTrainStillReturns) {
+    StoreLane({{"ID", 2},
+               {"Status", 104},
+               {"RewardID", 999},
+               {"RewardQuantity", 1},
+               {"Destination", Destination()},
+               {"Points", 130}});
+    Play("tap train2/reward1\nwait 1s");
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
+    EXPECT_EQ(Lane(2).ShipmentsCollected, 1);
+    EXPECT_EQ(rig.Line().Count("errorToDiscord"), 1);
+}
+
 TEST_F(EventTrains, DoorsOfOneTypeRestoreTheirOwnRequirementsInOrder) {
     StoreLane({{"ID", 2},
                {"Status", 102},
