@@ -133,9 +133,10 @@ EventTrainLaneSaveData TrainLane::GetSaveData() const {
 /// On its own, never with the event save. A failed write is due again, and the shipment report
 /// of a collection goes first, for the server reads the points of the stored document.
 void TrainLane::WriteIfDue() {
-    TrainController* depot = TrainController::Controller.Get();
-    if (!IsInitialized || !IsDataNeededTobeSaved || !PlayFabController::PFC || !depot ||
-        depot->IsReporting(ID)) {
+    // While leaving, the depot may be gone before its lanes; then nothing waits for a report.
+    const TrainController* depot = TrainController::Controller.Get();
+    if (!IsInitialized || !IsDataNeededTobeSaved || !PlayFabController::PFC ||
+        (depot && depot->IsReporting(ID))) {
         return;
     }
     IsDataNeededTobeSaved = false;
