@@ -156,26 +156,18 @@ void TrainLane::CompleteShipment() {
 }
 
 void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion) const {
-    auto& gateway = *PlayFabController::PFC;
-    const TrainRewardType* type = FindTrainRewardType(RewardID);
-    if (!type) {
-        gateway.SendErrorToDiscord(
-            fmt::format("Send Train {} event, reward ID not found:{}", occasion, RewardID),
-            "Trains");
+    auto body = LoadEventBody(Save().PlayerLevel, ID, RewardID, RewardQuantity, occasion);
+    if (!body) {
         return;
     }
-    engine::Json body{{"Player_Level", Save().PlayerLevel},
-                      {"Train_ID", ID},
-                      {"Reward_type", type->Name},
-                      {"Reward_Quantity", RewardQuantity}};
     for (size_t index = 0; index < Doors.size(); ++index) {
         const auto& [goodsId, quantity] = Doors[index]->RequiredGoods->Goods;
         const std::string key = fmt::format("Requirement{}", index + 1);
         const FactoryGoods* goods = factoryGoods->Find(goodsId);
-        body[key] = goods ? goods->Name : std::to_string(goodsId);
-        body[key + "Quantity"] = quantity;
+        (*body)[key] = goods ? goods->Name : std::to_string(goodsId);
+        (*body)[key + "Quantity"] = quantity;
     }
-    gateway.SendPlayerEvent(name, body);
+    PlayFabController::PFC->SendPlayerEvent(name, *body);
 }
 
 } // namespace game

@@ -164,25 +164,17 @@ void TrainLane::CompleteShipment() {
 }
 
 void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion) const {
-    auto& gateway = *PlayFabController::PFC;
-    const TrainRewardType* type = FindTrainRewardType(RewardID);
-    if (!type) {
-        gateway.SendErrorToDiscord(
-            fmt::format("Send Train {} event, reward ID not found:{}", occasion, RewardID),
-            "Trains");
+    auto body = LoadEventBody(Save().PlayerLevel, ID, RewardID, RewardQuantity, occasion);
+    if (!body) {
         return;
     }
-    engine::Json body{{"Player_Level", Save().PlayerLevel},
-                      {"Train_ID", ID},
-                      {"Reward_type", type->Name},
-                      {"Reward_Quantity", RewardQuantity}};
     for (const TrainDoor* door : Doors) {
         if (door->RequiredResource && door->RequiredResource->Amount > 0) {
-            body[fmt::format("Type({})_Requirement_Quantity", door->ID)] =
+            (*body)[fmt::format("Type({})_Requirement_Quantity", door->ID)] =
                 door->RequiredResource->Amount;
         }
     }
-    gateway.SendPlayerEvent(name, body);
+    PlayFabController::PFC->SendPlayerEvent(name, *body);
 }
 
 } // namespace game::MGNEvent
