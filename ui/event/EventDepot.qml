@@ -1,20 +1,40 @@
 import QtQuick
 import Verdona
 import "../controls"
+import "../factory/trains"
 
-// The event's depot, whose trains are still to come.
+// The event's depot: the main game's lanes on the candy depot's backdrop and palette.
 NodeItem {
-    Backdrop { place: "candyDepot" }
-    Panel {
-        x: 50
-        y: Theme.pageTop + 80
-        width: 440
-        height: 300
-        radius: 28
-        color: Theme.places.candyDepot.panel
+    id: page
 
-        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -28; width: 300; color: Theme.places.candyDepot.accent; text: Theme.term("Event Depot") }
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 150; height: 150; name: "buildings/candyDepot" }
-        GameText { x: 24; y: 200; width: 392; text: Theme.term("Event Depot Soon"); role: Theme.Body; size: 21; wrap: true }
+    Backdrop { place: "candyDepot" }
+    GameScroll {
+        id: list
+        y: Theme.pageTop
+        width: Theme.width
+        height: Theme.pageBottom - Theme.pageTop
+        node: page.node.child("trains")
+        padding: 16
+
+        Column {
+            x: 8
+            y: 6
+            spacing: 8
+
+            NodeRepeater { node: list.node; delegate: TrainPlatform { required node; place: "candyDepot" } }
+        }
+    }
+    Plate {
+        x: 6
+        y: Theme.midBarTop + 4
+        width: 102
+        height: 64
+        color: Theme.places.candyDepot.panel
+        node: page.node.child("ShipmentIconGroup")
+        visible: node.visible
+
+        Sprite { x: 8; y: 4; width: 32; height: 32; name: "trains/crate" }
+        GameText { x: 42; y: 6; width: 54; height: 28; role: Theme.Label; node: page.node.child("ShipmentTxt") }
+        GameText { x: 5; y: 36; width: 92; height: 22; role: Theme.Label; size: 15; node: page.node.child("workersPerSecond") }
     }
 }

@@ -59,8 +59,8 @@ ExportEvent::ExportEvent(BottomBarController& bar)
 
 void ExportEvent::Start() {
     if (const auto depot = TrainController::Controller) {
-        depot->OnTrainSent.Subscribe(this, [this](int) { refreshData = true; });
-        depot->OnTrainRewardCollected.Subscribe(this, [this](int) { refreshData = true; });
+        depot->reports.OnTrainSent.Subscribe(this, [this](int) { refreshData = true; });
+        depot->reports.OnTrainRewardCollected.Subscribe(this, [this](int) { refreshData = true; });
     }
     ShowEntry();
     GameHandler::GH->TimeAwayPassed.Subscribe(this, [this](double seconds) {

@@ -17,6 +17,7 @@
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/event/features/trains/EventTrainController.h"
 #include "game/production/BuyPercentageButton.h"
 #include "game/shop/ads/HouseAd.h"
 
@@ -56,6 +57,8 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     root.Add<EventSaveProblem>("EventSaveProblem");
     root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
     SROptions::AddWithButton(root, EventDebugEntries(), false);
+    root.Add<MGNEvent::TrainController>("EventTrains", handler.eBusinessHandler->DepotPage(),
+                                        handler.eBusinessHandler->DepotTab());
     root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
         const auto& event = EventGameHandler::eGameHandler;
         return event && event->connectionError;

@@ -214,7 +214,7 @@ TEST_F(TrainTest, AFailedReportDoesNotHoldUpTheNext) {
     Open(Ready);
     TrainController& depot = *TrainController::Controller;
     std::vector<int> accepted;
-    depot.OnTrainSent.Subscribe(depot, [&](int lane) { accepted.push_back(lane); });
+    depot.reports.OnTrainSent.Subscribe(depot, [&](int lane) { accepted.push_back(lane); });
     Play("fail ShipmentEvent 1");
     for (const int lane : {1, 2, 3}) {
         depot.QueueToSendTrainEventProgress({lane, TrainEventProgress::Sent, 10});

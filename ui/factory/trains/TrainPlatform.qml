@@ -7,6 +7,8 @@ import "../../controls"
 NodeItem {
     id: lane
     readonly property real trackY: locked.visible ? height - 20 : 158
+    // The palette of the depot that holds the lane.
+    property string place: "depot"
 
     width: 524
     height: locked.visible ? 112 : 234
@@ -22,7 +24,7 @@ NodeItem {
         height: 44
         radius: 12
         glossy: true
-        color: Theme.places.depot.accent
+        color: Theme.places[lane.place].accent
 
         GameText { anchors.fill: parent; role: Theme.Amount; text: lane.node.traits.number ?? "" }
     }
@@ -73,7 +75,7 @@ NodeItem {
         GameText { x: 68; y: 9; width: 230; height: 30; role: Theme.Heading; size: 22; align: Text.AlignLeft; node: lane.node.child("TrainReadyDescription") }
         Sprite { x: 68; y: 39; width: 22; height: 22; name: "icons/clock" }
         GameText { x: 94; y: 38; width: 200; height: 24; role: Theme.Label; size: 17; align: Text.AlignLeft; node: lane.node.child("TrainReadyTimeTxt") }
-        Badge { node: lane.node.child("eventPointsText"); x: 190; y: 38; height: 24; color: Theme.orange }
+        Badge { node: lane.node.find("eventPointsText"); visible: node.exists && node.visible; x: 190; y: 38; height: 24; color: Theme.orange }
         NodeItem {
             id: offer
             x: 316

@@ -157,8 +157,12 @@ void EventBusinessHandler::ShowBuilding(int index) {
         page.window->SetEnabled(building.index == index);
         page.tab->SetTrait("selected", engine::Trait(building.index == index));
     }
+    const bool wasDepot = depotPage.IsEnabled();
     depotPage.SetEnabled(false);
     depotTab.SetTrait("selected", engine::Trait(false));
+    if (wasDepot) {
+        OnTrainTabClose.Raise();
+    }
     RefreshLocks();
 }
 
@@ -171,6 +175,7 @@ void EventBusinessHandler::ShowDepot() {
     }
     depotPage.SetEnabled(true);
     depotTab.SetTrait("selected", engine::Trait(true));
+    OnTrainTabOpen.Raise();
 }
 
 void EventBusinessHandler::UnlockBuilding(int index) {

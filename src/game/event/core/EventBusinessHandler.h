@@ -24,6 +24,10 @@ public:
     /// "A", "B" or "C"; a locked building shows its lock screen.
     void ShowBuilding(int index);
     void ShowDepot();
+    engine::Event OnTrainTabOpen;
+    engine::Event OnTrainTabClose;
+    ui::Window& DepotPage() { return depotPage; }
+    ui::Button& DepotTab() { return depotTab; }
     bool IsUnlocked(const EventBuilding& building) const;
     void UnlockBuilding(int index);
     /// Once the event save is in place: reads the states, or makes them for a fresh save.

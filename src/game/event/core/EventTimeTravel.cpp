@@ -149,6 +149,7 @@ void EventTimeTravel::Use(int hours) {
 
 void EventTimeTravel::TimeTravelGo(double seconds) {
     EventGameHandler& root = *EventGameHandler::eGameHandler;
+    OnTimeTravelled.Raise(seconds);
     for (const EventBuilding& building : EventBuildings()) {
         if (root.eBusinessHandler->IsUnlocked(building)) {
             root.CalculateBusinessChangesTT(building, seconds);

@@ -19,6 +19,8 @@ public:
     void OnTimeTravel(int hours);
     /// Moves the business on; only after the server has used the item up.
     void TimeTravelGo(double seconds);
+    /// With the seconds jumped; the trains on their way count them too.
+    engine::EventOf<double> OnTimeTravelled;
 
 protected:
     void Start() override;

@@ -1,11 +1,13 @@
 #include "game/factory/trains/TrainAbandonPopup.h"
 
 #include "game/backend/PlayFabController.h"
+#include "game/event/features/trains/EventTrainLane.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
 #include "game/factory/trains/TrainPayment.h"
 #include "game/shop/IAPManager.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -23,13 +25,27 @@ TrainAbandonPopup::TrainAbandonPopup() : Window("factory/trains/AbandonPopup", u
 
 void TrainAbandonPopup::Show(TrainLane& train) {
     lane = &train;
+    eventLane = nullptr;
     const int price = TrainFormulas::AbandonPrice(train.ID);
     ConfirmBtn.SetText(fmt::format("<sprite=1>{}", price));
     FactoryCommon::SetAffordable(ConfirmBtn, FactoryCommon::Diamonds() >= price);
     SetEnabled(true);
 }
 
+void TrainAbandonPopup::Show(MGNEvent::TrainLane& train) {
+    lane = nullptr;
+    eventLane = &train;
+    ConfirmBtn.SetText(platform::Translate("Abandon"));
+    FactoryCommon::SetAffordable(ConfirmBtn, true);
+    SetEnabled(true);
+}
+
 void TrainAbandonPopup::PurchaseAbandon() {
+    if (eventLane) {
+        Hide();
+        eventLane->OnAbandonConfirm();
+        return;
+    }
     if (!lane->IsWaitingForGoods()) {
         Hide();
         return;

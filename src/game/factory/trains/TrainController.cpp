@@ -24,7 +24,10 @@ constexpr double DelayToRefreshLeaderboard = 2;
 } // namespace
 
 TrainController::TrainController(engine::Node& tabCanvas)
-    : page(tabCanvas.Add<ui::Window>("DepotPage", "factory/trains/DepotPage", ui::Layer::Page)) {
+    : reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
+          SendProgress(progress, std::move(answered));
+      }),
+      page(tabCanvas.Add<ui::Window>("DepotPage", "factory/trains/DepotPage", ui::Layer::Page)) {
     for (int id = 1; id <= MaxTrainLanes; ++id) {
         const int mimicId = id > ordinaryTrainLanes ? id - ordinaryTrainLanes : -1;
         Trains.push_back(&lanes.Add<TrainLane>(fmt::format("train{}", id), id, mimicId));
@@ -144,35 +147,17 @@ void TrainController::OnChainUnlockLane() {
     }
 }
 
-void TrainController::QueueToSendTrainEventProgress(const TrainEventProgress& progress) {
-    Progresses.push_back(progress);
-    if (Progresses.size() == 1) {
-        SendNextProgress();
-    }
-}
-
-void TrainController::SendNextProgress() {
-    const auto& [lane, eventType, value] = Progresses.front();
+void TrainController::SendProgress(const TrainEventProgress& progress,
+                                   std::function<void(bool)> answered) {
+    const auto& [lane, eventType, value] = progress;
     PlayFabController::PFC->CallFunction(
         this, "ShipmentEvent",
         {{"TrainNumber", lane}, {"EventType", static_cast<int>(eventType)}, {"Value", value}},
-        [this](const platform::FunctionResult& answer) { OnProgressAnswered(answer.Succeeded()); },
-        [this](const platform::BackendError& error) {
+        [answered](const platform::FunctionResult& answer) { answered(answer.Succeeded()); },
+        [answered](const platform::BackendError& error) {
             Report(error, LogPriority::Low);
-            OnProgressAnswered(false);
+            answered(false);
         });
-}
-
-void TrainController::OnProgressAnswered(bool accepted) {
-    const TrainEventProgress sent = Progresses.front();
-    Progresses.pop_front();
-    if (!Progresses.empty()) {
-        SendNextProgress();
-    }
-    if (accepted) {
-        (sent.EventType == TrainEventProgress::Sent ? OnTrainSent : OnTrainRewardCollected)
-            .Raise(sent.ID);
-    }
 }
 
 void TrainController::Report(const platform::BackendError& error, LogPriority priority) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/ui/Window.h"
-#include "game/factory/trains/TrainRecords.h"
-
-#include <deque>
+#include "game/factory/trains/TrainReports.h"
 
 namespace platform {
 struct BackendError;
@@ -34,11 +32,11 @@ public:
     /// Recounts them for the save too, and has the server do so shortly after.
     void CheckTotalShipment();
 
-    // --- Export points; one report is under way at a time, and a failed one is dropped ---
-    void QueueToSendTrainEventProgress(const TrainEventProgress& progress);
-    /// With the lane's number, when the server has taken the report.
-    engine::EventOf<int> OnTrainSent;
-    engine::EventOf<int> OnTrainRewardCollected;
+    // --- Export points ---
+    void QueueToSendTrainEventProgress(const TrainEventProgress& progress) {
+        reports.Queue(progress);
+    }
+    TrainReports reports;
 
     static void Report(const platform::BackendError& error, LogPriority priority);
 
@@ -53,8 +51,7 @@ private:
     void onTrainTabOpen();
     void OnChainUnlockLane();
     void CheckCTANumber();
-    void SendNextProgress();
-    void OnProgressAnswered(bool accepted);
+    void SendProgress(const TrainEventProgress& progress, std::function<void(bool)> answered);
 
     ui::Window& page;
     ui::ScrollView& lanes = page.Add<ui::ScrollView>("trains");
@@ -65,8 +62,6 @@ private:
     ui::Text& TrainErrorCanvas = page.Add<ui::Text>("TrainErrorCanvas");
     ui::Text* CTANumberTxt = nullptr;
 
-    /// The first is the one under way.
-    std::deque<TrainEventProgress> Progresses;
     bool isOpen = false;
     bool ErrorAtInit = false;
 };

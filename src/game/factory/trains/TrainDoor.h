@@ -17,6 +17,7 @@ public:
     void SetRequiredGoods(const TrainRequiredGoodsSaveData& required);
     std::optional<TrainRequiredGoodsSaveData> RequiredGoods;
     bool IsGoodsLoaded() const { return RequiredGoods && RequiredGoods->IsLoaded; }
+    bool IsLoaded() const { return IsGoodsLoaded(); }
     /// The storage holds enough for a door that is still open.
     bool ReadyToLoad = false;
 

@@ -5,15 +5,11 @@
 #include "game/factory/trains/TrainAbandonPopup.h"
 #include "game/factory/trains/TrainController.h"
 #include "game/factory/trains/TrainFormulas.h"
-#include "game/shell/AudioPlayer.h"
 
 namespace game {
 namespace {
 
 constexpr double SaveDataInterval = 2.5;
-constexpr float offStage = 560;
-constexpr float movingSeconds = 1.6F;
-constexpr double secondsBetweenDoors = 0.15;
 constexpr double secondsBeforeDeparture = 0.5;
 constexpr double secondsBeforeArrival = 0.2;
 
@@ -22,7 +18,7 @@ constexpr double secondsBeforeArrival = 0.2;
 TrainLane::TrainLane(int id, int mimicId) : ID(id), MimicID(mimicId) {
     SetTrait("number", id);
     for (int index = 0; index < doorsPerTrain; ++index) {
-        auto& door = TrainReadyCanvas.Add<TrainDoor>(fmt::format("door{}", index + 1));
+        auto& door = screens.TrainReadyCanvas.Add<TrainDoor>(fmt::format("door{}", index + 1));
         door.ReadinessChanged.Subscribe(this, [this] { OnCTANumberChanged.Raise(); });
         door.Loaded.Subscribe(this, [this] {
             SavePlayfabTrainData();
@@ -30,25 +26,19 @@ TrainLane::TrainLane(int id, int mimicId) : ID(id), MimicID(mimicId) {
         });
         Doors[index] = &door;
     }
-    for (int index = 0; index < rewardTilesPerTrain; ++index) {
-        auto& tile = TrainSentCanvas.Add<TrainRewardDisplay>(fmt::format("reward{}", index + 1));
-        tile.Clicked.Subscribe(this, [this, &tile] { OnCollectionClick(tile); });
-        rewardTiles[index] = &tile;
+    for (TrainRewardDisplay* tile : screens.rewardTiles) {
+        tile->Clicked.Subscribe(this, [this, tile] { OnCollectionClick(*tile); });
     }
-    TrainSentTimeTxt.SetSpriteSheet("time");
-    TrainReturningTimeTxt.SetSpriteSheet("time");
-    AbandonButton.Clicked.Subscribe(this,
-                                    [this] { engine::Find<TrainAbandonPopup>()->Show(*this); });
-    TrainReturningInstantBtn.Clicked.Subscribe(this, &TrainLane::OnInstantReturnClick);
-    UnlockBtn.Clicked.Subscribe(this, &TrainLane::OnUnlockConfirm);
-    UnlockBtn.SetInteractable(false);
-    ShowOnly(LockedCanvas);
+    screens.AbandonButton.Clicked.Subscribe(
+        this, [this] { engine::Find<TrainAbandonPopup>()->Show(*this); });
+    screens.TrainReturningInstantBtn.Clicked.Subscribe(this, &TrainLane::OnInstantReturnClick);
+    screens.UnlockBtn.Clicked.Subscribe(this, &TrainLane::OnUnlockConfirm);
 }
 
 int TrainLane::CTANumber() const {
     switch (status) {
     case TrainStatus::Locked:
-        return UnlockBtn.IsInteractable() ? 1 : 0;
+        return screens.UnlockBtn.IsInteractable() ? 1 : 0;
     case TrainStatus::Ready:
         return static_cast<int>(std::ranges::count(Doors, true, &TrainDoor::ReadyToLoad));
     case TrainStatus::ReadyToCollect:
@@ -64,9 +54,9 @@ void TrainLane::SetStatus(TrainStatus value) {
     // It counts once the train is out of sight, but notes a pause from now on. A restored journey
     // waits for the server's time instead.
     if (IsInitialized && (status == TrainStatus::Shipped || status == TrainStatus::Returning)) {
-        countdown.Start(status == TrainStatus::Shipped ? TripSeconds() : ReturnSeconds());
+        journey.Start(status == TrainStatus::Shipped ? TripSeconds() : ReturnSeconds());
     }
-    if (!isMoving) {
+    if (!screens.IsMoving()) {
         EnterStatus();
     }
     OnStatusChanged.Raise(value);
@@ -74,66 +64,26 @@ void TrainLane::SetStatus(TrainStatus value) {
 }
 
 void TrainLane::EnterStatus() {
-    switch (status) {
-    case TrainStatus::Ready:
-        ShowOnly(TrainReadyCanvas);
-        AbandonButton.SetActive(true);
-        StartRoutine(OpenDoors());
-        break;
-    case TrainStatus::Shipped:
-    case TrainStatus::ReadyToCollect:
-        ShowOnly(TrainSentCanvas);
+    screens.ShowStatus(status);
+    if (status == TrainStatus::Ready) {
+        StartRoutine(screens.OpenDoors(Doors));
+    } else if (status == TrainStatus::Shipped || status == TrainStatus::ReadyToCollect) {
         ShowRewardTiles();
-        break;
-    case TrainStatus::Returning:
-        ShowOnly(TrainReturningCanvas);
-        break;
-    default:
-        ShowOnly(LockedCanvas);
+    } else if (status != TrainStatus::Returning) {
         SetLockedState();
     }
 }
 
-void TrainLane::ShowOnly(engine::Node& canvas) {
-    for (engine::Node* each : {&LockedCanvas, &TrainEnterCanvas, &TrainExitCanvas,
-                               &TrainReadyCanvas, &TrainSentCanvas, &TrainReturningCanvas}) {
-        each->SetActive(each == &canvas);
-    }
-}
-
-void TrainLane::Move(engine::Node& train, float from, float to, engine::Ease ease) {
-    isMoving = true;
-    ShowOnly(train);
-    train.SetOffset({from, 0});
-    Animate().Append(engine::MoveTo(train, {to, 0}, movingSeconds, ease)).OnComplete([this] {
-        isMoving = false;
-        EnterStatus();
-    });
-}
-
 void TrainLane::PullIn() {
-    TimeTraveled = TotalTimeTraveled = 0;
-    Move(TrainEnterCanvas, -offStage, 0, engine::Ease::OutCubic);
-    if (IsShown()) {
-        AudioPlayer::TrainArrivalFX();
-    }
+    journey.TimeTraveled = journey.TotalTimeTraveled = 0;
+    screens.Move(true, [this] { EnterStatus(); });
     SetStatus(TrainStatus::Ready);
     SetRequirementAndReward();
 }
 
 void TrainLane::PullOut(TrainStatus next) {
-    Move(TrainExitCanvas, 0, offStage, engine::Ease::InQuad);
+    screens.Move(false, [this] { EnterStatus(); });
     SetStatus(next);
-}
-
-engine::Routine TrainLane::OpenDoors() {
-    for (TrainDoor* door : Doors) {
-        door->TrainDoorClosed.SetActive(true);
-    }
-    for (TrainDoor* door : Doors) {
-        door->TrainDoorClosed.SetActive(door->IsGoodsLoaded());
-        co_await engine::Seconds{secondsBetweenDoors};
-    }
 }
 
 void TrainLane::CheckAllRequirements() {
@@ -141,7 +91,7 @@ void TrainLane::CheckAllRequirements() {
         return;
     }
     isDeparting = true;
-    AbandonButton.SetActive(false);
+    screens.AbandonButton.SetActive(false);
     After(secondsBeforeDeparture, [this] {
         StampDeparture([this] {
             SendLoadEvent("Train_shipped_event", "shipped");
@@ -154,28 +104,16 @@ void TrainLane::CheckAllRequirements() {
 
 /// The last time known stands in until the server answers, and for good if it never does.
 void TrainLane::StampDeparture(std::function<void()> then) {
-    journeyTimeStamp = clock.LastKnown();
-    const auto finish = [this, then] {
+    journey.Stamp(clock, this, clock.LastKnown(), [this, then] {
         if (then) {
             then();
         }
         SavePlayfabTrainData();
-    };
-    clock.Fetch(
-        this,
-        [this, finish](engine::DateTime now) {
-            journeyTimeStamp = now;
-            finish();
-        },
-        [finish](const std::string&, bool wasLastTry) {
-            if (wasLastTry) {
-                finish();
-            }
-        });
+    });
 }
 
 void TrainLane::Update() {
-    if (countdown.IsRunning() && !isMoving) {
+    if (journey.IsRunning() && !screens.IsMoving()) {
         AdvanceCountdown();
     }
     if (IsDataNeededTobeSaved && engine::GameTime() - SaveDataTimeStamp >= SaveDataInterval) {
@@ -184,31 +122,28 @@ void TrainLane::Update() {
 }
 
 void TrainLane::AdvanceCountdown() {
-    if (const int skipped = std::exchange(TimeTraveled, 0); skipped > 0) {
-        countdown.Skip(skipped);
-        TotalTimeTraveled += skipped;
+    bool travelled = false;
+    const TrainJourney::Step step = journey.Advance(travelled);
+    if (travelled) {
         SavePlayfabTrainData();
     }
     const bool isOutward = status == TrainStatus::Shipped;
-    if (countdown.Advance()) {
+    if (step == TrainJourney::Step::SecondsChanged) {
         if (isOutward) {
-            TrainSentTimeTxt.SetText("<sprite=0><color=#00ff6e>" +
-                                     FactoryCommon::DurationText(countdown.SecondsLeft(), false) +
-                                     "</color>");
+            screens.ShowTripLeft(journey.SecondsLeft());
         } else {
             ShowReturnTime();
         }
     }
-    if (!countdown.IsOver()) {
+    if (step != TrainJourney::Step::Over) {
         return;
     }
-    countdown.Stop();
     if (isOutward) {
-        TotalTimeTraveled = 0;
+        journey.TotalTimeTraveled = 0;
         SetStatus(TrainStatus::ReadyToCollect);
         SavePlayfabTrainData();
     } else {
-        TrainReturningInstantBtn.SetActive(false);
+        screens.TrainReturningInstantBtn.SetActive(false);
         After(secondsBeforeArrival, [this] { PullIn(); });
     }
 }
@@ -225,7 +160,7 @@ int TrainLane::ReturnSeconds() const {
 
 void TrainLane::OnTimeTravel(int seconds) {
     if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
-        TimeTraveled += seconds;
+        journey.OnTimeTravel(seconds);
     }
 }
 
@@ -239,9 +174,9 @@ std::optional<TrainShippedInfo> TrainLane::GetShippedTime() const {
     if (!IsInitialized || status != TrainStatus::Shipped) {
         return std::nullopt;
     }
-    TrainShippedInfo info{*Destination, std::nullopt, TotalTimeTraveled};
-    if (countdown.IsRunning()) {
-        info.TimeRemaining = static_cast<float>(countdown.SecondsLeft());
+    TrainShippedInfo info{*Destination, std::nullopt, journey.TotalTimeTraveled};
+    if (journey.IsRunning()) {
+        info.TimeRemaining = static_cast<float>(journey.SecondsLeft());
     }
     return info;
 }

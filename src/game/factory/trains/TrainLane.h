@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "game/factory/Countdown.h"
-#include "game/factory/ServerClock.h"
 #include "game/factory/trains/TrainDoor.h"
+#include "game/factory/trains/TrainJourney.h"
+#include "game/factory/trains/TrainLaneScreens.h"
 #include "game/factory/trains/TrainRewardDisplay.h"
 
 #include <array>
@@ -57,11 +57,8 @@ private:
     // The cycle
     void SetStatus(TrainStatus value);
     void EnterStatus();
-    void ShowOnly(engine::Node& canvas);
-    void Move(engine::Node& train, float from, float to, engine::Ease ease);
     void PullIn();
     void PullOut(TrainStatus next);
-    engine::Routine OpenDoors();
     void CheckAllRequirements();
     void StampDeparture(std::function<void()> then);
     void AdvanceCountdown();
@@ -102,8 +99,6 @@ private:
 
     TrainStatus status = TrainStatus::Locked;
     bool IsInitialized = false;
-    /// A state is entered only when the train has stopped moving.
-    bool isMoving = false;
     bool isDeparting = false;
     bool IsCollecting = false;
 
@@ -114,42 +109,17 @@ private:
     int InstantReturnCost = 0;
     int TotalInstantReturn = 0;
 
-    /// The trip or the return, and the server's time when it began.
-    Countdown countdown;
-    engine::DateTime journeyTimeStamp;
-    /// Time travel that is yet to be applied, and that which this journey has had.
-    int TimeTraveled = 0;
-    int TotalTimeTraveled = 0;
-
     bool IsDataNeededTobeSaved = false;
     double SaveDataTimeStamp = 0;
     engine::RoutineHandle CheckUnlockBtnStatus;
     ServerClock& clock = Add<ServerClock>("Clock", 0);
+    TrainLaneScreens screens{*this};
+    TrainJourney journey;
 
-    engine::Node& LockedCanvas = Add("LockedCanvas");
-    ui::Text& UnlcokRequirementTxt = LockedCanvas.Add<ui::Text>("UnlcokRequirementTxt");
-    ui::Button& UnlockBtn = LockedCanvas.Add<ui::Button>("UnlockBtn");
-
-    engine::Node& TrainEnterCanvas = Add("TrainEnterCanvas");
-    engine::Node& TrainExitCanvas = Add("TrainExitCanvas");
-
-    engine::Node& TrainReadyCanvas = Add("TrainReadyCanvas");
-    ui::Text& TrainReadyDescription = TrainReadyCanvas.Add<ui::Text>("TrainReadyDescription");
-    ui::Text& TrainReadyTimeTxt = TrainReadyCanvas.Add<ui::Text>("TrainReadyTimeTxt");
-    ui::Text& eventPointsText = TrainReadyCanvas.Add<ui::Text>("eventPointsText");
+    /// The export race's points of the shipment, only while a race runs.
+    ui::Text& eventPointsText = screens.TrainReadyCanvas.Add<ui::Text>("eventPointsText");
     bool raceRuns = false;
-    TrainRewardDisplay& offeredReward = TrainReadyCanvas.Add<TrainRewardDisplay>("offeredReward");
-    ui::Button& AbandonButton = TrainReadyCanvas.Add<ui::Button>("AbandonButton");
     std::array<TrainDoor*, doorsPerTrain> Doors{};
-
-    engine::Node& TrainSentCanvas = Add("TrainSentCanvas");
-    ui::Text& TrainSentTimeTxt = TrainSentCanvas.Add<ui::Text>("TrainSentTimeTxt");
-    ui::Text& TrainSentMsgTxt = TrainSentCanvas.Add<ui::Text>("TrainSentMsgTxt");
-    std::array<TrainRewardDisplay*, rewardTilesPerTrain> rewardTiles{};
-
-    engine::Node& TrainReturningCanvas = Add("TrainReturningCanvas");
-    ui::Text& TrainReturningTimeTxt = TrainReturningCanvas.Add<ui::Text>("TrainReturningTimeTxt");
-    ui::Button& TrainReturningInstantBtn = TrainReturningCanvas.Add<ui::Button>("InstantBtn");
 };
 
 } // namespace game

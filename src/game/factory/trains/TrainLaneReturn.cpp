@@ -20,15 +20,15 @@ void TrainLane::OnAbandonConfirm() {
 void TrainLane::SetReturningInfo() {
     InstantReturnCost = TrainFormulas::PickInstantReturnCost(
         TrainRewardsOf(TableID()), Destination->ReturnTimeInSec, engine::World::Current().random);
-    TrainReturningInstantBtn.SetActive(true);
+    screens.TrainReturningInstantBtn.SetActive(true);
     SetInstantReturnButton();
     StampDeparture({});
     SavePlayfabTrainData();
 }
 
 void TrainLane::ShowReturnTime() {
-    const int left = countdown.SecondsLeft();
-    TrainReturningTimeTxt.SetText("<sprite=0>" + FactoryCommon::DurationText(left, false));
+    const int left = journey.SecondsLeft();
+    screens.ShowReturnLeft(left);
     if (InstantReturnCost > 1 && left <= TrainRewardsOf(TableID()).OneDiamondInstantReturnSec) {
         InstantReturnCost = 1;
         SetInstantReturnButton();
@@ -36,11 +36,7 @@ void TrainLane::ShowReturnTime() {
 }
 
 void TrainLane::SetInstantReturnButton() {
-    const bool affordable = FactoryCommon::Diamonds() >= InstantReturnCost;
-    const std::string caption =
-        FactoryCommon::PriceCaption(platform::Translate("INSTANT"), InstantReturnCost);
-    TrainReturningInstantBtn.SetText(affordable ? caption : "<color=red>" + caption + "</color>");
-    FactoryCommon::SetAffordable(TrainReturningInstantBtn, affordable);
+    screens.ShowInstantPrice(InstantReturnCost, FactoryCommon::Diamonds());
 }
 
 void TrainLane::OnInstantReturnClick() {
@@ -48,7 +44,7 @@ void TrainLane::OnInstantReturnClick() {
         return;
     }
     auto& gateway = *PlayFabController::PFC;
-    TrainReturningInstantBtn.SetActive(false);
+    screens.TrainReturningInstantBtn.SetActive(false);
     gateway.CloudSpendCurrency("diamonds", InstantReturnCost, "TrainReturn", false);
     engine::Find<Inventory>()->RefreshInventory(true);
     gateway.SendPlayerEvent("Train_instant_return_event",

@@ -49,9 +49,9 @@ void TrainLane::SetRequirementAndReward() {
 }
 
 void TrainLane::ShowOrder() {
-    TrainReadyDescription.SetText(Destination->Name);
-    TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
-    offeredReward.SetReward(RewardID, RewardQuantity);
+    screens.TrainReadyDescription.SetText(Destination->Name);
+    screens.TrainReadyTimeTxt.SetText(FactoryCommon::DurationText(TripSeconds(), false));
+    screens.offeredReward.SetReward(RewardID, RewardQuantity);
     ShowEventPoints(raceRuns);
 }
 
@@ -66,17 +66,12 @@ void TrainLane::ShowRewardTiles() {
     const bool isChest = IsChestReward(RewardID);
     const int tiles = isChest ? std::max(RewardQuantity, 1) : 1;
     for (int index = 0; index < rewardTilesPerTrain; ++index) {
-        TrainRewardDisplay& tile = *rewardTiles[index];
+        TrainRewardDisplay& tile = *screens.rewardTiles[index];
         tile.SetActive(index < tiles);
         tile.SetInteractable(hasArrived);
         tile.SetReward(RewardID, isChest ? std::nullopt : std::optional(RewardQuantity));
     }
-    const std::string place = "<color=#ffd040>" + Destination->Name + "</color>";
-    TrainSentTimeTxt.SetText(hasArrived ? platform::Translate("Depot Arrived", {{"place", place}})
-                                        : "");
-    TrainSentMsgTxt.SetText(hasArrived
-                                ? ScriptLocalization::Reward_ready_to_be_collected()
-                                : platform::Translate("Depot Until Arrival", {{"place", place}}));
+    screens.ShowJourney(Destination->Name, hasArrived);
 }
 
 void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {
@@ -161,26 +156,18 @@ void TrainLane::CompleteShipment() {
 }
 
 void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion) const {
-    auto& gateway = *PlayFabController::PFC;
-    const TrainRewardType* type = FindTrainRewardType(RewardID);
-    if (!type) {
-        gateway.SendErrorToDiscord(
-            fmt::format("Send Train {} event, reward ID not found:{}", occasion, RewardID),
-            "Trains");
+    auto body = LoadEventBody(Save().PlayerLevel, ID, RewardID, RewardQuantity, occasion);
+    if (!body) {
         return;
     }
-    engine::Json body{{"Player_Level", Save().PlayerLevel},
-                      {"Train_ID", ID},
-                      {"Reward_type", type->Name},
-                      {"Reward_Quantity", RewardQuantity}};
     for (size_t index = 0; index < Doors.size(); ++index) {
         const auto& [goodsId, quantity] = Doors[index]->RequiredGoods->Goods;
         const std::string key = fmt::format("Requirement{}", index + 1);
         const FactoryGoods* goods = factoryGoods->Find(goodsId);
-        body[key] = goods ? goods->Name : std::to_string(goodsId);
-        body[key + "Quantity"] = quantity;
+        (*body)[key] = goods ? goods->Name : std::to_string(goodsId);
+        (*body)[key + "Quantity"] = quantity;
     }
-    gateway.SendPlayerEvent(name, body);
+    PlayFabController::PFC->SendPlayerEvent(name, *body);
 }
 
 } // namespace game

@@ -73,25 +73,24 @@ void TrainLane::RestoreJourney(const TrainLaneSaveData& saved) {
         if (!start) {
             throw std::runtime_error(fmt::format("Train {} has no readable time stamp", ID));
         }
-        journeyTimeStamp = *start;
-        TotalTimeTraveled = saved.TotalTimeTraveled;
-        TrainReturningInstantBtn.SetActive(false);
+        journey.timeStamp = *start;
+        journey.TotalTimeTraveled = saved.TotalTimeTraveled;
+        screens.TrainReturningInstantBtn.SetActive(false);
         clock.Insist(this, [this](engine::DateTime now) { ResumeJourney(now); });
     }
     SetStatus(saved.Status);
 }
 
 void TrainLane::ResumeJourney(engine::DateTime serverTime) {
-    countdown.Start(status == TrainStatus::Returning ? ReturnSeconds() : TripSeconds(),
-                    (serverTime - journeyTimeStamp).TotalSeconds() + TotalTimeTraveled);
-    TrainReturningInstantBtn.SetActive(true);
+    journey.Resume(serverTime, status == TrainStatus::Returning ? ReturnSeconds() : TripSeconds());
+    screens.TrainReturningInstantBtn.SetActive(true);
     SetInstantReturnButton();
 }
 
 void TrainLane::OnApplicationPause(bool paused) {
-    if (countdown.OnApplicationPause(paused)) {
-        countdown.Stop();
-        TrainReturningInstantBtn.SetActive(false);
+    if (journey.OnApplicationPause(paused)) {
+        journey.Stop();
+        screens.TrainReturningInstantBtn.SetActive(false);
         clock.InsistUnlessReloading(this, [this](engine::DateTime now) { ResumeJourney(now); });
     }
 }
@@ -113,8 +112,8 @@ TrainLaneSaveData TrainLane::GetSaveData() const {
         }
     } else if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
         (status == TrainStatus::Shipped ? data.ShippedTimeStamp : data.ReturningTimeStamp) =
-            journeyTimeStamp.ToUsText();
-        data.TotalTimeTraveled = TotalTimeTraveled;
+            journey.timeStamp.ToUsText();
+        data.TotalTimeTraveled = journey.TotalTimeTraveled;
     }
     return data;
 }

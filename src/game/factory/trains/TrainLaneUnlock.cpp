@@ -37,19 +37,19 @@ Observed<double>* BalanceCovering(const TrainUnlockCost& price) {
 
 void TrainLane::SetLockedState() {
     const TrainUnlockCost* price = IsChainUpgradeLane() ? nullptr : PriceOf(ID);
-    UnlockBtn.SetActive(price != nullptr);
+    screens.UnlockBtn.SetActive(price != nullptr);
     if (IsChainUpgradeLane()) {
-        UnlcokRequirementTxt.SetText(platform::Translate("Depot Lane Locked"));
+        screens.UnlcokRequirementTxt.SetText(platform::Translate("Depot Lane Locked"));
     }
     if (!price) {
         return;
     }
     const std::string icon = FactoryCommon::InlineIconOf(price->ID);
     const auto* row = FindRow(ResourceRef::Instance().Resources, &ResourceInfo::ID, price->ID);
-    UnlcokRequirementTxt.SetText(platform::Translate(
+    screens.UnlcokRequirementTxt.SetText(platform::Translate(
         "Depot Collect Required",
         {{"resource", icon.empty() && row ? platform::Translate(row->DisplayName) : icon}}));
-    UnlockBtn.SetText("");
+    screens.UnlockBtn.SetText("");
     CheckUnlockBtn();
     CheckUnlockBtnStatus = Every(1, [this] { CheckUnlockBtn(); });
 }
@@ -57,11 +57,11 @@ void TrainLane::SetLockedState() {
 void TrainLane::CheckUnlockBtn() {
     const TrainUnlockCost& price = *PriceOf(ID);
     const bool enable = BalanceCovering(price) != nullptr;
-    if (enable == UnlockBtn.IsInteractable() && !UnlockBtn.GetText().empty()) {
+    if (enable == screens.UnlockBtn.IsInteractable() && !screens.UnlockBtn.GetText().empty()) {
         return;
     }
-    UnlockBtn.SetInteractable(enable);
-    UnlockBtn.SetText(fmt::format(
+    screens.UnlockBtn.SetInteractable(enable);
+    screens.UnlockBtn.SetText(fmt::format(
         "<color={}>{}<br>{}{}</color>", enable ? "white" : "red", ScriptLocalization::UNLOCK(),
         MoneyFormat::FormatNumber(price.Amount()), FactoryCommon::InlineIconOf(price.ID)));
     OnCTANumberChanged.Raise();

@@ -18,12 +18,18 @@ std::string AmountText(int quantity) {
 
 void TrainRewardDisplay::SetReward(int rewardId, std::optional<int> quantity) {
     const TrainRewardType* type = FindTrainRewardType(rewardId);
-    RewardIcon.SetSprite(FactoryCommon::IconOf(rewardId));
+    Show(FactoryCommon::IconOf(rewardId), quantity ? AmountText(*quantity) : "",
+         type ? LocalName(type->Name) : "");
     if (RewardIcon.Sprite().empty()) {
         engine::LogError(fmt::format("Couldn't find specific resource ID:{}", rewardId));
     }
-    RewardAmountTxt.SetText(quantity ? AmountText(*quantity) : "");
-    RewardName.SetText(type ? LocalName(type->Name) : "");
+}
+
+void TrainRewardDisplay::Show(const std::string& icon, const std::string& amount,
+                              const std::string& name) {
+    RewardIcon.SetSprite(icon);
+    RewardAmountTxt.SetText(amount);
+    RewardName.SetText(name);
 }
 
 } // namespace game

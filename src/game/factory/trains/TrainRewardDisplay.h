@@ -11,6 +11,8 @@ public:
 
     /// Without a quantity it stands for a single chest.
     void SetReward(int rewardId, std::optional<int> quantity);
+    /// Any picture, amount and name, as the live event's tiles show them.
+    void Show(const std::string& icon, const std::string& amount, const std::string& name);
 
 private:
     ui::Image& RewardIcon = Add<ui::Image>("RewardIcon");

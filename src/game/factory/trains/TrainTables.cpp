@@ -1,5 +1,7 @@
 #include "game/factory/trains/TrainTables.h"
 
+#include "game/backend/PlayFabController.h"
+
 #include <fmt/format.h>
 
 namespace game {
@@ -23,6 +25,21 @@ const TitleTable<TrainShippingItemTables> trainShippingItems("TrainShippingItemT
 
 const TrainRewardType* FindTrainRewardType(int rewardId) {
     return FindRow(rewardTypes->TrainRewardTypes, &TrainRewardType::ID, rewardId);
+}
+
+std::optional<engine::Json> LoadEventBody(int level, int trainId, int rewardId, int quantity,
+                                          std::string_view occasion) {
+    const TrainRewardType* type = FindTrainRewardType(rewardId);
+    if (!type) {
+        PlayFabController::PFC->SendErrorToDiscord(
+            fmt::format("Send Train {} event, reward ID not found:{}", occasion, rewardId),
+            "Trains");
+        return std::nullopt;
+    }
+    return engine::Json{{"Player_Level", level},
+                        {"Train_ID", trainId},
+                        {"Reward_type", type->Name},
+                        {"Reward_Quantity", quantity}};
 }
 
 const TrainRewardInfo& TrainRewardsOf(int trainId) {

@@ -1,0 +1,134 @@
+#include "engine/World.h"
+#include "game/event/core/EventBuildings.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
+#include "game/event/features/trains/EventTrainController.h"
+#include "game/event/features/trains/EventTrainLane.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+/// A level-7 player in a run of the event that began an hour ago, with its trains' depot open.
+class EventTrains : public GameTest {
+protected:
+    void SetUp() override {
+        Play("include parts/past-the-tutorial.txt");
+        const engine::DateTime now = rig.serverClock.UtcNow();
+        const engine::Json run{{"EventID", 1},
+                               {"DataName", "EventOneData"},
+                               {"EventInstanceID", 41},
+                               {"StartTime", now.AddHours(-1).ToUsText()},
+                               {"EndTime", now.AddHours(48).ToUsText()}};
+        rig.service->OverrideTitleData(
+            "EventScheduler", engine::DumpJson({{"Schedules", engine::Json::array({run})}}));
+        Enter();
+    }
+    void Enter() {
+        Play("store PlayerSave/PlayerLevel 7");
+        Start();
+        rig.Wait(1);
+        if (IsShown("WelcomeBack/continueButton")) {
+            Play("tap WelcomeBack/continueButton");
+        }
+        Play("until mainEventAccessButton\ntap mainEventAccessButton\ntap EventEntry/enterButton");
+        ASSERT_TRUE(rig.WaitUntil([] {
+            const auto& root = EventGameHandler::eGameHandler;
+            return root && root->businessesLoaded;
+        }));
+        rig.Wait(0.5);
+        if (IsShown("EventWelcomeBack/continueButton")) {
+            Play("tap EventWelcomeBack/continueButton");
+        }
+        Play("tap trainsTab");
+    }
+    /// Stores the second train's document and enters the event again.
+    void StoreLane(const engine::Json& lane) {
+        Play("store EventTrain2SaveData " + engine::DumpJson(lane));
+        Enter();
+    }
+    static MGNEvent::TrainLane& Lane(int id) {
+        return *MGNEvent::TrainController::Controller->Trains.at(static_cast<size_t>(id - 1));
+    }
+    engine::Json Stored(const std::string& key) { return rig.Stored(key); }
+    std::int64_t StandingPoints() {
+        std::int64_t points = 0;
+        rig.WithPlayer(
+            [&](server::Player& player) { points = player.Statistic("Event 41 Points"); });
+        return points;
+    }
+    static engine::Json Destination() {
+        return {{"Name", "Toffington"}, {"TimeInSec", 900}, {"ReturnTimeInSec", 450}};
+    }
+};
+
+TEST_F(EventTrains, ARewardWhoseAnswerIsLostIsCollectedOnceAfterARestart) {
+    StoreLane({{"ID", 2},
+               {"Status", 104},
+               {"RewardID", 505},
+               {"RewardQuantity", 6},
+               {"Destination", Destination()},
+               {"Points", 130},
+               {"WorkerReward", 2}});
+    const int diamonds = EventGameHandler::eGameHandler->eInventory->Diamonds();
+    rig.Line().DropAnswer("CollectReward", 1);
+    Play("tap train2/reward1\nwait 2s");
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::ReadyToCollect);
+    EXPECT_EQ(Lane(2).ShipmentsCollected, 0);
+
+    Play("restart");
+    Enter();
+    Play("tap train2/reward1\nwait 4s");
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
+    EXPECT_EQ(EventGameHandler::eGameHandler->eInventory->Diamonds(), diamonds + 6);
+    EXPECT_EQ(Stored("EventTrain2SaveData")["ShipmentsCollected"], 1);
+    EXPECT_EQ(Stored("EventTrain2SaveData")["Points"], 0);
+    EXPECT_EQ(Stored("EventPlayerSave")["ShipmentsWPS"], 2);
+    EXPECT_EQ(StandingPoints(), 130);
+}
+
+TEST_F(EventTrains, ARewardThatTheEventCannotGiveIsReportedAndTheTrainStillReturns) {
+    StoreLane({{"ID", 2},
+               {"Status", 104},
+               {"RewardID", 999},
+               {"RewardQuantity", 1},
+               {"Destination", Destination()},
+               {"Points", 130}});
+    Play("tap train2/reward1\nwait 1s");
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
+    EXPECT_EQ(Lane(2).ShipmentsCollected, 1);
+    EXPECT_EQ(rig.Line().Count("errorToDiscord"), 1);
+}
+
+TEST_F(EventTrains, DoorsOfOneTypeRestoreTheirOwnRequirementsInOrder) {
+    StoreLane({{"ID", 2},
+               {"Status", 102},
+               {"RewardID", 504},
+               {"RewardQuantity", 100},
+               {"Destination", Destination()},
+               {"Requirements",
+                {{{"Type", 1}, {"Amount", 10}, {"IsLoaded", false}},
+                 {{"Type", 2}, {"Amount", 20}, {"IsLoaded", true}},
+                 {{"Type", 2}, {"Amount", 30}, {"IsLoaded", false}}}}});
+    Play("absent train2/door2/LoadBtn\nexpect train2/door3/GoodsQuantityTxt 30\n"
+         "expect train2/door1/GoodsQuantityTxt 10");
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::Ready);
+}
+
+TEST_F(EventTrains, ATrainLeavesOnTheDevicesTimeWhenTheServerGivesNoneAndAFailedWriteIsRepeated) {
+    EventInventory& wallet = *EventGameHandler::eGameHandler->eInventory;
+    wallet.SetResource(EventBuildings()[0], 1e6);
+    Play("tap train1/UnlockBtn\nuntil train1/door3/LoadBtn\nwait 1s");
+    rig.Line().Fail("GetTime");
+    rig.Line().Fail("UpdatePlayerData", 1);
+    Play("tap train1/door1/LoadBtn\ntap train1/door2/LoadBtn\ntap train1/door3/LoadBtn\nwait 12s");
+    EXPECT_EQ(Lane(1).Status(), TrainStatus::Shipped);
+    const engine::Json stored = Stored("EventTrain1SaveData");
+    ASSERT_EQ(stored["Status"], 103);
+    const auto stamp = engine::DateTime::Parse(stored["ShippedTimeStamp"].get<std::string>());
+    ASSERT_TRUE(stamp);
+    EXPECT_LT(std::abs((engine::DeviceUtcNow() - *stamp).TotalSeconds()), 60);
+}
+
+} // namespace
+} // namespace game
