@@ -2,7 +2,8 @@
 
 #include "engine/Json.h"
 
-/// The tiers of the export races and seasons, as the backend writes them and the game reads them.
+/// The tiers of the export races, their seasons and the live event, as the backend writes them and
+/// the game reads them.
 namespace platform {
 
 /// One reward of a tier: a catalog item, a currency or a super manager.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Record.h"
+#include "platform/backend/ExportTiers.h"
 
 namespace game {
 
@@ -24,29 +25,9 @@ struct EventSchedules {
     ENGINE_RECORD(EventSchedules, Schedules);
 };
 
-struct EventReward_Info {
-    /// A catalog item id.
-    std::string ItemName;
-    int Quantity = 0;
-    std::string Rarity;
-
-    ENGINE_RECORD(EventReward_Info, ItemName, Quantity, Rarity);
-};
-
-/// A band of final standings and what it earns.
-struct EventRankInfo {
-    std::string Title;
-    std::string Subtitle;
-    int HighestPosition = 0;
-    int LowestPosition = 0;
-    bool IsPercentile = false;
-    int Percentile = 0;
-    std::vector<EventReward_Info> Rewards;
-    int RewardValue = 0;
-
-    ENGINE_RECORD(EventRankInfo, Title, Subtitle, HighestPosition, LowestPosition, IsPercentile,
-                  Percentile, Rewards, RewardValue);
-};
+/// A tier of the event's standings and what it earns: the same record as the export race's tiers.
+using EventReward_Info = platform::EventRewardInfo;
+using EventRankInfo = platform::EventRewards;
 
 /// One live event of the title data "EventInfo".
 struct MGN_EventInfo {
