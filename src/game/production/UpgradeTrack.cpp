@@ -67,8 +67,8 @@ void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, 
     hintText.SetText(ScriptLocalization::Collect_Cards_From_Chests());
     hintText.SetActive(open && !ready && !maxed);
 
-    upgradeButton.SetText(ScriptLocalization::Upgrade() + " <sprite=0>" +
-                          FormatNumber(standing.cashCost));
+    upgradeButton.SetText(
+        platform::Translate("Upgrade For Price", {{"price", FormatNumber(standing.cashCost)}}));
     upgradeButton.SetActive(ready);
     upgradeButton.SetInteractable(ready && mayBuy);
     checkMark.SetActive(ready);
