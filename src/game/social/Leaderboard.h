@@ -76,7 +76,6 @@ private:
     double lastExportsRead = -1e9;
     engine::Handle<engine::Node> playerCardNetworth;
     engine::Handle<engine::Node> playerCardExports;
-    engine::Handle<engine::Node> pendingScroll;
 };
 
 } // namespace game
