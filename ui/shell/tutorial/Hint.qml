@@ -12,6 +12,8 @@ NodeItem {
     // In the building window: over the cards that open later, so that the open cards, the global
     // upgrades button and the guide's okay button all stay in sight.
     readonly property int overLockedRow: 700
+    // In the ranking: below the player's own row, which the board centres, and above the arrow.
+    readonly property int aboveFooter: 780
     // Each hint's terms, and where its lower edge is.
     readonly property var hints: ({
         remindPurchaseButton: { says: ["Hint buy amount"] },
@@ -36,7 +38,11 @@ NodeItem {
         buildingUpgradeOne: { says: ["Alright it's time for a real game changer... building upgrades."] },
         buildingUpgradeTwo: { says: ["Building upgrades are very powerful and affect all production lines in the building."], bottom: overLockedRow },
         buildingUpgradeThree: { says: ["Let's start by upgrading Greenhouse Speed"], bottom: belowDialog },
-        cardUpgradeFTUEArrow: { says: [], sideways: true }
+        cardUpgradeFTUEArrow: { says: [], sideways: true },
+        leaderboardFTUEOne: { says: ["Hint Ranking One"] },
+        leaderboardFTUETwo: { says: ["Hint Ranking Two"] },
+        leaderboardFTUEThree: { says: ["Hint Ranking Three"], bottom: aboveFooter },
+        leaderboardFTUEFour: { says: ["Hint Ranking Four"], bottom: belowDialog }
     })
     readonly property var hint: hints[node.traits.hint] ?? { says: [] }
 
