@@ -10,6 +10,7 @@
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/plurrule.h>
+#include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
@@ -216,6 +217,22 @@ std::string GroupedNumber(std::string_view languageCode, double value) {
     }
     icu::UnicodeString text;
     tools.numbers->format(whole, text);
+    return ToUtf8(text);
+}
+
+std::string OrdinalNumber(std::int64_t place) {
+    return OrdinalNumber(CurrentLanguageCode(), place);
+}
+
+std::string OrdinalNumber(std::string_view languageCode, std::int64_t place) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat format(icu::URBNF_ORDINAL,
+                                            icu::Locale(std::string(languageCode).c_str()), status);
+    if (U_FAILURE(status)) {
+        return std::to_string(place);
+    }
+    icu::UnicodeString text;
+    format.format(static_cast<int64_t>(place), text);
     return ToUtf8(text);
 }
 

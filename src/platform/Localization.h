@@ -71,6 +71,10 @@ std::string PluralCategory(std::string_view languageCode, double count);
 std::string GroupedNumber(double value);
 /// The same in a language given by its code.
 std::string GroupedNumber(std::string_view languageCode, double value);
+/// A place in the current language's ordinal form: "1st", "1." in German, "1er" in French.
+std::string OrdinalNumber(std::int64_t place);
+/// The same in a language given by its code.
+std::string OrdinalNumber(std::string_view languageCode, std::int64_t place);
 /// A number text written with a decimal point ("2.88", "12.5%"), with the current language's
 /// decimal mark in its place: "2,88" in German. Only for what the screen shows.
 std::string LocalDecimals(std::string text);

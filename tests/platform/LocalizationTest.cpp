@@ -51,6 +51,16 @@ TEST(LocalizationTest, WritesDecimalsWithTheLanguagesMark) {
     EXPECT_EQ(LocalDecimals("de", "300 K"), "300 K");
 }
 
+TEST(LocalizationTest, WritesPlacesInEachLanguagesOrdinalForm) {
+    EXPECT_EQ(OrdinalNumber("en", 1), "1st");
+    EXPECT_EQ(OrdinalNumber("en", 22), "22nd");
+    EXPECT_EQ(OrdinalNumber("de", 3), "3.");
+    EXPECT_EQ(OrdinalNumber("fr", 1), "1er");
+    EXPECT_EQ(OrdinalNumber("fr", 2), "2e");
+    EXPECT_EQ(OrdinalNumber("sv", 1), "1:a");
+    EXPECT_EQ(OrdinalNumber("sv", 3), "3:e");
+}
+
 TEST(LocalizationTest, WritesPricesTheLanguagesWay) {
     EXPECT_EQ(PriceText("en", 999, "USD"), "$9.99");
     EXPECT_EQ(PriceText("de", 999, "USD"), "9,99\u00a0$");
