@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Tween.h"
+#include "engine/ui/Window.h"
+
+#include <array>
+
+namespace game {
+
+class EventCardBook;
+
+/// The live event's card chains: a window per building, the depot and the global chain, listing
+/// the main game's card tiles on the event's economy, and the event screen's chain buttons with
+/// their "new" banners and ready colours.
+class EventChainUpgrades : public ui::Window {
+public:
+    explicit EventChainUpgrades(EventCardBook& book);
+
+    /// "A", "B", "C", "E" or "G".
+    void OnOpenBuildingUpgrade(std::string_view type);
+    void OnCloseBuildingUpgrade();
+    /// From a building's chain to the global one; in the global chain, to the global upgrades.
+    void OnGlobalUpgradeButton();
+    /// The tiles and the stats line again, after a purchase.
+    void RefreshAfterPurchase();
+
+    /// Kept when the window closes.
+    std::string currentOpenUpgradeType;
+    /// Unseen cards held per button: A, B, C and the depot.
+    std::array<int, 4> bannerCounts{};
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    struct Shortcut {
+        engine::Node* slot = nullptr;
+        ui::Button* button = nullptr;
+        ui::Image* banner = nullptr;
+    };
+
+    void SlideOut(std::function<void()> then);
+    void ScanBanners();
+    void SetAvailability();
+    void FollowOpenTab();
+
+    EventCardBook& book;
+    std::array<Shortcut, 4> buttons;
+    int followedTab = -2;
+    engine::Tween slide;
+
+    engine::Node& frame = Add("frame");
+    ui::Text& titleText = frame.Add<ui::Text>("titleText");
+    ui::Text& descriptionText = frame.Add<ui::Text>("descriptionText");
+    ui::Image& buildingIcon = frame.Add<ui::Image>("buildingIcon");
+    engine::Node& tiles = frame.Add("tiles");
+    ui::Text& currentStatsText = frame.Add<ui::Text>("currentStatsText");
+    ui::Button& globalUpgradesButton = frame.Add<ui::Button>("globalUpgradesButton");
+};
+
+/// The stats line of a chain: the totals of its cards at their levels. Buildings weigh their
+/// cards with the global ones; the global and depot chains show what the save holds.
+std::string EventChainStats(std::string_view type, const EventCardBook& book);
+
+} // namespace game
