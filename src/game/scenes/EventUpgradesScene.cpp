@@ -9,7 +9,9 @@ namespace {
 /// The event's card chains and its card window, on the event's economy.
 const engine::ScenePart upgrades("CandyEvent", 110, [](engine::Node& root) {
     auto& book = root.Add<EventCardBook>("EventCardBook");
-    root.Add<EventChainUpgrades>("eBuildingUpgrade", book);
+    auto& buttons =
+        root.Add<ui::Window>("EventChainButtons", "cards/ChainButtons", ui::Layer::Bars);
+    root.Add<EventChainUpgrades>("eBuildingUpgrade", book, buttons);
     root.Add<CardUpgradeWindow>("eCardUpgrade", book);
 });
 

@@ -122,13 +122,12 @@ std::string EventChainStats(std::string_view type, const EventCardBook& book) {
     return line;
 }
 
-EventChainUpgrades::EventChainUpgrades(EventCardBook& book)
+EventChainUpgrades::EventChainUpgrades(EventCardBook& book, ui::Window& bar)
     : Window("cards/ChainWindow", ui::Layer::Popup), book(book) {
     AddCloseButton([this] { OnCloseBuildingUpgrade(); });
     globalUpgradesButton.Clicked.Subscribe(this, &EventChainUpgrades::OnGlobalUpgradeButton);
     currentStatsText.SetSpriteSheet("upgrades");
 
-    auto& bar = Add<ui::Window>("EventChainButtons", "cards/ChainButtons", ui::Layer::Bars);
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto& [slot, button, banner] = buttons[i];
         slot = &bar.Add(std::string(chains[i].prefix) + "UpgradeOpenButton");
@@ -181,6 +180,7 @@ void EventChainUpgrades::RefreshAfterPurchase() {
         return;
     }
     SetTrait("type", currentOpenUpgradeType);
+    SetTrait("place", std::string(chain->icon.substr(chain->icon.find('/') + 1)));
     titleText.SetText(platform::Translate(chain->titleTerm));
     descriptionText.SetText(platform::Translate(chain->descriptionTerm));
     buildingIcon.SetSprite(std::string(chain->icon));

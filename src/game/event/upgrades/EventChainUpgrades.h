@@ -14,7 +14,8 @@ class EventCardBook;
 /// their "new" banners and ready colours.
 class EventChainUpgrades : public ui::Window {
 public:
-    explicit EventChainUpgrades(EventCardBook& book);
+    /// The chain buttons go on `buttonBar`, a bar of the event screen.
+    EventChainUpgrades(EventCardBook& book, ui::Window& buttonBar);
 
     /// "A", "B", "C", "E" or "G".
     void OnOpenBuildingUpgrade(std::string_view type);
