@@ -37,6 +37,26 @@ constexpr EventUpgradeRow rows[]{
     {"GCash", &Save::GCash, &Save::GCashLevel, &Save::GCashModifier},
 };
 
+/// The production cards of the event's lines, in the order in which grants reach them.
+using ProductionCard = std::pair<std::string_view, int Save::*>;
+constexpr ProductionCard productionCards[]{
+    {"R1P1Speed", &Save::R1P1Speed}, {"R1P1Power", &Save::R1P1Power},
+    {"R1P2Speed", &Save::R1P2Speed}, {"R1P2Power", &Save::R1P2Power},
+    {"R1P3Speed", &Save::R1P3Speed}, {"R1P3Power", &Save::R1P3Power},
+    {"R1P4Speed", &Save::R1P4Speed}, {"R1P4Power", &Save::R1P4Power},
+    {"R1P5Speed", &Save::R1P5Speed}, {"R1P5Power", &Save::R1P5Power},
+    {"R1P6Speed", &Save::R1P6Speed}, {"R1P6Power", &Save::R1P6Power},
+    {"R2P1Speed", &Save::R2P1Speed}, {"R2P1Power", &Save::R2P1Power},
+    {"R2P2Speed", &Save::R2P2Speed}, {"R2P2Power", &Save::R2P2Power},
+    {"R2P3Speed", &Save::R2P3Speed}, {"R2P3Power", &Save::R2P3Power},
+    {"R2P4Speed", &Save::R2P4Speed}, {"R2P4Power", &Save::R2P4Power},
+    {"R2P5Speed", &Save::R2P5Speed}, {"R2P5Power", &Save::R2P5Power},
+    {"R3P1Speed", &Save::R3P1Speed}, {"R3P1Power", &Save::R3P1Power},
+    {"R3P2Speed", &Save::R3P2Speed}, {"R3P2Power", &Save::R3P2Power},
+    {"R3P3Speed", &Save::R3P3Speed}, {"R3P3Power", &Save::R3P3Power},
+    {"R3P4Speed", &Save::R3P4Speed}, {"R3P4Power", &Save::R3P4Power},
+};
+
 } // namespace
 
 std::span<const EventUpgradeRow> EventUpgradeRows() {
@@ -68,13 +88,24 @@ MagnorClasses::GlobalVariables EventCardTables(const EventDataHandler::LiveEvent
 }
 
 void AddEventCards(EventPlayerSave& save, std::string_view itemId, int quantity) {
-    for (const EventUpgradeRow& row : rows) {
-        if (row.cards && itemId.find(row.id) != std::string_view::npos) {
-            int& held = save.*row.cards;
+    const auto add = [&](std::string_view id, int Save::*counter) {
+        if (counter && itemId.find(id) != std::string_view::npos) {
+            int& held = save.*counter;
             held = static_cast<int>(std::clamp<long long>(static_cast<long long>(held) + quantity,
                                                           0, std::numeric_limits<int>::max()));
         }
+    };
+    for (const auto& [id, counter] : productionCards) {
+        add(id, counter);
     }
+    for (const EventUpgradeRow& row : rows) {
+        add(row.id, row.cards);
+    }
+}
+
+int* ProductionCards(EventPlayerSave& save, std::string_view id) {
+    const auto* found = std::ranges::find(productionCards, id, &ProductionCard::first);
+    return found == std::end(productionCards) ? nullptr : &(save.*found->second);
 }
 
 int EventCardsHeld(const EventPlayerSave& save, std::string_view id) {

@@ -35,6 +35,9 @@ MagnorClasses::GlobalVariables EventCardTables(const EventDataHandler::LiveEvent
 /// Adds granted cards to every counter whose id the item id contains; the reward's ids name
 /// their card inside a longer text.
 void AddEventCards(EventPlayerSave& save, std::string_view itemId, int quantity);
+/// The counter of a production card of the event's lines: "R" + building + "P" + line + "Speed"
+/// or "Power"; null for a line the event has not got.
+int* ProductionCards(EventPlayerSave& save, std::string_view id);
 /// The cards held of a building or global upgrade; 0 for any other id.
 int EventCardsHeld(const EventPlayerSave& save, std::string_view id);
 
