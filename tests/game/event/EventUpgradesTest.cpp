@@ -1,11 +1,15 @@
 #include "engine/World.h"
 #include "game/cards/CardHandler.h"
 #include "game/cards/ChainCard.h"
+#include "game/event/core/EventBusiness.h"
+#include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/upgrades/EventCardBook.h"
 #include "game/event/upgrades/EventCardHandler.h"
+#include "game/event/upgrades/EventInfoWindow.h"
 #include "game/event/upgrades/EventUpgradeTable.h"
+#include "game/production/UpgradeTrack.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -213,6 +217,63 @@ TEST_F(EventUpgrades, ChainsEndWhereTheirListsEnd) {
     EXPECT_FALSE(ChainCard("B1Power", Book()).IsAtEnd());
     Save().B1PowerLevel = 10;
     EXPECT_TRUE(ChainCard("B1Power", Book()).IsAtEnd());
+}
+
+/// The kettles, the confectionery's first line.
+class EventLineTiers : public EventUpgrades {
+protected:
+    static EventBusiness& Kettles() {
+        return *EventGameHandler::eGameHandler->eBusinessHandler->FindLine("Candy Kettles");
+    }
+    static EventInfoWindow& Window() { return *engine::Find<EventInfoWindow>(); }
+};
+
+// The last tier for exactly its price: the cards and the cash are spent to nothing, the tier is
+// the highest and the track says so.
+TEST_F(EventLineTiers, TheLastTierTakesExactlyItsPrice) {
+    const auto& data = EventGameHandler::eGameHandler->Definition();
+    Kettles().BusinessState->PowerTier = 9;
+    Save().R1P1Power = data.ProductionUpgradeBreaks[9];
+    Wallet().SetCash(data.ProductionUpgradeCost[9]);
+    const int upgrades = Save().UpgradesCollected;
+    Play("until \"Candy Kettles/infoButton/newBanner\"\n"
+         "tap \"Candy Kettles/infoButton\"\n"
+         "tap eInfoWindowCanvas/Power/upgradeButton\n"
+         "wait 7s\n"
+         "tap EventUpgradeEffect/closeButton");
+    EXPECT_EQ(Kettles().BusinessState->PowerTier, 10);
+    EXPECT_EQ(Save().R1P1Power, 0);
+    EXPECT_EQ(Wallet().Cash(), 0);
+    EXPECT_EQ(Save().UpgradesCollected, upgrades + 1);
+    EXPECT_EQ(TextOf("eInfoWindowCanvas/Power/cardsBar/cardsText"), "Max");
+    // The banner showed once; the window marked the card seen.
+    Play("tap eInfoWindowCanvas/closeButton\nwait 1.5s");
+    EXPECT_FALSE(IsShown("Candy Kettles/infoButton/newBanner"));
+}
+
+TEST_F(EventLineTiers, OneCashShortOffersTheMissingCashAndChangesNothing) {
+    const auto& data = EventGameHandler::eGameHandler->Definition();
+    Save().R1P1Speed = data.ProductionUpgradeBreaks[0];
+    Wallet().SetCash(data.ProductionUpgradeCost[0] - 1);
+    Play("tap \"Candy Kettles/infoButton\"\n"
+         "tap eInfoWindowCanvas/Speed/upgradeButton\n"
+         "until EventNotEnoughCash/amountText 1");
+    EXPECT_EQ(Kettles().BusinessState->SpeedTier, 0);
+    EXPECT_EQ(Save().R1P1Speed, data.ProductionUpgradeBreaks[0]);
+}
+
+// A refresh before any line is shown does nothing, and a track that the tables do not offer
+// stays closed, whatever the line shown before.
+TEST_F(EventLineTiers, AnUnknownTrackStaysClosed) {
+    Window().Reload();
+    EXPECT_FALSE(IsShown("eInfoWindowCanvas/nameText"));
+    // Building A has six lines: a seventh has neither cards nor a level that opens it.
+    Kettles().BusinessState->Id = 7;
+    const TrackStanding standing = EventInfoWindow::Standing(Kettles(), trackKinds[0]);
+    EXPECT_EQ(standing.seenKey, "R1P7Speed");
+    EXPECT_EQ(standing.cards, 0);
+    EXPECT_GT(standing.unlockLevel, 1'000'000);
+    Kettles().BusinessState->Id = 1;
 }
 
 } // namespace
