@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "game/cards/ChainCard.h"
 #include "game/cards/ChainUpgrade.h"
+#include "game/event/core/EventBuildings.h"
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/upgrades/EventCardBook.h"
@@ -17,24 +18,7 @@
 namespace game {
 namespace {
 
-/// How a total stands in the stats line: "<sprite=6>x4", "<sprite=1>+20%".
-struct Link {
-    std::string_view effect;
-    int sprite;
-    std::string_view sign;
-    std::string_view unit;
-};
-
-constexpr Link lineStats[]{{"Speed", 6, "x", ""},        {"Power", 5, "x", ""},
-                           {"MagicChance", 3, "+", "%"}, {"MagicPower", 4, "x", ""},
-                           {"Workers", 8, "x", ""},      {"Cash", 1, "+", "%"}};
-constexpr Link depotStats[]{{"Speed", 6, "+", "%"}, {"Train", 2, "+", ""}, {"Workers", 8, "x", ""}};
-
-constexpr std::string_view lineTiles[]{"Speed",      "Power", "MagicChance",
-                                       "MagicPower", "Cash",  "Workers"};
 constexpr std::string_view depotTiles[]{"Speed", "Workers"};
-constexpr std::string_view globalTiles[]{"Speed",      "Power",   "MagicChance",
-                                         "MagicPower", "Workers", "Cash"};
 
 struct Chain {
     std::string_view type;
@@ -43,7 +27,7 @@ struct Chain {
     std::string_view descriptionTerm;
     std::string_view icon;
     std::span<const std::string_view> tiles;
-    std::span<const Link> stats;
+    std::span<const ChainStat> stats;
     /// The building page on which its button shows; -1 the depot, -2 none.
     int page;
 
@@ -59,23 +43,21 @@ constexpr std::string_view aboutDepot =
 
 /// The four with a button come first, in the order of `EventChainUpgrades::buttons`.
 constexpr std::array<Chain, 5> chains{{
-    {"A", "B1", "Confectionary", "Confectionary Description", "buildings/candyKitchen", lineTiles,
-     lineStats, 0},
-    {"B", "B2", "Chocolatier", "Chocolatier Description", "buildings/chocolatier", lineTiles,
-     lineStats, 1},
-    {"C", "B3", "Milkshake Shop", "Milkshake Description", "buildings/shakeShop", lineTiles,
-     lineStats, 2},
-    {"E", "B5", "Train Depot", aboutDepot, "buildings/candyDepot", depotTiles, depotStats, -1},
-    {"G", "G", "Global Upgrades", aboutGlobal, "buildings/global", globalTiles, lineStats, -2},
+    {"A", "B1", "Confectionary", "Confectionary Description", "buildings/candyKitchen",
+     lineChainTiles, lineChainStats, 0},
+    {"B", "B2", "Chocolatier", "Chocolatier Description", "buildings/chocolatier", lineChainTiles,
+     lineChainStats, 1},
+    {"C", "B3", "Milkshake Shop", "Milkshake Description", "buildings/shakeShop", lineChainTiles,
+     lineChainStats, 2},
+    {"E", "B5", "Train Depot", aboutDepot, "buildings/candyDepot", depotTiles, depotChainStats, -1},
+    {"G", "G", "Global Upgrades", aboutGlobal, "buildings/global", globalChainTiles, lineChainStats,
+     -2},
 }};
 
 const Chain* FindChain(std::string_view type) {
     const auto* found = std::ranges::find(chains, type, &Chain::type);
     return found == chains.end() ? nullptr : found;
 }
-
-constexpr engine::Vec2 offScreen{-600, 0};
-constexpr float slideSeconds = 0.3F;
 
 /// What the save holds in an effect field.
 float Stored(const EventPlayerSave& save, std::string_view id) {
@@ -109,24 +91,19 @@ std::string EventChainStats(std::string_view type, const EventCardBook& book) {
     }
     const EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
     const bool weighed = chain->page >= 0;
-    std::string line;
-    for (const Link& link : chain->stats) {
-        const std::string id = chain->CardId(link.effect);
+    return ChainStatsLine(chain->stats, [&](std::string_view effect) {
+        const std::string id = chain->CardId(effect);
         const CardInfo* card = FindCard(id);
-        const float total = weighed && card ? EventCardTexts::WeighedWorth(*card, book.Tables(),
-                                                                           save, book.Level(*card))
-                                            : Stored(save, id);
-        line += fmt::format("{}<size=120%><sprite={}></size>{}{}{}", line.empty() ? "" : " ",
-                            link.sprite, link.sign, engine::ToText(total), link.unit);
-    }
-    return line;
+        return weighed && card
+                   ? EventCardTexts::WeighedWorth(*card, book.Tables(), save, book.Level(*card))
+                   : Stored(save, id);
+    });
 }
 
 EventChainUpgrades::EventChainUpgrades(EventCardBook& book, ui::Window& bar)
     : Window("cards/ChainWindow", ui::Layer::Popup), book(book) {
     AddCloseButton([this] { OnCloseBuildingUpgrade(); });
-    globalUpgradesButton.Clicked.Subscribe(this, &EventChainUpgrades::OnGlobalUpgradeButton);
-    currentStatsText.SetSpriteSheet("upgrades");
+    parts.globalUpgradesButton.Clicked.Subscribe(this, &EventChainUpgrades::OnGlobalUpgradeButton);
 
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto& [slot, button, banner] = buttons[i];
@@ -154,52 +131,46 @@ void EventChainUpgrades::LateUpdate() {
 void EventChainUpgrades::FollowOpenTab() {
     const EventBusinessHandler* lines = EventGameHandler::eGameHandler->eBusinessHandler.Get();
     const int shown = lines ? lines->Shown() : 0;
-    if (shown == followedTab) {
-        return;
-    }
-    followedTab = shown;
+    // A building's lock screen has no chain to offer.
+    const bool open = shown < 0 || (lines && lines->IsUnlocked(EventBuildings().at(shown)));
     for (size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i].slot->SetActive(chains[i].page == shown);
+        buttons[i].slot->SetActive(open && chains[i].page == shown);
     }
 }
 
 void EventChainUpgrades::OnOpenBuildingUpgrade(std::string_view type) {
-    AudioPlayer::menuOpenFX();
-    slide.Kill();
-    frame.SetOffset(offScreen);
-    slide = Animate().Append(engine::MoveTo(frame, {}, slideSeconds));
     currentOpenUpgradeType = type;
-    SetEnabled(true);
+    parts.SlideIn();
     RefreshAfterPurchase();
 }
 
 void EventChainUpgrades::RefreshAfterPurchase() {
-    tiles.DestroyChildren();
+    parts.tiles.DestroyChildren();
     const Chain* chain = FindChain(currentOpenUpgradeType);
     if (!chain || !IsEnabled()) {
         return;
     }
     SetTrait("type", currentOpenUpgradeType);
     SetTrait("place", std::string(chain->icon.substr(chain->icon.find('/') + 1)));
-    titleText.SetText(platform::Translate(chain->titleTerm));
-    descriptionText.SetText(platform::Translate(chain->descriptionTerm));
-    buildingIcon.SetSprite(std::string(chain->icon));
-    currentStatsText.SetText(EventChainStats(chain->type, book));
+    parts.titleText.SetText(platform::Translate(chain->titleTerm));
+    parts.descriptionText.SetText(platform::Translate(chain->descriptionTerm));
+    parts.buildingIcon.SetSprite(std::string(chain->icon));
+    parts.currentStatsText.SetText(EventChainStats(chain->type, book));
     // In the global chain the button leads on to the global upgrades, when the event has them.
     const bool inGlobal = chain->type == "G";
-    globalUpgradesButton.SetActive(!inGlobal || GlobalUpgradesWindow() != nullptr);
+    parts.globalUpgradesButton.SetActive(!inGlobal || GlobalUpgradesWindow() != nullptr);
     for (const std::string_view effect : chain->tiles) {
         const std::string id = chain->CardId(effect);
-        tiles.Add<ChainUpgrade>(id, id, book);
+        parts.tiles.Add<ChainUpgrade>(id, id, book);
     }
 }
 
 void EventChainUpgrades::OnGlobalUpgradeButton() {
     if (currentOpenUpgradeType != "G") {
-        SlideOut([this] { OnOpenBuildingUpgrade("G"); });
+        parts.SlideOut([this] { OnOpenBuildingUpgrade("G"); });
         return;
     }
-    SlideOut([this] {
+    parts.SlideOut([this] {
         SetEnabled(false);
         engine::Node* globals = GlobalUpgradesWindow();
         if (auto* window = dynamic_cast<ui::Window*>(globals)) {
@@ -211,20 +182,10 @@ void EventChainUpgrades::OnGlobalUpgradeButton() {
 }
 
 void EventChainUpgrades::OnCloseBuildingUpgrade() {
-    SlideOut([this] {
+    parts.SlideOut([this] {
         SetEnabled(false);
-        tiles.DestroyChildren();
+        parts.tiles.DestroyChildren();
     });
-}
-
-void EventChainUpgrades::SlideOut(std::function<void()> then) {
-    if (IsEnabled()) {
-        AudioPlayer::menuCloseFX();
-        slide.Kill();
-        slide = Animate()
-                    .Append(engine::MoveTo(frame, offScreen, slideSeconds, engine::Ease::InQuad))
-                    .OnComplete(std::move(then));
-    }
 }
 
 void EventChainUpgrades::ScanBanners() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Tween.h"
-#include "engine/ui/Window.h"
+#include "game/cards/ChainFrame.h"
 
 #include <array>
 
@@ -41,23 +40,13 @@ private:
         ui::Image* banner = nullptr;
     };
 
-    void SlideOut(std::function<void()> then);
     void ScanBanners();
     void SetAvailability();
     void FollowOpenTab();
 
     EventCardBook& book;
     std::array<Shortcut, 4> buttons;
-    int followedTab = -2;
-    engine::Tween slide;
-
-    engine::Node& frame = Add("frame");
-    ui::Text& titleText = frame.Add<ui::Text>("titleText");
-    ui::Text& descriptionText = frame.Add<ui::Text>("descriptionText");
-    ui::Image& buildingIcon = frame.Add<ui::Image>("buildingIcon");
-    engine::Node& tiles = frame.Add("tiles");
-    ui::Text& currentStatsText = frame.Add<ui::Text>("currentStatsText");
-    ui::Button& globalUpgradesButton = frame.Add<ui::Button>("globalUpgradesButton");
+    ChainFrame parts{*this};
 };
 
 /// The stats line of a chain: the totals of its cards at their levels. Buildings weigh their
