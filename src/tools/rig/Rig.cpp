@@ -63,9 +63,17 @@ void Rig::Launch(const std::string& scene) {
     Frame();
 }
 
+/// Virtual time would run ahead of a real line: the answers on their way come in first.
+void Rig::AwaitAnswers() {
+    if (http && line->PendingCalls() > 0) {
+        client->WaitForPendingCalls(std::chrono::seconds(2));
+    }
+}
+
 void Rig::Leave() {
     run->World().SetAway(true);
     for (int i = 0; i < pollsOnLeaving && client->PendingCalls() > 0; ++i) {
+        AwaitAnswers();
         run->Frame(0);
     }
 }
@@ -88,10 +96,7 @@ bool Rig::IsPlaying() const {
 }
 
 void Rig::Frame() {
-    // Virtual time would run ahead of a real line: a frame waits for the answers on their way.
-    if (http && line->PendingCalls() > 0) {
-        client->WaitForPendingCalls(std::chrono::seconds(2));
-    }
+    AwaitAnswers();
     PassTime(frameLength);
     run->Frame(frameLength);
     FrameEnded.Raise();

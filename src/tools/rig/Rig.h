@@ -85,6 +85,7 @@ public:
 private:
     void Leave();
     void Connect();
+    void AwaitAnswers();
 
     std::unique_ptr<server::HttpServer> http;
     platform::FaultyTransport* line = nullptr;
