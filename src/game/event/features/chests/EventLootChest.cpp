@@ -51,21 +51,18 @@ bool Contains(std::string_view text, std::string_view fragment) {
     return text.find(fragment) != std::string_view::npos;
 }
 
-/// The amounts that the client decides: workers are worth a stretch of the event's workers per
-/// second, resources a flat amount.
-void Recompute(DisplayRewardModel& line) {
+} // namespace
+
+void RecomputeEventReward(DisplayRewardModel& line, double workersPerSecond) {
     if (line.rewardType == "workers") {
         const std::optional<LootRarity> rarity = RarityOf(line.rarity);
-        const double seconds = rarity ? workerSeconds[RankOf(*rarity)] : 0;
-        const double perSecond = Root().eWorkers ? Root().eWorkers->totalWPS : 0;
-        line.quantity = engine::ToText(perSecond * seconds);
+        line.quantity =
+            engine::ToText(workersPerSecond * (rarity ? workerSeconds[RankOf(*rarity)] : 0));
     } else if (line.rewardType == "buds" || line.rewardType == "extracts" ||
                EventChestLook::ResourceBuilding(line.rewardType)) {
         line.quantity = engine::ToText(resourceReward);
     }
 }
-
-} // namespace
 
 // --- Handing a chest over ---
 
@@ -73,7 +70,7 @@ void GrantEventChest(const std::string& chestId, EventChestSource from) {
     if (EventLootChest* service = engine::Find<EventLootChest>().Get()) {
         service->SpawnCloudChest(chestId, std::move(from));
     } else {
-        engine::LogError("No event chest service for " + chestId);
+        engine::LogWarning("No event chest service for " + chestId);
     }
 }
 
@@ -82,7 +79,7 @@ void GrantPrebuiltEventChest(const std::string& chestId, EventChestSource from,
     if (EventLootChest* service = engine::Find<EventLootChest>().Get()) {
         service->SpawnBufferedChest(chestId, std::move(from), std::move(contents));
     } else {
-        engine::LogError("No event chest service for " + chestId);
+        engine::LogWarning("No event chest service for " + chestId);
     }
 }
 
@@ -204,7 +201,7 @@ void EventLootChest::RequestOpening(Chest chest) {
                 openingErrors = 0;
                 OnAnswer(chest, result->Container);
             } else {
-                engine::LogError("Open event container was refused: " +
+                engine::LogWarning("Open event container was refused: " +
                                  engine::ToJsonText(answer.result));
                 // A refusal changes nothing on the server, so there is nothing to come back for.
                 std::vector<HeldEventChest> held = Held();
@@ -286,7 +283,10 @@ void EventLootChest::Update() {
 }
 
 void EventLootChest::Credit(const std::string& openingId, RewardLines& contents) {
-    std::ranges::for_each(contents, Recompute);
+    const double perSecond = Root().eWorkers ? Root().eWorkers->totalWPS : 0;
+    for (DisplayRewardModel& line : contents) {
+        RecomputeEventReward(line, perSecond);
+    }
     if (std::ranges::count(credited, openingId) > 0) {
         return;
     }

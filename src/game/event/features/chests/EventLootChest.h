@@ -27,6 +27,10 @@ struct HeldEventChest {
                   levelComplete, spinWheel);
 };
 
+/// The amounts that the client decides, shown and credited: workers are worth a stretch of the
+/// event's workers per second (none for common ones), and a resource is a flat 10000.
+void RecomputeEventReward(DisplayRewardModel& line, double workersPerSecond);
+
 /// The event scene's chest service (see `EventChestService.h`). It shows one chest at a time
 /// through the main game's opening, `LootChestSeq`, which the scene builds with `Presentation`.
 class EventLootChest : public engine::Component {
