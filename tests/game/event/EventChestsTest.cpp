@@ -4,6 +4,7 @@
 #include "game/event/features/chests/EventCloudReward.h"
 #include "game/event/features/chests/EventFreeChests.h"
 #include "game/event/features/chests/EventLootChest.h"
+#include "game/rewards/ChestInfo.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -185,6 +186,17 @@ TEST_F(EventChests, ARewardTileOpensItsChestUnlessItIsOnlyShown) {
     OpenAndCollect();
     EXPECT_FALSE(EventChestPending());
     EXPECT_GT(Wallet().Cash(), 0);
+}
+
+TEST_F(EventChests, TheChestInformationTellsWhatTheEventsChestHoldsAtItsLevel) {
+    engine::Find<ChestInfo>()->OpenChestInfo("legendary_chest");
+    rig.Wait(0.2);
+    // At event level 1: 60 levels of 250 cash, and no building or global card has opened yet.
+    Play(
+        "expect eChestInfo/cashQuantityText x15,000\nexpect eChestInfo/productionQuantityText x30\n"
+        "absent eChestInfo/BuildingCardGroup\nabsent eChestInfo/GlobalUpgradeGroup\n"
+        "absent eChestInfo/InvestmentCardGroup\nexpect eChestInfo/nameText Legendary Chest\n"
+        "tap eChestInfo/closeButton\nabsent eChestInfo");
 }
 
 TEST(EventChestAmounts, WorkersAreAStretchOfTheWorkersPerSecondAndResourcesAFlatAmount) {
