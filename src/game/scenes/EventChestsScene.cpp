@@ -3,6 +3,7 @@
 #include "game/event/features/chests/EventChestTable.h"
 #include "game/event/features/chests/EventFreeChests.h"
 #include "game/event/features/chests/EventLootChest.h"
+#include "game/event/upgrades/EventCardBook.h"
 #include "game/rewards/ChestInfo.h"
 #include "game/shop/AdErrorPopup.h"
 
@@ -10,7 +11,13 @@ namespace game {
 namespace {
 
 const engine::ScenePart part("CandyEvent", 150, [](engine::Node& root) {
-    root.Add<EventLootChest>("EventLootChest");
+    auto& chests = root.Add<EventLootChest>("EventLootChest");
+    // The cards go where the card chains count them.
+    chests.creditCards = [](const std::string& cardId, int quantity) {
+        if (EventCardBook* book = engine::Find<EventCardBook>().Get()) {
+            book->AddCards(cardId, quantity);
+        }
+    };
     EventLootChest::Presentation(root);
     root.Add<EventFreeChests>("EventFreeChests");
     // What a chest of the event's shop holds at the event's level.

@@ -148,6 +148,7 @@ TEST_F(EventChests, AQuestsChestIsMarkedCollectedAndItsContentsCreditedOnceAndSa
     EXPECT_EQ(saved["ResourceAUnits"].get<double>(), Wallet().Resource(EventBuildings()[0]));
     EXPECT_GE(saved["ResourceAUnits"].get<double>(), 10000);
     EXPECT_EQ(saved["CardsCollected"], 4);
+    EXPECT_EQ(saved["R1P2Speed"], 4) << "the card chains count the cards";
     EXPECT_EQ(rig.Line().Count("OpenEventContainer"), 0);
 }
 
