@@ -169,6 +169,13 @@ struct EventPlayerSave : engine::Lifetime {
     int R3P3Speed = 0, R3P3Power = 0;
     int R3P4Speed = 0, R3P4Power = 0;
 
+    // --- The timed free chests ---
+    /// When the queued chests become ready, oldest first, on the device's clock.
+    std::vector<engine::DateTime> FreeChestTimes;
+    /// The number of the next chest to open, 1 to 99, which picks its kind.
+    int FreeChestProgress = 1;
+    bool FreeChestInitialized = false;
+
     /// "MusicVol", "EffectsVol" and the queues of purchases and rewards being granted.
     engine::OrderedMap<std::string, std::string> RuntimeVariables;
 
@@ -205,7 +212,8 @@ struct EventPlayerSave : engine::Lifetime {
                   R1P5Speed, R1P5Power, R1P6Speed, R1P6Power, R2P1Speed, R2P1Power, R2P2Speed,
                   R2P2Power, R2P3Speed, R2P3Power, R2P4Speed, R2P4Power, R2P5Speed, R2P5Power,
                   R3P1Speed, R3P1Power, R3P2Speed, R3P2Power, R3P3Speed, R3P3Power, R3P4Speed,
-                  R3P4Power);
+                  R3P4Power, FreeChestTimes, FreeChestProgress,
+                  FreeChestInitialized);
     // clang-format on
 };
 

@@ -4,6 +4,10 @@
 
 namespace game {
 
+/// The rarity of a building card named by a word from before the cards had catalog ids
+/// ("cardBakerySpeed"), which such a tile shows as a "Building Upgrade"; none for other kinds.
+const char* OlderCardRarity(std::string_view rewardType);
+
 /// A reward that the backend has granted. A tap opens it if it is a chest, builds it if it is a
 /// super manager, and removes the tile.
 class CloudReward : public RewardTile {
