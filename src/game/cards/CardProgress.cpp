@@ -12,8 +12,8 @@ void CardProgress::Show(int held, int cardCost, int cashCost, bool isUnlocked) {
                          MoneyFormat::FormatNumber(cardCost));
     fastProgress.SetActive(isUnlocked && held >= cardCost);
     checkMark.SetActive(isUnlocked && held >= cardCost);
-    const double cash = engine::Find<Inventory>()->Cash;
-    checkMark.SetTrait("affordable", engine::Trait(cash >= cashCost));
+    const double wallet = cash ? cash() : engine::Find<Inventory>()->Cash;
+    checkMark.SetTrait("affordable", engine::Trait(wallet >= cashCost));
 }
 
 void CardProgress::ShowMax() {

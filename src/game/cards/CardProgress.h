@@ -2,6 +2,8 @@
 
 #include "engine/ui/Widgets.h"
 
+#include <functional>
+
 namespace game {
 
 /// The bar that compares the cards held with those that the next level takes.
@@ -10,6 +12,10 @@ public:
     /// Without `isUnlocked` no upgrade is on offer, however many cards are held.
     void Show(int held, int cardCost, int cashCost, bool isUnlocked = true);
     void ShowMax();
+
+    /// The cash that the check mark weighs the price against: the main wallet's unless a place with
+    /// a wallet of its own hands its in.
+    std::function<double()> cash;
 
 private:
     ui::Slider& progressBar = Add<ui::Slider>("progressBar");

@@ -119,28 +119,96 @@ struct EventPlayerSave : engine::Lifetime {
     int GWorkersLevel = 0;
     int GCashLevel = 0;
 
+    // --- The global upgrades of the event's catalog: level, cards held and the effect ---
+    int BuildingASpeedMultiplier = 1;
+    int BuildingAPowerMultiplier = 1;
+    int BuildingAMagicModifier = 1;
+    int BuildingAWorkersMultiplier = 1;
+    int BuildingASpeedLevel = 0;
+    int BuildingAPowerLevel = 0;
+    int BuildingAMagicLevel = 0;
+    int BuildingAWorkersLevel = 0;
+    int BuildingASpeedUnits = 0;
+    int BuildingAPowerUnits = 0;
+    int BuildingAMagicUnits = 0;
+    int BuildingAWorkersUnits = 0;
+    int BuildingBSpeedMultiplier = 1;
+    int BuildingBPowerMultiplier = 1;
+    int BuildingBMagicModifier = 1;
+    int BuildingBWorkersMultiplier = 1;
+    int BuildingBSpeedLevel = 0;
+    int BuildingBPowerLevel = 0;
+    int BuildingBMagicLevel = 0;
+    int BuildingBWorkersLevel = 0;
+    int BuildingBSpeedUnits = 0;
+    int BuildingBPowerUnits = 0;
+    int BuildingBMagicUnits = 0;
+    int BuildingBWorkersUnits = 0;
+    int BuildingCSpeedMultiplier = 1;
+    int BuildingCPowerMultiplier = 1;
+    int BuildingCMagicModifier = 1;
+    int BuildingCWorkersMultiplier = 1;
+    int BuildingCSpeedLevel = 0;
+    int BuildingCPowerLevel = 0;
+    int BuildingCMagicLevel = 0;
+    int BuildingCWorkersLevel = 0;
+    int BuildingCSpeedUnits = 0;
+    int BuildingCPowerUnits = 0;
+    int BuildingCMagicUnits = 0;
+    int BuildingCWorkersUnits = 0;
+    int DepotSpeedLevel = 0;
+    float DepotSpeedModifier = 0;
+    /// Each level is one more train; the level is the effect.
+    int DepotTrainLevel = 0;
+    int DepotSpeedUnits = 0;
+    int DepotTrainUnits = 0;
+    int GlobalSpeedLevel = 0;
+    int GlobalSpeedMultiplier = 1;
+    int GlobalPowerLevel = 0;
+    int GlobalPowerMultiplier = 1;
+    int GlobalMagicLevel = 0;
+    int GlobalMagicModifier = 0;
+    int GlobalWorkersLevel = 0;
+    int GlobalWorkersMultiplier = 1;
+    int GlobalSpeedUnits = 0;
+    int GlobalPowerUnits = 0;
+    int GlobalMagicUnits = 0;
+    int GlobalWorkersUnits = 0;
+
     /// "MusicVol", "EffectsVol" and the queues of purchases and rewards being granted.
     engine::OrderedMap<std::string, std::string> RuntimeVariables;
 
-    ENGINE_RECORD(EventPlayerSave, SaveTime, EventStartTime, CurrentVersion, CurrentEvent,
-                  CurrentEventInstanceId, PlayerLevel, CurrentEventPoints, CurrentEventRank,
-                  CurrentEventPosition, TimePlayed, Sessions, DiamondsSpent, TotalPuffsCaught,
-                  PuffVideosWatched, VideosWatched, TimeTravelsUsed, TimeTravelHours,
-                  ActiveTimePlayed, WorkerUnits, CashUnits, ResourceAUnits, ResourceBUnits,
-                  ResourceCUnits, ShipmentsWPS, BuildingAWPS, BuildingBWPS, BuildingCWPS,
-                  ResourceBUnlocked, ResourceCUnlocked, PuffSpawns, PuffDrop, ProductionBoost,
-                  ProductionBoostTimeLeft, ResourceATrades, ResourceBTrades, ResourceCTrades,
-                  WorkersPerSecond, IsNewChests, IsNewUpgrade, Purchases, QuestStates,
-                  CashCollected, ResourceACollected, ResourceBCollected, ResourceCCollected,
-                  CardsCollected, UpgradesCollected, PuffsCollected, ShipmentsCollected,
-                  InvestedWorkers, InvestedCash, B1SpeedMultiplier, B1MagicPowerMultiplier,
-                  B1WorkersMultiplier, B2SpeedMultiplier, B2MagicPowerMultiplier,
-                  B2WorkersMultiplier, B3SpeedMultiplier, B3MagicPowerMultiplier,
-                  B3WorkersMultiplier, B1PowerLevel, B1MagicChanceLevel, B1MagicPowerLevel,
-                  B1WorkersLevel, B1CashLevel, B2PowerLevel, B2MagicChanceLevel, B2MagicPowerLevel,
-                  B2WorkersLevel, B2CashLevel, B3PowerLevel, B3MagicChanceLevel, B3MagicPowerLevel,
-                  B3WorkersLevel, B3CashLevel, GSpeedLevel, GPowerLevel, GMagicChanceLevel,
-                  GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables);
+    ENGINE_RECORD(
+        EventPlayerSave, SaveTime, EventStartTime, CurrentVersion, CurrentEvent,
+        CurrentEventInstanceId, PlayerLevel, CurrentEventPoints, CurrentEventRank,
+        CurrentEventPosition, TimePlayed, Sessions, DiamondsSpent, TotalPuffsCaught,
+        PuffVideosWatched, VideosWatched, TimeTravelsUsed, TimeTravelHours, ActiveTimePlayed,
+        WorkerUnits, CashUnits, ResourceAUnits, ResourceBUnits, ResourceCUnits, ShipmentsWPS,
+        BuildingAWPS, BuildingBWPS, BuildingCWPS, ResourceBUnlocked, ResourceCUnlocked, PuffSpawns,
+        PuffDrop, ProductionBoost, ProductionBoostTimeLeft, ResourceATrades, ResourceBTrades,
+        ResourceCTrades, WorkersPerSecond, IsNewChests, IsNewUpgrade, Purchases, QuestStates,
+        CashCollected, ResourceACollected, ResourceBCollected, ResourceCCollected, CardsCollected,
+        UpgradesCollected, PuffsCollected, ShipmentsCollected, InvestedWorkers, InvestedCash,
+        B1SpeedMultiplier, B1MagicPowerMultiplier, B1WorkersMultiplier, B2SpeedMultiplier,
+        B2MagicPowerMultiplier, B2WorkersMultiplier, B3SpeedMultiplier, B3MagicPowerMultiplier,
+        B3WorkersMultiplier, B1PowerLevel, B1MagicChanceLevel, B1MagicPowerLevel, B1WorkersLevel,
+        B1CashLevel, B2PowerLevel, B2MagicChanceLevel, B2MagicPowerLevel, B2WorkersLevel,
+        B2CashLevel, B3PowerLevel, B3MagicChanceLevel, B3MagicPowerLevel, B3WorkersLevel,
+        B3CashLevel, GSpeedLevel, GPowerLevel, GMagicChanceLevel, GMagicPowerLevel, GWorkersLevel,
+        GCashLevel, BuildingASpeedMultiplier, BuildingAPowerMultiplier, BuildingAMagicModifier,
+        BuildingAWorkersMultiplier, BuildingASpeedLevel, BuildingAPowerLevel, BuildingAMagicLevel,
+        BuildingAWorkersLevel, BuildingASpeedUnits, BuildingAPowerUnits, BuildingAMagicUnits,
+        BuildingAWorkersUnits, BuildingBSpeedMultiplier, BuildingBPowerMultiplier,
+        BuildingBMagicModifier, BuildingBWorkersMultiplier, BuildingBSpeedLevel,
+        BuildingBPowerLevel, BuildingBMagicLevel, BuildingBWorkersLevel, BuildingBSpeedUnits,
+        BuildingBPowerUnits, BuildingBMagicUnits, BuildingBWorkersUnits, BuildingCSpeedMultiplier,
+        BuildingCPowerMultiplier, BuildingCMagicModifier, BuildingCWorkersMultiplier,
+        BuildingCSpeedLevel, BuildingCPowerLevel, BuildingCMagicLevel, BuildingCWorkersLevel,
+        BuildingCSpeedUnits, BuildingCPowerUnits, BuildingCMagicUnits, BuildingCWorkersUnits,
+        DepotSpeedLevel, DepotSpeedModifier, DepotTrainLevel, DepotSpeedUnits, DepotTrainUnits,
+        GlobalSpeedLevel, GlobalSpeedMultiplier, GlobalPowerLevel, GlobalPowerMultiplier,
+        GlobalMagicLevel, GlobalMagicModifier, GlobalWorkersLevel, GlobalWorkersMultiplier,
+        GlobalSpeedUnits, GlobalPowerUnits, GlobalMagicUnits, GlobalWorkersUnits, RuntimeVariables);
 };
 
 } // namespace game
