@@ -1,5 +1,7 @@
 #include "game/event/upgrades/globals/EventGlobalUpgrades.h"
 #include "engine/World.h"
+#include "game/event/core/EventBusiness.h"
+#include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventWorkers.h"
@@ -222,6 +224,27 @@ TEST_F(GlobalUpgrades, ShowsFreeLockedAndMaxedCards) {
     Play("tap buildingBMagic/mainButton");
     EXPECT_EQ(TextOf("maxedUpgradeAmountText"), "+12%");
     EXPECT_FALSE(IsShown("confirmWindow/upgradeButton"));
+}
+
+TEST_F(GlobalUpgrades, SpeedPowerAndMagicReachTheLines) {
+    EnterWith("");
+    EventBusiness& kettles =
+        *EventGameHandler::eGameHandler->eBusinessHandler->FindLine("Candy Kettles");
+    const float cycle = kettles.GetSpeed();
+    const double output = kettles.GetProduction(false);
+    const float chance = kettles.BusinessState->CurrentMagicChance;
+
+    Save().BuildingASpeedMultiplier = 2;
+    Save().GlobalSpeedMultiplier = 2;
+    Save().BuildingAPowerMultiplier = 3;
+    Save().BuildingAMagicLevel = 1;
+    Save().BuildingAMagicModifier = 4;
+    EXPECT_FLOAT_EQ(kettles.GetSpeed(), cycle / 4);
+    EXPECT_EQ(kettles.GetProduction(false), output * 3);
+    EXPECT_EQ(kettles.BusinessState->CurrentMagicChance, chance + 4);
+    // Another building's upgrades leave the kitchen as it was.
+    Save().BuildingBSpeedMultiplier = 5;
+    EXPECT_FLOAT_EQ(kettles.GetSpeed(), cycle / 4);
 }
 
 } // namespace

@@ -157,12 +157,45 @@ std::string UnboughtText(Family family) {
     return EffectText(family, family == F::DepotTrain ? 0 : 1);
 }
 
-int WorkersMultiplier(const EventPlayerSave& save, int building) {
-    static constexpr std::array<int EventPlayerSave::*, 3> fields{&S::BuildingAWorkersMultiplier,
-                                                                  &S::BuildingBWorkersMultiplier,
-                                                                  &S::BuildingCWorkersMultiplier};
+namespace {
+
+/// A building's own field and the global one, multiplied, each at least 1.
+int Product(const EventPlayerSave& save, int building,
+            const std::array<int EventPlayerSave::*, 3>& fields, int EventPlayerSave::*global) {
     const int own = save.*fields.at(static_cast<std::size_t>(building));
-    return std::max(1, own) * std::max(1, save.GlobalWorkersMultiplier);
+    return std::max(1, own) * std::max(1, save.*global);
+}
+
+} // namespace
+
+int WorkersMultiplier(const EventPlayerSave& save, int building) {
+    return Product(save, building,
+                   {&S::BuildingAWorkersMultiplier, &S::BuildingBWorkersMultiplier,
+                    &S::BuildingCWorkersMultiplier},
+                   &S::GlobalWorkersMultiplier);
+}
+
+int SpeedMultiplier(const EventPlayerSave& save, int building) {
+    return Product(
+        save, building,
+        {&S::BuildingASpeedMultiplier, &S::BuildingBSpeedMultiplier, &S::BuildingCSpeedMultiplier},
+        &S::GlobalSpeedMultiplier);
+}
+
+int PowerMultiplier(const EventPlayerSave& save, int building) {
+    return Product(
+        save, building,
+        {&S::BuildingAPowerMultiplier, &S::BuildingBPowerMultiplier, &S::BuildingCPowerMultiplier},
+        &S::GlobalPowerMultiplier);
+}
+
+int MagicChance(const EventPlayerSave& save, int building) {
+    static constexpr std::array<std::string_view, 3> ids{"buildingAMagic", "buildingBMagic",
+                                                         "buildingCMagic"};
+    const Kind& own = *Find(ids.at(static_cast<std::size_t>(building)));
+    // A fresh save holds 1 in the building's field, which is no purchase.
+    const int bought = save.*own.level > 0 ? save.*own.effectField : 0;
+    return bought + (save.GlobalMagicLevel > 0 ? save.GlobalMagicModifier : 0);
 }
 
 } // namespace game::GlobalUpgradeRules

@@ -71,7 +71,14 @@ std::string EffectText(Family family, int value);
 /// What the upgrade does before the first purchase: "x1", "0%", "+0".
 std::string UnboughtText(Family family);
 
-/// The workers factor of a building, 0 to 2, from its own upgrade and the global one.
+// --- What a building's lines take from the upgrades bought: its own, then every building's ---
+/// The factor of workers per second of a building, 0 to 2.
 int WorkersMultiplier(const EventPlayerSave& save, int building);
+/// The factor by which its cycles are shorter.
+int SpeedMultiplier(const EventPlayerSave& save, int building);
+/// The factor of what each cycle makes.
+int PowerMultiplier(const EventPlayerSave& save, int building);
+/// Percent points added to the chance of a magic cycle; nothing before the first purchase.
+int MagicChance(const EventPlayerSave& save, int building);
 
 } // namespace game::GlobalUpgradeRules
