@@ -12,15 +12,23 @@ GameScreen {
     tone: Theme.Gold
     backdrop: "candyKitchen"
 
-    GameText {
-        x: 24
-        width: parent.width - 48
-        height: 48
-        wrap: true
-        role: Theme.Small
-        size: 16
-        baseColor: Theme.ink
-        text: Theme.term("Global Upgrades Intro")
+    Plate {
+        x: 14
+        y: -6
+        width: parent.width - 28
+        height: 54
+        radius: 18
+        lip: 3
+        color: Qt.alpha(Theme.paper, 0.92)
+
+        GameText {
+            anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+            wrap: true
+            role: Theme.Small
+            size: 16
+            baseColor: Theme.ink
+            text: Theme.term("Global Upgrades Intro")
+        }
     }
     GameScroll {
         node: screen.node.child("sections")

@@ -19,7 +19,7 @@ NodeItem {
         color: Theme.gold
 
         Badge {
-            x: tab.width - width + 6
+            x: tab.width - width + 2
             y: -10
             height: 28
             node: tab.node.find("bottomBarUpgradeCTAtext")
