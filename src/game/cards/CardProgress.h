@@ -2,8 +2,6 @@
 
 #include "engine/ui/Widgets.h"
 
-#include <functional>
-
 namespace game {
 
 /// The bar that compares the cards held with those that the next level takes.
@@ -11,11 +9,9 @@ class CardProgress : public engine::Node {
 public:
     /// Without `isUnlocked` no upgrade is on offer, however many cards are held.
     void Show(int held, int cardCost, int cashCost, bool isUnlocked = true);
+    /// The same against the cash of another wallet.
+    void Show(int held, int cardCost, int cashCost, double cash);
     void ShowMax();
-
-    /// The cash that the check mark weighs the price against: the main wallet's unless a place with
-    /// a wallet of its own hands its in.
-    std::function<double()> cash;
 
 private:
     ui::Slider& progressBar = Add<ui::Slider>("progressBar");

@@ -24,7 +24,6 @@ std::string PictureOf(const GlobalUpgradeRules::Kind& kind) {
 
 GlobalUpgradesCard::GlobalUpgradesCard(EventGlobalUpgrades& screen) : eGlobalUpgrades(screen) {
     cardButton.Clicked.Subscribe(this, &GlobalUpgradesCard::OnAvailableClick);
-    progressGroup.cash = [] { return EventGameHandler::eGameHandler->eInventory->Cash(); };
     cardCTA.SetText(platform::Translate("Global Upgrade Ready"));
     cardCTA.SetActive(false);
     unavailableGroup.SetActive(false);
@@ -124,7 +123,8 @@ void GlobalUpgradesCard::UpdateCard() {
     const int level = thisUpgrade->CurrentLevel();
     progressGroup.Show(
         shownHeld, shownNeeded,
-        EventDataHandler::LevelEntry(GlobalUpgradeRules::Costs(kind->family, tables), level));
+        EventDataHandler::LevelEntry(GlobalUpgradeRules::Costs(kind->family, tables), level),
+        EventGameHandler::eGameHandler->eInventory->Cash());
     const bool open = IsOpen();
     availableGroup.SetActive(open);
     unavailableGroup.SetActive(!open);
