@@ -15,7 +15,7 @@ NodeItem {
         node: bar.node.child("openButton")
         selected: true
         icon: "buildings/global"
-        text: Theme.term("Upgrades")
+        text: Theme.term("Global")
         color: Theme.gold
 
         Badge {

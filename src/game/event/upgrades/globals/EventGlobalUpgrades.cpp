@@ -178,12 +178,26 @@ int EventGlobalUpgrades::GetCurrentLevel(std::string_view itemId) const {
 
 void EventGlobalUpgrades::OpenGlobalUpgrades() {
     AudioPlayer::menuOpenFX();
+    RefreshCards();
+    GlobalUpgradesCanvas.SetEnabled(true);
+    wasOpen = true;
+}
+
+void EventGlobalUpgrades::RefreshCards() {
     for (const auto& card : LoadedCards) {
         if (card) {
             card->UpdateCard();
         }
     }
-    GlobalUpgradesCanvas.SetEnabled(true);
+}
+
+void EventGlobalUpgrades::Update() {
+    // The chain window opens the screen by its name alone; its cards are refreshed all the same.
+    const bool open = GlobalUpgradesCanvas.IsEnabled();
+    if (open && !wasOpen) {
+        RefreshCards();
+    }
+    wasOpen = open;
 }
 
 void EventGlobalUpgrades::CloseGlobalUpgrades() {
@@ -278,11 +292,7 @@ void EventGlobalUpgrades::OnConfirmPurchase() {
     if (Root().eWorkers) {
         Root().eWorkers->CheckTrades();
     }
-    for (const auto& card : LoadedCards) {
-        if (card) {
-            card->UpdateCard();
-        }
-    }
+    RefreshCards();
     confirmWindow.SetEnabled(false);
     CheckUpgrades();
 }

@@ -71,8 +71,12 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void RefreshCards();
+    /// Whether the screen was open in the last frame.
+    bool wasOpen = false;
     void GetEventCatalog();
     void BuildGlobalUpgrades();
     void CheckUpgrades();
