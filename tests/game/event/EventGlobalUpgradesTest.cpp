@@ -226,6 +226,29 @@ TEST_F(GlobalUpgrades, ShowsFreeLockedAndMaxedCards) {
     EXPECT_FALSE(IsShown("confirmWindow/upgradeButton"));
 }
 
+TEST_F(GlobalUpgrades, AFailedCatalogIsReportedOnceAndSellsNothing) {
+    Enter();
+    Play("tap EventBottomBar/homeButton\n"
+         "until mainEventAccessButton\n"
+         "fail GetCatalog 5");
+    Play("tap mainEventAccessButton\n"
+         "tap EventEntry/enterButton\n"
+         "until \"Candy Kettles/tapButton\"");
+    rig.Wait(3);
+    EXPECT_FALSE(Screen().eventCatalogRetrieved);
+    EXPECT_TRUE(Screen().GlobalUpgrades.empty());
+    EXPECT_FALSE(IsShown("bottomBarUpgradeCTAtext"));
+    int reports = 0;
+    for (const auto& row : rig.service->Journal(server::JournalKind::ErrorReport)) {
+        reports += row.body.find("Get Event Catalog") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1);
+    // The cards keep the scene's state and answer no tap.
+    Play("tap GlobalUpgradesBar/openButton\n"
+         "tap buildingAWorkers/mainButton");
+    EXPECT_FALSE(IsShown("confirmWindow/confirmAvailableGroup"));
+}
+
 TEST_F(GlobalUpgrades, SpeedPowerAndMagicReachTheLines) {
     EnterWith("");
     EventBusiness& kettles =
