@@ -99,6 +99,10 @@ TEST(GlobalUpgradeRules, WorkersMultiplyTheirBuildingAndEveryBuilding) {
     Rules::SpendCards(save, "buildingBWorkers", 2);
     Rules::SpendCards(save, "nothing", 2);
     EXPECT_EQ(save.BuildingBWorkersUnits, -2);
+    // A reward names its card within a longer id; a chain card's id is none of these.
+    Rules::AddCards(save, "card_globalSpeed", 3);
+    Rules::AddCards(save, "GSpeed", 3);
+    EXPECT_EQ(save.GlobalSpeedUnits, 3);
 }
 
 /// A level-4 player of the candy business with cash and cards, and the event's catalog as the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace game::GlobalUpgradeRules {
 namespace {
@@ -117,6 +118,16 @@ int Level(const Kind& kind, const EventPlayerSave& save) {
 
 int Held(const Kind& kind, const EventPlayerSave& save) {
     return save.*kind.units;
+}
+
+void AddCards(EventPlayerSave& save, std::string_view itemId, int quantity) {
+    for (const Kind& kind : kinds) {
+        if (itemId.find(kind.itemId) != std::string_view::npos) {
+            int& held = save.*kind.units;
+            held = static_cast<int>(std::clamp<long long>(static_cast<long long>(held) + quantity,
+                                                          0, std::numeric_limits<int>::max()));
+        }
+    }
 }
 
 void SpendCards(EventPlayerSave& save, std::string_view itemId, int cost) {

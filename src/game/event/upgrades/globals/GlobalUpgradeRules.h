@@ -61,6 +61,9 @@ const std::vector<int>& Effects(Family family, const Tables& tables);
 /// The bought level in the save.
 int Level(const Kind& kind, const EventPlayerSave& save);
 int Held(const Kind& kind, const EventPlayerSave& save);
+/// Credits a reward of cards to every upgrade whose id the item id contains, within what a counter
+/// holds.
+void AddCards(EventPlayerSave& save, std::string_view itemId, int quantity);
 /// Takes the cards of a purchase from the upgrade's counter; other ids change nothing.
 void SpendCards(EventPlayerSave& save, std::string_view itemId, int cost);
 /// One level more, and the effect of the level before the purchase.
