@@ -62,6 +62,7 @@ void CloudReward::onClick() {
     if (IsChestId(rewardType) && Opens(rewardType)) {
         engine::Find<LootChest>()->SpawnCloudChest(rewardType, ChestSource::Prize());
     }
+    Collected.Raise();
     Destroy();
 }
 
