@@ -1,7 +1,9 @@
+#include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/core/GameHandler.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/features/claims/EventClaimRecords.h"
 #include "game/event/features/standings/EventOverview.h"
+#include "server/Player.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -99,6 +101,36 @@ TEST_F(EventStandings, ANewClaimKeepsTheTilesNotYetCollected) {
     const auto left = EventClaims::StoredList(EventClaims::progressListKey);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].ItemName, "epic_chest");
+}
+
+/// A player who came first in an ended export race, with no live event running.
+class EventClaimsOfARace : public GameTest {
+protected:
+    void SetUp() override {
+        Play("rivals 0\ninclude parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\n"
+             "close 4h\nuntil WelcomeBack\nescape");
+        rig.WithPlayer([](server::Player& player) { player.SetStatistic("Export Race 1", 700); });
+        Play("close 7d\nuntil WelcomeBack\nescape\nuntil eventClaimEntry/mainClaimButton");
+    }
+    static std::size_t Managers() {
+        return engine::Find<SuperManagerHandler>()->superManagersList.size();
+    }
+};
+
+/// The event's claim button claims the race first, and its super manager is built as the race's
+/// own claim builds it, also when the first answer was lost.
+TEST_F(EventClaimsOfARace, TheClaimButtonTakesTheRaceFirstAndItsSuperManagerArrives) {
+    const int before = Balance("DM");
+    const std::size_t managers = Managers();
+    rig.Line().DropAnswer("ClaimTrainEventRewards", 1);
+    Play("tap eventClaimEntry/mainClaimButton\nwait 2s");
+    EXPECT_EQ(Managers(), managers);
+
+    Play("restart\nuntil eventClaimEntry/mainClaimButton\ntap eventClaimEntry/mainClaimButton\n"
+         "until grantedRewards\nescape\nuntil ManagerReveal\nescape");
+    EXPECT_EQ(Balance("DM"), before + 500);
+    EXPECT_EQ(Managers(), managers + 1);
+    Play("restart\nwait 8s\nabsent eventClaimEntry/mainClaimButton");
 }
 
 } // namespace
