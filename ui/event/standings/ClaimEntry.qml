@@ -9,7 +9,7 @@ NodeItem {
         id: button
         node: entry.node.child("mainClaimButton")
         x: Theme.width - width - 12
-        y: Theme.height - Theme.bottomBarHeight - height - 96
+        y: Theme.height - Theme.bottomBarHeight - height - 150
         width: 196
         height: 64
         tone: Theme.Gold

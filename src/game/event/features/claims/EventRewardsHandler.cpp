@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
-#include "game/core/Formatting.h"
 #include "game/core/GameHandler.h"
 #include "game/event/core/EventController.h"
 #include "game/exportevent/ExportEvent.h"
@@ -217,11 +216,12 @@ void EventRewardsHandler::OnClaimAnswer(const platform::FunctionResult& answer, 
         if (!result->Rewards.empty()) {
             OpenItemDrops(StoredList(key), key, false);
             dropsDescription.SetText(
-                progress ? platform::TranslateCount("EventProgressClaimed", shownNumber,
-                                                    {{"event", EventName()}})
-                         : platform::Translate("EventRankClaimed",
-                                               {{"event", EventName()},
-                                                {"position", FormatPlayersRankText(shownNumber)}}));
+                progress
+                    ? platform::TranslateCount("EventProgressClaimed", shownNumber,
+                                               {{"event", EventName()}})
+                    : platform::Translate("EventRankClaimed",
+                                          {{"event", EventName()},
+                                           {"position", platform::GroupedNumber(shownNumber)}}));
             AudioPlayer::HolyFX();
         }
         // What the tiles still hold must outlive a restart.

@@ -4,7 +4,6 @@
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
-#include "game/core/Formatting.h"
 #include "game/core/MoneyFormat.h"
 #include "game/event/core/EventBottomBarController.h"
 #include "game/event/core/EventController.h"
@@ -278,9 +277,12 @@ void EventOverview::UpdateUIWithPlayerData() {
         buttonCTA.SetActive(true);
         swapButtonCTA.SetActive(true);
     }
-    playersRankText.SetLiteral(data.PlayerPosition <= positionsShown
-                                   ? FormatPlayersRankText(data.PlayerPosition)
-                                   : data.EventRank);
+    if (data.PlayerPosition <= positionsShown) {
+        playersRankText.SetText(platform::Translate(
+            "EventPlace", {{"position", platform::GroupedNumber(data.PlayerPosition)}}));
+    } else {
+        playersRankText.SetLiteral(data.EventRank);
+    }
     playerRankTextTopLeft.SetLiteral(data.EventRank);
     PlaceBanner();
     if (playersEventRank) {
