@@ -284,7 +284,7 @@ void EventOverview::UpdateUIWithPlayerData() {
         playersRankText.SetLiteral(data.EventRank);
     }
     playerRankTextTopLeft.SetLiteral(data.EventRank);
-    PlaceBanner();
+    PlaceBanner(true);
     if (playersEventRank) {
         ranksScroll.ScrollTo(*playersEventRank);
     }
@@ -292,7 +292,7 @@ void EventOverview::UpdateUIWithPlayerData() {
 
 /// The banner sits directly above the player's row and tells the points that the tier above
 /// needs; none shows without points, nor in the first tier.
-void EventOverview::PlaceBanner() {
+void EventOverview::PlaceBanner(bool afterAnswer) {
     MainEventRankingData& data = mainEventRankingData;
     const bool shown = !data.EventRank.empty() && data.PlayerStat > 0 && !IsFirst(data.EventRank);
     if (shown && !banner) {
@@ -312,7 +312,9 @@ void EventOverview::PlaceBanner() {
     if (data.AmountToNextRank == 0) {
         data.AmountToNextRank = shownForNone;
     }
-    banner->SetText(platform::TranslateCount("EventNeededToAdvance",
+    const std::string trophy = "<sprite name=icons/trophy>";
+    banner->SetText((afterAnswer ? trophy + trophy : trophy) +
+                    platform::TranslateCount("EventNeededToAdvance",
                                              static_cast<double>(data.AmountToNextRank)));
     const int place = playersEventRank ? playersEventRank->SiblingIndex() : 0;
     const int shift = banner->SiblingIndex() < place ? 1 : 0;
@@ -339,7 +341,7 @@ engine::Routine EventOverview::EnableRanks() {
         AudioPlayer::RandomCardFX();
         co_await engine::Seconds{revealStep};
     }
-    PlaceBanner();
+    PlaceBanner(false);
     RanksEnabled.Raise();
 }
 

@@ -86,7 +86,8 @@ private:
     void CallGetMainEventData();
     void OnMainEventData(const engine::Json& result);
     void CycleAllRanks();
-    void PlaceBanner();
+    /// After an answer the banner's trophy stands twice, after the rows' reveal once.
+    void PlaceBanner(bool afterAnswer);
     void ShowCountdowns();
     std::string PlayerName() const;
 
