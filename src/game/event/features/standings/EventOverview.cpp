@@ -160,9 +160,11 @@ engine::Routine EventOverview::GetTimeLeft() {
 void EventOverview::Update() {
     eventTimeLeft -= engine::DeltaTime();
     const float shown = static_cast<float>(std::max(0.0, eventTimeLeft));
-    eventEndsTextQuestArea.SetText(platform::Translate(
-        "EventEndsShort",
-        {{"time", EventFormulas::TimeLeftText(shown, eventTimeLeft < questAreaSeconds)}}));
+    if (timeSet) {
+        eventEndsTextQuestArea.SetText(platform::Translate(
+            "EventEndsShort",
+            {{"time", EventFormulas::TimeLeftText(shown, eventTimeLeft < questAreaSeconds)}}));
+    }
     const auto& root = EventGameHandler::eGameHandler;
     if (eventTimeLeft < 0 && !quitOnce && root && root->loadingComplete && timeSet) {
         quitOnce = true;
@@ -178,6 +180,11 @@ void EventOverview::Update() {
 }
 
 void EventOverview::ShowCountdowns() {
+    // Until the end is known there is nothing true to count down.
+    if (!timeSet) {
+        timeRemainingText.SetLiteral("");
+        return;
+    }
     const float shown = std::max(0.f, timeleft);
     timeRemainingText.SetText(EventFormulas::TimeLeftText(shown, timeleft < windowSeconds));
 }
