@@ -221,7 +221,7 @@ void EventRewardsHandler::OnClaimAnswer(const platform::FunctionResult& answer, 
                                                {{"event", EventName()}})
                     : platform::Translate("EventRankClaimed",
                                           {{"event", EventName()},
-                                           {"position", platform::GroupedNumber(shownNumber)}}));
+                                           {"position", platform::OrdinalNumber(shownNumber)}}));
             AudioPlayer::HolyFX();
         }
         // What the tiles still hold must outlive a restart.

@@ -13,6 +13,7 @@
 #include "game/event/core/EventTables.h"
 #include "game/event/features/standings/ProgressRankCard.h"
 #include "game/exportevent/EventRank.h"
+#include "game/exportevent/TierTitles.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "platform/Localization.h"
@@ -284,13 +285,10 @@ void EventOverview::UpdateUIWithPlayerData() {
         buttonCTA.SetActive(true);
         swapButtonCTA.SetActive(true);
     }
-    if (data.PlayerPosition <= positionsShown) {
-        playersRankText.SetText(platform::Translate(
-            "EventPlace", {{"position", platform::GroupedNumber(data.PlayerPosition)}}));
-    } else {
-        playersRankText.SetLiteral(data.EventRank);
-    }
-    playerRankTextTopLeft.SetLiteral(data.EventRank);
+    playersRankText.SetText(data.PlayerPosition <= positionsShown
+                                ? platform::OrdinalNumber(data.PlayerPosition)
+                                : TierTitleText(data.EventRank));
+    playerRankTextTopLeft.SetText(TierTitleText(data.EventRank));
     PlaceBanner(true);
     if (playersEventRank) {
         ranksScroll.ScrollTo(*playersEventRank);
@@ -359,10 +357,11 @@ void EventOverview::OnRewardsClick(const std::string& title) {
     }
     AudioPlayer::menuOpenFX();
     rewardsPanel.DestroyChildren();
-    rewardsTitleText.SetText(platform::Translate("EventRewardsFor", {{"rank", title}}));
+    rewardsTitleText.SetText(
+        platform::Translate("EventRewardsFor", {{"rank", TierTitleText(title)}}));
     rewardsClaimText.SetText(platform::Translate(
         tier->Rewards.size() == 1 ? "EventFinishInToClaimOne" : "EventFinishInToClaim",
-        {{"rank", title}}));
+        {{"rank", TierTitleText(title)}}));
     rewardsValueText.SetLiteral(MoneyFormat::FormatNumber(tier->RewardValue));
     rewardsValueText.SetActive(tier->Rewards.size() > 1);
     for (const EventReward_Info& reward : tier->Rewards) {
