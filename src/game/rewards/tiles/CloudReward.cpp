@@ -66,6 +66,7 @@ void CloudReward::onClick() {
     if (IsChestId(rewardType) && Opens(rewardType)) {
         engine::Find<LootChest>()->SpawnCloudChest(rewardType, ChestSource::Prize());
     }
+    Collected.Raise();
     Destroy();
 }
 

@@ -14,6 +14,8 @@ class CloudReward : public RewardTile {
 public:
     /// The tile ignores taps.
     bool displayOnly = false;
+    /// Raised when the player collects the tile, before it goes.
+    engine::Event Collected;
     /// Where the tile snaps to after a slot move; the chest service's panel unless set.
     engine::Handle<engine::Node> rewardsPanel;
 
