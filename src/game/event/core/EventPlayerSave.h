@@ -64,6 +64,11 @@ struct EventPlayerSave : engine::Lifetime {
     std::vector<std::string> IsNewUpgrade;
     std::vector<std::string> Purchases;
     engine::OrderedMap<int, engine::OrderedMap<int, std::string>> QuestStates;
+    /// Per quest that became active: {"TimeStamp", "ActiveTimePlayed"} of its start, as JSON.
+    engine::OrderedMap<int, engine::OrderedMap<int, std::string>> QuestStatData;
+    /// Set once `QuestStates` has been taken from the quest document of the scene that made it.
+    bool QuestStatesCopied = false;
+    int TotalQuestsCompleted = 0;
 
     // --- Progress counters ---
     engine::Event CashCollectedChanged;
@@ -140,7 +145,8 @@ struct EventPlayerSave : engine::Lifetime {
                   B1WorkersLevel, B1CashLevel, B2PowerLevel, B2MagicChanceLevel, B2MagicPowerLevel,
                   B2WorkersLevel, B2CashLevel, B3PowerLevel, B3MagicChanceLevel, B3MagicPowerLevel,
                   B3WorkersLevel, B3CashLevel, GSpeedLevel, GPowerLevel, GMagicChanceLevel,
-                  GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables);
+                  GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables, QuestStatData,
+                  QuestStatesCopied, TotalQuestsCompleted);
 };
 
 } // namespace game
