@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventTopBar.h"
 #include "game/event/features/quests/EventLevelComplete.h"
 #include "game/event/features/quests/EventQuestHandler.h"
 #include "game/event/features/quests/EventQuestRewards.h"
@@ -20,6 +21,11 @@ const engine::ScenePart quests("CandyEvent", 140, [](engine::Node& root) {
     auto& builder = root.Add<EventBuildBufferedRewards>("eBuildBufferedRewards");
     auto& processor = root.Add<EventProcessBufferedRewards>("eProcessBufferedRewards");
     root.Add<EventQuestHandler>("eQuestHandler", levelComplete, taskComplete, builder, processor);
+    levelComplete.OnLevelUp.Subscribe(&levelComplete, [] {
+        if (const auto& topBar = engine::Find<EventTopBar>()) {
+            topBar->ShowLevel();
+        }
+    });
 });
 
 } // namespace

@@ -64,18 +64,20 @@ NodeItem {
         Grid {
             id: grid
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: Math.min(Math.max(cards.count, 1), 4)
-            spacing: 12
+            // Many cards come at once early in the event: smaller cards, more to a row.
+            columns: cards.count <= 4 ? Math.max(cards.count, 1) : cards.count <= 8 ? 4 : cards.count <= 18 ? 6 : 8
+            spacing: 10
 
             NodeRepeater {
                 id: cards
                 node: window.node.child("unlockedCardsContentPanel")
                 delegate: GameCard {
                     required node
-                    width: 110
+                    width: Math.min(110, 500 / grid.columns - 10)
                     picture: node.traits.picture ?? ""
                     rarity: node.traits.rarity ?? "common"
-                    caption: node.text
+                    // A card too small for its caption is told by its frame.
+                    caption: width < 90 ? "" : node.text
 
                     PopIn on scale {}
                 }
