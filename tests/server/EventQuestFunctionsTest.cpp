@@ -49,10 +49,10 @@ TEST_P(EventQuestFunctions, AQuestChestIsBuiltForTheClientAndGrantedOnceWhatever
     for (const Json& line : lines) {
         byType[line["rewardType"]] = line["quantity"];
     }
-    EXPECT_EQ(byType.at("cash"), std::to_string(20 * 250 * 10));
-    EXPECT_EQ(byType.at("diamonds"), "15");
-    EXPECT_EQ(byType.at("timeTravel1h"), "1");
-    EXPECT_EQ(byType.at("workers"), std::to_string(int(12.5 * 60 * 30)));
+    // The event's own chest draw: cash of the quest's level, and a legendary chest's diamonds.
+    EXPECT_EQ(byType.at("cash"), std::to_string(60 * 250 * 20));
+    const int diamonds = std::stoi(byType.at("diamonds"));
+    EXPECT_GE(diamonds, 10);
     // Building C is closed, so its resource is never drawn.
     EXPECT_FALSE(byType.contains("resourceC"));
     EXPECT_EQ(Held("diamonds"), 0);
@@ -63,8 +63,8 @@ TEST_P(EventQuestFunctions, AQuestChestIsBuiltForTheClientAndGrantedOnceWhatever
     EXPECT_EQ(ResultOf("RetrieveEventContainerContents", Build())["Status"], "Success");
     EXPECT_EQ(Published(20, 4), lines);
     EXPECT_EQ(ResultOf("ProcessEventBufferedRewards", Process())["Status"], 1);
-    EXPECT_EQ(Held("diamonds"), 15);
-    EXPECT_EQ(Held("timeTravel1h"), 1);
+    EXPECT_EQ(Held("diamonds"), diamonds);
+    EXPECT_EQ(Held("timeTravel1h"), byType.contains("timeTravel1h") ? 1 : 0);
     // The event's cash lives on the client.
     EXPECT_EQ(Held("cash"), 0);
 }
@@ -75,7 +75,6 @@ TEST_P(EventQuestFunctions, AChestNotYetGrantedIsDrawnAgainAndACommonOneHoldsNoW
                   "Success");
         for (const Json& line : Published(1, 1)) {
             EXPECT_NE(line["rewardType"], "workers");
-            EXPECT_NE(line["rewardType"], "diamonds");
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/World.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventTopBar.h"
+#include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/quests/EventLevelComplete.h"
 #include "game/event/features/quests/EventQuestHandler.h"
 #include "game/event/features/quests/EventQuestRewards.h"
@@ -13,10 +14,11 @@ namespace {
 /// The event's quests, their level-up panel, the task toasts and the server's chest bookkeeping.
 const engine::ScenePart quests("CandyEvent", 140, [](engine::Node& root) {
     auto& levelComplete = root.Add<EventLevelComplete>("eLevelCompleteCanvas");
-    // A toast waits while a window covers the event's main view.
+    // A toast waits while a window covers the event's main view or a chest is being revealed.
     auto& taskComplete = root.Add<TaskComplete>(
         "eTaskCompleteCanvas", TaskComplete::Held([&levelComplete] {
-            return !EventViewIsMain(levelComplete) || levelComplete.IsEnabled();
+            return !EventViewIsMain(levelComplete) || levelComplete.IsEnabled() ||
+                   EventChestPending();
         }));
     auto& builder = root.Add<EventBuildBufferedRewards>("eBuildBufferedRewards");
     auto& processor = root.Add<EventProcessBufferedRewards>("eProcessBufferedRewards");

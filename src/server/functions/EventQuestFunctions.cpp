@@ -1,11 +1,11 @@
-#include "engine/Numbers.h"
 #include "server/Registry.h"
+#include "server/rewards/EventChestDraw.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
 
-// The chests of the live event's quests are drawn ahead of their collection and granted after it.
+// The chests of the live event's quests are drawn ahead of their collection and granted after it,
+// by the draw of every event chest.
 // The event's own economy (cash, workers, resources) is credited by the client; what the backend
 // holds (diamonds, time travel) is granted here, once per quest.
 namespace server {
@@ -16,31 +16,24 @@ using engine::Json;
 constexpr int lastEventLevel = 21;
 constexpr int lastQuestId = 49;
 constexpr int questTypeId = 2;
-/// Every resource a chest holds is this amount, whatever the rarity.
-constexpr double resourceAmount = 10000;
 
+/// The chest of each quest reward word.
 struct ChestRarity {
     std::string_view type;
     std::string_view word;
-    double factor;
-    /// Minutes of the event's workers per second; 0 for none.
-    double workerMinutes;
-    int diamonds;
-    int timeTravels;
 };
 
 constexpr ChestRarity rarities[] = {
-    {"common_chest", "Common", 1, 0, 0, 0},
-    {"uncommon_chest", "Uncommon", 2, 10, 0, 0},
-    {"epic_chest", "Epic", 5, 20, 5, 0},
-    {"legendary_chest", "Legendary", 10, 30, 15, 1},
+    {"common_chest", "Common"},
+    {"uncommon_chest", "Uncommon"},
+    {"epic_chest", "Epic"},
+    {"legendary_chest", "Legendary"},
 };
 
 const ChestRarity& RarityOf(const std::string& type) {
     const auto found = std::ranges::find(rarities, type, &ChestRarity::type);
     if (found == std::end(rarities)) {
-        Arguments::Reject("type",
-                          "one of common_chest, uncommon_chest, epic_chest, legendary_chest");
+        Arguments::Reject("type", "one of common_chest, uncommon_chest, epic_chest, legendary_chest");
     }
     return *found;
 }
@@ -56,55 +49,19 @@ const Json& QuestOf(const Content& content, int level, int id) {
     throw Refusal(fmt::format("The event has no quest {} of level {}", id, level));
 }
 
-Json Line(std::string type, const std::string& rarity, double quantity) {
-    return {{"rewardType", std::move(type)},
-            {"rarity", rarity},
-            {"quantity", engine::ToText(std::round(quantity))}};
-}
-
-/// The chest's lines: the event's cash of the quest's level, a resource of an open building, and
-/// by rarity workers, diamonds and a time travel.
-Json DrawEventQuestChest(Call& call, const ChestRarity& rarity, int level, double wps) {
-    const int cashPerLevel =
-        call.content.TitleData("EventOneData").at("GlobalVariables").value("CashPerLevel", 0);
-    const std::string word(rarity.word);
-    Json lines = Json::array();
-    lines.push_back(Line("cash", word, level * cashPerLevel * rarity.factor));
-    std::vector<std::string> resources{"resourceA"};
-    if (call.args.Flag("factoryUnlocked")) {
-        resources.emplace_back("resourceB");
-    }
-    if (call.args.Flag("bakeryUnlocked")) {
-        resources.emplace_back("resourceC");
-    }
-    lines.push_back(Line(resources[static_cast<std::size_t>(
-                             call.random.Range(0, static_cast<int>(resources.size())))],
-                         word, resourceAmount));
-    if (rarity.workerMinutes > 0) {
-        lines.push_back(Line("workers", word, std::max(wps, 1.0) * 60 * rarity.workerMinutes));
-    }
-    if (rarity.diamonds > 0) {
-        lines.push_back(Line("diamonds", word, rarity.diamonds));
-    }
-    if (rarity.timeTravels > 0) {
-        lines.push_back(Line("timeTravel1h", word, rarity.timeTravels));
-    }
-    return lines;
-}
-
 /// The private copy is the one that is granted; the client's document only shows it.
 std::string PrivateName(int level, int id) {
     return fmt::format("EventQuestRewards/{}/{}", level, id);
 }
 
 struct EventPrebuiltList {
-    Json lines;
+    RewardLines lines;
     bool settled = false;
 
     ENGINE_RECORD(EventPrebuiltList, lines, settled);
 };
 
-void Publish(Player& player, int level, int id, const Json& lines) {
+void Publish(Player& player, int level, int id, const RewardLines& lines) {
     Json document = player.Read(Scope::Player, "EventQuestRewards");
     if (!document.is_object()) {
         document = Json::object();
@@ -113,7 +70,7 @@ void Publish(Player& player, int level, int id, const Json& lines) {
     if (!ofLevel.is_object()) {
         ofLevel = Json::object();
     }
-    ofLevel[std::to_string(id)] = engine::DumpJson(lines);
+    ofLevel[std::to_string(id)] = engine::DumpJson(LinesForClient(lines));
     player.Write(Scope::Player, "EventQuestRewards", document);
 }
 
@@ -137,7 +94,7 @@ Json RetrieveEventContainerContents(Call& call) {
     for (const char* resource : {"resourceA", "resourceB", "resourceC"}) {
         args.Number(resource);
     }
-    const double wps = args.Number("wps");
+    args.Number("wps");
     args.Text("eventName");
     if (QuestOf(call.content, level, id).value("Reward", "") != rarity.word) {
         throw Refusal(fmt::format("Quest {} of level {} rewards another chest", id, level));
@@ -146,7 +103,10 @@ Json RetrieveEventContainerContents(Call& call) {
     auto list = engine::FromJson<std::optional<EventPrebuiltList>>(
         call.player.Read(Scope::Private, PrivateName(level, id)));
     if (!list || !list->settled) {
-        list = EventPrebuiltList{DrawEventQuestChest(call, rarity, level, wps)};
+        // The same draw as every other event chest, for the quest's level.
+        const EventProgress progress{level, args.Flag("factoryUnlocked"),
+                                     args.Flag("bakeryUnlocked")};
+        list = EventPrebuiltList{DrawEventChest(call.content, call.random, args.Text("type"), progress)};
         call.player.Write(Scope::Private, PrivateName(level, id), engine::ToJson(*list));
     }
     Publish(call.player, level, id, list->lines);
@@ -171,11 +131,9 @@ Json ProcessEventBufferedRewards(Call& call) {
     if (list->settled) {
         return result;
     }
-    for (const Json& line : list->lines) {
-        const std::string type = line.value("rewardType", "");
-        if (type == "diamonds" || type.starts_with("timeTravel")) {
-            const auto quantity = engine::ParseDouble(line.value("quantity", "0")).value_or(0);
-            call.player.GrantReward(type, static_cast<int>(quantity));
+    for (const RewardLine& line : list->lines) {
+        if (IsEventInventoryReward(line.rewardType)) {
+            call.player.GrantReward(line.rewardType, line.quantity);
         }
     }
     list->settled = true;

@@ -7,6 +7,7 @@
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventTables.h"
+#include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/quests/EventQuestBook.h"
 #include "game/shell/AudioPlayer.h"
 #include "platform/Localization.h"
@@ -73,7 +74,8 @@ EventLevelComplete::EventLevelComplete()
 }
 
 void EventLevelComplete::Update() {
-    if (levelCompleteReady && !levelCompleteActive && EventViewIsMain(*this)) {
+    if (levelCompleteReady && !levelCompleteActive && EventViewIsMain(*this) &&
+        !EventChestPending()) {
         levelCompleteReady = false;
         levelCompleteActive = true;
         SetLevelCompletePanel();

@@ -6,10 +6,9 @@ class EventQuest;
 
 namespace game::EventQuests {
 
-/// Opens a collected quest's pre-built chest: credits what the event's own economy holds (cash,
-/// workers, resources) to the event wallet, and only then marks the quest "Collected", counts it
-/// and writes the event save, so that leaving in between loses neither. The card then queues
-/// the server's grant of the rest.
+/// Hands a completed quest's pre-built chest to the event's chest service, which reveals and
+/// credits it, marks the quest "Collected" and saves. The quest then counts itself and queues the
+/// server's grant of what the backend holds.
 void OpenPrebuiltQuestChest(EventQuest& card);
 
 } // namespace game::EventQuests
