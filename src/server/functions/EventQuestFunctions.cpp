@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-
 // The chests of the live event's quests are drawn ahead of their collection and granted after it,
 // by the draw of every event chest.
 // The event's own economy (cash, workers, resources) is credited by the client; what the backend
@@ -33,7 +32,8 @@ constexpr ChestRarity rarities[] = {
 const ChestRarity& RarityOf(const std::string& type) {
     const auto found = std::ranges::find(rarities, type, &ChestRarity::type);
     if (found == std::end(rarities)) {
-        Arguments::Reject("type", "one of common_chest, uncommon_chest, epic_chest, legendary_chest");
+        Arguments::Reject("type",
+                          "one of common_chest, uncommon_chest, epic_chest, legendary_chest");
     }
     return *found;
 }
@@ -106,7 +106,8 @@ Json RetrieveEventContainerContents(Call& call) {
         // The same draw as every other event chest, for the quest's level.
         const EventProgress progress{level, args.Flag("factoryUnlocked"),
                                      args.Flag("bakeryUnlocked")};
-        list = EventPrebuiltList{DrawEventChest(call.content, call.random, args.Text("type"), progress)};
+        list = EventPrebuiltList{
+            DrawEventChest(call.content, call.random, args.Text("type"), progress)};
         call.player.Write(Scope::Private, PrivateName(level, id), engine::ToJson(*list));
     }
     Publish(call.player, level, id, list->lines);

@@ -11,24 +11,24 @@ namespace game::EventQuests {
 void OpenPrebuiltQuestChest(EventQuest& card) {
     const EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
     const auto level = save.QuestStates.find(card.quest.Level);
-    if (level == save.QuestStates.end() || level->second.value_or(card.quest.Id, "") !=
-                                               QuestState::completed ||
+    if (level == save.QuestStates.end() ||
+        level->second.value_or(card.quest.Id, "") != QuestState::completed ||
         card.rewardsList.empty()) {
         return;
     }
     const engine::Handle<EventQuest> quest = &card;
-    GrantPrebuiltEventChest(ChestIdOfWord(card.quest.Reward),
-                            {.quest = true,
-                             .questId = std::to_string(card.quest.Id),
-                             .questLevel = card.quest.Level,
-                             .questOwner = &card,
-                             .onQuestCollected =
-                                 [quest] {
-                                     ++EventGameHandler::eGameHandler->eventPlayerSave
-                                           ->TotalQuestsCompleted;
-                                     quest->SetState();
-                                 }},
-                            card.rewardsList);
+    GrantPrebuiltEventChest(
+        ChestIdOfWord(card.quest.Reward),
+        {.quest = true,
+         .questId = std::to_string(card.quest.Id),
+         .questLevel = card.quest.Level,
+         .questOwner = &card,
+         .onQuestCollected =
+             [quest] {
+                 ++EventGameHandler::eGameHandler->eventPlayerSave->TotalQuestsCompleted;
+                 quest->SetState();
+             }},
+        card.rewardsList);
 }
 
 } // namespace game::EventQuests

@@ -103,7 +103,7 @@ engine::Routine EventQuestHandler::ReadDocuments() {
                 answered = true;
             },
             [&answered](const platform::BackendError& error) {
-                engine::LogError("Event quest documents: " + error.message);
+                engine::LogWarning("Event quest documents: " + error.message);
                 answered = true;
             });
         while (!answered) {
@@ -174,7 +174,7 @@ void EventQuestHandler::ReadQuestRewards() {
             GetQuestRewards();
         },
         [](const platform::BackendError& error) {
-            engine::LogError("Rewards data error. ERROR: " + error.message);
+            engine::LogWarning("Rewards data error. ERROR: " + error.message);
         });
 }
 

@@ -71,8 +71,8 @@ void EventQuest::FollowKind() {
         }
         if (!line || !line->BusinessState) {
             // Content names only lines of the event; a stray one stays at 0 and active.
-            engine::LogError(fmt::format("Event quest {}-{} names no line: {}", quest.Level,
-                                         quest.Id, quest.Target));
+            engine::LogWarning(fmt::format("Event quest {}-{} names no line: {}", quest.Level,
+                                           quest.Id, quest.Target));
             return;
         }
         const engine::Handle<MagnorClasses::BusinessState> state = line->BusinessState;

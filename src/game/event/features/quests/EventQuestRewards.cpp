@@ -78,26 +78,39 @@ void EventBuildBufferedRewards::CloudBuildBufferedReward(const EventQuests::Even
 }
 
 void EventProcessBufferedRewards::Start() {
-    const auto& stored = Save().RuntimeVariables;
-    const auto found = stored.find(queueKey);
-    if (found == stored.end()) {
-        return;
+    StartRoutine(Restore());
+}
+
+/// The stored queue is taken back once the event save is loaded; until then nothing is sent, so
+/// that no write of the queue can lose what an earlier run left.
+engine::Routine EventProcessBufferedRewards::Restore() {
+    while (!EventGameHandler::eGameHandler->loadingComplete) {
+        co_await engine::NextFrame{};
     }
-    try {
-        for (const auto& entry : engine::ParseJson(found->second)) {
-            for (const auto& [level, id] : entry.items()) {
-                questRewardsToProcess.emplace_back(std::stoi(level), id.get<int>());
+    std::vector<std::pair<int, int>> stored;
+    const auto& variables = Save().RuntimeVariables;
+    const auto found = variables.find(queueKey);
+    if (found != variables.end()) {
+        try {
+            for (const auto& entry : engine::ParseJson(found->second)) {
+                for (const auto& [level, id] : entry.items()) {
+                    stored.emplace_back(std::stoi(level), id.get<int>());
+                }
             }
+        } catch (const std::exception& error) {
+            engine::LogError(std::string("ProcessingQuestRewards: ") + error.what());
         }
-    } catch (const std::exception& error) {
-        engine::LogError(std::string("ProcessingQuestRewards: ") + error.what());
     }
+    questRewardsToProcess.insert(questRewardsToProcess.begin(), stored.begin(), stored.end());
+    restored = true;
 }
 
 void EventProcessBufferedRewards::Append(int questLevel, int questId) {
     questRewardsToProcess.emplace_back(questLevel, questId);
     // Kept at once, so that the save written with the collected state holds the grant too.
-    Store();
+    if (restored) {
+        Store();
+    }
 }
 
 void EventProcessBufferedRewards::Store() {
@@ -109,7 +122,7 @@ void EventProcessBufferedRewards::Store() {
 }
 
 void EventProcessBufferedRewards::Update() {
-    if (questRewardsToProcess.empty() || processing) {
+    if (!restored || questRewardsToProcess.empty() || processing) {
         return;
     }
     if (retries < mostAttempts) {

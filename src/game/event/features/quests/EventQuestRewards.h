@@ -34,8 +34,10 @@ protected:
     void Update() override;
 
 private:
+    engine::Routine Restore();
     void Store();
     void Attempt();
+    bool restored = false;
 };
 
 } // namespace game

@@ -25,8 +25,10 @@ constexpr std::array<TargetNames, 3> targets{{
 constexpr std::array<std::string_view, 3> buildingTerms{"Event Candy Kitchen", "Event Chocolatier",
                                                         "Event Shake Shop"};
 
+/// A line that the event does not know keeps its stored name.
 std::string EventLineName(std::string_view line) {
-    return platform::Translate("Event " + std::string(line));
+    const std::string term = "Event " + std::string(line);
+    return platform::HasTerm(term) ? platform::Translate(term) : std::string(line);
 }
 
 std::string EventResourceName(std::string_view mainTerm) {
