@@ -90,6 +90,8 @@ void CheckQuest(Check& check, const EventQuestData& quest, const LiveEventData& 
                       quest.Reward == "Epic" || quest.Reward == "Legendary",
                   "{} rewards \"{}\"", name, quest.Reward);
     check.Require(IsPositiveAmount(quest.Goal), "{} has the goal \"{}\"", name, quest.Goal);
+    check.Require(Check::HasPicture(game::EventQuests::EventQuestPicture(quest)),
+                  "{} has no picture: {}", name, game::EventQuests::EventQuestPicture(quest));
     // Nothing in the event sets the train flags or counts blueprints.
     check.Require(!quest.Target.starts_with("Train") && quest.Target != "Blueprints",
                   "{} targets {}, which can never complete", name, quest.Target);

@@ -4,6 +4,7 @@
 #include "game/event/features/quests/EventQuest.h"
 #include "game/event/features/quests/EventQuestHandler.h"
 #include "game/event/features/quests/EventQuestRewards.h"
+#include "platform/Localization.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -175,6 +176,21 @@ TEST_F(EventQuests, ContentsNotBuiltYetHoldBothCollectButtonsAndAreAskedForAgain
     ASSERT_TRUE(rig.WaitUntil([] { return CollectOfPanel().IsInteractable(); }));
     EXPECT_GT(rig.Line().Count("RetrieveEventContainerContents"), asked);
     Play("tap eCurrentTaskCanvas/currentTaskCollectButton\nuntil eQuestRecap/recapButton");
+}
+
+TEST_F(EventQuests, EveryQuestOfTheEventHasItsTextsInEveryLanguage) {
+    Enter();
+    for (const char* language :
+         {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Swedish"}) {
+        platform::SetCurrentLanguage(language);
+        for (const auto& quest : game::EventQuests::questBook->Quests) {
+            const QuestTexts texts = game::EventQuests::DescribeEventQuest(quest);
+            EXPECT_FALSE(texts.shortDescription.empty() || texts.fullDescription.empty() ||
+                         texts.longDescription.empty())
+                << language << " " << quest.Level << "-" << quest.Id;
+        }
+    }
+    platform::SetCurrentLanguage("English");
 }
 
 TEST_F(EventQuests, TheLevelUpWaitsForTheMainViewAndRaisesTheLevelOnce) {
