@@ -236,11 +236,14 @@ void EventQuestHandler::UpdateProgress() {
         return;
     }
     if (Save().PlayerLevel >= finishedLevel) {
+        band.SetTrait("segments", 0);
         band.mainProgressBar.SetValue(1);
         band.progressText.SetText(platform::Translate("Event Quests All Levels Complete"));
         return;
     }
     const auto progress = GetLevelProgress();
+    // The dividers of the level bar, one between each two quests of the level.
+    band.SetTrait("segments", static_cast<int>(progress[3]));
     const float share = progress[3] > 0 ? progress[0] / progress[3] : 0;
     band.mainProgressBar.SetValue(std::min(share, 1.0F));
     band.progressText.SetText(fmt::format("{} / {}", progress[0], progress[3]));
