@@ -73,7 +73,11 @@ protected:
         AwaitContents(card);
         Play("tap " + card +
              "/collectButton\ntap eQuestRecap/recapButton\ntap eLootChestCanvas/OpenBtn\n"
-             "until eLootChestCanvas/CollectBtn\ntap eLootChestCanvas/CollectBtn\nwait 3s");
+             "until eLootChestCanvas/CollectBtn");
+        // A large chest shows its cards a few at a time.
+        for (int page = 0; page < 10 && IsShown("eLootChestCanvas/CollectBtn"); ++page) {
+            Play("tap eLootChestCanvas/CollectBtn\nwait 3s");
+        }
     }
     /// Until the card's chest contents are known and its button can be tapped.
     void AwaitContents(const std::string& card) {
@@ -132,6 +136,10 @@ TEST_F(EventQuests, ACollectedChestIsGrantedOnceThroughALostAnswerAndARestart) {
     EXPECT_EQ(Save().TotalQuestsCompleted, 1);
     rig.Wait(2);
     EXPECT_EQ(rig.Line().Count("ProcessEventBufferedRewards"), 6);
+    // How long the quest took, and the summary of the level that its chest completed.
+    const std::string events = engine::ToJsonText(rig.Line().Calls("WritePlayerEvent"));
+    EXPECT_THAT(events, testing::HasSubstr("event_quest_progress_event"));
+    EXPECT_THAT(events, testing::HasSubstr("event_level_summary"));
     EXPECT_EQ(rig.Stored("EventPlayerSave")["RuntimeVariables"]["ProcessingQuestRewards"],
               R"([{"1":1}])");
 
@@ -161,7 +169,7 @@ TEST_F(EventQuests, AQuestOfNoLineStaysActiveAtNothingAndTheOthersGoOn) {
 TEST_F(EventQuests, ContentsNotBuiltYetHoldBothCollectButtonsAndAreAskedForAgain) {
     UseQuests({Quest(1, 1, "Collect", "ResourceA", "3"), Quest(2, 1, "Own", "Candy Kettles", "9")});
     // The first build is refused and the second call fails: each is answered false.
-    rig.Line().Answer("RetrieveEventContainerContents", R"({"Status": "Error"})", 1);
+    rig.Line().Answer("RetrieveEventContainerContents", R"({"result": {"Status": "Error"}})", 1);
     Enter([this] { rig.Line().Fail("RetrieveEventContainerContents", 1); });
     rig.Line().Fail("RetrieveEventContainerContents");
     Play("until QuestL1Q1/ActivePanel\ntap \"Candy Kettles/tapButton\"\ntap QuestL1Q1/ActivePanel\n"
