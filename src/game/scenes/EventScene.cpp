@@ -15,6 +15,7 @@
 #include "game/event/core/EventSaveProblem.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
+#include "game/event/core/EventUIHandler.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
@@ -37,6 +38,8 @@ const engine::ScenePart loader("EventLoader", 0,
 /// The candy business. Its root comes first, for every other part reaches it.
 const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     auto& handler = root.Add<EventGameHandler>("EventGameHandler");
+    // Second, so that it hides the windows before any other part starts and opens one.
+    root.Add<EventUIHandler>("EventUIHandler");
     handler.eInventory = root.Add<EventInventory>("EventInventory");
     root.Add<BuyPercentageButton>(
         "BuyAmount",
@@ -47,10 +50,12 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     root.Add<EventTopBar>("EventTopBar");
     root.Add<EventBottomBarController>("EventBottomBar");
     auto& boost = root.Add<ProductionBoost>("EventBoost", EventProductionBoost());
+    // The event's registry knows the window by this name.
+    boost.window.SetNodeName("eProductionBoostCanvas");
     root.Add<EventProductionAdsButton>("EventProductionAdsButton",
                                        boost.productionBoostWatchButton);
     root.Add<HouseAd>("HouseAd");
-    root.Add<NotEnoughCashPopup>("EventNotEnoughCash", EventNotEnoughCash());
+    root.Add<NotEnoughCashPopup>("eNotEnoughCash", EventNotEnoughCash());
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");

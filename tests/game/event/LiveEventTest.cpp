@@ -8,6 +8,8 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventPuff.h"
+#include "game/event/core/EventUIHandler.h"
+#include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
@@ -132,17 +134,17 @@ TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     Enter();
     const int diamonds = Balance("DM");
     Play("tap EventTopBar/workerInfoButton\n"
-         "tap EventWorkers/WorkerInfo/storeButton\n"
+         "tap EventWorkers/eWorkerInfoCanvas/storeButton\n"
          "tap EventTimeTravels/timeTravel1h\n"
-         "until EventTimeTravel/confirmButton");
+         "until timeTravelActiveCanvas/confirmButton");
     // The kettle, though manual, makes an hour of cycles: 1800 of 3 candy.
     EXPECT_EQ(Candy(), 5400);
     EXPECT_EQ(Balance("DM"), diamonds - 20);
     EXPECT_EQ(Owned("timeTravel1h"), 0);
     EXPECT_EQ(Root().eventPlayerSave->TimeTravelsUsed, 1);
-    EXPECT_THAT(TextOf("EventTimeTravel/descriptionText"), HasSubstr("1 Hour"));
-    Play("tap EventTimeTravel/confirmButton");
-    EXPECT_FALSE(IsShown("EventTimeTravel/confirmButton"));
+    EXPECT_THAT(TextOf("timeTravelActiveCanvas/descriptionText"), HasSubstr("1 Hour"));
+    Play("tap timeTravelActiveCanvas/confirmButton");
+    EXPECT_FALSE(IsShown("timeTravelActiveCanvas/confirmButton"));
 }
 
 TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
@@ -174,6 +176,38 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     }
     EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
     EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
+}
+
+TEST_F(LiveEvent, TheTopWindowIsPublishedAndAnyWindowHoldsTheDragonBack) {
+    Schedule(48);
+    Enter();
+    const auto top = [this] {
+        rig.Wait(0.15);
+        return std::string(EventUIHandler::eUIHandler->CurrentWindow);
+    };
+    EXPECT_EQ(top(), "Main");
+    Root().ePuff->TestPuff();
+    ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
+    EXPECT_TRUE(IsShown("EventPuff/DragonBody"));
+
+    // Two windows open: the one earlier in the table gives the name, and the dragon waits.
+    Play("tap EventTopBar/workerInfoButton");
+    EXPECT_EQ(top(), "Worker Info");
+    engine::Find<ProductionBoost>()->OpenProductionBoostPanel();
+    EXPECT_EQ(top(), "Production Boost");
+    rig.Wait(30);
+    EXPECT_TRUE(Root().ePuff->IsFlying());
+    EXPECT_FALSE(IsShown("EventPuff/DragonBody"));
+
+    engine::Find<ProductionBoost>()->CloseProductionBoostPanel();
+    Play("tap EventWorkers/eWorkerInfoCanvas/closeButton");
+    EXPECT_EQ(top(), "Main");
+    EXPECT_TRUE(IsShown("EventPuff/DragonBody"));
+
+    // The welcome-back window names itself only when nothing else is open, and is no "Main".
+    Root().eWelcomeBack->SetEnabled(true);
+    EXPECT_EQ(top(), "Welcome Back");
+    EXPECT_FALSE(IsShown("EventPuff/DragonBody"));
 }
 
 TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
@@ -280,8 +314,8 @@ TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {
     rig.Wait(0.2);
     EXPECT_EQ(save.ResourceATrades, 3);
     Play("tap EventTopBar/workerInfoButton");
-    EXPECT_THAT(TextOf("EventWorkers/WorkerInfo/factoryWPStext"), HasSubstr("0"));
-    EXPECT_THAT(TextOf("EventWorkers/WorkerInfo/totalText"),
+    EXPECT_THAT(TextOf("EventWorkers/eWorkerInfoCanvas/factoryWPStext"), HasSubstr("0"));
+    EXPECT_THAT(TextOf("EventWorkers/eWorkerInfoCanvas/totalText"),
                 HasSubstr(engine::ToText(save.WorkersPerSecond)));
 }
 
@@ -305,10 +339,9 @@ TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {
         }
         // Just over 2,500 cash costs two diamonds.
         engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(2500.01);
-        EXPECT_THAT(TextOf("EventNotEnoughCash/purchaseButton"), HasSubstr("2"));
-        Play("tap EventNotEnoughCash/purchaseButton");
-        ASSERT_TRUE(
-            rig.WaitUntil([this] { return !IsShown("EventNotEnoughCash/purchaseButton"); }));
+        EXPECT_THAT(TextOf("eNotEnoughCash/purchaseButton"), HasSubstr("2"));
+        Play("tap eNotEnoughCash/purchaseButton");
+        ASSERT_TRUE(rig.WaitUntil([this] { return !IsShown("eNotEnoughCash/purchaseButton"); }));
         rig.Line().Heal();
         const bool bought = mishap != Mishap::Failed;
         EXPECT_DOUBLE_EQ(Wallet().Cash(), cash + (bought ? 2500.01 : 0)) << int(mishap);
@@ -319,8 +352,8 @@ TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {
 
     // Short of diamonds, with no shop in the event that sells them, the button cannot be pressed.
     engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(25'000 * 100.0);
-    EXPECT_TRUE(IsShown("EventNotEnoughCash/notEnoughDiamondsText"));
-    EXPECT_THROW(Play("tap EventNotEnoughCash/purchaseButton"), std::exception);
+    EXPECT_TRUE(IsShown("eNotEnoughCash/notEnoughDiamondsText"));
+    EXPECT_THROW(Play("tap eNotEnoughCash/purchaseButton"), std::exception);
 }
 
 TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {

@@ -9,6 +9,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLook.h"
+#include "game/event/core/EventUIHandler.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/rewards/puff/EngagementReward.h"
 #include "game/shell/AudioPlayer.h"
@@ -87,7 +88,15 @@ double EventPuff::StoredInterval() const {
 
 void EventPuff::Update() {
     const EventGameHandler& root = *EventGameHandler::eGameHandler;
-    if (dragonActive || asking || !root.loadingComplete || puffRewardPanel.ChildCount() > 0) {
+    if (dragonActive) {
+        // The dragon waits, unseen, while a window covers the event's main screen.
+        const auto& windows = EventUIHandler::eUIHandler;
+        const bool visible = !windows || windows->MainIsOnTop();
+        dragon.SetActive(visible);
+        visible ? flight.Play() : void(flight.Pause());
+        return;
+    }
+    if (asking || !root.loadingComplete || puffRewardPanel.ChildCount() > 0) {
         return;
     }
     if (!std::exchange(timerSet, true)) {
