@@ -55,7 +55,9 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     root.Add<EventProductionAdsButton>("EventProductionAdsButton",
                                        boost.productionBoostWatchButton);
     root.Add<HouseAd>("HouseAd");
-    root.Add<NotEnoughCashPopup>("eNotEnoughCash", EventNotEnoughCash());
+    auto& notEnoughCash = root.Add<NotEnoughCashPopup>("eNotEnoughCash", EventNotEnoughCash());
+    handler.LoadingComplete.Subscribe(&notEnoughCash,
+                                      [&notEnoughCash] { ResumeOwedCashPurchase(notEnoughCash); });
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");

@@ -356,6 +356,35 @@ TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {
     EXPECT_THROW(Play("tap eNotEnoughCash/purchaseButton"), std::exception);
 }
 
+/// The event's cash lives on the device: a purchase whose every answer is lost and whose game is
+/// then killed is sent again at the next start, and credited once.
+TEST_F(LiveEvent, AMissingCashPurchaseWhoseAnswerIsLostIsCreditedOnceAfterARestart) {
+    Schedule(48);
+    Enter();
+    Play("grant diamonds 10");
+    Wallet().RefreshInventory();
+    rig.Wait(1);
+    const int diamonds = Balance("DM");
+    const double cash = Wallet().Cash();
+    rig.Line().DropAnswer("EventPurchaseCashWithDiamonds");
+    engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(2500.01);
+    Play("tap eNotEnoughCash/purchaseButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return !IsShown("eNotEnoughCash/purchaseButton"); }));
+    EXPECT_DOUBLE_EQ(Wallet().Cash(), cash);
+    EXPECT_EQ(Balance("DM"), diamonds - 2);
+    rig.Line().Heal();
+
+    for (int start = 0; start < 2; ++start) {
+        Play("restart");
+        Enter();
+        rig.Wait(2);
+        EXPECT_DOUBLE_EQ(Wallet().Cash(), cash + 2500.01) << start;
+        EXPECT_EQ(Balance("DM"), diamonds - 2);
+        EXPECT_EQ(Root().eventPlayerSave->DiamondsSpent, 2);
+        EXPECT_FALSE(Root().eventPlayerSave->RuntimeVariables.contains("CashPurchaseOwed"));
+    }
+}
+
 TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {
     Schedule(48);
     Enter();
