@@ -393,6 +393,17 @@ TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {
     const double single = kettles.GetProduction(false);
     auto& boost = *engine::Find<ProductionBoost>();
 
+    // The event's own video, counted into the event save.
+    Play("tap EventBottomBar/boostButton\n"
+         "until eProductionBoostCanvas/watchButton\n"
+         "tap eProductionBoostCanvas/watchButton\n"
+         "until HouseAd\n"
+         "wait 6s\n"
+         "until EventBottomBar/boostActiveText");
+    EXPECT_EQ(save.VideosWatched, 1);
+    save.ProductionBoostTimeLeft = 0;
+    rig.Wait(1.5);
+
     boost.OnProductionBoostWatch();
     rig.Wait(1.5);
     EXPECT_NEAR(save.ProductionBoostTimeLeft, 14'399, 1);

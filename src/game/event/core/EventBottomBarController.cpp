@@ -65,4 +65,10 @@ int EventProductionAdsButton::ReportedLevel() const {
     return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel;
 }
 
+void EventProductionAdsButton::OnCompleted() {
+    ++EventGameHandler::eGameHandler->eventPlayerSave->VideosWatched;
+    AudioPlayer::ProductionBoostFX();
+    ProductionAdsButton::OnCompleted();
+}
+
 } // namespace game

@@ -48,8 +48,9 @@ protected:
 /// The production boost, which is given also when the video cannot be shown.
 class ProductionAdsButton : public RewardedAdButton {
 public:
-    explicit ProductionAdsButton(ui::Button& button, std::string source = "ProductionBoost")
-        : RewardedAdButton(button, "productionRewardedVideo", std::move(source)) {}
+    explicit ProductionAdsButton(ui::Button& button, std::string source = "ProductionBoost",
+                                 std::string placement = "productionRewardedVideo")
+        : RewardedAdButton(button, std::move(placement), std::move(source)) {}
 
 protected:
     void OnCompleted() override;
