@@ -61,6 +61,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");
+    root.Add<EventPuffAdsButton>("EventPuffAdsButton", handler.ePuff->offer.videoAdWatchButton);
     root.Add<EventSaveProblem>("EventSaveProblem");
     root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
     SROptions::AddWithButton(root, EventDebugEntries(), false);

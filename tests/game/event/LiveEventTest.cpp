@@ -150,6 +150,8 @@ TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
 TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     Schedule(48);
     Enter();
+    // With the day's video drops given, the dragons carry what the server draws.
+    Root().eventPlayerSave->PuffDropData.clear();
     Root().ePuff->TestPuff();
     ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
     Play("tap EventPuff/DragonBody\n"
@@ -176,6 +178,71 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     }
     EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
     EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
+}
+
+/// The drops that the day's half still holds for video dragons.
+int DropsLeft(const EventPlayerSave& save, engine::DateTime now) {
+    for (const PuffDropsDay& day : save.PuffDropData) {
+        if (day.Date == now.Date()) {
+            return static_cast<int>(now.Hour() >= 4 && now.Hour() < 16 ? day.AM.size()
+                                                                       : day.PM.size());
+        }
+    }
+    return -1;
+}
+
+TEST_F(LiveEvent, AVideoDragonGivesTheDaysNextDropForAVideoAndOnlyOnce) {
+    Schedule(48);
+    Enter();
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    // A run of 49 hours has three days, each half with five drops of workers and five of cash.
+    ASSERT_EQ(save.PuffDropData.size(), 3U);
+    for (const PuffDropsDay& day : save.PuffDropData) {
+        EXPECT_EQ(std::ranges::count(day.AM, "cash"), 5);
+        EXPECT_EQ(std::ranges::count(day.PM, "workers"), 5);
+    }
+    const auto now = [] { return EventGameHandler::eGameHandler->timeNowUTC; };
+    ASSERT_EQ(DropsLeft(save, now()), 10);
+
+    Root().ePuff->TestPuff();
+    ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
+    Play("tap EventPuff/DragonBody\n"
+         "until ePuffVideoCanvas/videoAdWatchButton");
+    rig.Wait(0.2);
+    EXPECT_EQ(EventUIHandler::eUIHandler->CurrentWindow, "Puff Video");
+    Play("tap ePuffVideoCanvas/videoAdWatchButton\n"
+         "until HouseAd\n"
+         "wait 6s\n"
+         "until EventPuff/PuffDrop/tileButton");
+    EXPECT_EQ(save.PuffVideosWatched, 1);
+    EXPECT_EQ(DropsLeft(save, now()), 9);
+    ASSERT_TRUE(save.PuffDrop.has_value());
+    const auto drop = engine::FromJson<EventPuff::PuffDrop>(engine::ParseJson(*save.PuffDrop));
+    EXPECT_EQ(drop.type, "Video");
+
+    // Left uncollected and restored, it takes no second drop of the day.
+    rig.Wait(31);
+    Play("restart");
+    Enter();
+    EXPECT_EQ(DropsLeft(*Root().eventPlayerSave, now()), 9);
+    const double cash = Wallet().Cash();
+    const double workers = Wallet().Workers();
+    Play("tap EventPuff/PuffDrop/tileButton");
+    if (drop.drop == "cash") {
+        EXPECT_EQ(Wallet().Cash(), cash + drop.quantity);
+        EXPECT_GT(drop.quantity, 0);
+    } else {
+        EXPECT_GE(Wallet().Workers(), workers + drop.quantity);
+    }
+    EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
+
+    // Every started day of a run has its lists.
+    const auto start = engine::DateTime::FromCivil(2026, 3, 1, 18);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(3.5)).size(), 4U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(2)).size(), 2U);
+    const auto days = PuffDropDays(start, start.AddHours(1));
+    ASSERT_EQ(days.size(), 1U);
+    EXPECT_EQ(days[0].Date, engine::DateTime::FromCivil(2026, 3, 1));
 }
 
 TEST_F(LiveEvent, TheTopWindowIsPublishedAndAnyWindowHoldsTheDragonBack) {

@@ -7,6 +7,16 @@
 
 namespace game {
 
+/// What the event's video dragons still have to give on one day of the run.
+struct PuffDropsDay {
+    /// Midnight (UTC) of the day.
+    engine::DateTime Date;
+    /// From 04:00 to 15:59, and from 16:00 to 03:59.
+    std::vector<std::string> AM;
+    std::vector<std::string> PM;
+    ENGINE_RECORD(PuffDropsDay, Date, AM, PM);
+};
+
 /// The player's save of the running live event, "EventPlayerSave". The event's wallet mirrors its
 /// amounts here; the counters announce every change for the event's quests.
 struct EventPlayerSave : engine::Lifetime {
@@ -54,6 +64,7 @@ struct EventPlayerSave : engine::Lifetime {
     /// {"LastSet": date, "SpawnTime": seconds}; empty until the first spawn.
     std::string PuffSpawns;
     std::optional<std::string> PuffDrop;
+    std::vector<PuffDropsDay> PuffDropData;
     bool ProductionBoost = false;
     float ProductionBoostTimeLeft = 0;
     int ResourceATrades = 0;
@@ -128,19 +139,19 @@ struct EventPlayerSave : engine::Lifetime {
                   PuffVideosWatched, VideosWatched, TimeTravelsUsed, TimeTravelHours,
                   ActiveTimePlayed, WorkerUnits, CashUnits, ResourceAUnits, ResourceBUnits,
                   ResourceCUnits, ShipmentsWPS, BuildingAWPS, BuildingBWPS, BuildingCWPS,
-                  ResourceBUnlocked, ResourceCUnlocked, PuffSpawns, PuffDrop, ProductionBoost,
-                  ProductionBoostTimeLeft, ResourceATrades, ResourceBTrades, ResourceCTrades,
-                  WorkersPerSecond, IsNewChests, IsNewUpgrade, Purchases, QuestStates,
-                  CashCollected, ResourceACollected, ResourceBCollected, ResourceCCollected,
-                  CardsCollected, UpgradesCollected, PuffsCollected, ShipmentsCollected,
-                  InvestedWorkers, InvestedCash, B1SpeedMultiplier, B1MagicPowerMultiplier,
-                  B1WorkersMultiplier, B2SpeedMultiplier, B2MagicPowerMultiplier,
-                  B2WorkersMultiplier, B3SpeedMultiplier, B3MagicPowerMultiplier,
-                  B3WorkersMultiplier, B1PowerLevel, B1MagicChanceLevel, B1MagicPowerLevel,
-                  B1WorkersLevel, B1CashLevel, B2PowerLevel, B2MagicChanceLevel, B2MagicPowerLevel,
-                  B2WorkersLevel, B2CashLevel, B3PowerLevel, B3MagicChanceLevel, B3MagicPowerLevel,
-                  B3WorkersLevel, B3CashLevel, GSpeedLevel, GPowerLevel, GMagicChanceLevel,
-                  GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables);
+                  ResourceBUnlocked, ResourceCUnlocked, PuffSpawns, PuffDrop, PuffDropData,
+                  ProductionBoost, ProductionBoostTimeLeft, ResourceATrades, ResourceBTrades,
+                  ResourceCTrades, WorkersPerSecond, IsNewChests, IsNewUpgrade, Purchases,
+                  QuestStates, CashCollected, ResourceACollected, ResourceBCollected,
+                  ResourceCCollected, CardsCollected, UpgradesCollected, PuffsCollected,
+                  ShipmentsCollected, InvestedWorkers, InvestedCash, B1SpeedMultiplier,
+                  B1MagicPowerMultiplier, B1WorkersMultiplier, B2SpeedMultiplier,
+                  B2MagicPowerMultiplier, B2WorkersMultiplier, B3SpeedMultiplier,
+                  B3MagicPowerMultiplier, B3WorkersMultiplier, B1PowerLevel, B1MagicChanceLevel,
+                  B1MagicPowerLevel, B1WorkersLevel, B1CashLevel, B2PowerLevel, B2MagicChanceLevel,
+                  B2MagicPowerLevel, B2WorkersLevel, B2CashLevel, B3PowerLevel, B3MagicChanceLevel,
+                  B3MagicPowerLevel, B3WorkersLevel, B3CashLevel, GSpeedLevel, GPowerLevel,
+                  GMagicChanceLevel, GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables);
 };
 
 } // namespace game
