@@ -13,6 +13,7 @@
 #include "game/event/core/EventNotices.h"
 #include "game/event/core/EventPuff.h"
 #include "game/event/core/EventSaveProblem.h"
+#include "game/event/core/EventSettings.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventUIHandler.h"
@@ -20,6 +21,9 @@
 #include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/production/BuyPercentageButton.h"
+#include "game/shell/AudioController.h"
+#include "game/shell/settings/LanguageSelect.h"
+#include "game/shell/settings/SettingsPopup.h"
 #include "game/shop/ads/HouseAd.h"
 
 namespace game {
@@ -47,7 +51,7 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
             [] { return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel; }, [] {}});
     handler.eBusinessHandler = root.Add<EventBusinessHandler>("EventBusinessHandler");
     handler.eWorkers = root.Add<EventWorkers>("EventWorkers");
-    root.Add<EventTopBar>("EventTopBar");
+    auto& topBar = root.Add<EventTopBar>("EventTopBar");
     root.Add<EventBottomBarController>("EventBottomBar");
     auto& boost = root.Add<ProductionBoost>("EventBoost", EventProductionBoost());
     // The event's registry knows the window by this name.
@@ -63,6 +67,10 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     handler.ePuff = root.Add<EventPuff>("EventPuff");
     root.Add<EventPuffAdsButton>("EventPuffAdsButton", handler.ePuff->offer.videoAdWatchButton);
     root.Add<EventSaveProblem>("EventSaveProblem");
+    root.Add<AudioController>("AudioController", EventSettings());
+    auto& settings = root.Add<SettingsPopup>("Settings", EventSettings(), false);
+    root.Add<LanguageSelect>("LanguageSelect", EventSettings());
+    topBar.SettingsButton().Clicked.Subscribe(&settings, [&settings] { settings.Show(false); });
     root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
     SROptions::AddWithButton(root, EventDebugEntries(), false);
     root.Add<MGNEvent::TrainController>("EventTrains", handler.eBusinessHandler->DepotPage(),

@@ -13,6 +13,7 @@
 #include "game/event/core/EventWorkers.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
+#include "game/shell/AudioController.h"
 #include "platform/Notifications.h"
 #include "support/GameTest.h"
 
@@ -243,6 +244,40 @@ TEST_F(LiveEvent, AVideoDragonGivesTheDaysNextDropForAVideoAndOnlyOnce) {
     const auto days = PuffDropDays(start, start.AddHours(1));
     ASSERT_EQ(days.size(), 1U);
     EXPECT_EQ(days[0].Date, engine::DateTime::FromCivil(2026, 3, 1));
+}
+
+/// The main game's settings in the event: the choices are the account's, written at once, and the
+/// volumes are kept in the event save as well.
+TEST_F(LiveEvent, TheEventsSettingsKeepTheAccountsChoicesAndReloadTheEventInANewLanguage) {
+    Schedule(48);
+    Enter();
+    Play("tap EventTopBar/settingsButton\n"
+         "expect Settings/MusicButton Music: ON\n"
+         "absent Settings/RankingBtn\n"
+         "absent Settings/FeedbackBtn\n"
+         "drag Settings/fxVolSlider 0.5\n"
+         "expect Settings/SFXButton Sounds: Off\n"
+         "tap Settings/MusicButton\n"
+         "tap Settings/PuffVibrateButton\n"
+         "wait 1s");
+    EXPECT_EQ(rig.Stored("PlayerSave")["RuntimeVariables"]["MusicVol"], "0.0001");
+    EXPECT_EQ(rig.Stored("PlayerSave")["RuntimeVariables"]["EffectsVol"], "0.5");
+    EXPECT_EQ(rig.Stored("PlayerSave")["RuntimeVariables"]["PuffVibrate"], "true");
+    EXPECT_EQ(rig.Stored("EventPlayerSave")["RuntimeVariables"]["EffectsVol"], "0.5");
+
+    // Another language saves and loads the event again, in that language and with those sounds.
+    Play("tap Settings/languageButton\n"
+         "tap languages/German\n"
+         "wait 5s");
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }));
+    EXPECT_EQ(rig.Stored("PlayerSave")["CurrentLanguage"], "German");
+    EXPECT_EQ(AudioController::AC->EffectsLevel(), 0.5F);
+    Play("tap EventTopBar/settingsButton\n"
+         "expect Settings/MusicButton Musik: AUS\n"
+         "expect Settings/languageButton Deutsch");
 }
 
 TEST_F(LiveEvent, TheTopWindowIsPublishedAndAnyWindowHoldsTheDragonBack) {
