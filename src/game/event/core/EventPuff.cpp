@@ -300,7 +300,6 @@ void EventPuff::DropVideoReward(bool unclaimed) {
         }
         carried->type = "Video";
         Save().PuffDrop = engine::ToJsonText(*carried);
-        ++Save().PuffVideosWatched;
         PlayFabController::PFC->PuffVideoEvent(Save().PlayerLevel, "EventPuffCompleted",
                                                carried->drop, 0);
     }
@@ -354,6 +353,7 @@ int EventPuffAdsButton::ReportedLevel() const {
 
 void EventPuffAdsButton::OnCompleted() {
     PlayFabController::PFC->VideoEvent(ReportedLevel(), "EventPuff", "AdCompleted", "");
+    ++Save().PuffVideosWatched;
     if (const auto& gateway = PlayFabController::PFC; gateway->PlayerSave) {
         ++gateway->PlayerSave->VideosWatched;
     }
