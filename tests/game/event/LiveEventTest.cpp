@@ -14,6 +14,7 @@
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
 #include "game/shell/AudioController.h"
+#include "platform/AdNetwork.h"
 #include "platform/Notifications.h"
 #include "support/GameTest.h"
 
@@ -485,6 +486,24 @@ TEST_F(LiveEvent, AMissingCashPurchaseWhoseAnswerIsLostIsCreditedOnceAfterAResta
         EXPECT_EQ(Root().eventPlayerSave->DiamondsSpent, 2);
         EXPECT_FALSE(Root().eventPlayerSave->RuntimeVariables.contains("CashPurchaseOwed"));
     }
+}
+
+/// Unlike the main game's, the event's videos are not loaded again after they failed to load.
+TEST_F(LiveEvent, AnEventVideoThatFailsToLoadIsNotTriedAgain) {
+    Schedule(48);
+    Enter(false);
+    engine::Shared<platform::AdNetwork>().loadFailures = 2;
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }));
+    rig.Wait(30);
+    ASSERT_EQ(engine::Shared<platform::AdNetwork>().loadFailures, 0);
+    Play("tap EventBottomBar/boostButton\n"
+         "until eProductionBoostCanvas/watchButton");
+    EXPECT_FALSE(static_cast<ui::Button&>(drive::RequireShown("eProductionBoostCanvas/watchButton"))
+                     .IsInteractable());
+    EXPECT_FALSE(Root().ePuff->offer.videoAdWatchButton.IsInteractable());
 }
 
 TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {

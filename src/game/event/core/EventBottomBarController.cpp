@@ -71,4 +71,11 @@ void EventProductionAdsButton::OnCompleted() {
     ProductionAdsButton::OnCompleted();
 }
 
+void EventProductionAdsButton::OnLoadFailed() {
+    engine::LogError("Event production boost video failed to load");
+    if (const auto& boost = engine::Find<ProductionBoost>()) {
+        boost->CloseProductionBoostPanel();
+    }
+}
+
 } // namespace game

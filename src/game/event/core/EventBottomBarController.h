@@ -44,6 +44,8 @@ public:
 protected:
     int ReportedLevel() const override;
     void OnCompleted() override;
+    /// Closes the boost panel and loads no other video.
+    void OnLoadFailed() override;
 };
 
 } // namespace game

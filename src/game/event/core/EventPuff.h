@@ -97,6 +97,8 @@ protected:
     int ReportedLevel() const override;
     void OnCompleted() override;
     void OnShowFailed() override;
+    /// The event scene has no ad-error pop-up; no other video is loaded.
+    void OnLoadFailed() override {}
 };
 
 /// The day lists of a run from `start` to `end`: a day for each started day, each half with five

@@ -20,6 +20,8 @@ protected:
     virtual void OnCompleted() = 0;
     virtual void OnShowFailed() = 0;
     virtual void OnNotCompleted(bool skipped) { Report(skipped ? "AdSkipped" : "AdUnknownError"); }
+    /// After a video that would not load; the main game's buttons try again a few times.
+    virtual void OnLoadFailed() { DelayToLoadAgain(); }
 
 private:
     engine::Routine LoadAdRoutine();
