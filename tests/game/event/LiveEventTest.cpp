@@ -180,6 +180,17 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     }
     EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
     EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
+
+    // A small drop of a resource is raised to ten thousand.
+    Root().eventPlayerSave->PuffDrop =
+        R"({"type": "Normal", "drop": "resourceA", "quantity": 2500})";
+    rig.Wait(31);
+    Play("tap EventBottomBar/homeButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    Enter();
+    const double before = Candy();
+    Play("tap EventPuff/PuffDrop/tileButton");
+    EXPECT_EQ(Candy(), before + 10'000);
 }
 
 /// The drops that the day's half still holds for video dragons.

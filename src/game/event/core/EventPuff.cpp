@@ -24,6 +24,7 @@ namespace {
 constexpr double shortestInterval = 60;
 constexpr double worthSeconds = 600;
 constexpr double resetAfterMinutes = 180;
+constexpr double leastResourceDrop = 10'000;
 
 EventPlayerSave& Save() {
     return *EventGameHandler::eGameHandler->eventPlayerSave;
@@ -322,6 +323,11 @@ void EventPuff::PresentDrop() {
     auto& tile = puffRewardPanel.Add<EventPuffReward>("PuffDrop");
     const EventBuilding* building = BuildingOf(carried->drop);
     tile.video = carried->type == "Video";
+    // A resource drop is worth something even before its line makes much.
+    if (building) {
+        carried->quantity = std::max(carried->quantity, leastResourceDrop);
+    }
+    Save().PuffDrop = engine::ToJsonText(*carried);
     tile.Set(carried->drop, carried->quantity, tile.video ? "epic" : "common");
     if (building) {
         tile.rewardIcon.SetSprite(EventLook::ResourceIcon(building->index));
