@@ -15,11 +15,10 @@ namespace {
 const engine::ScenePart quests("CandyEvent", 140, [](engine::Node& root) {
     auto& levelComplete = root.Add<EventLevelComplete>("eLevelCompleteCanvas");
     // A toast waits while a window covers the event's main view or a chest is being revealed.
-    auto& taskComplete =
-        root.Add<TaskComplete>("eTaskCompleteCanvas", TaskComplete::Held([&levelComplete] {
-                                   return !EventViewIsMain(levelComplete) ||
-                                          levelComplete.IsEnabled() || EventChestPending();
-                               }));
+    auto& taskComplete = root.Add<TaskComplete>(
+        "eTaskCompleteCanvas", TaskComplete::Held([&levelComplete] {
+            return !EventViewIsMain() || levelComplete.IsEnabled() || EventChestPending();
+        }));
     auto& builder = root.Add<EventBuildBufferedRewards>("eBuildBufferedRewards");
     auto& processor = root.Add<EventProcessBufferedRewards>("eProcessBufferedRewards");
     root.Add<EventQuestHandler>("eQuestHandler", levelComplete, taskComplete, builder, processor);

@@ -23,6 +23,31 @@ constexpr double untilPatience = 60;
 constexpr size_t deepestInclude = 16;
 
 /// Brings up each window in turn, also one that nothing opens, without a frame in between.
+/// Writes `{now}`, `{now+2d}` or `{now-1h}` in a script's text as a date of the service's clock, so
+/// that a script can pin a calendar of a few days wherever the clock stands.
+std::string WithDates(std::string text, engine::DateTime now) {
+    for (size_t at = text.find("{now"); at != std::string::npos; at = text.find("{now", at)) {
+        const size_t end = text.find('}', at);
+        if (end == std::string::npos) {
+            throw std::runtime_error("a date with no closing brace: " + text.substr(at));
+        }
+        const std::string shift = text.substr(at + 4, end - at - 4);
+        double hours = 0;
+        if (!shift.empty()) {
+            const auto amount = engine::ParseDouble(shift.substr(1, shift.size() - 2));
+            const char unit = shift.back();
+            if (!amount || (unit != 'h' && unit != 'd') || (shift[0] != '+' && shift[0] != '-')) {
+                throw std::runtime_error("not a date such as {now+2d} or {now-1h}: " + shift);
+            }
+            hours = (shift[0] == '-' ? -*amount : *amount) * (unit == 'd' ? 24 : 1);
+        }
+        const std::string date = now.AddHours(hours).ToUsText();
+        text.replace(at, end - at + 1, date);
+        at += date.size();
+    }
+    return text;
+}
+
 void CaptureEveryWindow(Hands& hands, const std::filesystem::path& folder) {
     const auto found = engine::World::Current().Root().FindAll<ui::Window>();
     std::vector<engine::Handle<ui::Window>> windows;
@@ -332,7 +357,7 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const auto file = engine::ContentDirectory() / "title-data" / (key + ".json");
         engine::Json table =
             std::filesystem::exists(file) ? engine::ReadJsonFile(file) : engine::Json::object();
-        table.merge_patch(engine::ParseJson(arguments.Rest()));
+        table.merge_patch(engine::ParseJson(WithDates(arguments.Rest(), rig.serverClock.UtcNow())));
         rig.service->OverrideTitleData(key, engine::DumpJson(table));
     } else if (verb == "rivals") {
         rig.service->SetRivals(engine::ToInt(arguments.Number()));

@@ -53,6 +53,13 @@ struct LiveEventData {
     std::vector<int> ProductionUpgradeCost;
     std::vector<int> ProductionUpgradeEffects;
     std::vector<int> ProductionUpgradeEffectsSpeed;
+    /// The card chains' prices by level: the cards and the event cash of the next level.
+    std::vector<int> BuildingUpgradeBreaks;
+    std::vector<int> BuildingUpgradeCosts;
+    std::vector<int> GlobalUpgradeBreaks;
+    std::vector<int> GlobalUpgradeCosts;
+    /// Whole percent of extra depot speed by depot speed level.
+    std::vector<int> BuildingUpgradeTrainSpeed;
     std::vector<int> BuildingUpgradeEffects;
     std::vector<int> BuildingUpgradeMagicChance;
     std::vector<int> BuildingUpgradeMagicMultiplier;
@@ -66,7 +73,9 @@ struct LiveEventData {
                   ProductionUpgradeBreaks, ProductionUpgradeCost, ProductionUpgradeEffects,
                   ProductionUpgradeEffectsSpeed, BuildingUpgradeEffects, BuildingUpgradeMagicChance,
                   BuildingUpgradeMagicMultiplier, BuildingUpgradeCashEffect, GlobalUpgradeEffects,
-                  GlobalUpgradeMagicChance, GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect);
+                  GlobalUpgradeMagicChance, GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect,
+                  BuildingUpgradeBreaks, BuildingUpgradeCosts, GlobalUpgradeBreaks,
+                  GlobalUpgradeCosts, BuildingUpgradeTrainSpeed);
 };
 
 /// The entry of a level table, or its last for a level beyond it; 0 for an empty table.

@@ -15,12 +15,11 @@
 namespace game {
 
 EventTopBar::EventTopBar() {
-    // The main bar's net worth, settings and floating amounts have no part in the event.
+    // The main bar's net worth and floating amounts have no part in the event.
     auto& networth = bar.Add<ui::Button>("networthButton");
     networth.Add<ui::Slider>("networthProgress");
     networth.Add<ui::Text>("networthCTA");
     networth.SetActive(false);
-    bar.Add<ui::Button>("settingsButton").SetActive(false);
     for (const char* unused :
          {"addedCashText", "spendCashText", "addedDiamondsText", "spendDiamondsText"}) {
         bar.Add<ui::Text>(unused).SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventTables.h"
+#include "game/event/core/EventUIHandler.h"
 #include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/quests/EventQuestBook.h"
 #include "game/shell/AudioPlayer.h"
@@ -74,8 +75,7 @@ EventLevelComplete::EventLevelComplete()
 }
 
 void EventLevelComplete::Update() {
-    if (levelCompleteReady && !levelCompleteActive && EventViewIsMain(*this) &&
-        !EventChestPending()) {
+    if (levelCompleteReady && !levelCompleteActive && EventViewIsMain() && !EventChestPending()) {
         levelCompleteReady = false;
         levelCompleteActive = true;
         SetLevelCompletePanel();
@@ -166,25 +166,9 @@ void EventLevelComplete::EventLevelSummaryEvent() {
     PlayFabController::PFC->SendPlayerEvent("event_level_summary", body);
 }
 
-bool EventViewIsMain(const engine::Node& except) {
-    engine::Node* root = EventGameHandler::eGameHandler.Get();
-    while (root && root->Parent()) {
-        root = root->Parent();
-    }
-    if (!root) {
-        return false;
-    }
-    bool covered = false;
-    root->Walk([&](engine::Node& node) {
-        const auto* window = dynamic_cast<const ui::Window*>(&node);
-        if (window && window != &except && window->IsModal() && window->IsEnabled() &&
-            window->IsActive() &&
-            (window->WindowLayer() == ui::Layer::Popup ||
-             window->WindowLayer() == ui::Layer::Screen)) {
-            covered = true;
-        }
-    });
-    return !covered;
+bool EventViewIsMain() {
+    const auto& windows = EventUIHandler::eUIHandler;
+    return !windows || windows->MainIsOnTop();
 }
 
 } // namespace game

@@ -37,7 +37,7 @@ private:
     ui::Button& levelUpButton = Add<ui::Button>("levelUpButton");
 };
 
-/// Whether no event window lies over the main view, so that the level-up may open.
-bool EventViewIsMain(const engine::Node& except);
+/// Whether no event window lies over the main view, by the event's window registry.
+bool EventViewIsMain();
 
 } // namespace game
