@@ -249,11 +249,13 @@ TEST_F(LiveEvent, AVideoDragonGivesTheDaysNextDropForAVideoAndOnlyOnce) {
     }
     EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
 
-    // Every started day of a run has its lists.
+    // Every started day of a run has its lists, from today on and for a month at most.
     const auto start = engine::DateTime::FromCivil(2026, 3, 1, 18);
-    EXPECT_EQ(PuffDropDays(start, start.AddDays(3.5)).size(), 4U);
-    EXPECT_EQ(PuffDropDays(start, start.AddDays(2)).size(), 2U);
-    const auto days = PuffDropDays(start, start.AddHours(1));
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(3.5), start).size(), 4U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(2), start).size(), 2U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(3.5), start.AddDays(2)).size(), 2U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(30'000), start.AddDays(5)).size(), 31U);
+    const auto days = PuffDropDays(start, start.AddHours(1), start);
     ASSERT_EQ(days.size(), 1U);
     EXPECT_EQ(days[0].Date, engine::DateTime::FromCivil(2026, 3, 1));
 }

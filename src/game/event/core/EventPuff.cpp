@@ -82,16 +82,23 @@ PuffVideoOffer::Host VideoOfferHost() {
 }
 
 constexpr int dropsPerHalf = 5;
+constexpr size_t mostDropDays = 31;
 constexpr double videoWorkerSeconds = 3600;
 
 } // namespace
 
-std::vector<PuffDropsDay> PuffDropDays(engine::DateTime start, engine::DateTime end) {
+std::vector<PuffDropsDay> PuffDropDays(engine::DateTime start, engine::DateTime end,
+                                       engine::DateTime today) {
     std::vector<PuffDropsDay> days;
     const double length = (end - start).TotalSeconds() / 86400;
-    for (int day = 0; day < length; ++day) {
+    for (int day = 0; day < length && days.size() < mostDropDays; ++day) {
+        const engine::DateTime date = start.AddDays(day).Date();
+        // A day gone by gives nothing any more; a calendar that covers years keeps a month.
+        if (date < today.Date()) {
+            continue;
+        }
         PuffDropsDay& entry = days.emplace_back();
-        entry.Date = start.AddDays(day).Date();
+        entry.Date = date;
         for (auto* half : {&entry.AM, &entry.PM}) {
             half->assign(dropsPerHalf, "workers");
             half->insert(half->end(), dropsPerHalf, "cash");
@@ -143,7 +150,7 @@ void EventPuff::GenerateDrops() {
         engine::LogError("Event Puff - Puff Drops failed to generate.");
         return;
     }
-    save.PuffDropData = PuffDropDays(*start, *end);
+    save.PuffDropData = PuffDropDays(*start, *end, EventGameHandler::eGameHandler->timeNowUTC);
     if (!save.PuffDropData.empty()) {
         EventGameHandler::eGameHandler->SetUserEventData("EventPuff-Generate");
     }

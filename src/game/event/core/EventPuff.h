@@ -101,8 +101,10 @@ protected:
     void OnLoadFailed() override {}
 };
 
-/// The day lists of a run from `start` to `end`: a day for each started day, each half with five
-/// drops of workers and five of cash in a shuffled order.
-std::vector<PuffDropsDay> PuffDropDays(engine::DateTime start, engine::DateTime end);
+/// The day lists of a run from `start` to `end`: a day for each started day from `today` on, at
+/// most a month of them, each half with five drops of workers and five of cash in a shuffled
+/// order.
+std::vector<PuffDropsDay> PuffDropDays(engine::DateTime start, engine::DateTime end,
+                                       engine::DateTime today);
 
 } // namespace game
