@@ -76,6 +76,7 @@ NodeItem {
                     width: Math.min(110, 500 / grid.columns - 10)
                     picture: node.traits.picture ?? ""
                     rarity: node.traits.rarity ?? "common"
+                    badge: node.traits.badge ?? ""
                     // A card too small for its caption is told by its frame.
                     caption: width < 90 ? "" : node.text
 

@@ -8,8 +8,10 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventTables.h"
 #include "game/event/core/EventUIHandler.h"
+#include "game/event/features/chests/EventChestLook.h"
 #include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/quests/EventQuestBook.h"
+#include "game/rewards/RewardLook.h"
 #include "game/shell/AudioPlayer.h"
 #include "platform/Localization.h"
 
@@ -19,31 +21,6 @@ namespace {
 constexpr double firstCardSeconds = 1.5;
 constexpr double cardSeconds = 0.2;
 constexpr double textSeconds = 0.3;
-
-struct CardLook {
-    std::string_view suffix;
-    std::string_view picture;
-};
-
-constexpr CardLook cardLooks[] = {
-    {"MagicChance", "icons/magic_chance"},
-    {"MagicPower", "icons/magic_power"},
-    {"Magic", "icons/magic_chance"},
-    {"Speed", "icons/speed"},
-    {"Power", "icons/power"},
-    {"Cash", "resources/cash"},
-    {"Workers", "resources/workers"},
-    {"Train", "icons/speed"},
-};
-
-std::string CardPicture(std::string_view id) {
-    for (const CardLook& look : cardLooks) {
-        if (id.ends_with(look.suffix)) {
-            return std::string(look.picture);
-        }
-    }
-    return "icons/cards";
-}
 
 /// A building card ("B1Speed") is epic, a global one ("GPower") legendary, the others common.
 std::pair<std::string_view, std::string_view> CardKind(std::string_view id) {
@@ -117,7 +94,9 @@ engine::Routine EventLevelComplete::SpawnUnlockedCards(std::vector<std::string> 
         const auto [rarity, title] = CardKind(id);
         auto& card = unlockedCardsContentPanel.Add<ui::Text>(id);
         card.SetText(platform::Translate(title));
-        card.SetTrait("picture", CardPicture(id));
+        // Pictured as the event's chests picture the same card.
+        card.SetTrait("picture", EventChestLook::RewardIcon({id, std::string(rarity), "1"}));
+        card.SetTrait("badge", EffectBadge(id));
         card.SetTrait("rarity", std::string(rarity));
         if (&id != &cards.back()) {
             co_await engine::Seconds{cardSeconds};
