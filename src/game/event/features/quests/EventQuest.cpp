@@ -48,6 +48,12 @@ engine::Routine EventQuest::Init() {
     Every(refreshSeconds, [this] { UpdateProgress(); });
     StartRoutine(BuildReward(false));
     handler.levelComplete.OnLevelUp.Subscribe(this, &EventQuest::OnPlayerLevelUp);
+    // The contents arrive with the read that follows the server's build.
+    handler.EventQuestRewardsParsed.Subscribe(this, [this] {
+        if (!collected) {
+            ValidateReward();
+        }
+    });
 }
 
 void EventQuest::OnDestroy() {
