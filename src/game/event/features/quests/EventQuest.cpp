@@ -166,7 +166,7 @@ void EventQuest::OnPlayerLevelUp() {
 }
 
 void EventQuest::CollectReward() {
-    if (!handler.recapOpen && rewardsValid && !collected) {
+    if (!handler.recapOpen && rewardsValid && !collected && !chestHanded) {
         handler.SetQuestRecap(*this);
     }
 }

@@ -35,6 +35,8 @@ public:
     bool rewardsValid = false;
     /// Progress was at least 1 at the last evaluation.
     bool completed = false;
+    /// Its chest has been handed to the chest service; it is not handed again.
+    bool chestHanded = false;
     double thisProgress = 0;
 
     ui::Button& activePanel = Add<ui::Button>("ActivePanel");

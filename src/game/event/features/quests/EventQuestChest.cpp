@@ -59,7 +59,7 @@ void OpenPrebuiltQuestChest(EventQuest& card) {
     const auto level = save.QuestStates.find(card.quest.Level);
     if (level == save.QuestStates.end() ||
         level->second.value_or(card.quest.Id, "") != QuestState::completed ||
-        card.rewardsList.empty()) {
+        card.rewardsList.empty() || std::exchange(card.chestHanded, true)) {
         return;
     }
     const engine::Handle<EventQuest> quest = &card;

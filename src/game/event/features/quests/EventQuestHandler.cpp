@@ -217,16 +217,6 @@ void EventQuestHandler::SpawnQuest(const EventQuestData& quest) {
     }
 }
 
-std::vector<EventQuest*> EventQuestHandler::Cards() const {
-    std::vector<EventQuest*> cards;
-    for (int index = 0; index < band.QuestPanel.ChildCount(); ++index) {
-        if (auto* card = dynamic_cast<EventQuest*>(&band.QuestPanel.Child(index))) {
-            cards.push_back(card);
-        }
-    }
-    return cards;
-}
-
 std::array<float, 4> EventQuestHandler::GetLevelProgress() {
     return LevelProgress(Save().QuestStates, Save().PlayerLevel);
 }

@@ -39,7 +39,6 @@ public:
     std::array<float, 4> GetLevelProgress();
     void UpdateProgress();
     void CheckLevelComplete() { UpdateProgress(); }
-    std::vector<EventQuest*> Cards() const;
 
     // --- The recap and the current-task panel ---
     void SetQuestRecap(EventQuest& card);
