@@ -184,7 +184,7 @@ TEST_F(EventUpgrades, AShortfallOffersTheMissingCashAndChangesNothing) {
          "until eBuildingUpgrade/frame/tiles/B1Speed/mainButton\n"
          "tap eBuildingUpgrade/frame/tiles/B1Speed/mainButton\n"
          "tap eCardUpgrade/purchaseButton\n"
-         "until EventNotEnoughCash/amountText 1");
+         "until eNotEnoughCash/amountText 1");
     EXPECT_EQ(Save().B1SpeedLevel, 0);
     EXPECT_EQ(Save().B1Speed, data.BuildingUpgradeBreaks[0]);
     EXPECT_EQ(Wallet().Cash(), data.BuildingUpgradeCosts[0] - 1);
@@ -257,7 +257,7 @@ TEST_F(EventLineTiers, OneCashShortOffersTheMissingCashAndChangesNothing) {
     Wallet().SetCash(data.ProductionUpgradeCost[0] - 1);
     Play("tap \"Candy Kettles/infoButton\"\n"
          "tap eInfoWindowCanvas/Speed/upgradeButton\n"
-         "until EventNotEnoughCash/amountText 1");
+         "until eNotEnoughCash/amountText 1");
     EXPECT_EQ(Kettles().BusinessState->SpeedTier, 0);
     EXPECT_EQ(Save().R1P1Speed, data.ProductionUpgradeBreaks[0]);
 }

@@ -65,4 +65,17 @@ int EventProductionAdsButton::ReportedLevel() const {
     return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel;
 }
 
+void EventProductionAdsButton::OnCompleted() {
+    ++EventGameHandler::eGameHandler->eventPlayerSave->VideosWatched;
+    AudioPlayer::ProductionBoostFX();
+    ProductionAdsButton::OnCompleted();
+}
+
+void EventProductionAdsButton::OnLoadFailed() {
+    engine::LogError("Event production boost video failed to load");
+    if (const auto& boost = engine::Find<ProductionBoost>()) {
+        boost->CloseProductionBoostPanel();
+    }
+}
+
 } // namespace game

@@ -34,14 +34,18 @@ private:
 /// themselves).
 ProductionBoost::Host EventProductionBoost();
 
-/// The main game's boost video, reported with the event's level.
+/// The main game's boost video on the event's own placement, reported with the event's level. It
+/// differs in that a watched video counts into the event save.
 class EventProductionAdsButton : public ProductionAdsButton {
 public:
     explicit EventProductionAdsButton(ui::Button& button)
-        : ProductionAdsButton(button, "EventProductionBoost") {}
+        : ProductionAdsButton(button, "EventProductionBoost", "eventProductionBoost") {}
 
 protected:
     int ReportedLevel() const override;
+    void OnCompleted() override;
+    /// Closes the boost panel and loads no other video.
+    void OnLoadFailed() override;
 };
 
 } // namespace game

@@ -8,5 +8,7 @@ namespace game {
 /// is not the backend's: the client adds what was bought, and counts the diamonds into the event
 /// save. The event has no shop that sells diamonds.
 NotEnoughCashPopup::Host EventNotEnoughCash();
+/// Sends again, as the event loads, a purchase whose answer was lost before a restart.
+void ResumeOwedCashPurchase(NotEnoughCashPopup& popup);
 
 } // namespace game

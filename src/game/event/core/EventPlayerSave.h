@@ -7,6 +7,16 @@
 
 namespace game {
 
+/// What the event's video dragons still have to give on one day of the run.
+struct PuffDropsDay {
+    /// Midnight (UTC) of the day.
+    engine::DateTime Date;
+    /// From 04:00 to 15:59, and from 16:00 to 03:59.
+    std::vector<std::string> AM;
+    std::vector<std::string> PM;
+    ENGINE_RECORD(PuffDropsDay, Date, AM, PM);
+};
+
 /// The player's save of the running live event, "EventPlayerSave". The event's wallet mirrors its
 /// amounts here; the counters announce every change for the event's quests.
 struct EventPlayerSave : engine::Lifetime {
@@ -54,6 +64,7 @@ struct EventPlayerSave : engine::Lifetime {
     /// {"LastSet": date, "SpawnTime": seconds}; empty until the first spawn.
     std::string PuffSpawns;
     std::optional<std::string> PuffDrop;
+    std::vector<PuffDropsDay> PuffDropData;
     bool ProductionBoost = false;
     float ProductionBoostTimeLeft = 0;
     int ResourceATrades = 0;
@@ -64,6 +75,11 @@ struct EventPlayerSave : engine::Lifetime {
     std::vector<std::string> IsNewUpgrade;
     std::vector<std::string> Purchases;
     engine::OrderedMap<int, engine::OrderedMap<int, std::string>> QuestStates;
+    /// Per quest that became active: {"TimeStamp", "ActiveTimePlayed"} of its start, as JSON.
+    engine::OrderedMap<int, engine::OrderedMap<int, std::string>> QuestStatData;
+    /// Set once `QuestStates` has been taken from the quest document of the scene that made it.
+    bool QuestStatesCopied = false;
+    int TotalQuestsCompleted = 0;
 
     // --- Progress counters ---
     engine::Event CashCollectedChanged;
@@ -242,7 +258,7 @@ struct EventPlayerSave : engine::Lifetime {
                   PuffVideosWatched, VideosWatched, TimeTravelsUsed, TimeTravelHours,
                   ActiveTimePlayed, WorkerUnits, CashUnits, ResourceAUnits, ResourceBUnits,
                   ResourceCUnits, ShipmentsWPS, BuildingAWPS, BuildingBWPS, BuildingCWPS,
-                  ResourceBUnlocked, ResourceCUnlocked, PuffSpawns, PuffDrop, ProductionBoost,
+                  ResourceBUnlocked, ResourceCUnlocked, PuffSpawns, PuffDrop, PuffDropData, ProductionBoost,
                   ProductionBoostTimeLeft, ResourceATrades, ResourceBTrades, ResourceCTrades,
                   WorkersPerSecond, IsNewChests, IsNewUpgrade, Purchases, QuestStates,
                   CashCollected, ResourceACollected, ResourceBCollected, ResourceCCollected,
@@ -268,7 +284,7 @@ struct EventPlayerSave : engine::Lifetime {
                   R1P5Speed, R1P5Power, R1P6Speed, R1P6Power, R2P1Speed, R2P1Power, R2P2Speed,
                   R2P2Power, R2P3Speed, R2P3Power, R2P4Speed, R2P4Power, R2P5Speed, R2P5Power,
                   R3P1Speed, R3P1Power, R3P2Speed, R3P2Power, R3P3Speed, R3P3Power, R3P4Speed,
-                  R3P4Power, FreeChestTimes, FreeChestProgress,
+                  R3P4Power, QuestStatData, QuestStatesCopied, TotalQuestsCompleted, FreeChestTimes, FreeChestProgress,
                   FreeChestInitialized,
                   BuildingASpeedMultiplier, BuildingAPowerMultiplier, BuildingAMagicModifier,
                   BuildingAWorkersMultiplier, BuildingASpeedLevel, BuildingAPowerLevel,
