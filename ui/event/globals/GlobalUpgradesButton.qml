@@ -1,27 +1,26 @@
 import QtQuick
 import "../../controls"
 
-// The way to the global upgrades, in the free corner across from the event's standings; its badge
-// counts what can be bought now.
+// The way to the global upgrades, in the top bar's free place where the main game has its net
+// worth; its badge counts what can be bought now.
 NodeItem {
     id: bar
 
-    GameTab {
+    GameButton {
         id: tab
-        x: Theme.width - width - 10
-        y: Theme.topBarHeight + 72
-        width: 100
-        height: 60
+        x: 436
+        y: 8
+        width: 50
+        height: 50
         node: bar.node.child("openButton")
-        selected: true
+        tone: Theme.Gold
         icon: "buildings/global"
-        text: Theme.term("Global")
-        color: Theme.gold
+        text: ""
 
         Badge {
             x: tab.width - width + 2
-            y: -10
-            height: 28
+            y: -8
+            height: 24
             node: tab.node.find("bottomBarUpgradeCTAtext")
             Pulse on scale { running: parent.visible }
         }

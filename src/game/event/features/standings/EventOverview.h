@@ -100,7 +100,7 @@ private:
 
     // The entry on the event screen, with the countdown that sits beside it.
     ui::Window& entry =
-        Add<ui::Window>("eOverviewEntry", "event/standings/OverviewEntry", ui::Layer::Bars);
+        Add<ui::Window>("eOverviewEntry", "event/standings/OverviewEntry", ui::Layer::Floating);
     ui::Button& openButton = entry.Add<ui::Button>("openButton");
     ui::Text& buttonCTA = openButton.Add<ui::Text>("buttonCTA", "!");
     ui::Text& eventEndsTextQuestArea = entry.Add<ui::Text>("eventEndsTextQuestArea");

@@ -110,8 +110,8 @@ private:
     ui::Text& maxedUpgradeAmountText = confirmMaxedGroup.Add<ui::Text>("maxedUpgradeAmountText");
 
     /// The screen's own way in, on the bar, with the count of what can be bought now.
-    ui::Window& bar =
-        Add<ui::Window>("GlobalUpgradesBar", "event/globals/GlobalUpgradesButton", ui::Layer::Bars);
+    ui::Window& bar = Add<ui::Window>("GlobalUpgradesBar", "event/globals/GlobalUpgradesButton",
+                                      ui::Layer::TopBar);
     ui::Button& openButton = bar.Add<ui::Button>("openButton");
     engine::Node& bottomBarUpgradeCTA = openButton.Add("bottomBarUpgradeCTA");
     ui::Text& bottomBarUpgradeCTAtext =
