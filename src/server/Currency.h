@@ -13,6 +13,10 @@ inline constexpr const char* diamonds = "DM";
 inline constexpr const char* research = "RS";
 inline constexpr std::array all{cash, diamonds, research};
 
+/// The live event's cash, which the client keeps in the event's save. A bundle may name it; no
+/// balance holds it.
+inline constexpr const char* eventCash = "EC";
+
 /// A price in US cents. No player has a balance of it.
 inline constexpr const char* realMoney = "RM";
 

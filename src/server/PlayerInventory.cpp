@@ -1,4 +1,5 @@
 #include "server/Content.h"
+#include "server/Currency.h"
 #include "server/Player.h"
 #include "server/Refusal.h"
 
@@ -137,6 +138,9 @@ void Player::Grant(const CatalogItem& item, int count, int depth, Instances& gra
 void Player::Unpack(const platform::Bundle& bundle, const std::string& version, int count,
                     int depth, Instances& granted) {
     for (const auto& [code, amount] : bundle.currencies) {
+        if (code == currency::eventCash) {
+            continue;
+        }
         AddCurrency(code, static_cast<double>(amount) * count);
     }
     engine::OrderedMap<std::string, std::int64_t> counts;

@@ -20,10 +20,10 @@ PassListing::PassListing() {
     divozodIdorInfo.AddCloseButton([this] { CloseDivozodIdor(); });
 }
 
-void PassListing::Refresh() {
+void PassListing::Refresh(bool listed) {
     const PlayFabController& gateway = *PlayFabController::PFC;
     const bool owned = gateway.divozodIdorIsActive;
-    SetActive(GameHandler::GH->PlayerSave->PlayerLevel >= passLevel);
+    SetActive(listed);
     buyButton.SetActive(!owned);
     infoBuyButton.SetActive(!owned);
     const double left = (gateway.divozodIdorExpiry - engine::DeviceUtcNow()).TotalSeconds();

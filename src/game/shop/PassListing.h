@@ -11,8 +11,8 @@ public:
 
     PassListing();
 
-    /// Shows the pass as for sale or as owned.
-    void Refresh();
+    /// Shows the pass as for sale or as owned; `listed` says whether the shop lists it at all.
+    void Refresh(bool listed);
     void SetPrice(const std::string& price);
 
     void OpenDivozodIdor();

@@ -103,7 +103,7 @@ void PawnShop::RefreshPasses() {
     gateway.divozodIdorIsActive &= lasts(gateway.divozodIdorExpiry);
     gateway.raroRozoZeduIsActive &= lasts(gateway.raroRozoZeduExpiration);
     if (pawnShopWindow.IsActive()) {
-        pass.Refresh();
+        pass.Refresh(GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
     }
 }
 
@@ -163,7 +163,7 @@ void PawnShop::SetPawnShopOnOpen(bool isCollect) {
     AudioPlayer::menuOpenFX();
     gateway.WindowOpenedEvent("Pawnshop");
     RefreshShelves();
-    pass.Refresh();
+    pass.Refresh(GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
     if (isCollect) {
         pawnshopScrollRect.ScrollTo(engine::Find<FreeChests>()->section);
     } else {

@@ -33,7 +33,7 @@ NotEnoughCashPopup::Host EventNotEnoughCash() {
                 Wallet().RefreshInventory();
             },
         .walletRead = [] { return Wallet().inventoryRetrieved; },
-        .sellsDiamonds = false,
+        .sellsDiamonds = true,
         .receipted = true,
     };
 }
