@@ -21,7 +21,8 @@ IAPManager::Host EventStore(EventPawnShop& shop) {
             const auto& save = PlayFabController::PFC->PlayerSave;
             return save ? save->PurchasedItems : none;
         },
-        .completed = [&shop](const std::string& productId) { shop.CompleteStorePurchase(productId); },
+        .completed =
+            [&shop](const std::string& productId) { shop.CompleteStorePurchase(productId); },
         .readWallet = [] { EventGameHandler::eGameHandler->eInventory->RefreshInventory(); },
     };
 }
@@ -29,7 +30,8 @@ IAPManager::Host EventStore(EventPawnShop& shop) {
 /// The top bar's cash and diamonds lead to the shop's cash bundles and diamond packs.
 void LeadToShop(engine::Node& root, EventPawnShop& shop) {
     const auto button = [&root](const char* name) -> ui::Button* {
-        return dynamic_cast<ui::Button*>(root.FindChild(std::string("EventTopBar/EventTopBar/") + name));
+        return dynamic_cast<ui::Button*>(
+            root.FindChild(std::string("EventTopBar/EventTopBar/") + name));
     };
     if (ui::Button* cash = button("topBarCashButton")) {
         cash->SetInteractable(true);

@@ -154,7 +154,8 @@ void IAPManager::BuyProductID(const std::string& productId) {
 
 void IAPManager::BuyDiamonds(const std::string& packId) {
     const bool doubled = shop::IsDoubleAvailable(
-        packId, host.purchasedItems ? host.purchasedItems() : GameHandler::GH->PlayerSave->PurchasedItems);
+        packId,
+        host.purchasedItems ? host.purchasedItems() : GameHandler::GH->PlayerSave->PurchasedItems);
     BuyProductID(doubled ? shop::DoubledId(packId) : packId);
 }
 

@@ -14,7 +14,6 @@ struct DiamondPurchase {
     std::string quantity;
     std::string icon;
     std::function<void()> buy;
-    Wallet wallet;
 };
 
 /// The one confirmation through which the shop's tiles sell for diamonds.

@@ -35,7 +35,8 @@ Json EventShopPurchase(Call& call) {
         throw Refusal("WrongCurrency", fmt::format("{} is not sold for diamonds", itemId));
     }
     if (*cost != price) {
-        throw Refusal("WrongPrice", fmt::format("{} costs {} diamonds, not {}", itemId, *cost, price));
+        throw Refusal("WrongPrice",
+                      fmt::format("{} costs {} diamonds, not {}", itemId, *cost, price));
     }
 
     Receipts receipt(call.player, "EventShopPurchases", receiptId);

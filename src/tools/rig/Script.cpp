@@ -340,6 +340,10 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const std::string call = arguments.Word();
         rig.Line().Fail(call, arguments.IsEmpty() ? platform::FaultyTransport::always
                                                   : engine::ToInt(arguments.Number()));
+    } else if (verb == "drop") {
+        const std::string call = arguments.Word();
+        rig.Line().DropAnswer(call, arguments.IsEmpty() ? platform::FaultyTransport::always
+                                                        : engine::ToInt(arguments.Number()));
     } else if (verb == "newcomer") {
         const std::string variant = arguments.IsEmpty() ? "A" : arguments.Word();
         if (variant != "A" && variant != "B") {

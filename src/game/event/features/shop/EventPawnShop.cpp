@@ -55,6 +55,8 @@ EventPawnShop::EventPawnShop()
       confirmation(Add<PurchaseConfirm>("ePurchaseConfirm", EventWallet())) {
     pawnShopWindow.SetTrait("backdrop", "candyKitchen");
     pawnShopWindow.SetEnabled(false);
+    fullScreenPurchaseBlocker.SetModal(true);
+    fullScreenPurchaseBlocker.SetEnabled(false);
     pawnShopWindow.AddCloseButton([this] { ClosePawnShop(); });
     pawnshopScrollContent.SetView("shop/OfferList");
     timeTravelUsePanel.SetEnabled(false);
@@ -91,10 +93,9 @@ void EventPawnShop::OnCreate() {
 void EventPawnShop::Start() {
     IAPManager& store = *IAPManager::instance;
     // A store purchase takes all taps until it has been validated and presented.
-    store.purchaseStarted.Subscribe(this, [] {
-        IAPManager::instance->processingPurchaseBlocker.SetEnabled(true);
-    });
+    store.purchaseStarted.Subscribe(this, [this] { fullScreenPurchaseBlocker.SetEnabled(true); });
     store.purchasingStateChanged.Subscribe(this, [this] {
+        fullScreenPurchaseBlocker.SetEnabled(false);
         IAPManager::instance->processingPurchaseBlocker.SetEnabled(false);
         SpawnOffers();
     });
@@ -128,8 +129,9 @@ void EventPawnShop::StockShelves() {
         ShopTile& tile = stock(chestShelf, chestTiles, id, shop::IconOf(id),
                                [this, slot] { OnChestClick(slot); });
         tile.nameText.SetText(ChestName(id));
-        tile.Add<ui::Button>("infoButton").Clicked.Subscribe(this,
-                                                             [this, id] { OpenChestInfo(id); });
+        tile.Add<ui::Button>("infoButton").Clicked.Subscribe(this, [this, id] {
+            OpenChestInfo(id);
+        });
     }
     for (size_t kind = 0; kind < timeTravels.size(); ++kind) {
         const std::string id = timeTravels[kind].itemId;
@@ -139,9 +141,10 @@ void EventPawnShop::StockShelves() {
     }
     for (size_t size = 0; size < shownCash.size(); ++size) {
         const std::string bundle = shop::GetCashBundleId(1, std::array{"low", "mid", "high"}[size]);
-        stock(cashShelf, cashTiles, bundle, shop::IconOf(bundle), [this, size] {
-            OnCashClick(size);
-        }).nameText.SetText(LocalName(std::array{"Stack of Cash", "Pile of Cash", "Mega Cash"}[size]));
+        stock(cashShelf, cashTiles, bundle, shop::IconOf(bundle),
+              [this, size] { OnCashClick(size); })
+            .nameText.SetText(
+                LocalName(std::array{"Stack of Cash", "Pile of Cash", "Mega Cash"}[size]));
     }
     for (const char* id : shop::diamondPacks) {
         ShopTile& tile = stock(diamondShelf, diamondTiles, id,
@@ -244,6 +247,7 @@ void EventPawnShop::SetPawnShopOnOpen(bool isCollect) {
     PawnshopOpened.Raise();
     Root().eInventory->RefreshInventory();
     pawnShopWindow.SetEnabled(true);
+    fullScreenPurchaseBlocker.SetEnabled(false);
     LoadCatalog();
     AudioPlayer::menuOpenFX();
     StartRoutine(SetLocalPriceRoutine());
@@ -276,8 +280,7 @@ void EventPawnShop::DisableLoadingPanels() {
 }
 
 void EventPawnShop::OpenChestInfo(const std::string& chestId) {
-    PlayFabController::PFC->PawnshopEvent(Root().eventPlayerSave->PlayerLevel, "InfoOpen",
-                                          chestId);
+    PlayFabController::PFC->PawnshopEvent(Root().eventPlayerSave->PlayerLevel, "InfoOpen", chestId);
     AudioPlayer::menuOpenFX();
     chestTitleText.SetText(ChestName(chestId));
     chestIcon.SetSprite(shop::IconOf(chestId));

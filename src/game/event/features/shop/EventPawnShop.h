@@ -87,6 +87,9 @@ private:
 
     ui::Window& pawnShopWindow =
         Add<ui::Window>("ePawnshopCanvas", "shop/PawnShop", ui::Layer::Screen);
+    /// Takes all taps on the shop while a store purchase is under way.
+    ui::Window& fullScreenPurchaseBlocker =
+        Add<ui::Window>("ePurchaseBlocker", "shop/PurchaseBlocker", ui::Layer::TopBar);
     ui::ScrollView& mainPawnScroll = pawnShopWindow.Add<ui::ScrollView>("shelves");
     engine::Node& pawnshopScrollContent;
     PassListing& pass;

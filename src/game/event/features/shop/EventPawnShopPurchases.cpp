@@ -94,9 +94,8 @@ void EventPawnShop::OnTimeTravelClick(size_t kind) {
         timeTravelUsePanel.SetEnabled(true);
         useNameText.SetText(TimeTravelName(hours));
         useIcon.SetSprite(shop::IconOf(id));
-        useDescriptionText.SetText(
-            platform::Translate("Event Time Travel Projection",
-                                {{"workers", MoneyFormat::FormatNumber(workers)}}));
+        useDescriptionText.SetText(platform::Translate(
+            "Event Time Travel Projection", {{"workers", MoneyFormat::FormatNumber(workers)}}));
     }
 }
 
@@ -112,8 +111,8 @@ std::vector<PendingPurchase> EventPawnShop::Pending() const {
     if (found == variables.end()) {
         return {};
     }
-    return engine::TryFromJsonText<std::vector<PendingPurchase>>(found->second).value_or(
-        std::vector<PendingPurchase>{});
+    return engine::TryFromJsonText<std::vector<PendingPurchase>>(found->second)
+        .value_or(std::vector<PendingPurchase>{});
 }
 
 void EventPawnShop::SetPending(const std::vector<PendingPurchase>& pending) {
@@ -143,9 +142,13 @@ void EventPawnShop::Send(const PendingPurchase& purchase) {
          {"itemId", purchase.itemId},
          {"price", purchase.price},
          {"receiptId", purchase.receiptId}},
-        [this, purchase](const platform::FunctionResult& answer) { Deliver(purchase, answer.result); },
+        [this, purchase](const platform::FunctionResult& answer) {
+            Deliver(purchase, answer.result);
+        },
         [this, purchase](const platform::BackendError& error) {
             PSPurchaseReturned.Raise();
+            // The purchase may have gone through and only its answer been lost.
+            Root().eInventory->RefreshInventory();
             PlayFabController::PFC->Log(
                 LogPriority::Mid, fmt::format("Purchase error code: {}. Details: {} Message: ${}",
                                               error.status, error.DetailsText(), error.message));
@@ -172,8 +175,8 @@ void EventPawnShop::Deliver(const PendingPurchase& purchase, const engine::Json&
 
     const auto result = engine::TryFromJson<ShopPurchaseResult>(answer);
     if (!result || result->Status != 1) {
-        engine::LogError("The event shop's purchase of " + purchase.itemId + " was refused: " +
-                         (result ? result->Message : engine::DumpJson(answer)));
+        engine::LogError("The event shop's purchase of " + purchase.itemId +
+                         " was refused: " + (result ? result->Message : engine::DumpJson(answer)));
         Root().SetUserEventData("EventPawnShop");
         Root().eInventory->RefreshInventory();
         return;

@@ -145,8 +145,8 @@ std::array<CashBundle, 3> CashBundlesFor(int eventLevel,
         bundle.itemId = shop::GetCashBundleId(eventLevel, bundleSizes[size]);
         if (const platform::CatalogItem* item = Find(catalog, bundle.itemId)) {
             bundle.cost = item->Price("DM").value_or(0);
-            bundle.cash = item->bundle ? static_cast<int>(item->bundle->currencies.value_or("CS", 0))
-                                       : 0;
+            bundle.cash =
+                item->bundle ? static_cast<int>(item->bundle->currencies.value_or("CS", 0)) : 0;
         }
     }
     return bundles;
