@@ -119,6 +119,13 @@ struct EventPlayerSave : engine::Lifetime {
     int GWorkersLevel = 0;
     int GCashLevel = 0;
 
+    // --- The timed free chests ---
+    /// When the queued chests become ready, oldest first, on the device's clock.
+    std::vector<engine::DateTime> FreeChestTimes;
+    /// The number of the next chest to open, 1 to 99, which picks its kind.
+    int FreeChestProgress = 1;
+    bool FreeChestInitialized = false;
+
     /// "MusicVol", "EffectsVol" and the queues of purchases and rewards being granted.
     engine::OrderedMap<std::string, std::string> RuntimeVariables;
 
@@ -140,7 +147,8 @@ struct EventPlayerSave : engine::Lifetime {
                   B1WorkersLevel, B1CashLevel, B2PowerLevel, B2MagicChanceLevel, B2MagicPowerLevel,
                   B2WorkersLevel, B2CashLevel, B3PowerLevel, B3MagicChanceLevel, B3MagicPowerLevel,
                   B3WorkersLevel, B3CashLevel, GSpeedLevel, GPowerLevel, GMagicChanceLevel,
-                  GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables);
+                  GMagicPowerLevel, GWorkersLevel, GCashLevel, RuntimeVariables, FreeChestTimes,
+                  FreeChestProgress, FreeChestInitialized);
 };
 
 } // namespace game
