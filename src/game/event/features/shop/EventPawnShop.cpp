@@ -10,11 +10,13 @@
 #include "game/event/core/EventInventory.h"
 #include "game/rewards/RewardLook.h"
 #include "game/shell/AudioPlayer.h"
+#include "game/shop/DiamondShelf.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PassListing.h"
 #include "game/shop/PurchaseConfirm.h"
 #include "game/shop/Shelf.h"
 #include "game/shop/ShopRules.h"
+#include "game/shop/TimeTravelUsePanel.h"
 #include "platform/Localization.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
@@ -51,8 +53,9 @@ EventPawnShop::EventPawnShop()
       chestShelf(mainPawnScroll.Add<Shelf>("Chests", "chests")),
       timeTravelShelf(mainPawnScroll.Add<Shelf>("TimeTravels", "timeTravels")),
       cashShelf(mainPawnScroll.Add<Shelf>("CashBundles", "cash")),
-      diamondShelf(mainPawnScroll.Add<Shelf>("DiamondPacks", "diamonds")),
-      confirmation(Add<PurchaseConfirm>("ePurchaseConfirm", EventWallet())) {
+      diamondShelf(mainPawnScroll.Add<DiamondShelf>("DiamondPacks")),
+      confirmation(Add<PurchaseConfirm>("ePurchaseConfirm", EventWallet())),
+      timeTravelUsePanel(Add<TimeTravelUsePanel>("eTimeTravelUse")) {
     pawnShopWindow.SetTrait("backdrop", "candyKitchen");
     pawnShopWindow.SetEnabled(false);
     fullScreenPurchaseBlocker.SetModal(true);
@@ -66,8 +69,7 @@ EventPawnShop::EventPawnShop()
     confirmation.SetEnabled(false);
     confirmation.Cancelled.Subscribe(this, [this] { PSPurchaseReturned.Raise(); });
     PSPurchaseReturned.Subscribe(this, &EventPawnShop::DisableLoadingPanels);
-    timeTravelUsePanel.AddCloseButton([this] { timeTravelUsePanel.SetEnabled(false); });
-    useButton.Clicked.Subscribe(this, &EventPawnShop::OnTimeTravelUseConfirm);
+    timeTravelUsePanel.useButton.Clicked.Subscribe(this, &EventPawnShop::OnTimeTravelUseConfirm);
     chestInfoPanel.AddCloseButton([this] {
         AudioPlayer::menuCloseFX();
         chestInfoPanel.SetEnabled(false);
@@ -120,9 +122,7 @@ void EventPawnShop::StockShelves() {
     const auto stock = [this](Shelf& shelf, std::vector<ShopTile*>& tiles, const std::string& name,
                               const std::string& picture,
                               std::function<void()> onClick) -> ShopTile& {
-        tiles.push_back(&shelf.AddTile(name, picture));
-        tiles.back()->buyButton.Clicked.Subscribe(this, std::move(onClick));
-        return *tiles.back();
+        return *tiles.emplace_back(&shelf.AddTile(name, picture, std::move(onClick)));
     };
     for (size_t slot = 0; slot < std::size(chestsOnSale); ++slot) {
         const std::string id = chestsOnSale[slot];
@@ -146,12 +146,6 @@ void EventPawnShop::StockShelves() {
             .nameText.SetText(
                 LocalName(std::array{"Stack of Cash", "Pile of Cash", "Mega Cash"}[size]));
     }
-    for (const char* id : shop::diamondPacks) {
-        ShopTile& tile = stock(diamondShelf, diamondTiles, id,
-                               fmt::format("shop/diamonds_{}", diamondTiles.size() + 1),
-                               [id] { IAPManager::instance->BuyDiamonds(id); });
-        doubleBadges.push_back(&tile.Add<ui::Text>("doubleBadge"));
-    }
 }
 
 /// Runs when the catalog has come and again once the scene has loaded, for the level of the save.
@@ -165,7 +159,7 @@ void EventPawnShop::LoadCatalog() {
     SetCashPacks();
     SetChestPacks();
     SetTimeTravels();
-    SetDiamondPacks();
+    diamondShelf.Refresh(PurchasedItems());
     if (std::exchange(loadBundles, false)) {
         PlayFabController::PFC->Log(LogPriority::Low, "Pawnshop Bundles Loaded");
     }
@@ -205,25 +199,12 @@ void EventPawnShop::SetTimeTravels() {
     }
 }
 
-void EventPawnShop::SetDiamondPacks() {
-    for (size_t pack = 0; pack < diamondTiles.size(); ++pack) {
-        const std::string id = shop::diamondPacks[pack];
-        const platform::CatalogItem* item = PlayFabController::PFC->FindCatalogItem(id);
-        const int diamonds = item && item->bundle ? item->bundle->currencies.value_or("DM", 0) : 0;
-        diamondTiles[pack]->quantityText.SetText("x" + MoneyFormat::FormatNumber(diamonds));
-        doubleBadges[pack]->SetText(MoneyFormat::FormatNumber(2.0 * diamonds));
-        doubleBadges[pack]->SetActive(shop::IsDoubleAvailable(id, PurchasedItems()));
-    }
-}
-
 engine::Routine EventPawnShop::SetLocalPriceRoutine() {
     const IAPManager& store = *IAPManager::instance;
     while (!store.Initialized) {
         co_await engine::NextFrame{};
     }
-    for (ShopTile* tile : diamondTiles) {
-        tile->buyButton.SetText(store.GetLocalPrice(tile->NodeName()));
-    }
+    diamondShelf.SetPrices(store);
     pass.SetPrice(store.GetLocalPrice("divozodidor"));
 }
 

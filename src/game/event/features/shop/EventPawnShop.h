@@ -6,9 +6,11 @@
 
 namespace game {
 
+class DiamondShelf;
 class PassListing;
 class PurchaseConfirm;
 class Shelf;
+class TimeTravelUsePanel;
 class ShopTile;
 struct DiamondPurchase;
 
@@ -54,7 +56,6 @@ private:
     void SetTimeTravels();
     void SetCashPacks();
     void SetChestPacks();
-    void SetDiamondPacks();
     engine::Routine SetLocalPriceRoutine();
     void DisableLoadingPanels();
     void OpenChestInfo(const std::string& chestId);
@@ -96,21 +97,13 @@ private:
     Shelf& chestShelf;
     Shelf& timeTravelShelf;
     Shelf& cashShelf;
-    Shelf& diamondShelf;
+    DiamondShelf& diamondShelf;
     std::vector<ShopTile*> chestTiles;
     std::vector<ShopTile*> timeTravelTiles;
     std::vector<ShopTile*> cashTiles;
-    std::vector<ShopTile*> diamondTiles;
-    std::vector<ui::Text*> doubleBadges;
 
     PurchaseConfirm& confirmation;
-    ui::Window& timeTravelUsePanel =
-        Add<ui::Window>("eTimeTravelUse", "shop/TimeTravelUse", ui::Layer::Popup);
-    ui::Text& useNameText = timeTravelUsePanel.Add<ui::Text>("nameText");
-    ui::Image& useIcon = timeTravelUsePanel.Add<ui::Image>("icon");
-    ui::Text& useDescriptionText = timeTravelUsePanel.Add<ui::Text>("descriptionText");
-    ui::Button& useButton = timeTravelUsePanel.Add<ui::Button>("useButton");
-    int timeTravelToUse = 0;
+    TimeTravelUsePanel& timeTravelUsePanel;
     ui::Window& chestInfoPanel =
         Add<ui::Window>("eShopChestInfo", "shop/ChestDrops", ui::Layer::Popup);
     ui::Text& chestTitleText = chestInfoPanel.Add<ui::Text>("titleText");

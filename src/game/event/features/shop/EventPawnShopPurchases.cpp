@@ -11,10 +11,10 @@
 #include "game/rewards/ChestRecords.h"
 #include "game/rewards/ReceiptId.h"
 #include "game/rewards/RewardLook.h"
-#include "game/shell/ScriptLocalization.h"
 #include "game/shop/PurchaseConfirm.h"
 #include "game/shop/Shelf.h"
 #include "game/shop/ShopRules.h"
+#include "game/shop/TimeTravelUsePanel.h"
 #include "platform/Localization.h"
 
 #include <fmt/format.h>
@@ -30,14 +30,6 @@ constexpr double secondsBetweenSends = 3;
 
 EventGameHandler& Root() {
     return *EventGameHandler::eGameHandler;
-}
-
-const std::string& TimeTravelName(int hours) {
-    if (hours == 1) {
-        return ScriptLocalization::_1_Hour_Time_Travel();
-    }
-    return hours == 4 ? ScriptLocalization::_4_Hour_Time_Travel()
-                      : ScriptLocalization::_1_Day_Time_Travel();
 }
 
 struct ShopPurchaseResult {
@@ -85,24 +77,22 @@ void EventPawnShop::OnTimeTravelClick(size_t kind) {
     const int hours = stock.hours;
     const std::string id = stock.itemId;
     if (stock.units <= 0) {
-        AskToBuy({id, stock.price, TimeTravelName(hours), "x1", shop::IconOf(id),
+        AskToBuy({id, stock.price, TimeTravelUsePanel::Name(hours), "x1", shop::IconOf(id),
                   [this, id, price = stock.price] { CloudPurchaseWithDiamonds(id, price); }},
                  timeTravelTiles[kind]->loading);
     } else if (!IsPopupOpen()) {
         const double workers = Root().eWorkers->totalWPS * hours * 3600.0;
-        timeTravelToUse = hours;
-        timeTravelUsePanel.SetEnabled(true);
-        useNameText.SetText(TimeTravelName(hours));
-        useIcon.SetSprite(shop::IconOf(id));
-        useDescriptionText.SetText(platform::Translate(
-            "Event Time Travel Projection", {{"workers", MoneyFormat::FormatNumber(workers)}}));
+        timeTravelUsePanel.Open(
+            hours, id,
+            platform::Translate("Event Time Travel Projection",
+                                {{"workers", MoneyFormat::FormatNumber(workers)}}));
     }
 }
 
 void EventPawnShop::OnTimeTravelUseConfirm() {
     timeTravelUsePanel.SetEnabled(false);
     ClosePawnShop();
-    Root().eTimeTravel->OnTimeTravel(timeTravelToUse);
+    Root().eTimeTravel->OnTimeTravel(timeTravelUsePanel.Hours());
 }
 
 std::vector<PendingPurchase> EventPawnShop::Pending() const {
