@@ -126,7 +126,9 @@ void Player::Grant(const CatalogItem& item, int count, int depth, Instances& gra
     } else {
         Keep(item, count, granted);
     }
-    if (item.bundle) {
+    // An event's cash bundle holds the event's own cash, which the client keeps: it grants none of
+    // the main game's.
+    if (item.bundle && item.itemClass != currency::eventCashBundle) {
         if (depth == deepestBundle) {
             throw std::runtime_error(
                 fmt::format("The bundle \"{}\" is nested too deeply", item.itemId));

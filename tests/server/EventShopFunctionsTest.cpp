@@ -30,6 +30,17 @@ TEST_P(EventShopFunctions, ACashBundleTakesItsDiamondsOnceAndGrantsNoMainCash) {
     EXPECT_EQ(Held("diamonds"), 20);
 }
 
+// Also when an event's cash bundle is bought as a plain item.
+TEST_P(EventShopFunctions, AnEventsCatalogGrantsNoMainCash) {
+    Give("diamonds", 20);
+    Ask("PurchaseItem", {{"catalogVersion", "CandyEvent"},
+                         {"itemId", "cashbundle_lvl5low"},
+                         {"currency", "DM"},
+                         {"price", 20}});
+    EXPECT_EQ(Held("diamonds"), 0);
+    EXPECT_EQ(Held("cash"), 0);
+}
+
 TEST_P(EventShopFunctions, AChestOrATimeTravelEntersTheInventoryOnce) {
     Give("diamonds", 200);
     const Json chest = ResultOf("EventShopPurchase", Purchase("epic_chest", 120, "chest-1"));

@@ -46,7 +46,7 @@ Json EventShopPurchase(Call& call) {
     call.player.SpendCurrency(currency::diamonds, price);
     Json result = NumberSuccess();
     result["ItemId"] = itemId;
-    if (item->bundle && item->bundle->items.empty()) {
+    if (item->itemClass == currency::eventCashBundle && item->bundle) {
         // Event cash lives in the event's save, so the bundle's cash is the client's to credit.
         result["Cash"] = item->bundle->currencies.value_or(currency::cash, 0);
         result["Items"] = Json::array();

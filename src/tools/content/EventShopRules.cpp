@@ -35,7 +35,8 @@ void CheckEventShopGoods(Check& check) {
             for (const char* size : {"low", "mid", "high"}) {
                 const std::string id = game::shop::GetCashBundleId(level, size);
                 const CatalogItem* item = check.content.FindInCatalog(version, id);
-                check.Require(item && item->Price("DM") > 0 && item->bundle &&
+                check.Require(item && item->itemClass == "eventcashbundle" &&
+                                  item->Price("DM") > 0 && item->bundle &&
                                   item->bundle->items.empty() &&
                                   item->bundle->currencies.size() == 1 &&
                                   item->bundle->currencies.value_or("CS", 0) > 0,

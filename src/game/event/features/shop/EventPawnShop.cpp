@@ -115,6 +115,11 @@ void EventPawnShop::Start() {
             pass.Refresh(true);
         }
         CheckPurchasesPanel();
+        // A level-up brings offers into range and takes others out of it.
+        if (const int level = Root().eventPlayerSave->PlayerLevel;
+            std::exchange(offersLevel, level) != level) {
+            SpawnOffers();
+        }
     });
 }
 

@@ -124,6 +124,8 @@ private:
     std::array<TimeTravelStock, 3> timeTravels{
         {{1, "timeTravel1h"}, {4, "timeTravel4h"}, {24, "timeTravel24h"}}};
     std::vector<std::string> loadedOffers;
+    /// The event level for which the offers were last spawned.
+    int offersLevel = 0;
     std::vector<EventShop::EventOfferData> offers;
     /// Sends that wait for another try, by receipt.
     std::vector<std::string> retrying;
