@@ -1,7 +1,11 @@
+#include "engine/World.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
+#include "game/event/features/shop/EventOffer.h"
+#include "game/event/features/shop/EventPawnShop.h"
 #include "game/event/features/shop/EventShopRules.h"
 #include "platform/backend/BackendRecords.h"
-
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
@@ -95,6 +99,65 @@ TEST(EventShopRules, AnOfferIsSpawnedInItsRangeOnceAndNeverAfterItsPurchase) {
     EXPECT_EQ(ids(6, {}), (std::vector<std::string>{"middle"}));
     EXPECT_TRUE(ids(7, {}).empty());
     EXPECT_TRUE(ids(5, {"middle"}).empty());
+}
+
+/// In the event scene, with the calendar's run going on.
+class EventShop : public GameTest {
+protected:
+    void Enter() {
+        Play("title EventScheduler {\"Schedules\": [{\"EventID\": 1, \"DataName\": "
+             "\"EventOneData\", \"EventInstanceID\": 7, \"StartTime\": \"1/1/2020 12:00:00 AM\", "
+             "\"EndTime\": \"1/1/2100 12:00:00 AM\"}]}\n"
+             "include parts/past-the-tutorial.txt\nstore PlayerSave/PlayerLevel 7\n"
+             "until mainEventAccessButton\ntap mainEventAccessButton\n"
+             "tap EventEntry/enterButton\nuntil \"Candy Kettles/tapButton\"\nwait 2s");
+    }
+    static EventPlayerSave& Save() { return *EventGameHandler::eGameHandler->eventPlayerSave; }
+    static EventOffer* Card(const std::string& itemId) {
+        return dynamic_cast<EventOffer*>(
+            EventPawnShop::ePawnshop->FindChild("ePawnshopCanvas/shelves/Offers/Offer " + itemId));
+    }
+};
+
+// The content's "Candy Rush Pack" is offered at event levels 3 to 8.
+TEST_F(EventShop, AnOfferCardLeavesPastItsRangeAndComesNoMore) {
+    Enter();
+    ASSERT_EQ(Card("event_offer_candy_rush"), nullptr);
+    Save().PlayerLevel = 3;
+    rig.Wait(2);
+    ASSERT_NE(Card("event_offer_candy_rush"), nullptr);
+    ASSERT_NE(Card("event_offer_sweet_tooth"), nullptr);
+    // A card made later stands above the ones before it.
+    EXPECT_EQ(Card("event_offer_candy_rush")->SiblingIndex(), 0);
+
+    Save().PlayerLevel = 8;
+    rig.Wait(2);
+    EXPECT_NE(Card("event_offer_candy_rush"), nullptr);
+    EXPECT_EQ(Card("event_offer_sweet_tooth"), nullptr);
+    EXPECT_NE(Card("event_offer_chocolatier"), nullptr);
+    Save().PlayerLevel = 9;
+    rig.Wait(2);
+    EXPECT_EQ(Card("event_offer_candy_rush"), nullptr);
+    Save().PlayerLevel = 8;
+    rig.Wait(2);
+    EXPECT_EQ(Card("event_offer_candy_rush"), nullptr);
+}
+
+// A tile of an offer that has not been bought shows its reward and grants nothing, however often
+// it is tapped.
+TEST_F(EventShop, TheTilesOfAnUnboughtOfferAreInert) {
+    Enter();
+    EventOffer* card = Card("event_offer_sweet_tooth");
+    ASSERT_NE(card, nullptr);
+    auto* tile = dynamic_cast<EventPurchaseReward*>(card->FindChild("items/Reward cash"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->button.IsInteractable());
+    const double cash = EventGameHandler::eGameHandler->eInventory->Cash();
+    tile->onClick();
+    tile->onClick();
+    rig.Wait(1);
+    EXPECT_EQ(EventGameHandler::eGameHandler->eInventory->Cash(), cash);
+    EXPECT_NE(card->FindChild("items/Reward cash"), nullptr);
 }
 
 } // namespace
