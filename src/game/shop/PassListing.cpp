@@ -10,7 +10,12 @@
 
 namespace game {
 
-PassListing::PassListing() {
+PassListing::PassListing(Report report) : windowOpened(std::move(report)) {
+    if (!windowOpened) {
+        windowOpened = [](const std::string& window) {
+            PlayFabController::PFC->WindowOpenedEvent(window);
+        };
+    }
     SetView("shop/PassListing");
     SetActive(false);
     for (ui::Button* button : {&buyButton, &infoBuyButton}) {
@@ -42,7 +47,7 @@ void PassListing::SetPrice(const std::string& price) {
 
 void PassListing::OpenDivozodIdor() {
     divozodIdorInfo.SetEnabled(true);
-    PlayFabController::PFC->WindowOpenedEvent("Verdona Pass");
+    windowOpened("Verdona Pass");
 }
 
 } // namespace game

@@ -15,6 +15,9 @@ PurchaseConfirm::PurchaseConfirm(Wallet held)
         wallet.playerLevel = [] { return GameHandler::GH->PlayerSave->PlayerLevel; };
         wallet.diamonds = [] { return engine::Find<Inventory>()->Diamonds.Get(); };
     }
+    if (wallet.openedAction.empty()) {
+        wallet.openedAction = "PurchaseConfirmOpened";
+    }
     confirmButton.Clicked.Subscribe(this, &PurchaseConfirm::OnPurchaseConfirm);
     AddCloseButton([this] {
         ClosePurchaseConfirm();
@@ -24,7 +27,7 @@ PurchaseConfirm::PurchaseConfirm(Wallet held)
 
 void PurchaseConfirm::OpenPurchaseConfirm(DiamondPurchase purchase) {
     SetEnabled(true);
-    PlayFabController::PFC->PawnshopEvent(wallet.playerLevel(), "PurchaseConfirmOpened",
+    PlayFabController::PFC->PawnshopEvent(wallet.playerLevel(), wallet.openedAction,
                                           purchase.itemId);
     buy = std::move(purchase.buy);
     nameText.SetText(purchase.name);

@@ -24,6 +24,8 @@ public:
     struct Wallet {
         std::function<int()> playerLevel;
         std::function<int()> diamonds;
+        /// The action under which the opening is reported; the main game's when empty.
+        std::string openedAction;
     };
     explicit PurchaseConfirm(Wallet wallet = {});
 

@@ -35,7 +35,24 @@ EventGameHandler& Root() {
 
 PurchaseConfirm::Wallet EventWallet() {
     return {[] { return Root().eventPlayerSave->PlayerLevel; },
-            [] { return Root().eInventory->Diamonds(); }};
+            [] { return Root().eInventory->Diamonds(); }, "EventPurchaseConfirmOpened"};
+}
+
+/// The event's report of an opened window, with the event's wallet.
+void EventWindowOpened(const std::string& window) {
+    const EventPlayerSave& save = *Root().eventPlayerSave;
+    engine::Json body{
+        {"PlayerLevel", save.PlayerLevel},     {"Version", platform::AppVersion()},
+        {"TimePlayed", save.ActiveTimePlayed}, {"Window", window},
+        {"Cash", Root().eInventory->Cash()},   {"Diamonds", Root().eInventory->Diamonds()}};
+    for (const char* travel : {"timeTravel1h", "timeTravel4h", "timeTravel24h"}) {
+        int units = 0;
+        for (const platform::ItemInstance& item : PlayFabController::PFC->playerInventory) {
+            units += item.itemId == travel ? item.remainingUses : 0;
+        }
+        body[travel] = units;
+    }
+    PlayFabController::PFC->SendPlayerEvent("event_window_opened_event", body);
 }
 
 /// What the main game's purchases record: the doubled packs sell once to a player.
@@ -49,7 +66,7 @@ const std::vector<std::string>& PurchasedItems() {
 
 EventPawnShop::EventPawnShop()
     : pawnshopScrollContent(mainPawnScroll.Add("Offers")),
-      pass(mainPawnScroll.Add<PassListing>("Pass")),
+      pass(mainPawnScroll.Add<PassListing>("Pass", EventWindowOpened)),
       chestShelf(mainPawnScroll.Add<Shelf>("Chests", "chests")),
       timeTravelShelf(mainPawnScroll.Add<Shelf>("TimeTravels", "timeTravels")),
       cashShelf(mainPawnScroll.Add<Shelf>("CashBundles", "cash")),
