@@ -54,6 +54,8 @@ public:
     std::vector<TrainEventRewardsData> TrainEventsRewardsDataList;
     void ProcessCompletedTrainEvents();
     void CheckForRewardsToClaim();
+    /// Claims the ended race on offer; the ended live events' claim button sends it too.
+    void OnClaimRewards();
 
     // --- Seasons ---
     std::optional<ExportEventRecords::SeasonalExport> thisSeasonalData;
@@ -92,7 +94,6 @@ private:
 
     // ExportEventClaims.cpp
     void ReadRaceResults();
-    void OnClaimRewards();
     void OnClaimAnswer(const platform::FunctionResult& answer);
     void ShowGranted(const std::vector<EventRewardInfo>& rewards);
     void CloseGranted();

@@ -3,6 +3,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/MoneyFormat.h"
 #include "game/exportevent/ExportEvent.h"
+#include "game/exportevent/TierTitles.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/MainScreen.h"
@@ -30,7 +31,7 @@ void ExportEvent::InitializeSeasonalLeaderboard(engine::DateTime now) {
         if (now >= season.SeasonStart && now <= season.SeasonEnd) {
             thisSeasonalData = season;
             seasonalTimeLeft = (season.SeasonEnd - now).TotalSeconds();
-            seasonalTitle.SetLiteral(season.Season);
+            seasonalTitle.SetText(SeasonNameText(season.Season));
             break;
         }
     }
@@ -199,7 +200,7 @@ void ExportEvent::TryClaimSeasonalRewards() {
                               platform::Translate(
                                   "ExportClaimPosition",
                                   {{"position", platform::GroupedNumber(season.FinalPosition)},
-                                   {"rank", season.FinalRank}}));
+                                   {"rank", TierTitleText(season.FinalRank)}}));
             } else {
                 CloseSeasonalClaim();
             }

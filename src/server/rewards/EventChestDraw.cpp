@@ -1,6 +1,7 @@
 #include "server/rewards/EventChestDraw.h"
 
 #include "engine/Random.h"
+#include "platform/backend/EventChestRecipes.h"
 #include "server/Content.h"
 
 namespace server {
@@ -10,57 +11,13 @@ using engine::Json;
 
 constexpr const char* eventData = "EventOneData";
 
-/// A reward that a chest may hold beyond its cash and cards.
-struct EventExtra {
-    /// "resource" stands for the resource of any building that is open.
-    std::string rewardType;
-    std::string rarity;
-    int percent = 0;
-    int least = 1;
-    int most = 1;
-
-    ENGINE_RECORD(EventExtra, rewardType, rarity, percent, least, most);
-};
-
-/// One row of the event's table "Chests".
-struct EventChestRecipe {
-    std::string rarity = "common";
-    /// The cash is this many times the event's cash per level, times the level.
-    int cashLevels = 0;
-    int productionCards = 0;
-    int productionStacks = 0;
-    int buildingCards = 0;
-    int buildingStacks = 0;
-    /// The chance of one global card.
-    int globalPercent = 0;
-    std::vector<EventExtra> extras;
-
-    ENGINE_RECORD(EventChestRecipe, rarity, cashLevels, productionCards, productionStacks,
-                  buildingCards, buildingStacks, globalPercent, extras);
-};
-
-enum class EventCardKind { Production, Building, Global, None };
-
-/// The event's card ids: "R2P5Power", "B3Cash", "B5Workers", "GSpeed". The lower-case ids of the
-/// same table are the global upgrades, which no chest holds.
-EventCardKind KindOf(const std::string& id) {
-    const auto digitAt = [&](size_t at) { return id.size() > at && std::isdigit(id[at]) != 0; };
-    if (id.starts_with('R') && digitAt(1)) {
-        return EventCardKind::Production;
-    }
-    if (id.starts_with('B') && digitAt(1)) {
-        return EventCardKind::Building;
-    }
-    if (id.starts_with('G') && id.size() > 1 && std::isupper(id[1]) != 0) {
-        return EventCardKind::Global;
-    }
-    return EventCardKind::None;
-}
+using platform::EventCardKind;
+using platform::EventChestRecipe;
 
 std::vector<std::string> OpenCards(const Json& data, EventCardKind kind, int level) {
     std::vector<std::string> ids;
     for (const auto& [id, fromLevel] : data.at("ItemAvailability").items()) {
-        if (KindOf(id) == kind && fromLevel.get<int>() <= level) {
+        if (platform::EventCardKindOf(id) == kind && fromLevel.get<int>() <= level) {
             ids.push_back(id);
         }
     }
@@ -114,7 +71,7 @@ RewardLines DrawEventChest(const Content& content, engine::Random& random, const
         AddStacks(lines, random, OpenCards(data, EventCardKind::Global, progress.level),
                   "legendary", 1, 1);
     }
-    for (const EventExtra& extra : recipe.extras) {
+    for (const platform::EventChestExtra& extra : recipe.extras) {
         if (Rolls(random, extra.percent)) {
             AddLine(lines, {extra.rewardType == "resource" ? AnyResource(random, progress)
                                                            : extra.rewardType,

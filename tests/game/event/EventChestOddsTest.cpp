@@ -3,6 +3,7 @@
 #include "game/event/features/chests/EventChestTable.h"
 #include "server/Content.h"
 #include "server/rewards/EventChestDraw.h"
+#include "tools/content/ContentCheck.h"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,32 @@ TEST_F(EventChestOdds, ALevelThatHasOpenedNoneOfAKindIsPromisedNone) {
     // An unknown chest is a common one.
     EXPECT_EQ(PromiseOfEventChest(table, data, "mystery_chest", 3).cash,
               PromiseOfEventChest(table, data, "common_chest", 3).cash);
+}
+
+TEST(EventChestRules, MistakesAreNamed) {
+    auto content = server::Content::Load(engine::ContentDirectory());
+    content.SetTitleData("FreeChestsEvents", R"({"0": "Epic", "1": "Rare", "2": "Common"})");
+    engine::Json data = content.TitleData("EventOneData");
+    engine::Json& chests = data["Chests"];
+    chests.erase("blueprints_chest");
+    chests["diamond_chest"] = chests["epic_chest"];
+    chests["common_chest"]["extras"].push_back(
+        {{"rewardType", "workers"}, {"rarity", "common"}, {"percent", 10}});
+    chests["uncommon_chest"]["extras"].push_back(
+        {{"rewardType", "superManager"}, {"rarity", "epic"}, {"percent", 5}});
+    chests["epic_chest"]["buildingStacks"] = 0;
+    chests["legendary_chest"]["extras"][0]["percent"] = 120;
+    content.SetTitleData("EventOneData", data.dump());
+
+    const auto problems = content::FindProblems(content);
+
+    for (const char* expected :
+         {"free chest 0 is never reached", "free chest 1 is \"Rare\"", "has no blueprints_chest",
+          "sells no diamond_chest", "common workers", "superManager, which no one grants",
+          "splits 3 cards into 0 stacks", "in 120%"}) {
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
+    }
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("free chest 2"))));
 }
 
 } // namespace

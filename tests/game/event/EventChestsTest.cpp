@@ -1,8 +1,10 @@
 #include "engine/World.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/features/chests/EventCloudReward.h"
 #include "game/event/features/chests/EventFreeChests.h"
 #include "game/event/features/chests/EventLootChest.h"
+#include "game/rewards/ChestInfo.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -47,8 +49,13 @@ protected:
     Json Saved() { return rig.Stored("EventPlayerSave"); }
     /// Opens the chest on screen and waits for its cards.
     void OpenAndCollect() {
-        Play("until eLootChestCanvas/OpenBtn\ntap eLootChestCanvas/OpenBtn\n"
-             "until eLootChestCanvas/CollectBtn\ntap eLootChestCanvas/CollectBtn\nwait 1s");
+        Play("until eLootChestCanvas/OpenBtn\ntap eLootChestCanvas/OpenBtn");
+        // A page at a time.
+        for (int page = 0; page < 3 && !IsShown("eLootChestCanvas/OpenBtn"); ++page) {
+            if (rig.WaitUntil([] { return IsShown("eLootChestCanvas/CollectBtn"); }, 10)) {
+                Play("tap eLootChestCanvas/CollectBtn\nwait 1s");
+            }
+        }
     }
     static double CashOf(const Json& container) {
         double cash = 0;
@@ -93,7 +100,8 @@ TEST_F(EventChests, AFreeChestWhoseAnswerIsLostIsGrantedAndCreditedOnceAfterARes
 
 TEST_F(EventChests, ARefusedOpeningLeavesTheFreeChestToBeTappedAgain) {
     Play("until eFreeChests/nextChestTimeText FREE");
-    rig.Line().Answer("OpenEventContainer", R"({"result": {"Status": 0, "Message": "No such chest"}})", 1);
+    rig.Line().Answer("OpenEventContainer",
+                      R"({"result": {"Status": 0, "Message": "No such chest"}})", 1);
     Play("tap freeChestButton\nuntil eLootChestCanvas/OpenBtn\ntap eLootChestCanvas/OpenBtn\n"
          "until AdErrorPopup\ntap AdErrorPopup/closeButton\nwait 1s");
     EXPECT_FALSE(FreeChests().collectingChest);
@@ -140,7 +148,56 @@ TEST_F(EventChests, AQuestsChestIsMarkedCollectedAndItsContentsCreditedOnceAndSa
     EXPECT_EQ(saved["ResourceAUnits"].get<double>(), Wallet().Resource(EventBuildings()[0]));
     EXPECT_GE(saved["ResourceAUnits"].get<double>(), 10000);
     EXPECT_EQ(saved["CardsCollected"], 4);
+    EXPECT_EQ(saved["R1P2Speed"], 4) << "the card chains count the cards";
     EXPECT_EQ(rig.Line().Count("OpenEventContainer"), 0);
+}
+
+TEST_F(EventChests, ARewardTileOpensItsChestUnlessItIsOnlyShown) {
+    engine::Node& panel = *EventGameHandler::eGameHandler;
+    auto& shown = panel.Add<EventCloudReward>("shownTile");
+    shown.Set("epic_chest", 1, "epic");
+    shown.displayOnly = true;
+    auto& card = panel.Add<EventCloudReward>("cardTile");
+    card.Set("cardBakerySpeed", 2, "common");
+    const engine::Handle<EventCloudReward> prize = panel.Add<EventCloudReward>("prizeTile");
+    prize->Set("legendary_chest", 1, "legendary");
+    rig.Wait(0.1);
+
+    shown.onClick();
+    rig.Wait(0.1);
+    EXPECT_TRUE(shown.IsActive());
+    EXPECT_FALSE(EventChestPending());
+    EXPECT_EQ(card.rarity, "legendary");
+    EXPECT_EQ(card.rewardName, "Building Upgrade");
+
+    prize->MoveToPosition(0);
+    rig.Wait(0.5);
+    EXPECT_EQ(prize->CurrentPose().offset, (engine::Vec2{0, 0}));
+    prize->MoveToPosition(7);
+    rig.Wait(0.5);
+    EXPECT_EQ(prize->CurrentPose().offset, (engine::Vec2{259, -419}));
+    prize->MoveToPosition(0);
+    rig.Wait(0.5);
+    EXPECT_EQ(prize->CurrentPose().offset, (engine::Vec2{259, -419}));
+
+    prize->onClick();
+    rig.Wait(0.1);
+    EXPECT_FALSE(prize);
+    Play("expect eLootChestCanvas/TitleText Legendary Chest");
+    OpenAndCollect();
+    EXPECT_FALSE(EventChestPending());
+    EXPECT_GT(Wallet().Cash(), 0);
+}
+
+TEST_F(EventChests, TheChestInformationTellsWhatTheEventsChestHoldsAtItsLevel) {
+    engine::Find<ChestInfo>()->OpenChestInfo("legendary_chest");
+    rig.Wait(0.2);
+    // At event level 1: 60 levels of 250 cash, and no building or global card has opened yet.
+    Play(
+        "expect eChestInfo/cashQuantityText x15,000\nexpect eChestInfo/productionQuantityText x30\n"
+        "absent eChestInfo/BuildingCardGroup\nabsent eChestInfo/GlobalUpgradeGroup\n"
+        "absent eChestInfo/InvestmentCardGroup\nexpect eChestInfo/nameText Legendary Chest\n"
+        "tap eChestInfo/closeButton\nabsent eChestInfo");
 }
 
 TEST(EventChestAmounts, WorkersAreAStretchOfTheWorkersPerSecondAndResourcesAFlatAmount) {
@@ -166,7 +223,27 @@ TEST(EventChestAmounts, WorkersAreAStretchOfTheWorkersPerSecondAndResourcesAFlat
     }
 }
 
-TEST(EventChestKinds, AProgressNumberGivesItsChestAndAGapACommonOne) {
+TEST_F(EventChests, FreeChestsComeTwoHoursApartAndTheirNumbersStartAgainAfter99) {
+    Play("until eFreeChests/nextChestTimeText FREE");
+    EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
+    ASSERT_EQ(save.FreeChestTimes.size(), 2U);
+    EXPECT_EQ((save.FreeChestTimes[1] - save.FreeChestTimes[0]).TotalSeconds(), 7200);
+    EXPECT_EQ(FreeChests().chestsReady, 1);
+    EXPECT_EQ(EventFreeChests::ChestIdOfNumber(1), "uncommon_chest");
+    EXPECT_EQ(EventFreeChests::ChestIdOfNumber(20), "blueprints_chest");
+    EXPECT_EQ(EventFreeChests::ChestIdOfNumber(30), "legendary_chest");
+    EXPECT_EQ(EventFreeChests::ChestIdOfNumber(100), "common_chest") << "a gap";
+
+    save.FreeChestProgress = 99;
+    Play("tap freeChestButton");
+    OpenAndCollect();
+    EXPECT_EQ(save.FreeChestProgress, 1);
+    EXPECT_EQ(FreeChests().chestsReady, 0);
+    Play("expect eFreeChests/nextChestTimeText Next Chest");
+    EXPECT_FALSE(FreeChests().collectingChest);
+}
+
+TEST(EventChestKinds, ChestNumbersAndRewardNamesAreTheMainGamesButForTheDiamondChest) {
     EXPECT_EQ(EventLootChest::GetChestType(517), "");
     EXPECT_EQ(EventLootChest::GetChestType(514), "");
     EXPECT_EQ(EventLootChest::GetChestType(511), "uncommon_chest");

@@ -32,9 +32,11 @@ struct EventChestSource {
     /// A quest's chest: the quest's id as text and the level whose states hold it.
     std::string questId{};
     int questLevel = 0;
-    /// The quest's own step once its chest is opened, after the service has marked it "Collected"
-    /// and saved: the quest applies its state (queues its grant, checks the level) and reports its
-    /// progress. Called once, and only while `questOwner` lives.
+    /// The quest's own step once its chest is opened and the service has marked it "Collected" in
+    /// the event save's quest states: the quest counts itself among the completed quests, applies
+    /// its state (queues its grant, checks the level) and reports its progress. The service then
+    /// writes the save, and again once the contents are credited. Called once, and only while
+    /// `questOwner` lives.
     engine::Owner questOwner{};
     std::function<void()> onQuestCollected{};
 };

@@ -3,8 +3,6 @@
 #include "game/backend/Documents.h"
 #include "game/event/core/EventDataHolder.h"
 
-#include <cctype>
-
 namespace game {
 namespace {
 
@@ -17,28 +15,6 @@ bool AnyOpen(const EventDataHandler::LiveEventData& data, EventCardKind kind, in
 }
 
 } // namespace
-
-const EventChestRecipe* EventChestTable::Find(const std::string& chestId) const {
-    const auto found = Chests.find(Chests.contains(chestId) ? chestId : "common_chest");
-    return found == Chests.end() ? nullptr : &found->second;
-}
-
-EventCardKind EventCardKindOf(std::string_view id) {
-    const auto digitAt = [&](size_t at) {
-        return id.size() > at && std::isdigit(static_cast<unsigned char>(id[at])) != 0;
-    };
-    if (id.starts_with('R') && digitAt(1)) {
-        return EventCardKind::Production;
-    }
-    if (id.starts_with('B') && digitAt(1)) {
-        return EventCardKind::Building;
-    }
-    if (id.starts_with('G') && id.size() > 1 &&
-        std::isupper(static_cast<unsigned char>(id[1])) != 0) {
-        return EventCardKind::Global;
-    }
-    return EventCardKind::None;
-}
 
 ChestPromise PromiseOfEventChest(const EventChestTable& table,
                                  const EventDataHandler::LiveEventData& data,

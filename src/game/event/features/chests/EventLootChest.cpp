@@ -202,7 +202,7 @@ void EventLootChest::RequestOpening(Chest chest) {
                 OnAnswer(chest, result->Container);
             } else {
                 engine::LogWarning("Open event container was refused: " +
-                                 engine::ToJsonText(answer.result));
+                                   engine::ToJsonText(answer.result));
                 // A refusal changes nothing on the server, so there is nothing to come back for.
                 std::vector<HeldEventChest> held = Held();
                 std::erase_if(held, [&](const HeldEventChest& kept) {
