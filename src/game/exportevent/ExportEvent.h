@@ -83,6 +83,8 @@ private:
     void BuildRanks();
     void CycleAllRanks();
     engine::Routine EnableRanks();
+    void CycleAllRanksSeasonal();
+    engine::Routine EnableRanksSeasonal();
     void UpdateUIWithPlayerData();
     void PlaceMarkers();
     void OnRewardsClick(const std::string& title);
@@ -157,6 +159,7 @@ private:
     std::string currentPlayerRankTitle;
     std::optional<double> lastUpdated;
     engine::RoutineHandle reveal;
+    engine::RoutineHandle seasonalReveal;
 
     // The tier's rewards, and what the points are
     ui::Window& rewardsPopup =

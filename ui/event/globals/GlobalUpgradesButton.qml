@@ -1,15 +1,15 @@
 import QtQuick
 import "../../controls"
 
-// The way to the global upgrades, in the free place at the end of the building tabs; its badge
+// The way to the global upgrades, in the free corner across from the event's standings; its badge
 // counts what can be bought now.
 NodeItem {
     id: bar
 
     GameTab {
         id: tab
-        x: 8 + 4 * 106
-        y: Theme.tabsTop + 4
+        x: Theme.width - width - 10
+        y: Theme.topBarHeight + 72
         width: 100
         height: 60
         node: bar.node.child("openButton")
