@@ -70,7 +70,7 @@ NotEnoughCashPopup::Host EventNotEnoughCash() {
                 Wallet().RefreshInventory();
             },
         .walletRead = [] { return Wallet().inventoryRetrieved; },
-        .sellsDiamonds = false,
+        .sellsDiamonds = true,
         .receipted = true,
         .owed = ReadOwed,
         .keepOwed = KeepOwed,
