@@ -196,6 +196,10 @@ void EventBusiness::Deliver(double units) {
 }
 
 void EventBusiness::OnClick() {
+    // A tap that comes before the line's state is bound has nothing to run.
+    if (!BusinessState) {
+        return;
+    }
     if (!productionActive && BusinessState->CurrentUnits > 0) {
         AudioPlayer::standardClickFX();
         productionActive = true;
