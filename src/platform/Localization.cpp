@@ -274,6 +274,17 @@ std::string PriceText(std::string_view languageCode, std::int64_t cents,
     return ToUtf8(text);
 }
 
+std::string FoldedCase(std::string_view text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    if (unicode.isBogus() || unicode.indexOf(static_cast<UChar>(0xFFFD)) >= 0) {
+        return std::string(text);
+    }
+    std::string folded;
+    unicode.foldCase().toUTF8String(folded);
+    return folded;
+}
+
 bool HasLanguage(std::string_view name) {
     return IndexOf(name) < languages.size();
 }

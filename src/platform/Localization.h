@@ -88,6 +88,10 @@ std::string PriceText(std::int64_t cents, std::string_view currencyCode);
 std::string PriceText(std::string_view languageCode, std::int64_t cents,
                       std::string_view currencyCode);
 
+/// The text with its case folded in every script, for telling names apart whatever their case:
+/// "Straße" and "STRASSE" fold alike. Invalid UTF-8 folds to itself.
+std::string FoldedCase(std::string_view text);
+
 bool HasLanguage(std::string_view name);
 /// By its English name. The device remembers it between runs.
 std::string_view CurrentLanguage();

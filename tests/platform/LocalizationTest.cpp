@@ -61,6 +61,15 @@ TEST(LocalizationTest, WritesPlacesInEachLanguagesOrdinalForm) {
     EXPECT_EQ(OrdinalNumber("sv", 3), "3:e");
 }
 
+TEST(LocalizationTest, FoldsCaseInEveryScript) {
+    EXPECT_EQ(FoldedCase("GreenThumb"), "greenthumb");
+    EXPECT_EQ(FoldedCase("\u00c9MILE"), FoldedCase("\u00e9mile"));
+    EXPECT_EQ(FoldedCase("Stra\u00dfe"), FoldedCase("STRASSE"));
+    EXPECT_EQ(FoldedCase("\u039a\u0391\u03a1\u039c\u0391"),
+              FoldedCase("\u03ba\u03b1\u03c1\u03bc\u03b1"));
+    EXPECT_NE(FoldedCase("Bud"), FoldedCase("Buds"));
+}
+
 TEST(LocalizationTest, WritesPricesTheLanguagesWay) {
     EXPECT_EQ(PriceText("en", 999, "USD"), "$9.99");
     EXPECT_EQ(PriceText("de", 999, "USD"), "9,99\u00a0$");

@@ -144,7 +144,7 @@ void ExportEvent::UpdateUIWithPlayerData() {
             ? platform::Translate(
                   "ExportPosition",
                   {{"position", platform::GroupedNumber(trainEventData.PlayerPosition)}})
-            : trainEventData.EventRank);
+            : TierTitleText(trainEventData.EventRank));
     PlaceMarkers();
     if (playersEventRank) {
         ranksScroll.ScrollTo(*playersEventRank);

@@ -23,31 +23,6 @@ constexpr double untilPatience = 60;
 constexpr size_t deepestInclude = 16;
 
 /// Brings up each window in turn, also one that nothing opens, without a frame in between.
-/// Writes `{now}`, `{now+2d}` or `{now-1h}` in a script's text as a date of the service's clock, so
-/// that a script can pin a calendar of a few days wherever the clock stands.
-std::string WithDates(std::string text, engine::DateTime now) {
-    for (size_t at = text.find("{now"); at != std::string::npos; at = text.find("{now", at)) {
-        const size_t end = text.find('}', at);
-        if (end == std::string::npos) {
-            throw std::runtime_error("a date with no closing brace: " + text.substr(at));
-        }
-        const std::string shift = text.substr(at + 4, end - at - 4);
-        double hours = 0;
-        if (!shift.empty()) {
-            const auto amount = engine::ParseDouble(shift.substr(1, shift.size() - 2));
-            const char unit = shift.back();
-            if (!amount || (unit != 'h' && unit != 'd') || (shift[0] != '+' && shift[0] != '-')) {
-                throw std::runtime_error("not a date such as {now+2d} or {now-1h}: " + shift);
-            }
-            hours = (shift[0] == '-' ? -*amount : *amount) * (unit == 'd' ? 24 : 1);
-        }
-        const std::string date = now.AddHours(hours).ToUsText();
-        text.replace(at, end - at + 1, date);
-        at += date.size();
-    }
-    return text;
-}
-
 void CaptureEveryWindow(Hands& hands, const std::filesystem::path& folder) {
     const auto found = engine::World::Current().Root().FindAll<ui::Window>();
     std::vector<engine::Handle<ui::Window>> windows;
@@ -120,6 +95,32 @@ double Script::Arguments::Duration() {
         throw Failure(word + " is not a length of time, such as 10s, 5m, 8h or 2d");
     }
     return *amount * units.at(word.back());
+}
+
+/// Writes "{now}", "{now+2h}" or "{now-1d}" as that time of the server's clock, in the en-US
+/// form of the event calendar, so that a script can place a date around its own start.
+std::string Script::WithTimes(std::string text) const {
+    static const std::map<char, double> units{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    for (std::size_t at = text.find("{now"); at != std::string::npos; at = text.find("{now", at)) {
+        const std::size_t end = text.find('}', at);
+        if (end == std::string::npos) {
+            throw Failure("a time \"{now...\" is not closed");
+        }
+        const std::string offset = text.substr(at + 4, end - at - 4);
+        double seconds = 0;
+        if (!offset.empty()) {
+            const auto amount = engine::ParseDouble(offset.substr(1, offset.size() - 2));
+            if ((offset[0] != '+' && offset[0] != '-') || !amount ||
+                !units.contains(offset.back())) {
+                throw Failure("{now" + offset + "} is not a time such as {now+2h}");
+            }
+            seconds = (offset[0] == '-' ? -*amount : *amount) * units.at(offset.back());
+        }
+        const std::string time = rig.serverClock.UtcNow().AddSeconds(seconds).ToUsText();
+        text.replace(at, end - at + 1, time);
+        at += time.size();
+    }
+    return text;
 }
 
 std::string Script::Arguments::Rest() {
@@ -357,10 +358,14 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const auto file = engine::ContentDirectory() / "title-data" / (key + ".json");
         engine::Json table =
             std::filesystem::exists(file) ? engine::ReadJsonFile(file) : engine::Json::object();
-        table.merge_patch(engine::ParseJson(WithDates(arguments.Rest(), rig.serverClock.UtcNow())));
+        table.merge_patch(engine::ParseJson(WithTimes(arguments.Rest())));
         rig.service->OverrideTitleData(key, engine::DumpJson(table));
     } else if (verb == "rivals") {
         rig.service->SetRivals(engine::ToInt(arguments.Number()));
+    } else if (verb == "lose") {
+        const std::string call = arguments.Word();
+        rig.Line().DropAnswer(call, arguments.IsEmpty() ? platform::FaultyTransport::always
+                                                        : engine::ToInt(arguments.Number()));
     } else if (verb == "fail") {
         const std::string call = arguments.Word();
         rig.Line().Fail(call, arguments.IsEmpty() ? platform::FaultyTransport::always

@@ -180,6 +180,69 @@ struct EventPlayerSave : engine::Lifetime {
     int R3P3Speed = 0, R3P3Power = 0;
     int R3P4Speed = 0, R3P4Power = 0;
 
+    // --- The timed free chests ---
+    /// When the queued chests become ready, oldest first, on the device's clock.
+    std::vector<engine::DateTime> FreeChestTimes;
+    /// The number of the next chest to open, 1 to 99, which picks its kind.
+    int FreeChestProgress = 1;
+    bool FreeChestInitialized = false;
+
+    // --- The global upgrades of the event's catalog: level, cards held and the effect ---
+    int BuildingASpeedMultiplier = 1;
+    int BuildingAPowerMultiplier = 1;
+    int BuildingAMagicModifier = 1;
+    int BuildingAWorkersMultiplier = 1;
+    int BuildingASpeedLevel = 0;
+    int BuildingAPowerLevel = 0;
+    int BuildingAMagicLevel = 0;
+    int BuildingAWorkersLevel = 0;
+    int BuildingASpeedUnits = 0;
+    int BuildingAPowerUnits = 0;
+    int BuildingAMagicUnits = 0;
+    int BuildingAWorkersUnits = 0;
+    int BuildingBSpeedMultiplier = 1;
+    int BuildingBPowerMultiplier = 1;
+    int BuildingBMagicModifier = 1;
+    int BuildingBWorkersMultiplier = 1;
+    int BuildingBSpeedLevel = 0;
+    int BuildingBPowerLevel = 0;
+    int BuildingBMagicLevel = 0;
+    int BuildingBWorkersLevel = 0;
+    int BuildingBSpeedUnits = 0;
+    int BuildingBPowerUnits = 0;
+    int BuildingBMagicUnits = 0;
+    int BuildingBWorkersUnits = 0;
+    int BuildingCSpeedMultiplier = 1;
+    int BuildingCPowerMultiplier = 1;
+    int BuildingCMagicModifier = 1;
+    int BuildingCWorkersMultiplier = 1;
+    int BuildingCSpeedLevel = 0;
+    int BuildingCPowerLevel = 0;
+    int BuildingCMagicLevel = 0;
+    int BuildingCWorkersLevel = 0;
+    int BuildingCSpeedUnits = 0;
+    int BuildingCPowerUnits = 0;
+    int BuildingCMagicUnits = 0;
+    int BuildingCWorkersUnits = 0;
+    int DepotSpeedLevel = 0;
+    float DepotSpeedModifier = 0;
+    /// Each level is one more train; the level is the effect.
+    int DepotTrainLevel = 0;
+    int DepotSpeedUnits = 0;
+    int DepotTrainUnits = 0;
+    int GlobalSpeedLevel = 0;
+    int GlobalSpeedMultiplier = 1;
+    int GlobalPowerLevel = 0;
+    int GlobalPowerMultiplier = 1;
+    int GlobalMagicLevel = 0;
+    int GlobalMagicModifier = 0;
+    int GlobalWorkersLevel = 0;
+    int GlobalWorkersMultiplier = 1;
+    int GlobalSpeedUnits = 0;
+    int GlobalPowerUnits = 0;
+    int GlobalMagicUnits = 0;
+    int GlobalWorkersUnits = 0;
+
     /// "MusicVol", "EffectsVol" and the queues of purchases and rewards being granted.
     engine::OrderedMap<std::string, std::string> RuntimeVariables;
 
@@ -216,7 +279,25 @@ struct EventPlayerSave : engine::Lifetime {
                   R1P5Speed, R1P5Power, R1P6Speed, R1P6Power, R2P1Speed, R2P1Power, R2P2Speed,
                   R2P2Power, R2P3Speed, R2P3Power, R2P4Speed, R2P4Power, R2P5Speed, R2P5Power,
                   R3P1Speed, R3P1Power, R3P2Speed, R3P2Power, R3P3Speed, R3P3Power, R3P4Speed,
-                  R3P4Power);
+                  R3P4Power, FreeChestTimes, FreeChestProgress,
+                  FreeChestInitialized,
+                  BuildingASpeedMultiplier, BuildingAPowerMultiplier, BuildingAMagicModifier,
+                  BuildingAWorkersMultiplier, BuildingASpeedLevel, BuildingAPowerLevel,
+                  BuildingAMagicLevel, BuildingAWorkersLevel, BuildingASpeedUnits,
+                  BuildingAPowerUnits, BuildingAMagicUnits, BuildingAWorkersUnits,
+                  BuildingBSpeedMultiplier, BuildingBPowerMultiplier, BuildingBMagicModifier,
+                  BuildingBWorkersMultiplier, BuildingBSpeedLevel, BuildingBPowerLevel,
+                  BuildingBMagicLevel, BuildingBWorkersLevel, BuildingBSpeedUnits,
+                  BuildingBPowerUnits, BuildingBMagicUnits, BuildingBWorkersUnits,
+                  BuildingCSpeedMultiplier, BuildingCPowerMultiplier, BuildingCMagicModifier,
+                  BuildingCWorkersMultiplier, BuildingCSpeedLevel, BuildingCPowerLevel,
+                  BuildingCMagicLevel, BuildingCWorkersLevel, BuildingCSpeedUnits,
+                  BuildingCPowerUnits, BuildingCMagicUnits, BuildingCWorkersUnits,
+                  DepotSpeedLevel, DepotSpeedModifier, DepotTrainLevel, DepotSpeedUnits,
+                  DepotTrainUnits, GlobalSpeedLevel, GlobalSpeedMultiplier, GlobalPowerLevel,
+                  GlobalPowerMultiplier, GlobalMagicLevel, GlobalMagicModifier, GlobalWorkersLevel,
+                  GlobalWorkersMultiplier, GlobalSpeedUnits, GlobalPowerUnits, GlobalMagicUnits,
+                  GlobalWorkersUnits);
     // clang-format on
 };
 

@@ -1,5 +1,7 @@
 #include "game/event/upgrades/EventUpgradeTable.h"
 
+#include "game/event/upgrades/globals/GlobalUpgradeRules.h"
+
 #include <algorithm>
 
 namespace game {
@@ -101,6 +103,8 @@ void AddEventCards(EventPlayerSave& save, std::string_view itemId, int quantity)
     for (const EventUpgradeRow& row : rows) {
         add(row.id, row.cards);
     }
+    // The catalog's global upgrades keep counters of their own.
+    GlobalUpgradeRules::AddCards(save, itemId, quantity);
 }
 
 int* ProductionCards(EventPlayerSave& save, std::string_view id) {
