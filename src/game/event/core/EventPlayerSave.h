@@ -75,6 +75,11 @@ struct EventPlayerSave : engine::Lifetime {
     std::vector<std::string> IsNewUpgrade;
     std::vector<std::string> Purchases;
     engine::OrderedMap<int, engine::OrderedMap<int, std::string>> QuestStates;
+    /// Per quest that became active: {"TimeStamp", "ActiveTimePlayed"} of its start, as JSON.
+    engine::OrderedMap<int, engine::OrderedMap<int, std::string>> QuestStatData;
+    /// Set once `QuestStates` has been taken from the quest document of the scene that made it.
+    bool QuestStatesCopied = false;
+    int TotalQuestsCompleted = 0;
 
     // --- Progress counters ---
     engine::Event CashCollectedChanged;
@@ -279,7 +284,7 @@ struct EventPlayerSave : engine::Lifetime {
                   R1P5Speed, R1P5Power, R1P6Speed, R1P6Power, R2P1Speed, R2P1Power, R2P2Speed,
                   R2P2Power, R2P3Speed, R2P3Power, R2P4Speed, R2P4Power, R2P5Speed, R2P5Power,
                   R3P1Speed, R3P1Power, R3P2Speed, R3P2Power, R3P3Speed, R3P3Power, R3P4Speed,
-                  R3P4Power, FreeChestTimes, FreeChestProgress,
+                  R3P4Power, QuestStatData, QuestStatesCopied, TotalQuestsCompleted, FreeChestTimes, FreeChestProgress,
                   FreeChestInitialized,
                   BuildingASpeedMultiplier, BuildingAPowerMultiplier, BuildingAMagicModifier,
                   BuildingAWorkersMultiplier, BuildingASpeedLevel, BuildingAPowerLevel,

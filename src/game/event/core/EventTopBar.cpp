@@ -46,14 +46,18 @@ void EventTopBar::Start() {
     wallet.DiamondBalanceChanged.Subscribe(this, &EventTopBar::ShowDiamonds);
     // Written once the save is in place, so that nothing stays blank after loading.
     root.PlayerSaveLoaded.Subscribe(this, [this] {
-        levelButton.SetText(
-            std::to_string(EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel));
+        ShowLevel();
         ShowCash();
         ShowWorkers();
         ShowResources();
         ShowDiamonds();
     });
     ShowDiamonds();
+}
+
+void EventTopBar::ShowLevel() {
+    levelButton.SetText(
+        std::to_string(EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel));
 }
 
 void EventTopBar::SetLeading(int building) {

@@ -12,6 +12,8 @@ public:
     EventTopBar();
     /// 0 to 2, the building whose resource leads.
     void SetLeading(int building);
+    /// The event save's level; again after each level-up.
+    void ShowLevel();
 
     ui::Button& SettingsButton() { return settingsButton; }
 
