@@ -233,6 +233,7 @@ TEST_F(GlobalUpgrades, ShowsFreeLockedAndMaxedCards) {
 TEST_F(GlobalUpgrades, AFailedCatalogIsReportedOnceAndSellsNothing) {
     Enter();
     Play("tap EventBottomBar/homeButton\n"
+         "tap returnHomeCanvas/leaveButton\n"
          "until mainEventAccessButton\n"
          "fail GetCatalog 5");
     Play("tap mainEventAccessButton\n"

@@ -90,7 +90,7 @@ TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
     // Automated (speed tier 1 halves the cycle), two kettles make 6 candy a second, also while
     // the player is away.
     Line("Candy Kettles").BusinessState->SpeedTier = 1;
-    Play("tap EventBottomBar/homeButton");
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
     ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
     EXPECT_EQ(rig.Stored("EventBusinessStates")[0]["SpeedTier"], 1);
 
@@ -164,7 +164,7 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     ASSERT_TRUE(save.PuffDrop.has_value());
     const auto drop = engine::FromJson<EventPuff::PuffDrop>(engine::ParseJson(*save.PuffDrop));
     rig.Wait(31);
-    Play("tap EventBottomBar/homeButton");
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
     ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
     Enter();
     const double cash = Wallet().Cash();
@@ -185,7 +185,7 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     Root().eventPlayerSave->PuffDrop =
         R"({"type": "Normal", "drop": "resourceA", "quantity": 2500})";
     rig.Wait(31);
-    Play("tap EventBottomBar/homeButton");
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
     ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
     Enter();
     const double before = Candy();
@@ -319,6 +319,11 @@ TEST_F(LiveEvent, TheTopWindowIsPublishedAndAnyWindowHoldsTheDragonBack) {
     Play("tap EventWorkers/eWorkerInfoCanvas/closeButton");
     EXPECT_EQ(top(), "Main");
     EXPECT_TRUE(IsShown("EventPuff/DragonBody"));
+
+    Play("tap EventBottomBar/homeButton");
+    EXPECT_EQ(top(), "Return Home");
+    Play("tap returnHomeCanvas/closeButton");
+    EXPECT_EQ(top(), "Main");
 
     // The welcome-back window names itself only when nothing else is open, and is no "Main".
     Root().eWelcomeBack->SetEnabled(true);

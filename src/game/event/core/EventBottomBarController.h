@@ -14,6 +14,9 @@ public:
 
     /// Saves and starts the main game afresh.
     void LoadHome();
+    /// The question before leaving, with the time the event has left.
+    void OpenReturnHome();
+    void CloseReturnHome();
 
     ui::Button& boostButton = Add<ui::Button>("boostButton");
     ui::Text& boostCTA = boostButton.Add<ui::Text>("boostCTA", "!");
@@ -26,6 +29,10 @@ private:
     ui::Button& homeButton = Add<ui::Button>("homeButton");
     ui::Text& timeLeftText = Add<ui::Text>("timeLeftText");
     ui::Text& eventNameText = Add<ui::Text>("eventNameText");
+    ui::Window& returnHome =
+        Add<ui::Window>("returnHomeCanvas", "event/EventReturnHome", ui::Layer::Popup);
+    ui::Text& eventEndsText = returnHome.Add<ui::Text>("eventEndsText");
+    ui::Button& leaveButton = returnHome.Add<ui::Button>("leaveButton");
     int shownSeconds = -1;
 };
 
