@@ -5,7 +5,7 @@
 #include "game/event/features/chests/EventFreeChests.h"
 #include "game/event/features/chests/EventLootChest.h"
 #include "game/rewards/ChestInfo.h"
-#include "support/GameTest.h"
+#include "support/LiveEventTest.h"
 
 namespace game {
 namespace {
@@ -13,36 +13,21 @@ namespace {
 using engine::Json;
 
 /// A level-7 player in a run of the live event, in the event's scene.
-class EventChests : public GameTest {
+class EventChests : public LiveEventTest {
 protected:
     void SetUp() override {
-        Play("include parts/past-the-tutorial.txt");
-        const engine::DateTime now = rig.serverClock.UtcNow();
-        const Json run{{"EventID", 1},
-                       {"DataName", "EventOneData"},
-                       {"EventInstanceID", 41},
-                       {"StartTime", now.AddHours(-1).ToUsText()},
-                       {"EndTime", now.AddHours(48).ToUsText()}};
-        rig.service->OverrideTitleData("EventScheduler",
-                                       engine::DumpJson({{"Schedules", Json::array({run})}}));
+        LiveEventTest::SetUp();
         Enter();
     }
     void Enter() {
         Play("store PlayerSave/PlayerLevel 7");
-        Start();
-        rig.Wait(1);
-        if (IsShown("WelcomeBack/continueButton")) {
-            Play("tap WelcomeBack/continueButton");
-        }
-        Play("until mainEventAccessButton\ntap mainEventAccessButton\ntap EventEntry/enterButton");
+        EnterEvent();
         ASSERT_TRUE(rig.WaitUntil([] {
             const auto& root = EventGameHandler::eGameHandler;
             return root && root->loadingComplete;
         }));
         rig.Wait(1.5);
-        if (IsShown("EventWelcomeBack/continueButton")) {
-            Play("tap EventWelcomeBack/continueButton");
-        }
+        SkipEventWelcomeBack();
     }
     static EventFreeChests& FreeChests() { return *engine::Find<EventFreeChests>(); }
     static EventInventory& Wallet() { return *EventGameHandler::eGameHandler->eInventory; }

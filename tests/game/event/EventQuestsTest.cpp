@@ -5,7 +5,7 @@
 #include "game/event/features/quests/EventQuestHandler.h"
 #include "game/event/features/quests/EventQuestRewards.h"
 #include "platform/Localization.h"
-#include "support/GameTest.h"
+#include "support/LiveEventTest.h"
 
 namespace game {
 namespace {
@@ -13,18 +13,10 @@ namespace {
 using engine::Json;
 
 /// A level-7 player in a running live event, whose quests a test may replace.
-class EventQuests : public GameTest {
+class EventQuests : public LiveEventTest {
 protected:
     void SetUp() override {
-        Play("include parts/past-the-tutorial.txt");
-        const engine::DateTime now = rig.serverClock.UtcNow();
-        const Json run{{"EventID", 1},
-                       {"DataName", "EventOneData"},
-                       {"EventInstanceID", 41},
-                       {"StartTime", now.AddHours(-1).ToUsText()},
-                       {"EndTime", now.AddHours(48).ToUsText()}};
-        rig.service->OverrideTitleData("EventScheduler",
-                                       engine::DumpJson({{"Schedules", Json::array({run})}}));
+        LiveEventTest::SetUp();
         Play("store PlayerSave/PlayerLevel 7");
     }
     /// The event's quests become these, in the content's form.
@@ -45,16 +37,7 @@ protected:
     }
     /// Enters the event; `meanwhile` runs once its lines are in place.
     void Enter(const std::function<void()>& meanwhile = {}) {
-        Start();
-        rig.Wait(1);
-        if (IsShown("WelcomeBack/continueButton")) {
-            Play("tap WelcomeBack/continueButton");
-        }
-        Play("until mainEventAccessButton\ntap mainEventAccessButton\ntap EventEntry/enterButton");
-        ASSERT_TRUE(rig.WaitUntil([] {
-            const auto& root = EventGameHandler::eGameHandler;
-            return root && root->businessesLoaded;
-        }));
+        EnterEvent();
         if (meanwhile) {
             meanwhile();
         }

@@ -4,42 +4,23 @@
 #include "game/event/core/EventInventory.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
-#include "support/GameTest.h"
+#include "support/LiveEventTest.h"
 
 namespace game {
 namespace {
 
 /// A level-7 player in a run of the event that began an hour ago, with its trains' depot open.
-class EventTrains : public GameTest {
+class EventTrains : public LiveEventTest {
 protected:
     void SetUp() override {
-        Play("include parts/past-the-tutorial.txt");
-        const engine::DateTime now = rig.serverClock.UtcNow();
-        const engine::Json run{{"EventID", 1},
-                               {"DataName", "EventOneData"},
-                               {"EventInstanceID", 41},
-                               {"StartTime", now.AddHours(-1).ToUsText()},
-                               {"EndTime", now.AddHours(48).ToUsText()}};
-        rig.service->OverrideTitleData(
-            "EventScheduler", engine::DumpJson({{"Schedules", engine::Json::array({run})}}));
+        LiveEventTest::SetUp();
         Enter();
     }
     void Enter() {
         Play("store PlayerSave/PlayerLevel 7");
-        Start();
-        rig.Wait(1);
-        if (IsShown("WelcomeBack/continueButton")) {
-            Play("tap WelcomeBack/continueButton");
-        }
-        Play("until mainEventAccessButton\ntap mainEventAccessButton\ntap EventEntry/enterButton");
-        ASSERT_TRUE(rig.WaitUntil([] {
-            const auto& root = EventGameHandler::eGameHandler;
-            return root && root->businessesLoaded;
-        }));
+        EnterEvent();
         rig.Wait(0.5);
-        if (IsShown("EventWelcomeBack/continueButton")) {
-            Play("tap EventWelcomeBack/continueButton");
-        }
+        SkipEventWelcomeBack();
         Play("tap trainsTab");
     }
     /// Stores the second train's document and enters the event again.
