@@ -4,6 +4,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventTopBar.h"
+#include "game/event/core/EventWorkers.h"
 #include "game/event/features/shop/EventPawnShop.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/shop/IAPManager.h"
@@ -40,6 +41,9 @@ void LeadToShop(engine::Node& root, EventPawnShop& shop) {
     if (ui::Button* diamonds = button("topBarDiamondsButton")) {
         diamonds->SetInteractable(true);
         diamonds->Clicked.Subscribe(&shop, [&shop] { shop.OpenPawnShop(true); });
+    }
+    if (auto* workers = dynamic_cast<EventWorkers*>(root.FindChild("EventWorkers"))) {
+        workers->openStore = [&shop] { shop.OpenAndHighlightTimeTravel(); };
     }
     if (auto* popup = dynamic_cast<NotEnoughCashPopup*>(root.FindChild("EventNotEnoughCash"))) {
         popup->DiamondsWanted.Subscribe(&shop, [&shop] { shop.OpenPawnShop(true); });

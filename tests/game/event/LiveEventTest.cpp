@@ -137,7 +137,11 @@ TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     const int diamonds = Balance("DM");
     Play("tap EventTopBar/workerInfoButton\n"
          "tap EventWorkers/eWorkerInfoCanvas/storeButton\n"
-         "tap EventTimeTravels/timeTravel1h\n"
+         "tap timeTravel1h/buyButton\n"
+         "tap ePurchaseConfirm/confirmButton\n"
+         "until timeTravel1h/buyButton Use\n"
+         "tap timeTravel1h/buyButton\n"
+         "tap eTimeTravelUse/useButton\n"
          "until timeTravelActiveCanvas/confirmButton");
     // The kettle, though manual, makes an hour of cycles: 1800 of 3 candy.
     EXPECT_EQ(Candy(), 5400);

@@ -22,7 +22,11 @@ EventWorkers::EventWorkers() {
     advisorText.SetActive(false);
     storeButton.Clicked.Subscribe(this, [this] {
         CloseWorkerInfoPanel();
-        EventGameHandler::eGameHandler->eTimeTravel->Open();
+        if (openStore) {
+            openStore();
+        } else {
+            EventGameHandler::eGameHandler->eTimeTravel->Open();
+        }
     });
     for (const EventBuilding& building : EventBuildings()) {
         popups[building.index].button.Clicked.Subscribe(

@@ -4,6 +4,8 @@
 #include "engine/ui/Window.h"
 #include "game/production/WorkerPopup.h"
 
+#include <functional>
+
 #include <array>
 
 namespace game {
@@ -23,6 +25,9 @@ public:
 
     void OpenWorkerInfoPanel();
     void CloseWorkerInfoPanel();
+    /// What the panel's store button leads to: the event's shop at its time travels, once the shop
+    /// has said so; before, the time-travel window.
+    std::function<void()> openStore;
 
 protected:
     void Start() override;
