@@ -43,6 +43,15 @@ protected:
     }
 };
 
+TEST_F(EventTrains, TheDepotsSpeedCardShortensEveryTripUpToItsListsEnd) {
+    // The content's depot speeds: 0, 5, 10, 15, 20 ... 100 percent at the top level.
+    const std::pair<int, float> cases[] = {{0, 1}, {1, 1.05F}, {4, 1.2F}, {11, 2}, {40, 2}};
+    for (const auto& [level, bonus] : cases) {
+        EventGameHandler::eGameHandler->eventPlayerSave->B5SpeedLevel = level;
+        EXPECT_FLOAT_EQ(MGNEvent::TrainController::RefreshChainSpeedBonus(), bonus) << level;
+    }
+}
+
 TEST_F(EventTrains, ARewardWhoseAnswerIsLostIsCollectedOnceAfterARestart) {
     StoreLane({{"ID", 2},
                {"Status", 104},

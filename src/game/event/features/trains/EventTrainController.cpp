@@ -5,6 +5,7 @@
 #include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/event/core/EventBusinessHandler.h"
+#include "game/event/core/EventDataHolder.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventTimeTravel.h"
@@ -202,6 +203,20 @@ void TrainController::SendProgress(const TrainEventProgress& next,
 void TrainController::Report(const platform::BackendError& error) {
     PlayFabController::PFC->SendErrorToDiscord(FormatApiError(error), "Trains");
     engine::LogError(error.Report());
+}
+
+float TrainController::RefreshChainSpeedBonus() {
+    const auto& root = EventGameHandler::eGameHandler;
+    const int level = root ? root->eventPlayerSave->B5SpeedLevel : 0;
+    if (level <= 0 || !EventDataHolder::EDH) {
+        return 1;
+    }
+    const auto& speeds = EventDataHolder::EDH->ThisEventData().BuildingUpgradeTrainSpeed;
+    if (speeds.empty()) {
+        return 1;
+    }
+    const int percent = speeds[std::min(static_cast<std::size_t>(level), speeds.size() - 1)];
+    return 1 + static_cast<float>(percent) / 100.f;
 }
 
 } // namespace game::MGNEvent

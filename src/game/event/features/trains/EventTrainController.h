@@ -44,8 +44,9 @@ public:
     const EventTrainLaneSaveData* GetSaveData(int trainId) const;
     int BasePoints(int trainId) const;
     int PointsPerLevel() const { return points.PointsPerLevel; }
-    /// The event has no depot speed card, so every trip takes its table's time.
-    static float RefreshChainSpeedBonus() { return 1; }
+    /// 1, or 1 + the percent of the depot's speed card at its level: the lanes divide their trip
+    /// and return times by it.
+    static float RefreshChainSpeedBonus();
     TrainAbandonPopup& AbandonPopup() const { return *abandonPopup; }
 
     // --- Shipments ---
