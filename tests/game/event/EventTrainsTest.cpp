@@ -2,6 +2,7 @@
 #include "game/event/core/EventBuildings.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
 #include "support/LiveEventTest.h"
@@ -52,6 +53,19 @@ TEST_F(EventTrains, TheDepotsSpeedCardShortensEveryTripUpToItsListsEnd) {
     }
 }
 
+TEST_F(EventTrains, TheDepotsWorkersCardMultipliesWhatTheTrainsBrought) {
+    EventGameHandler& root = *EventGameHandler::eGameHandler;
+    EventPlayerSave& save = *root.eventPlayerSave;
+    // A save from before the card kept the trains' own sum in the rate.
+    save.ShipmentsWorkers = 0;
+    save.ShipmentsWPS = 3;
+    save.B5WorkersLevel = 2;
+    root.eWorkers->SetWPS();
+    EXPECT_EQ(save.ShipmentsWorkers, 3);
+    EXPECT_EQ(save.ShipmentsWPS, 3 * root.Definition().BuildingUpgradeEffects.at(2));
+    EXPECT_GE(root.eWorkers->totalWPS, save.ShipmentsWPS);
+}
+
 TEST_F(EventTrains, ARewardWhoseAnswerIsLostIsCollectedOnceAfterARestart) {
     StoreLane({{"ID", 2},
                {"Status", 104},
@@ -73,6 +87,7 @@ TEST_F(EventTrains, ARewardWhoseAnswerIsLostIsCollectedOnceAfterARestart) {
     EXPECT_EQ(EventGameHandler::eGameHandler->eInventory->Diamonds(), diamonds + 6);
     EXPECT_EQ(Stored("EventTrain2SaveData")["ShipmentsCollected"], 1);
     EXPECT_EQ(Stored("EventTrain2SaveData")["Points"], 0);
+    EXPECT_EQ(Stored("EventPlayerSave")["ShipmentsWorkers"], 2);
     EXPECT_EQ(Stored("EventPlayerSave")["ShipmentsWPS"], 2);
     EXPECT_EQ(StandingPoints(), 130);
 }

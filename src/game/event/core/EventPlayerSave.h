@@ -53,6 +53,8 @@ struct EventPlayerSave : engine::Lifetime {
     double ResourceAUnits = 0;
     double ResourceBUnits = 0;
     double ResourceCUnits = 0;
+    /// What the collected trains add to the workers per second, after the depot's and the global
+    /// workers cards; `ShipmentsWorkers` is the trains' own sum.
     int ShipmentsWPS = 0;
     int BuildingAWPS = 1;
     int BuildingBWPS = 0;
@@ -248,6 +250,9 @@ struct EventPlayerSave : engine::Lifetime {
     int GlobalMagicUnits = 0;
     int GlobalWorkersUnits = 0;
 
+    /// The workers per second that the collected trains brought, before any card.
+    int ShipmentsWorkers = 0;
+
     /// "MusicVol", "EffectsVol" and the queues of purchases and rewards being granted.
     engine::OrderedMap<std::string, std::string> RuntimeVariables;
 
@@ -302,7 +307,7 @@ struct EventPlayerSave : engine::Lifetime {
                   DepotTrainUnits, GlobalSpeedLevel, GlobalSpeedMultiplier, GlobalPowerLevel,
                   GlobalPowerMultiplier, GlobalMagicLevel, GlobalMagicModifier, GlobalWorkersLevel,
                   GlobalWorkersMultiplier, GlobalSpeedUnits, GlobalPowerUnits, GlobalMagicUnits,
-                  GlobalWorkersUnits);
+                  GlobalWorkersUnits, ShipmentsWorkers);
     // clang-format on
 };
 

@@ -76,6 +76,14 @@ void EventWorkers::SetWPS() {
     const auto& data = root.Definition();
     const int global =
         std::max(1, EventDataHandler::LevelEntry(data.GlobalUpgradeEffects, save.GWorkersLevel));
+    // Saves from before the depot's workers card kept the trains' own sum in `ShipmentsWPS`.
+    if (save.ShipmentsWorkers == 0 && save.ShipmentsWPS > 0) {
+        save.ShipmentsWorkers = save.ShipmentsWPS;
+    }
+    const double depot =
+        std::max(1, EventDataHandler::LevelEntry(data.BuildingUpgradeEffects, save.B5WorkersLevel));
+    save.ShipmentsWPS = static_cast<int>(
+        std::clamp(static_cast<double>(save.ShipmentsWorkers) * depot * global, 0.0, 2e9));
     double total = save.ShipmentsWPS;
     for (const EventBuilding& building : EventBuildings()) {
         // The main game's rule, without research, which the event has not got.

@@ -22,6 +22,8 @@ public:
     /// Offers the trades that wait and sets the rates.
     void CheckTrades();
     void CollectExcess(int building);
+    /// Recounts the workers per second, also when a collected train brings more.
+    void SetWPS();
 
     void OpenWorkerInfoPanel();
     void CloseWorkerInfoPanel();
@@ -33,7 +35,6 @@ protected:
     void Start() override;
 
 private:
-    void SetWPS();
     void SetWorkerInfoPanel();
 
     ui::Window& overlay =

@@ -4,6 +4,7 @@
 #include "game/core/MoneyFormat.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
 #include "game/factory/FactoryCommon.h"
@@ -152,7 +153,7 @@ void TrainLane::CompleteShipment() {
     TrainController& depot = *TrainController::Controller;
     ++ShipmentsCollected;
     Save().ShipmentsCollected += 1;
-    Save().ShipmentsWPS += std::exchange(WorkerReward, 0);
+    Save().ShipmentsWorkers += std::exchange(WorkerReward, 0);
     depot.QueueToSendTrainEventProgress(
         {ID, TrainEventProgress::Collected, static_cast<float>(std::exchange(Points, 0))});
     depot.CheckTotalShipment();
@@ -160,6 +161,7 @@ void TrainLane::CompleteShipment() {
     SetStatus(TrainStatus::Returning);
     SavePlayfabTrainData();
     // The counters and the shipments' workers are the event save's, which a quest may read.
+    EventGameHandler::eGameHandler->eWorkers->SetWPS();
     EventGameHandler::eGameHandler->SetUserEventData("TrainShipment");
 }
 
