@@ -122,12 +122,16 @@ void World::RunRoutines(bool atEndOfFrame) {
 }
 
 void World::RunTweens() {
+    // Most timelines stand idle; those nobody holds any more are swept out now and then, not in
+    // every frame.
+    constexpr std::int64_t framesBetweenSweeps = 32;
+    const bool sweep = frameCount % framesBetweenSweeps == 0;
     bool stale = false;
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (timeline.IsPlaying()) {
             Guard([&] { timeline.Advance(deltaTime); });
-        } else if (!timeline.owner.IsAlive() || timelines[i].use_count() == 1) {
+        } else if (sweep && (!timeline.owner.IsAlive() || timelines[i].use_count() == 1)) {
             timeline.owner = {};
             stale = true;
         }
