@@ -3,6 +3,8 @@
 #include "engine/Guard.h"
 #include "engine/Timeline.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
@@ -31,9 +33,23 @@ World::~World() {
     deferred.clear();
     graveyard.clear();
     root.reset();
+    // Emptied one by one before the list goes, so that state whose end reaches other shared state
+    // finds the list whole.
+    for (auto slot = shared.rbegin(); slot != shared.rend(); ++slot) {
+        slot->reset();
+    }
     shared.clear();
     current = nullptr;
 }
+
+namespace detail {
+
+std::size_t NewSharedSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+} // namespace detail
 
 World& World::Current() {
     if (!current) {
