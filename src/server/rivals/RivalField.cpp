@@ -61,7 +61,8 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
     }
     grown = now;
     // Most standings stand still from one minute to the next: only those that moved are written.
-    for (const Storage::RivalStanding& rival : storage.RivalStandings()) {
+    for (const Storage::RivalStanding& rival :
+         storage.RivalStandings({levelStatistic, networthStatistic, shipmentsStatistic})) {
         const double days = (now - rival.created).TotalDays() * SpeedOf(rival.player);
         if (days <= 0) {
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -191,8 +192,9 @@ public:
         engine::DateTime created;
         std::map<std::string, std::int64_t, std::less<>> statistics;
     };
-    /// Every rival, in the order of their keys, read in two queries.
-    std::vector<RivalStanding> RivalStandings();
+    /// Every rival, in the order of their keys, with the statistics of those names; read in two
+    /// queries.
+    std::vector<RivalStanding> RivalStandings(const std::array<std::string, 3>& names);
     PlayerKey AddRival(engine::DateTime created, const std::string& displayName);
     void DeleteRival(PlayerKey player);
     bool IsRival(PlayerKey player);

@@ -24,7 +24,8 @@ std::vector<PlayerKey> Storage::Rivals() {
     return rivals;
 }
 
-std::vector<Storage::RivalStanding> Storage::RivalStandings() {
+std::vector<Storage::RivalStanding>
+Storage::RivalStandings(const std::array<std::string, 3>& names) {
     std::vector<RivalStanding> rivals;
     Rows players = database->Query("SELECT id, created FROM players WHERE rival != 0 ORDER BY id");
     while (players.Next()) {
@@ -32,7 +33,9 @@ std::vector<Storage::RivalStanding> Storage::RivalStandings() {
     }
     Rows statistics = database->Query(
         "SELECT statistics.player, statistics.name, statistics.value FROM statistics JOIN players "
-        "ON players.id = statistics.player WHERE players.rival != 0");
+        "ON players.id = statistics.player WHERE players.rival != 0 AND statistics.name IN (?, ?, "
+        "?)",
+        names[0], names[1], names[2]);
     while (statistics.Next()) {
         const PlayerKey player = statistics[0].getInt64();
         const auto rival = std::ranges::lower_bound(rivals, player, {}, &RivalStanding::player);
