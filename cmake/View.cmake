@@ -59,6 +59,15 @@ verdona_scenario(tour-german ${tour} tour/german --language German)
 verdona_scenario(tour-french ${tour} tour/french --language French)
 verdona_scenario(tour-swedish ${tour} tour/swedish --language Swedish)
 verdona_scenario(tour-small ${tour} tour/small --size 360x640)
+# Screens beyond the tour, played in German so that the view test sees their words too.
+foreach(name ranking ranking-guide friends mail help-desk email-account store-transfer live-event event-trains)
+  verdona_scenario(${name}-german ${PROJECT_SOURCE_DIR}/tests/scenarios/${name}.txt shots/german --language German)
+endforeach()
+# Friends and e-mail logins again with each device reaching the backend's HTTP server, as the
+# players of a shared server do.
+foreach(name friends email-account)
+  verdona_scenario(${name}-over-http ${PROJECT_SOURCE_DIR}/tests/scenarios/${name}.txt shots/http --over-http)
+endforeach()
 add_test(NAME programs COMMAND ${PROJECT_SOURCE_DIR}/tests/programs.sh ${PROJECT_BINARY_DIR})
 
 # A delegate may use the ids of its file, which qmllint calls unqualified.

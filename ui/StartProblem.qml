@@ -1,26 +1,43 @@
 import QtQuick
 
-// Says why the game cannot start. It needs nothing but Qt, since anything else may be what failed.
-// For a damaged save it offers the newest sound backup in its place.
+// Says why the game cannot start, in the player's language, with the error report beneath. It needs
+// nothing but Qt, since anything else may be what failed. For a damaged save it offers the newest
+// sound backup in its place.
 Rectangle {
     id: notice
+    property string heading
     property string problem
+    property string restoreLabel: "Restore the backup"
+    property string quitLabel: "Quit"
     property bool backupOffered: false
     property bool restoreChosen: false
 
     width: 480
-    height: backupOffered ? 300 : 200
+    height: backupOffered ? 320 : 240
     color: "#fff6e0"
 
-    Text {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: choices.top; margins: 24 }
-        color: "#2b1d3a"
-        font { family: "Quicksand"; pixelSize: 18; bold: true }
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        textFormat: Text.PlainText
-        text: notice.problem
+    Column {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: notice.backupOffered ? -36 : 0; margins: 24 }
+        spacing: 12
+
+        Text {
+            width: parent.width
+            color: "#2b1d3a"
+            font { family: "Quicksand"; pixelSize: 20; bold: true }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: notice.heading
+        }
+        Text {
+            width: parent.width
+            color: "#6b5a7a"
+            font { family: "Quicksand"; pixelSize: 14 }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: notice.problem
+        }
     }
 
     Row {
@@ -31,7 +48,7 @@ Rectangle {
         spacing: 16
 
         Repeater {
-            model: [{ "label": "Restore the backup", "restore": true }, { "label": "Quit", "restore": false }]
+            model: [{ "label": notice.restoreLabel, "restore": true }, { "label": notice.quitLabel, "restore": false }]
             delegate: Rectangle {
                 required property var modelData
                 width: 190

@@ -3,6 +3,7 @@
 #include "app/Host.h"
 #include "engine/Paths.h"
 #include "platform/AudioMixer.h"
+#include "platform/Localization.h"
 #include "platform/backend/BackendClient.h"
 #include "server/OpenBackend.h"
 #include "server/OpenError.h"
@@ -57,16 +58,49 @@ int Play(const Options& options) {
     return QGuiApplication::exec();
 }
 
+/// The notice's words in the player's language. The terms themselves may be what failed to load,
+/// so English stands behind every one of them.
+struct ProblemWords {
+    std::string heading;
+    std::string restore = "Restore the backup";
+    std::string quit = "Quit";
+};
+
+ProblemWords WordsFor(const Options& options, std::optional<server::OpenError::Reason> reason) {
+    using Reason = server::OpenError::Reason;
+    const char* term = !reason                           ? "Start Problem Other"
+                       : *reason == Reason::InUse        ? "Start Problem In Use"
+                       : *reason == Reason::Damaged      ? "Start Problem Damaged"
+                       : *reason == Reason::NewerVersion ? "Start Problem Newer"
+                                                         : "Start Problem Inaccessible";
+    ProblemWords words;
+    try {
+        const std::string language =
+            app::DesktopDevice(options.data).Preference("language").value_or("English");
+        words.heading = platform::TranslateFor(language, term);
+        words.restore = platform::TranslateFor(language, "Start Problem Restore");
+        words.quit = platform::TranslateFor(language, "Start Problem Quit");
+    } catch (const std::exception& error) {
+        std::cerr << "verdona: " << error.what() << '\n';
+        words.heading = "Verdona Magnor cannot start.";
+    }
+    return words;
+}
+
 /// A player who started the game from a menu has no terminal to read. True when the player chose
-/// to put the offered backup in place of a damaged save.
-bool ShowProblem(const char* problem, bool backupOffered) {
+/// to put the offered backup in place of a damaged save. The heading speaks the player's language;
+/// the detail below it is the error report as it was logged.
+bool ShowProblem(const ProblemWords& words, const char* problem, bool backupOffered) {
     if (QGuiApplication::platformName() == "offscreen") {
         return false;
     }
     QQuickView notice;
     notice.setTitle("Verdona Magnor");
-    notice.setInitialProperties(
-        {{"problem", QString::fromUtf8(problem)}, {"backupOffered", backupOffered}});
+    notice.setInitialProperties({{"heading", QString::fromStdString(words.heading)},
+                                 {"problem", QString::fromUtf8(problem)},
+                                 {"restoreLabel", QString::fromStdString(words.restore)},
+                                 {"quitLabel", QString::fromStdString(words.quit)},
+                                 {"backupOffered", backupOffered}});
     QObject::connect(notice.engine(), &QQmlEngine::quit, &notice, &QWindow::close);
     notice.setSource(QUrl::fromLocalFile(
         QString::fromStdString(engine::ShareDirectory() / "ui/StartProblem.qml")));
@@ -109,14 +143,16 @@ int main(int argc, char** argv) {
             return Play(options);
         } catch (const server::OpenError& error) {
             std::cerr << "verdona: " << error.what() << '\n';
-            if (!ShowProblem(error.what(), error.backup.has_value()) || !error.backup) {
+            if (!ShowProblem(WordsFor(options, error.reason), error.what(),
+                             error.backup.has_value()) ||
+                !error.backup) {
                 return 1;
             }
             const auto aside = server::RestoreBackup(options.data, *error.backup);
             std::cerr << "verdona: the damaged files were moved to " << aside.string() << '\n';
         } catch (const std::exception& error) {
             std::cerr << "verdona: " << error.what() << '\n';
-            ShowProblem(error.what(), false);
+            ShowProblem(WordsFor(options, std::nullopt), error.what(), false);
             return 1;
         }
     }

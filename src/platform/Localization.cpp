@@ -6,9 +6,11 @@
 #include "platform/Device.h"
 #include "platform/Services.h"
 
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/plurrule.h>
+#include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
@@ -75,6 +77,7 @@ const TermText* Find(std::string_view term) {
 struct LocaleTools {
     std::unique_ptr<icu::PluralRules> plurals;
     std::unique_ptr<icu::NumberFormat> numbers;
+    std::string decimalMark = ".";
 };
 
 const LocaleTools& ToolsFor(std::string_view code) {
@@ -98,6 +101,12 @@ const LocaleTools& ToolsFor(std::string_view code) {
     } else {
         tools.numbers->setGroupingUsed(true);
         tools.numbers->setMaximumFractionDigits(0);
+    }
+    status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_SUCCESS(status)) {
+        symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)
+            .toUTF8String(tools.decimalMark = std::string());
     }
     return made.emplace(std::string(code), std::move(tools)).first->second;
 }
@@ -196,6 +205,16 @@ std::string Translate(std::string_view term, TermArgs args) {
     return FillPlaceholders(Translate(term), args);
 }
 
+std::string TranslateFor(std::string_view languageName, std::string_view term) {
+    const TermTable& table = Terms();
+    const auto found = table.find(term);
+    if (found == table.end()) {
+        return std::string(term);
+    }
+    const size_t index = IndexOf(languageName);
+    return found->second[index < languages.size() ? index : 0].text;
+}
+
 std::string TranslateCount(std::string_view term, double count, TermArgs args) {
     const TermText* text = Find(term);
     if (!text) {
@@ -237,6 +256,71 @@ std::string GroupedNumber(std::string_view languageCode, double value) {
     icu::UnicodeString text;
     tools.numbers->format(whole, text);
     return ToUtf8(text);
+}
+
+std::string OrdinalNumber(std::int64_t place) {
+    return OrdinalNumber(CurrentLanguageCode(), place);
+}
+
+std::string OrdinalNumber(std::string_view languageCode, std::int64_t place) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat format(icu::URBNF_ORDINAL,
+                                            icu::Locale(std::string(languageCode).c_str()), status);
+    if (U_FAILURE(status)) {
+        return std::to_string(place);
+    }
+    icu::UnicodeString text;
+    format.format(static_cast<int64_t>(place), text);
+    return ToUtf8(text);
+}
+
+std::string LocalDecimals(std::string text) {
+    return LocalDecimals(CurrentLanguageCode(), std::move(text));
+}
+
+std::string LocalDecimals(std::string_view languageCode, std::string text) {
+    const std::string& mark = ToolsFor(languageCode).decimalMark;
+    if (mark != ".") {
+        for (size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at)) {
+            text.replace(at, 1, mark);
+            at += mark.size();
+        }
+    }
+    return text;
+}
+
+std::string PriceText(std::int64_t cents, std::string_view currencyCode) {
+    return PriceText(CurrentLanguageCode(), cents, currencyCode);
+}
+
+std::string PriceText(std::string_view languageCode, std::int64_t cents,
+                      std::string_view currencyCode) {
+    const double amount = static_cast<double>(cents) / 100;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(std::string(languageCode).c_str());
+    std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createCurrencyInstance(locale, status));
+    icu::UnicodeString currency = icu::UnicodeString::fromUTF8(std::string(currencyCode));
+    if (U_SUCCESS(status) && currency.length() == 3) {
+        format->setCurrency(currency.getTerminatedBuffer(), status);
+    }
+    if (U_FAILURE(status) || !format) {
+        return fmt::format("{:.2f} {}", amount, currencyCode);
+    }
+    icu::UnicodeString text;
+    format->format(amount, text);
+    return ToUtf8(text);
+}
+
+std::string FoldedCase(std::string_view text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    if (unicode.isBogus() || unicode.indexOf(static_cast<UChar>(0xFFFD)) >= 0) {
+        return std::string(text);
+    }
+    std::string folded;
+    unicode.foldCase().toUTF8String(folded);
+    return folded;
 }
 
 bool HasLanguage(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -42,6 +43,10 @@ bool HasTerm(std::string_view term);
 /// The term in the current language. An unknown term is logged as a fault and shown as it is.
 const std::string& Translate(std::string_view term);
 
+/// The term in a language given by its English name (English when there is no such language), for
+/// what shows before the game's services run. Throws what loading the term table throws.
+std::string TranslateFor(std::string_view languageName, std::string_view term);
+
 /// What fills the placeholder `{name}` of a term.
 struct TermArg {
     std::string_view name;
@@ -71,6 +76,26 @@ std::string PluralCategory(std::string_view languageCode, double count);
 std::string GroupedNumber(double value);
 /// The same in a language given by its code.
 std::string GroupedNumber(std::string_view languageCode, double value);
+/// A place in the current language's ordinal form: "1st", "1." in German, "1er" in French.
+std::string OrdinalNumber(std::int64_t place);
+/// The same in a language given by its code.
+std::string OrdinalNumber(std::string_view languageCode, std::int64_t place);
+/// A number text written with a decimal point ("2.88", "12.5%"), with the current language's
+/// decimal mark in its place: "2,88" in German. Only for what the screen shows.
+std::string LocalDecimals(std::string text);
+/// The same in a language given by its code.
+std::string LocalDecimals(std::string_view languageCode, std::string text);
+
+/// A price in hundredths of a currency, written the way of the current language: "$9.99" in
+/// English, "9,99 $US" in French.
+std::string PriceText(std::int64_t cents, std::string_view currencyCode);
+/// The same in a language given by its code.
+std::string PriceText(std::string_view languageCode, std::int64_t cents,
+                      std::string_view currencyCode);
+
+/// The text with its case folded in every script, for telling names apart whatever their case:
+/// "Straße" and "STRASSE" fold alike. Invalid UTF-8 folds to itself.
+std::string FoldedCase(std::string_view text);
 
 bool HasLanguage(std::string_view name);
 /// By its English name. The device remembers it between runs.

@@ -4,6 +4,7 @@
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "platform/Device.h"
+#include "platform/Localization.h"
 #include "platform/Services.h"
 #include "platform/TestReceipt.h"
 
@@ -33,7 +34,7 @@ Transaction NewTransaction(const std::string& productId) {
 } // namespace
 
 std::string Product::PriceText() const {
-    return fmt::format("${}.{:02}", cents / 100, cents % 100);
+    return platform::PriceText(cents, currencyCode);
 }
 
 void Store::Initialize(std::vector<Product> offered, Listener answers) {

@@ -16,7 +16,7 @@ struct Product {
     int cents = 0;
     std::string currencyCode = "USD";
 
-    /// "$4.99"
+    /// "$4.99", written the way of the player's language.
     std::string PriceText() const;
 };
 

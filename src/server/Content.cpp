@@ -140,7 +140,8 @@ std::vector<std::string> Content::Problems() const {
                                   const platform::CurrencyAmounts& amounts, bool arePrices) {
         for (const auto& [code, amount] : amounts) {
             if (amount < 0 ||
-                !(currency::IsCode(code) || (arePrices && code == currency::realMoney))) {
+                !(currency::IsCode(code) || (arePrices && code == currency::realMoney) ||
+                  (!arePrices && code == currency::eventCash))) {
                 problems.push_back(
                     fmt::format("{}: {} {} is not an amount of a currency", place, amount, code));
             }

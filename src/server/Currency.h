@@ -13,6 +13,12 @@ inline constexpr const char* diamonds = "DM";
 inline constexpr const char* research = "RS";
 inline constexpr std::array all{cash, diamonds, research};
 
+/// The live event's cash, which the client keeps in the event's save. A bundle may name it; no
+/// balance holds it.
+inline constexpr const char* eventCash = "EC";
+/// The item class of an event's cash bundle, whose cash in "CS" is the event's.
+inline constexpr const char* eventCashBundle = "eventcashbundle";
+
 /// A price in US cents. No player has a balance of it.
 inline constexpr const char* realMoney = "RM";
 

@@ -1,4 +1,5 @@
 #include "server/Content.h"
+#include "server/Currency.h"
 #include "server/Player.h"
 #include "server/Refusal.h"
 
@@ -125,7 +126,9 @@ void Player::Grant(const CatalogItem& item, int count, int depth, Instances& gra
     } else {
         Keep(item, count, granted);
     }
-    if (item.bundle) {
+    // An event's cash bundle holds the event's own cash, which the client keeps: it grants none of
+    // the main game's.
+    if (item.bundle && item.itemClass != currency::eventCashBundle) {
         if (depth == deepestBundle) {
             throw std::runtime_error(
                 fmt::format("The bundle \"{}\" is nested too deeply", item.itemId));
@@ -137,6 +140,9 @@ void Player::Grant(const CatalogItem& item, int count, int depth, Instances& gra
 void Player::Unpack(const platform::Bundle& bundle, const std::string& version, int count,
                     int depth, Instances& granted) {
     for (const auto& [code, amount] : bundle.currencies) {
+        if (code == currency::eventCash) {
+            continue;
+        }
         AddCurrency(code, static_cast<double>(amount) * count);
     }
     engine::OrderedMap<std::string, std::int64_t> counts;

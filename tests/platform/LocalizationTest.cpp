@@ -64,6 +64,40 @@ TEST(LocalizationTest, FillsEachPlaceholderOnceAndLeavesValuesAsTheyAre) {
               "{count} sent 3");
 }
 
+TEST(LocalizationTest, WritesDecimalsWithTheLanguagesMark) {
+    EXPECT_EQ(LocalDecimals("en", "2.88 EE"), "2.88 EE");
+    EXPECT_EQ(LocalDecimals("de", "2.88 EE"), "2,88 EE");
+    EXPECT_EQ(LocalDecimals("fr", "12.5%"), "12,5%");
+    EXPECT_EQ(LocalDecimals("sv", "0.5 + 1.25"), "0,5 + 1,25");
+    EXPECT_EQ(LocalDecimals("de", "300 K"), "300 K");
+}
+
+TEST(LocalizationTest, WritesPlacesInEachLanguagesOrdinalForm) {
+    EXPECT_EQ(OrdinalNumber("en", 1), "1st");
+    EXPECT_EQ(OrdinalNumber("en", 22), "22nd");
+    EXPECT_EQ(OrdinalNumber("de", 3), "3.");
+    EXPECT_EQ(OrdinalNumber("fr", 1), "1er");
+    EXPECT_EQ(OrdinalNumber("fr", 2), "2e");
+    EXPECT_EQ(OrdinalNumber("sv", 1), "1:a");
+    EXPECT_EQ(OrdinalNumber("sv", 3), "3:e");
+}
+
+TEST(LocalizationTest, FoldsCaseInEveryScript) {
+    EXPECT_EQ(FoldedCase("GreenThumb"), "greenthumb");
+    EXPECT_EQ(FoldedCase("\u00c9MILE"), FoldedCase("\u00e9mile"));
+    EXPECT_EQ(FoldedCase("Stra\u00dfe"), FoldedCase("STRASSE"));
+    EXPECT_EQ(FoldedCase("\u039a\u0391\u03a1\u039c\u0391"),
+              FoldedCase("\u03ba\u03b1\u03c1\u03bc\u03b1"));
+    EXPECT_NE(FoldedCase("Bud"), FoldedCase("Buds"));
+}
+
+TEST(LocalizationTest, WritesPricesTheLanguagesWay) {
+    EXPECT_EQ(PriceText("en", 999, "USD"), "$9.99");
+    EXPECT_EQ(PriceText("de", 999, "USD"), "9,99\u00a0$");
+    EXPECT_EQ(PriceText("en", 1999, "EUR"), "\u20ac19.99");
+    EXPECT_EQ(PriceText("fr", 1999, "EUR"), "19,99\u00a0\u20ac");
+}
+
 TEST(LocalizationTest, LoadsPluralFormsAndRefusesTermsWithoutOther) {
     const auto folder = std::filesystem::temp_directory_path() / "verdona-terms-test";
     std::filesystem::create_directories(folder);

@@ -1,9 +1,11 @@
+#include "server/RecoveryPage.h"
 #include "server/Service.h"
 #include "server/TemporaryFolder.h"
 #include "server/TestDatabase.h"
 #include "server/social/Passwords.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -118,6 +120,46 @@ TEST_P(EmailLogin, ASecondDeviceTakesOverTheAccountAndAForgottenPasswordIsReset)
     clock.Advance(3601);
     EXPECT_EQ(Ask("ResetPassword", {{"code", MailedCode()}, {"password", "late12"}})["code"],
               "InvalidCode");
+}
+
+TEST_P(EmailLogin, TheRecoveryPageSetsThePasswordInTheBrowsersLanguage) {
+    const std::string session = LogIn("first device");
+    Ask("AddUsernamePassword",
+        {{"email", "vic@example.org"}, {"username", "VerdonaVic"}, {"password", "secret1"}},
+        session);
+    Ask("SendAccountRecoveryEmail", {{"email", "vic@example.org"}});
+    const auto post = [this](const std::string& code, const std::string& language) {
+        httplib::Request request;
+        request.method = "POST";
+        request.path = recoveryPath;
+        request.set_header("Accept-Language", language);
+        request.params.emplace("code", code);
+        request.params.emplace("password", "newpass");
+        httplib::Response response;
+        ServeRecoveryPage(service, request, response);
+        return response;
+    };
+    httplib::Response refused = post("2222-2222-2222", "fr-CH, fr;q=0.9, en;q=0.8");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_THAT(refused.body, testing::HasSubstr("<html lang=\"fr\">"));
+    EXPECT_THAT(refused.body, testing::HasSubstr("Ça n’a pas marché"));
+
+    httplib::Response done = post(MailedCode(), "de-DE,de;q=0.9");
+    EXPECT_EQ(done.status, 200);
+    EXPECT_THAT(done.body, testing::HasSubstr("Dein Passwort ist festgelegt."));
+    EXPECT_TRUE(
+        Ask("LoginWithEmailAddress", {{"email", "vic@example.org"}, {"password", "newpass"}})
+            .contains("session"));
+    // A language the game does not speak, or none, gets English; a subtag alone is no language.
+    for (const std::string language : {"", "ja-JP", "en-DE"}) {
+        httplib::Request request;
+        request.method = "GET";
+        request.set_header("Accept-Language", language);
+        httplib::Response page;
+        ServeRecoveryPage(service, request, page);
+        EXPECT_THAT(page.body, testing::HasSubstr("Enter the code of the recovery mail"))
+            << language;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, EmailLogin, testing::Values("Embedded", "Postgres"),

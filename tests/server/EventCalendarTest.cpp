@@ -81,12 +81,13 @@ TEST_F(EventCalendarService, ClearsARunsDocumentsOnceItIsOver) {
     EXPECT_EQ(summaries[0]["PlayerLevel"], 4);
     EXPECT_EQ(summaries[0]["CashCollected"], 900);
 
-    // A save of no known run is cleared too; nothing to clear leaves the summaries alone.
+    // A save of no known run is cleared too, with no summary, for there is nothing to claim;
+    // nothing to clear leaves the summaries alone.
     SaveEventFor(0);
     Ask("GetPlayerData");
     EXPECT_TRUE(Stored(Scope::Player, "EventPlayerSave").is_null());
     Ask("GetPlayerData");
-    EXPECT_EQ(Stored(Scope::ReadOnly, "EventSummaries").size(), 2);
+    EXPECT_EQ(Stored(Scope::ReadOnly, "EventSummaries").size(), 1);
 }
 
 } // namespace

@@ -61,7 +61,6 @@ TEST_P(EventFunctions, AFlyingBonusDropsOnlyWhatIsOpen) {
     }
     EXPECT_EQ(drops, (std::set<std::string>{"cash", "workers", "resourceA", "resourceB"}));
     EXPECT_EQ(ResultOf("GrantEventPuffRewards")["Status"], 1);
-    EXPECT_EQ(ResultOf("GetMainEventData")["TotalPlayers"], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, EventFunctions, testing::Values("Embedded", "Postgres"),

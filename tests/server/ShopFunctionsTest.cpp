@@ -40,6 +40,15 @@ TEST_F(ShopFunctions, AReceiptIsGrantedOnceToOnePlayer) {
     EXPECT_EQ(Ask("GetInventory")["currencies"]["DM"], 25);
 }
 
+TEST_F(ShopFunctions, AnEventOfferGrantsItsGoodsButLeavesItsEventCashToTheClient) {
+    const Json receipt = Receipt("event_offer_sweet_tooth", "offer");
+    EXPECT_FALSE(Ask("ValidateReceipt", receipt)["items"].empty());
+    EXPECT_EQ(Held("diamonds"), 100);
+    EXPECT_EQ(Held("uncommon_chest"), 1);
+    EXPECT_EQ(Held("timeTravel1h"), 2);
+    EXPECT_EQ(Held("cash"), 0);
+}
+
 TEST_F(ShopFunctions, BadReceiptsChangeNothing) {
     Json altered = Receipt("diamonds_499", "one");
     altered["ReceiptJson"] = Receipt("diamonds_6499", "one")["ReceiptJson"];

@@ -78,6 +78,22 @@ TEST_P(Social, ANameIsUniqueWhateverItsCaseAndNotProfane) {
     EXPECT_EQ(Ask("GetProfile")["displayName"], "Verdona Vic");
 }
 
+TEST_P(Social, NamesAreToldApartWhateverTheirCaseInEveryScript) {
+    const auto handle = [this](const std::string& endpoint, const std::string& with,
+                               const Json& request) {
+        return Json::parse(service.Handle({endpoint, with, request.dump()}).body);
+    };
+    const std::string other = handle(
+        "LoginWithDevice", "", {{"deviceId", "other device"}, {"createAccount", true}})["session"];
+    handle("UpdateDisplayName", other, {{"displayName", "Stra\u00dfe \u00c9mile"}});
+    for (const char* taken : {"STRASSE \u00c9MILE", "strasse \u00e9mile"}) {
+        EXPECT_EQ(Ask("UpdateDisplayName", {{"displayName", taken}})["code"], "NameNotAvailable")
+            << taken;
+    }
+    EXPECT_EQ(Ask("UpdateDisplayName", {{"displayName", "Strasse Emile"}})["displayName"],
+              "Strasse Emile");
+}
+
 TEST_P(Social, ARankRewardNeedsTheRankAndIsGrantedOnce) {
     ExpectRefused("CollectLeaderboardReward", {{"itemId", "rankReward1"}});
     ExpectRefused("CollectLeaderboardReward", {{"itemId", "epic_chest"}});

@@ -43,7 +43,7 @@ NodeItem {
                 height: 27
                 node: tile.node.child("levelText")
             }
-            Badge { x: card.width - width + 10; y: -8; height: 24; node: tile.node.child("newBanner"); text: Theme.term("New!") }
+            Badge { x: card.width - width + 10; y: -8; height: 24; node: tile.node.child("newBanner"); text: node.text || Theme.term("New!") }
         }
         CardProgress { x: 6; y: 172; width: 128; node: tile.node.child("progress") }
         // Narrow, so that the level's number never stands on a line of its own.

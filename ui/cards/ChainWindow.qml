@@ -5,12 +5,14 @@ GamePopup {
     id: popup
 
     readonly property var tones: ({ A: Theme.Green, B: Theme.Teal, C: Theme.Red, D: Theme.Orange, E: Theme.Orange, G: Theme.Gold })
+    // A live event names the place of each chain, for its own palette.
+    readonly property var placeTones: ({ candyKitchen: Theme.Red, chocolatier: Theme.Orange, shakeShop: Theme.Teal, candyDepot: Theme.Orange, global: Theme.Gold })
 
     frameNode: node.child("frame")
     frameWidth: 504
     spacing: 12
     title: node.child("titleText").text
-    tone: tones[node.traits.type] ?? Theme.Green
+    tone: placeTones[node.traits.place] ?? tones[node.traits.type] ?? Theme.Green
 
     Row {
         spacing: 12

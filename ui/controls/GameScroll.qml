@@ -10,15 +10,31 @@ NodeItem {
     property real padding: 0
     readonly property alias flickable: flick
 
+    // A request waits until what it scrolls to has its place: rows made in the same frame as the
+    // request are laid out a little later, and each change of the content's size looks again.
+    property bool pending: false
+
+    function request() {
+        pending = true;
+        follow();
+    }
+
     function follow() {
+        if (!pending)
+            return;
         const place = node.target.rectIn(holder);
+        const extent = horizontal ? holder.width : holder.height;
+        const reach = horizontal ? place.x + place.width : place.y + place.height;
         const room = horizontal ? flick.contentWidth - width : flick.contentHeight - height;
+        if (node.target.exists ? place.width === 0 || place.height === 0 || reach > extent : room <= 0)
+            return;
         const centred = horizontal ? place.x + (place.width - width) / 2 : place.y + (place.height - height) / 2;
         const position = Math.max(0, Math.min(room, node.target.exists ? centred : room * node.value));
         if (horizontal)
             flick.contentX = position;
         else
             flick.contentY = position;
+        pending = false;
     }
 
     Flickable {
@@ -45,15 +61,14 @@ NodeItem {
         radius: 2
         color: Qt.alpha(Theme.ink, 0.35)
     }
-    // New content needs a moment to find its size.
-    Timer {
-        id: settle
-        interval: 30
-        running: scroll.node.target.exists || scroll.node.value > 0
-        onTriggered: scroll.follow()
-    }
     Connections {
         target: scroll.node
-        function onScrollRequested() { settle.restart(); }
+        function onScrollRequested() { scroll.request(); }
     }
+    Connections {
+        target: flick
+        function onContentHeightChanged() { scroll.follow(); }
+        function onContentWidthChanged() { scroll.follow(); }
+    }
+    Component.onCompleted: if (node.target.exists || node.value > 0) request()
 }

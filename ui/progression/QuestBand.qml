@@ -16,6 +16,20 @@ NodeItem {
         node: band.node.child("mainProgressBar")
         visible: !end.visible
 
+        // A level that counts its quests on the bar shows where each one ends.
+        Repeater {
+            model: Math.max((band.node.traits.segments ?? 0) - 1, 0)
+            delegate: Rectangle {
+                required property int index
+                x: Math.round(bar.width * (index + 1) / band.node.traits.segments) - 1
+                y: 3
+                width: 3
+                height: bar.height - 6
+                radius: 1
+                color: Theme.ink
+                opacity: 0.55
+            }
+        }
         GameText { anchors.centerIn: parent; role: Theme.Label; size: 17; node: band.node.child("progressText") }
     }
     GameButton {

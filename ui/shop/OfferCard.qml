@@ -38,7 +38,8 @@ NodeItem {
             }
         }
     }
-    Sprite { x: 18; y: 218; width: 36; height: 36; name: "icons/clock" }
+    // An offer without a countdown shows no clock.
+    Sprite { x: 18; y: 218; width: 36; height: 36; name: "icons/clock"; visible: card.node.child("timeLeftText").text !== "" }
     GameText { x: 60; y: 220; width: 220; height: 32; role: Theme.Label; size: 22; align: Text.AlignLeft; node: card.node.child("timeLeftText") }
     GameButton { x: 298; y: 210; width: 190; height: 54; size: 26; tone: Theme.Gold; node: card.node.child("buyButton") }
 }

@@ -5,7 +5,8 @@ import "../controls"
 GameScreen {
     id: screen
     title: Theme.term("Pawn Shop")
-    backdrop: "shop"
+    // The live event shows the same shop on its own backdrop.
+    backdrop: screen.node.traits.backdrop ?? "shop"
     tone: Theme.Orange
 
     Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.ink, 0.25) }

@@ -7,12 +7,17 @@
 namespace game {
 
 void CardProgress::Show(int held, int cardCost, int cashCost, bool isUnlocked) {
+    Show(held, cardCost, cashCost, isUnlocked ? engine::Find<Inventory>()->Cash : 0.0);
+    fastProgress.SetActive(isUnlocked && held >= cardCost);
+    checkMark.SetActive(isUnlocked && held >= cardCost);
+}
+
+void CardProgress::Show(int held, int cardCost, int cashCost, double cash) {
     progressBar.SetValue(static_cast<float>(held) / static_cast<float>(cardCost));
     progressText.SetText(MoneyFormat::FormatNumber(held) + " / " +
                          MoneyFormat::FormatNumber(cardCost));
-    fastProgress.SetActive(isUnlocked && held >= cardCost);
-    checkMark.SetActive(isUnlocked && held >= cardCost);
-    const double cash = engine::Find<Inventory>()->Cash;
+    fastProgress.SetActive(held >= cardCost);
+    checkMark.SetActive(held >= cardCost);
     checkMark.SetTrait("affordable", engine::Trait(cash >= cashCost));
 }
 

@@ -9,6 +9,8 @@ class CardProgress : public engine::Node {
 public:
     /// Without `isUnlocked` no upgrade is on offer, however many cards are held.
     void Show(int held, int cardCost, int cashCost, bool isUnlocked = true);
+    /// The same against the cash of another wallet.
+    void Show(int held, int cardCost, int cashCost, double cash);
     void ShowMax();
 
 private:

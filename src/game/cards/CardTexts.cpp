@@ -88,10 +88,6 @@ float Entry(const std::vector<int>& list, int level) {
     return list.empty() ? 0 : static_cast<float>(list[std::clamp(level, 0, last)]);
 }
 
-float Worth(const CardInfo& card, const Tables& tables, int level) {
-    return Entry(tables.*FindUpgradeFamily(card.id)->effects, level);
-}
-
 UpgradeStep StepOf(Notation notation, float before, float after, std::string_view counterType) {
     return {engine::ToInt(before), engine::ToInt(after), notation.Write(std::trunc(before)),
             counterType};
@@ -114,10 +110,17 @@ InvestmentWording WordingOf(InvestmentGroup group) {
 
 } // namespace
 
+float Worth(const CardInfo& card, const Tables& tables, int level) {
+    return Entry(tables.*FindUpgradeFamily(card.id)->effects, level);
+}
+
 std::string Title(const CardInfo& card) {
-    return platform::Translate("Card Title",
-                               {{"place", platform::Translate(placeTerms.at(card.building))},
-                                {"effect", EffectName(card)}});
+    return Title(card, placeTerms.at(card.building));
+}
+
+std::string Title(const CardInfo& card, std::string_view placeTerm) {
+    return platform::Translate(
+        "Card Title", {{"place", platform::Translate(placeTerm)}, {"effect", EffectName(card)}});
 }
 
 std::string ShownName(const CardInfo& card, std::string_view registryName) {
@@ -150,8 +153,11 @@ const std::string& EffectName(const CardInfo& card) {
 }
 
 std::string UpgradeEffect(const CardInfo& card, const Tables& tables, int level) {
-    return WordingOf(card).rise.WriteRise(Worth(card, tables, level),
-                                          Worth(card, tables, level + 1));
+    return UpgradeEffect(card, Worth(card, tables, level), Worth(card, tables, level + 1));
+}
+
+std::string UpgradeEffect(const CardInfo& card, float now, float next) {
+    return WordingOf(card).rise.WriteRise(now, next);
 }
 
 std::string MaxEffect(const CardInfo& card, const Tables& tables, int level) {

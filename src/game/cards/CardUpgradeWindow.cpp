@@ -8,7 +8,6 @@
 #include "game/core/Inventory.h"
 #include "game/core/LocalName.h"
 #include "game/core/MoneyFormat.h"
-#include "game/production/NotEnoughCashPopup.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
 #include "platform/Localization.h"
@@ -22,9 +21,11 @@ constexpr int investmentLevelLimit = 10;
 
 } // namespace
 
-CardUpgradeWindow::CardUpgradeWindow()
-    : Window("cards/CardWindow", ui::Layer::Popup), progress(Add<CardProgress>("progress")),
-      popup(Add<UpgradeEffectWindow>("UpgradeEffect")) {
+CardUpgradeWindow::CardUpgradeWindow() : CardUpgradeWindow(MainCardBook()) {}
+
+CardUpgradeWindow::CardUpgradeWindow(CardBook& book)
+    : Window("cards/CardWindow", ui::Layer::Popup), book(book),
+      progress(Add<CardProgress>("progress")), popup(Add<UpgradeEffectWindow>("UpgradeEffect")) {
     UIHandler::Register(*this, "Card Upgrade");
     AddCloseButton([this] { CloseCardUpgradeWindow(); });
     purchaseButton.Clicked.Subscribe(this, &CardUpgradeWindow::OnPurchaseButtonClick);
@@ -34,9 +35,8 @@ CardUpgradeWindow::CardUpgradeWindow()
 }
 
 void CardUpgradeWindow::Start() {
-    Inventory& inventory = *engine::Find<Inventory>();
-    inventory.BuildingUpgradeComplete.Subscribe(this, &CardUpgradeWindow::OnPurchaseSettled);
-    inventory.UpgradeFailed.Subscribe(this, [this] {
+    book.UpgradeComplete().Subscribe(this, &CardUpgradeWindow::OnPurchaseSettled);
+    book.UpgradeFailed().Subscribe(this, [this] {
         popup.Dismiss();
         OnPurchaseSettled();
     });
@@ -44,11 +44,11 @@ void CardUpgradeWindow::Start() {
 }
 
 void CardUpgradeWindow::OpenCardUpgradeWindow(std::string_view catalogId, bool epic) {
-    const ChainCard card(catalogId);
+    const ChainCard card(catalogId, book);
     card.MarkSeen();
     thisCatalogId = catalogId;
     currentInvestment.reset();
-    SetCard(CardTexts::Title(card.info), CardTexts::Description(card.info), card.info.Picture());
+    SetCard(book.Title(card.info), CardTexts::Description(card.info), book.Picture(card.info));
     Open(epic ? "epic" : "legendary", card.info.effect,
          epic ? ScriptLocalization::Building_Upgrade() : ScriptLocalization::Global_Upgrade());
 }
@@ -101,7 +101,7 @@ void CardUpgradeWindow::UpdateView() {
 }
 
 void CardUpgradeWindow::UpdateBuildingView() {
-    const ChainCard card(thisCatalogId);
+    const ChainCard card(thisCatalogId, book);
     const int level = thisCurrentCardLevel = card.Level();
     thisCurrentCards = card.Held();
     ShowPrice(card.Breaks(), card.Costs(), card.LevelLimit());
@@ -111,9 +111,9 @@ void CardUpgradeWindow::UpdateBuildingView() {
     maxEffectText.SetActive(isMax);
     effectText.SetActive(!isMax);
     if (isMax) {
-        maxEffectText.SetText(CardTexts::MaxEffect(card.info, CardTables(), level));
+        maxEffectText.SetText(book.MaxEffect(card.info, level));
     } else if (!popup.IsEnabled()) {
-        effectText.SetText(CardTexts::UpgradeEffect(card.info, CardTables(), level));
+        effectText.SetText(book.UpgradeEffect(card.info, level));
     }
 }
 
@@ -140,7 +140,7 @@ bool CardUpgradeWindow::ShowPrice(const std::vector<int>& breaks, const std::vec
     if (listed) {
         thisCurrentCardCost = breaks.at(level);
         thisCurrentCashCost = costs.at(level);
-        progress.Show(thisCurrentCards, thisCurrentCardCost, thisCurrentCashCost);
+        progress.Show(thisCurrentCards, thisCurrentCardCost, thisCurrentCashCost, book.Cash());
     } else {
         progress.ShowMax();
     }
@@ -159,7 +159,7 @@ bool CardUpgradeWindow::ShowPrice(const std::vector<int>& breaks, const std::vec
 }
 
 void CardUpgradeWindow::OnPurchaseButtonClick() {
-    const double missing = thisCurrentCashCost - engine::Find<Inventory>()->Cash;
+    const double missing = thisCurrentCashCost - book.Cash();
     if (thisCurrentCards >= thisCurrentCardCost && missing <= 0) {
         DebugLog("Upgrade valid, has resources");
         OnUpgradeConfirm();
@@ -167,26 +167,25 @@ void CardUpgradeWindow::OnPurchaseButtonClick() {
     }
     DebugLog("Purchase invalid, doesn't have enough cash");
     if (missing > 0) {
-        engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(missing);
+        book.OpenNotEnoughCash(missing);
     }
 }
 
 void CardUpgradeWindow::OnUpgradeConfirm() {
     purchaseInProgress = true;
     purchaseButton.SetInteractable(false);
-    Inventory& inventory = *engine::Find<Inventory>();
     if (currentInvestment) {
         const InvestmentCard& investment = *currentInvestment;
         popup.Present(CardTexts::InvestmentStep(thisCatalogId, investment.data->Multiplier,
                                                 CardTables(), thisCurrentCardLevel),
                       cardDescription.GetText());
-        inventory.PurchaseInvestmentUpgrade(investment.owner, thisCatalogId, *investment.state,
-                                            *investment.data);
+        engine::Find<Inventory>()->PurchaseInvestmentUpgrade(investment.owner, thisCatalogId,
+                                                             *investment.state, *investment.data);
     } else {
-        const CardInfo& card = ChainCard(thisCatalogId).info;
-        popup.Present(CardTexts::Step(card, CardTables(), thisCurrentCardLevel),
+        const CardInfo& card = ChainCard(thisCatalogId, book).info;
+        popup.Present(CardTexts::Step(card, book.Tables(), thisCurrentCardLevel),
                       CardTexts::DescriptionPrefix(card) + cardDescription.GetText());
-        inventory.PurchaseBuildingUpgrade(thisCatalogId, thisCurrentCardCost, thisCurrentCashCost);
+        book.Buy(card, thisCurrentCardCost, thisCurrentCashCost);
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class CardBook;
 class CardProgress;
 class UpgradeEffectWindow;
 
@@ -20,8 +21,10 @@ struct InvestmentCard {
 };
 
 /// Shows one building, global or investment card and sells its next level for cards and cash.
+/// The book says whose economy it sells in; investments are the main game's only.
 class CardUpgradeWindow : public ui::Window {
 public:
+    explicit CardUpgradeWindow(CardBook& book);
     CardUpgradeWindow();
 
     /// `epic` for a building's card, otherwise a global one.
@@ -48,6 +51,7 @@ private:
     void OnUpgradeConfirm();
     void OnPurchaseSettled();
 
+    CardBook& book;
     /// For an investment, its name.
     std::string thisCatalogId;
     std::optional<InvestmentCard> currentInvestment;

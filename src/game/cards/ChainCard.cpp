@@ -3,6 +3,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
+#include "game/production/NotEnoughCashPopup.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,9 +18,39 @@ template <class T> const T& Known(const T* found, std::string_view catalogId) {
     return *found;
 }
 
-bool WasSeen(const std::string& catalogId) {
-    return std::ranges::count(GameHandler::GH->PlayerSave->IsNewUpgrade, catalogId) > 0;
+bool WasSeen(const CardBook& book, const std::string& catalogId) {
+    return std::ranges::count(book.SeenUpgrades(), catalogId) > 0;
 }
+
+/// The main game's economy.
+class MainBook final : public CardBook {
+public:
+    const CardTexts::Tables& Tables() const override { return CardTables(); }
+    int Level(const CardInfo& card) const override {
+        return *GameHandler::GH->PlayerSave.*FindUpgradeFamily(card.id)->level;
+    }
+    int Held(const CardInfo& card) const override {
+        return Wallet().GetCurrentEpicLegCards(card.id);
+    }
+    int PlayerLevel() const override { return GameHandler::GH->PlayerSave->PlayerLevel; }
+    double Cash() const override { return Wallet().Cash; }
+    std::vector<std::string>& SeenUpgrades() const override {
+        return GameHandler::GH->PlayerSave->IsNewUpgrade;
+    }
+    void Buy(const CardInfo& card, int cards, int cash) override {
+        Wallet().PurchaseBuildingUpgrade(card.id, cards, cash);
+    }
+    void OpenNotEnoughCash(double missing) override {
+        engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(missing);
+    }
+    engine::Event& CardsChanged() override { return Wallet().EpicLegCardsChanged; }
+    engine::Event& CashChanged() override { return Wallet().CashBalanceChanged; }
+    engine::Event& UpgradeComplete() override { return Wallet().BuildingUpgradeComplete; }
+    engine::Event& UpgradeFailed() override { return Wallet().UpgradeFailed; }
+
+private:
+    static Inventory& Wallet() { return *engine::Find<Inventory>(); }
+};
 
 } // namespace
 
@@ -27,24 +58,29 @@ const MagnorClasses::GlobalVariables& CardTables() {
     return PlayFabController::PFC->Globals.value();
 }
 
-ChainCard::ChainCard(std::string_view catalogId)
-    : info(Known(FindCard(catalogId), catalogId)),
+CardBook& MainCardBook() {
+    static MainBook book;
+    return book;
+}
+
+ChainCard::ChainCard(std::string_view catalogId, const CardBook& book)
+    : info(Known(FindCard(catalogId), catalogId)), book(book),
       family(Known(FindUpgradeFamily(catalogId), catalogId)) {}
 
 int ChainCard::Level() const {
-    return *GameHandler::GH->PlayerSave.*family.level;
+    return book.Level(info);
 }
 
 int ChainCard::Held() const {
-    return engine::Find<Inventory>()->GetCurrentEpicLegCards(info.id);
+    return book.Held(info);
 }
 
 const std::vector<int>& ChainCard::Breaks() const {
-    return CardTables().*family.breaks;
+    return book.Tables().*family.breaks;
 }
 
 const std::vector<int>& ChainCard::Costs() const {
-    return CardTables().*family.costs;
+    return book.Tables().*family.costs;
 }
 
 int ChainCard::LevelLimit() const {
@@ -58,7 +94,7 @@ int ChainCard::LevelLimit() const {
 }
 
 bool ChainCard::IsAtEnd() const {
-    return Level() >= std::min(family.MaxLevel(CardTables()), LevelLimit());
+    return Level() >= std::min(family.MaxLevel(book.Tables()), LevelLimit());
 }
 
 bool ChainCard::CheckUpgrade() const {
@@ -66,12 +102,12 @@ bool ChainCard::CheckUpgrade() const {
 }
 
 bool ChainCard::IsNew() const {
-    return Held() > 0 && !WasSeen(info.id);
+    return Held() > 0 && !WasSeen(book, info.id);
 }
 
 void ChainCard::MarkSeen() const {
-    if (!WasSeen(info.id)) {
-        GameHandler::GH->PlayerSave->IsNewUpgrade.push_back(info.id);
+    if (!WasSeen(book, info.id)) {
+        book.SeenUpgrades().push_back(info.id);
     }
 }
 

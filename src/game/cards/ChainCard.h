@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/core/Cards.h"
+#include "game/cards/CardBook.h"
 #include "game/core/UpgradeFamily.h"
 
 namespace game {
 
-/// A building or global card as the player stands with it now.
+/// A building or global card as the player stands with it now, in the economy of `book`.
 class ChainCard {
 public:
     /// Throws std::invalid_argument for any other id.
-    explicit ChainCard(std::string_view catalogId);
+    explicit ChainCard(std::string_view catalogId, const CardBook& book = MainCardBook());
 
     const CardInfo& info;
 
@@ -27,6 +27,8 @@ public:
     /// Held, but its window has never been opened.
     bool IsNew() const;
     void MarkSeen() const;
+
+    const CardBook& book;
 
 private:
     const UpgradeFamily& family;

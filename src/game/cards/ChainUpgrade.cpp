@@ -2,26 +2,25 @@
 
 #include "game/cards/CardTexts.h"
 #include "game/cards/CardUpgradeWindow.h"
-#include "game/core/GameHandler.h"
-#include "game/core/Inventory.h"
 #include "game/shell/ScriptLocalization.h"
 
 #include <fmt/format.h>
 
 namespace game {
 
-ChainUpgrade::ChainUpgrade(std::string_view catalogId) : card(catalogId) {
+ChainUpgrade::ChainUpgrade(std::string_view catalogId, const CardBook& book)
+    : card(catalogId, book) {
     mainButton.Clicked.Subscribe(this, &ChainUpgrade::OnClick);
-    icon.SetSprite(card.info.Picture());
+    icon.SetSprite(card.book.Picture(card.info));
     nameText.SetText(CardTexts::EffectName(card.info));
     SetTrait("rarity", card.info.rarity);
     SetTrait("effect", card.info.effect);
 }
 
 void ChainUpgrade::OnCreate() {
-    Inventory& inventory = *engine::Find<Inventory>();
-    inventory.EpicLegCardsChanged.Subscribe(this, &ChainUpgrade::Refresh);
-    inventory.CashBalanceChanged.Subscribe(this, [this] {
+    auto& book = const_cast<CardBook&>(card.book);
+    book.CardsChanged().Subscribe(this, &ChainUpgrade::Refresh);
+    book.CashChanged().Subscribe(this, [this] {
         if (IsShown()) {
             Refresh();
         }
@@ -29,14 +28,9 @@ void ChainUpgrade::OnCreate() {
     Refresh();
 }
 
-std::optional<int> ChainUpgrade::AvailableFrom() const {
-    const auto& levels = CardTables().ItemAvailability;
-    return levels.contains(card.info.id) ? std::optional(levels.at(card.info.id)) : std::nullopt;
-}
-
 void ChainUpgrade::Refresh() {
-    const std::optional<int> from = AvailableFrom();
-    const bool available = from && GameHandler::GH->PlayerSave->PlayerLevel >= *from;
+    const std::optional<int> from = card.book.AvailableFrom(card.info);
+    const bool available = from && card.book.PlayerLevel() >= *from;
     availableGroup.SetActive(available);
     unavailableText.SetActive(from && !available);
     if (!from) {
@@ -56,7 +50,8 @@ void ChainUpgrade::Refresh() {
     if (card.IsAtEnd()) {
         progress.ShowMax();
     } else {
-        progress.Show(card.Held(), card.Breaks().at(level), card.Costs().at(level));
+        progress.Show(card.Held(), card.Breaks().at(level), card.Costs().at(level),
+                      card.book.Cash());
     }
 }
 

@@ -8,7 +8,7 @@ namespace game {
 /// One card's tile in the chain window.
 class ChainUpgrade : public engine::Component {
 public:
-    explicit ChainUpgrade(std::string_view catalogId);
+    explicit ChainUpgrade(std::string_view catalogId, const CardBook& book = MainCardBook());
 
     void OnClick();
 
@@ -17,9 +17,6 @@ protected:
 
 private:
     void Refresh();
-    /// The player level from which the card can be used; nothing when the tables lack it.
-    std::optional<int> AvailableFrom() const;
-
     const ChainCard card;
 
     ui::Button& mainButton = Add<ui::Button>("mainButton");

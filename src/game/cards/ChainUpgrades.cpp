@@ -19,25 +19,6 @@
 namespace game {
 namespace {
 
-/// One card of a chain, and how its total stands in the line of current stats.
-struct Link {
-    std::string_view effect;
-    int sprite;
-    std::string_view sign;
-    std::string_view unit;
-};
-
-constexpr Link lineStats[]{{"Speed", 6, "x", ""},        {"Power", 5, "x", ""},
-                           {"MagicChance", 3, "+", "%"}, {"MagicPower", 4, "x", ""},
-                           {"Workers", 8, "x", ""},      {"Cash", 1, "+", "%"}};
-constexpr Link factoryStats[]{
-    {"Speed", 6, "+", "%"}, {"Line", 2, "+", ""}, {"Storage", 9, "+", ""}};
-constexpr Link depotStats[]{{"Speed", 6, "+", "%"}, {"Train", 2, "+", ""}, {"Workers", 8, "x", ""}};
-
-constexpr std::string_view lineTiles[]{"Speed",      "Power", "MagicChance",
-                                       "MagicPower", "Cash",  "Workers"};
-constexpr std::string_view globalTiles[]{"Speed",      "Power",   "MagicChance",
-                                         "MagicPower", "Workers", "Cash"};
 constexpr std::string_view factoryTiles[]{"Speed", "Storage", "Line"};
 constexpr std::string_view depotTiles[]{"Speed", "Train", "Workers"};
 
@@ -49,7 +30,7 @@ struct Chain {
     std::string_view descriptionTerm;
     std::string_view iconName;
     std::span<const std::string_view> tiles;
-    std::span<const Link> stats;
+    std::span<const ChainStat> stats;
     /// The tab on which its button is shown, and from which player level.
     std::string_view tab;
     int buttonLevel;
@@ -71,25 +52,23 @@ constexpr std::string_view aboutGlobal =
 
 /// The five buildings come first, in the order of their buttons.
 constexpr std::array<Chain, 6> chains{{
-    {"A", "B1", "Greenhouse", aboutLines, "Greenhouse", lineTiles, lineStats, "BudsOpen", 3},
-    {"B", "B2", "Laboratory", aboutLines, "Laboratory", lineTiles, lineStats, "ExtractsOpen", 3},
-    {"C", "B3", "Bakery", aboutLines, "Bakery", lineTiles, lineStats, "MunchiesOpen", 5},
-    {"D", "B4", "Factory", aboutLines, "Factory", factoryTiles, factoryStats, "FactoryOpen", 7},
-    {"E", "B5", "Train Depot", aboutTrains, "TrainDepot", depotTiles, depotStats, "TrainsOpen", 7},
-    {"G", "G", "Global Upgrades", aboutGlobal, "GlobalUpgrades", globalTiles, lineStats, "", 0},
+    {"A", "B1", "Greenhouse", aboutLines, "Greenhouse", lineChainTiles, lineChainStats, "BudsOpen",
+     3},
+    {"B", "B2", "Laboratory", aboutLines, "Laboratory", lineChainTiles, lineChainStats,
+     "ExtractsOpen", 3},
+    {"C", "B3", "Bakery", aboutLines, "Bakery", lineChainTiles, lineChainStats, "MunchiesOpen", 5},
+    {"D", "B4", "Factory", aboutLines, "Factory", factoryTiles, factoryChainStats, "FactoryOpen",
+     7},
+    {"E", "B5", "Train Depot", aboutTrains, "TrainDepot", depotTiles, depotChainStats, "TrainsOpen",
+     7},
+    {"G", "G", "Global Upgrades", aboutGlobal, "GlobalUpgrades", globalChainTiles, lineChainStats,
+     "", 0},
 }};
 
-constexpr engine::Vec2 offScreen{-600, 0};
-constexpr float slideSeconds = 0.3F;
-
 std::string StatsLine(const Chain& chain, const MagnorClasses::PlayerSave& save) {
-    std::string line;
-    for (const Link& link : chain.stats) {
-        const float total = FindUpgradeFamily(chain.CardId(link.effect))->Effect(save);
-        line += fmt::format("{}<size=120%><sprite={}></size>{}{}{}", line.empty() ? "" : " ",
-                            link.sprite, link.sign, engine::ToText(total), link.unit);
-    }
-    return line;
+    return ChainStatsLine(chain.stats, [&](std::string_view effect) {
+        return FindUpgradeFamily(chain.CardId(effect))->Effect(save);
+    });
 }
 
 } // namespace
@@ -97,8 +76,7 @@ std::string StatsLine(const Chain& chain, const MagnorClasses::PlayerSave& save)
 ChainUpgrades::ChainUpgrades() : Window("cards/ChainWindow", ui::Layer::Popup) {
     UIHandler::Register(*this, "Building Upgrade");
     AddCloseButton([this] { OnCloseBuildingUpgrade(); });
-    globalUpgradesButton.Clicked.Subscribe(this, &ChainUpgrades::OnGlobalUpgradeButton);
-    currentStatsText.SetSpriteSheet("upgrades");
+    parts.globalUpgradesButton.Clicked.Subscribe(this, &ChainUpgrades::OnGlobalUpgradeButton);
 
     auto& bar = engine::Find<MainScreen>()->mainMidBarCanvas.Add<ui::Window>(
         "ChainButtons", "cards/ChainButtons", ui::Layer::Bars);
@@ -127,52 +105,38 @@ void ChainUpgrades::Start() {
 }
 
 void ChainUpgrades::OnOpenBuildingUpgrade(std::string_view type) {
-    AudioPlayer::menuOpenFX();
-    slide.Kill();
-    frame.SetOffset(offScreen);
-    slide = Animate().Append(engine::MoveTo(frame, {}, slideSeconds));
     currentOpenUpgradeType = type;
-    SetEnabled(true);
+    parts.SlideIn();
     ShowChain();
 }
 
 void ChainUpgrades::ShowChain() {
-    tiles.DestroyChildren();
+    parts.tiles.DestroyChildren();
     const auto* chain = std::ranges::find(chains, currentOpenUpgradeType, &Chain::type);
     if (chain == chains.end() || !IsEnabled()) {
         return;
     }
     SetTrait("type", currentOpenUpgradeType);
-    titleText.SetText(platform::Translate(chain->titleTerm));
-    descriptionText.SetText(platform::Translate(chain->descriptionTerm));
-    buildingIcon.SetSprite(ResourceRef::IconOf(chain->iconName));
-    currentStatsText.SetText(StatsLine(*chain, *GameHandler::GH->PlayerSave));
-    globalUpgradesButton.SetActive(chain->type != "G");
+    parts.titleText.SetText(platform::Translate(chain->titleTerm));
+    parts.descriptionText.SetText(platform::Translate(chain->descriptionTerm));
+    parts.buildingIcon.SetSprite(ResourceRef::IconOf(chain->iconName));
+    parts.currentStatsText.SetText(StatsLine(*chain, *GameHandler::GH->PlayerSave));
+    parts.globalUpgradesButton.SetActive(chain->type != "G");
     for (const std::string_view effect : chain->tiles) {
         const std::string id = chain->CardId(effect);
-        tiles.Add<ChainUpgrade>(id, id);
+        parts.tiles.Add<ChainUpgrade>(id, id);
     }
 }
 
 void ChainUpgrades::OnGlobalUpgradeButton() {
-    SlideOut([this] { OnOpenBuildingUpgrade("G"); });
+    parts.SlideOut([this] { OnOpenBuildingUpgrade("G"); });
 }
 
 void ChainUpgrades::OnCloseBuildingUpgrade() {
-    SlideOut([this] {
+    parts.SlideOut([this] {
         SetEnabled(false);
-        tiles.DestroyChildren();
+        parts.tiles.DestroyChildren();
     });
-}
-
-void ChainUpgrades::SlideOut(std::function<void()> then) {
-    if (IsEnabled()) {
-        AudioPlayer::menuCloseFX();
-        slide.Kill();
-        slide = Animate()
-                    .Append(engine::MoveTo(frame, offScreen, slideSeconds, engine::Ease::InQuad))
-                    .OnComplete(std::move(then));
-    }
 }
 
 void ChainUpgrades::FollowOpenTab() {

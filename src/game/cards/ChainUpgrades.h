@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Window.h"
+#include "game/cards/ChainFrame.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ public:
     void OnOpenBuildingUpgrade(std::string_view type);
     void OnGlobalUpgradeButton();
     void OnCloseBuildingUpgrade();
-    void AllowGlobalUpgrades(bool allowed) { globalUpgradesButton.SetInteractable(allowed); }
+    void AllowGlobalUpgrades(bool allowed) { parts.globalUpgradesButton.SetInteractable(allowed); }
     /// Empty until the first opening.
     std::string currentOpenUpgradeType;
 
@@ -34,7 +34,6 @@ private:
     };
 
     void ShowChain();
-    void SlideOut(std::function<void()> then);
 
     void FollowOpenTab();
     void SetAccess();
@@ -42,15 +41,7 @@ private:
     void SetBanner();
 
     std::array<Shortcut, 5> buttons;
-    engine::Tween slide;
-
-    engine::Node& frame = Add("frame");
-    ui::Text& titleText = frame.Add<ui::Text>("titleText");
-    ui::Text& descriptionText = frame.Add<ui::Text>("descriptionText");
-    ui::Image& buildingIcon = frame.Add<ui::Image>("buildingIcon");
-    engine::Node& tiles = frame.Add("tiles");
-    ui::Text& currentStatsText = frame.Add<ui::Text>("currentStatsText");
-    ui::Button& globalUpgradesButton = frame.Add<ui::Button>("globalUpgradesButton");
+    ChainFrame parts{*this};
 };
 
 } // namespace game

@@ -52,7 +52,7 @@ std::string FormatNumber(double number) {
     if (std::isfinite(number) && number < firstScaledAmount) {
         return platform::GroupedNumber(number);
     }
-    return FormatRecordedNumber(number);
+    return platform::LocalDecimals(FormatRecordedNumber(number));
 }
 
 std::string FormatRecordedNumber(double number) {

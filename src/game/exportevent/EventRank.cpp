@@ -1,6 +1,7 @@
 #include "game/exportevent/EventRank.h"
 
 #include "game/core/MoneyFormat.h"
+#include "game/exportevent/TierTitles.h"
 #include "platform/Localization.h"
 
 namespace game {
@@ -14,7 +15,7 @@ constexpr int positionsShown = 100;
 EventRank::EventRank(std::string title, std::string subtitleKey)
     : rank(std::move(title)), subtitle(std::move(subtitleKey)) {
     SetView("exportevent/TierRow");
-    rankTitleText.SetLiteral(rank);
+    rankTitleText.SetText(TierTitleText(rank));
     subTitleText.SetText(platform::Translate(subtitle));
     rewardsButton.Clicked.Subscribe(this, [this] { RewardsClicked.Raise(rank); });
     Clear();

@@ -54,6 +54,8 @@ public:
     std::vector<TrainEventRewardsData> TrainEventsRewardsDataList;
     void ProcessCompletedTrainEvents();
     void CheckForRewardsToClaim();
+    /// Claims the ended race on offer; the ended live events' claim button sends it too.
+    void OnClaimRewards();
 
     // --- Seasons ---
     std::optional<ExportEventRecords::SeasonalExport> thisSeasonalData;
@@ -81,6 +83,8 @@ private:
     void BuildRanks();
     void CycleAllRanks();
     engine::Routine EnableRanks();
+    void CycleAllRanksSeasonal();
+    engine::Routine EnableRanksSeasonal();
     void UpdateUIWithPlayerData();
     void PlaceMarkers();
     void OnRewardsClick(const std::string& title);
@@ -92,7 +96,6 @@ private:
 
     // ExportEventClaims.cpp
     void ReadRaceResults();
-    void OnClaimRewards();
     void OnClaimAnswer(const platform::FunctionResult& answer);
     void ShowGranted(const std::vector<EventRewardInfo>& rewards);
     void CloseGranted();
@@ -160,6 +163,7 @@ private:
     std::string currentPlayerRankTitle;
     std::optional<double> lastUpdated;
     engine::RoutineHandle reveal;
+    engine::RoutineHandle seasonalReveal;
 
     // The tier's rewards, and what the points are
     ui::Window& rewardsPopup =

@@ -3,6 +3,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/MoneyFormat.h"
 #include "game/exportevent/ExportEvent.h"
+#include "game/exportevent/TierTitles.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/Emitters.h"
@@ -89,16 +90,16 @@ void ExportEvent::CheckForRewardsToClaim() {
     unclaimedRewards = true;
     claimButton.SetActive(true);
     unclaimedRewardsEventNumber = claimRewardData.EventNumber;
-    claimRewardsTitleText.SetText(
-        platform::Translate("ExportClaimTitle", {{"rank", claimRewardData.FinalRank}}));
+    claimRewardsTitleText.SetText(platform::Translate(
+        "ExportClaimTitle", {{"rank", TierTitleText(claimRewardData.FinalRank)}}));
     claimDescriptionText.SetText(
         claimRewardData.FinalPosition <= positionsDescribed
             ? platform::Translate(
                   "ExportClaimPosition",
                   {{"position", platform::GroupedNumber(claimRewardData.FinalPosition)},
-                   {"rank", claimRewardData.FinalRank}})
+                   {"rank", TierTitleText(claimRewardData.FinalRank)}})
             : platform::Translate("ExportClaimCongratulations",
-                                  {{"rank", claimRewardData.FinalRank}}));
+                                  {{"rank", TierTitleText(claimRewardData.FinalRank)}}));
     const TrainEvents& events = *trainEvents;
     if (std::ranges::find(events.ExportEvents, claimRewardData.EventNumber,
                           &EventObject::EventNumber) != events.ExportEvents.end()) {

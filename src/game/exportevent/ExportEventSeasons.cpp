@@ -3,6 +3,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/MoneyFormat.h"
 #include "game/exportevent/ExportEvent.h"
+#include "game/exportevent/TierTitles.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/MainScreen.h"
@@ -12,6 +13,8 @@
 
 namespace game {
 namespace {
+
+constexpr double revealStep = 0.15;
 
 using namespace ExportEventRecords;
 
@@ -30,7 +33,7 @@ void ExportEvent::InitializeSeasonalLeaderboard(engine::DateTime now) {
         if (now >= season.SeasonStart && now <= season.SeasonEnd) {
             thisSeasonalData = season;
             seasonalTimeLeft = (season.SeasonEnd - now).TotalSeconds();
-            seasonalTitle.SetLiteral(season.Season);
+            seasonalTitle.SetText(SeasonNameText(season.Season));
             break;
         }
     }
@@ -129,9 +132,36 @@ void ExportEvent::LoadSeasonalLeaderboard() {
             }
             seasonalResult = std::move(*parsed);
             seasonalLeaderboardLoading.SetActive(false);
-            UpdateSeasonalUIWithPlayerData();
+            CycleAllRanksSeasonal();
         },
         [retry](const platform::BackendError&) { retry(); });
+}
+
+/// The tiers come in one after another, as the race's do, from the player's own.
+void ExportEvent::CycleAllRanksSeasonal() {
+    for (EventRank* row : LoadedSeasonalRanksList) {
+        row->SetActive(false);
+        row->Clear();
+    }
+    if (loadedSeasonalToAdvancePrefab) {
+        loadedSeasonalToAdvancePrefab->SetActive(false);
+    }
+    const auto own = std::ranges::find(LoadedSeasonalRanksList, seasonalResult->EventRank,
+                                       [](const EventRank* row) { return row->rank; });
+    if (own != LoadedSeasonalRanksList.end()) {
+        seasonalranksScroll.ScrollTo(**own);
+    }
+    seasonalReveal.Stop();
+    seasonalReveal = StartRoutine(EnableRanksSeasonal());
+}
+
+engine::Routine ExportEvent::EnableRanksSeasonal() {
+    for (EventRank* row : LoadedSeasonalRanksList) {
+        row->SetActive(true);
+        AudioPlayer::RandomCardFX();
+        co_await engine::Seconds{revealStep};
+    }
+    UpdateSeasonalUIWithPlayerData();
 }
 
 void ExportEvent::UpdateSeasonalUIWithPlayerData() {
@@ -154,7 +184,7 @@ void ExportEvent::UpdateSeasonalUIWithPlayerData() {
         : result.PlayerPosition <= positionsShown
             ? platform::Translate("ExportPosition",
                                   {{"position", platform::GroupedNumber(result.PlayerPosition)}})
-            : result.EventRank);
+            : TierTitleText(result.EventRank));
     const bool ahead =
         playerRow && result.PlayerStat > 0 && result.EventRank.find("1st") == std::string::npos;
     if (ahead && !loadedSeasonalToAdvancePrefab) {
@@ -199,7 +229,7 @@ void ExportEvent::TryClaimSeasonalRewards() {
                               platform::Translate(
                                   "ExportClaimPosition",
                                   {{"position", platform::GroupedNumber(season.FinalPosition)},
-                                   {"rank", season.FinalRank}}));
+                                   {"rank", TierTitleText(season.FinalRank)}}));
             } else {
                 CloseSeasonalClaim();
             }

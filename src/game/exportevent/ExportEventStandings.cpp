@@ -3,6 +3,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/MoneyFormat.h"
 #include "game/exportevent/ExportEvent.h"
+#include "game/exportevent/TierTitles.h"
 #include "game/rewards/tiles/CloudReward.h"
 #include "game/shell/AudioPlayer.h"
 #include "platform/Localization.h"
@@ -143,7 +144,7 @@ void ExportEvent::UpdateUIWithPlayerData() {
             ? platform::Translate(
                   "ExportPosition",
                   {{"position", platform::GroupedNumber(trainEventData.PlayerPosition)}})
-            : trainEventData.EventRank);
+            : TierTitleText(trainEventData.EventRank));
     PlaceMarkers();
     if (playersEventRank) {
         ranksScroll.ScrollTo(*playersEventRank);
@@ -197,8 +198,9 @@ void ExportEvent::OnRewardsClick(const std::string& title) {
 
 void ExportEvent::ShowTierRewards(const EventRewards& tier, const std::string& title) {
     rewardsPanel.DestroyChildren();
-    rewardsTitleText.SetLiteral(title);
-    rewardsClaimText.SetText(platform::Translate("ExportFinishInToClaim", {{"rank", title}}));
+    rewardsTitleText.SetText(TierTitleText(title));
+    rewardsClaimText.SetText(
+        platform::Translate("ExportFinishInToClaim", {{"rank", TierTitleText(title)}}));
     rewardsValueText.SetText(MoneyFormat::FormatNumber(tier.RewardValue));
     rewardsValueText.SetActive(tier.Rewards.size() > 1);
     for (const EventRewardInfo& reward : tier.Rewards) {

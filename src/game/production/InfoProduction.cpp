@@ -14,6 +14,7 @@
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/ScriptLocalization.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <cmath>
 
@@ -66,8 +67,8 @@ void InfoProduction::LoadAndUpdate(Business& line) {
     lineIcon.SetSprite(ResourceRef::IconOf(definition.Name));
     nameText.SetText(LocalLineName(definition.Name));
     bodyText.SetText(LocalLineDescription(definition.Name));
-    producingText.SetText(ScriptLocalization::Producing() + "<size=125%>" +
-                          InlineSpriteOf(definition.ProductionName));
+    producingText.SetText(platform::Translate(
+        "Producing Icon", {{"icon", InlineSpriteOf(definition.ProductionName)}}));
     Reload();
 }
 

@@ -1,6 +1,7 @@
 #include "game/production/LineFormulas.h"
 
 #include "engine/Numbers.h"
+#include "platform/Localization.h"
 
 #include <fmt/format.h>
 
@@ -90,20 +91,24 @@ int CashOf(const CashFactors& factors) {
 
 std::string TimeLeftText(float seconds) {
     const int whole = engine::ToInt(seconds);
-    if (seconds >= 7200) {
-        return fmt::format("{}h {}m", whole / 3600, whole % 3600 / 60);
-    }
+    const auto text = [](std::string_view term, int minutes, int seconds) {
+        return platform::Translate(
+            term, {{"minutes", std::to_string(minutes)}, {"seconds", std::to_string(seconds)}});
+    };
     if (seconds >= 3600) {
-        return fmt::format("1h{}m", whole % 3600 / 60);
+        return platform::Translate(seconds >= 7200 ? "Time Hours Blank Minutes"
+                                                   : "Time Hours Minutes",
+                                   {{"hours", std::to_string(whole / 3600)},
+                                    {"minutes", std::to_string(whole % 3600 / 60)}});
     }
     if (seconds >= 120) {
-        return fmt::format("{}m", engine::RoundToInt(seconds / 60));
+        return text("Time Minutes", engine::RoundToInt(seconds / 60), 0);
     }
     if (seconds >= 60) {
         const int rounded = engine::RoundToInt(seconds);
-        return fmt::format("{}m{}s", rounded / 60, rounded % 60);
+        return text("Time Minute Seconds", rounded / 60, rounded % 60);
     }
-    return fmt::format("{}s", whole);
+    return text("Time Seconds", 0, whole);
 }
 
 } // namespace game::LineFormulas

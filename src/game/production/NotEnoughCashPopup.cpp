@@ -79,7 +79,22 @@ void NotEnoughCashPopup::CloseNotEnoughCash() {
     SetEnabled(false);
 }
 
+void NotEnoughCashPopup::Resume(const Owed& purchase) {
+    receiptId = purchase.receiptId;
+    attempts = 0;
+    cashNeeded = purchase.cash;
+    diamondCost = purchase.diamonds;
+    DoCashPurchase();
+}
+
 void NotEnoughCashPopup::OnPurchaseButton() {
+    // An earlier purchase whose answer was lost is settled first; the player then buys anew.
+    if (const auto earlier = host.owed ? host.owed() : std::nullopt) {
+        if (earlier->receiptId != receiptId) {
+            Resume(*earlier);
+            return;
+        }
+    }
     if (host.diamonds() >= diamondCost) {
         DoCashPurchase();
         return;
@@ -102,6 +117,9 @@ void NotEnoughCashPopup::DoCashPurchase() {
         if (receiptId.empty()) {
             receiptId = NewReceiptId();
             attempts = 0;
+            if (host.keepOwed) {
+                host.keepOwed(Owed{receiptId, cashNeeded, diamondCost});
+            }
         }
         argument["receiptId"] = receiptId;
     }
@@ -114,6 +132,10 @@ void NotEnoughCashPopup::DoCashPurchase() {
             if (bought) {
                 host.bought(cashNeeded, diamondCost);
             }
+            // Answered either way: a refusal took nothing.
+            if (host.keepOwed) {
+                host.keepOwed(std::nullopt);
+            }
             receiptId.clear();
             StartRoutine(FinishPurchase(bought));
         },
@@ -121,6 +143,10 @@ void NotEnoughCashPopup::DoCashPurchase() {
             if (host.receipted && error.code == "ServiceUnavailable" && ++attempts < mostAttempts) {
                 After(retryDelay, [this] { DoCashPurchase(); });
                 return;
+            }
+            // Unanswered, the server may have taken the diamonds: the purchase stays owed.
+            if (host.keepOwed && error.code != "ServiceUnavailable") {
+                host.keepOwed(std::nullopt);
             }
             receiptId.clear();
             PlayFabController::PFC->SendErrorToDiscord(FormatFunctionError(error), host.function);

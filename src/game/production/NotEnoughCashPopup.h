@@ -3,6 +3,7 @@
 #include "engine/ui/Window.h"
 
 #include <functional>
+#include <optional>
 
 namespace game {
 
@@ -11,6 +12,13 @@ namespace game {
 /// the diamonds are read again.
 class NotEnoughCashPopup : public ui::Window {
 public:
+    /// A purchase sent with its receipt whose answer has not come.
+    struct Owed {
+        std::string receiptId;
+        double cash = 0;
+        int diamonds = 0;
+    };
+
     struct Host {
         /// The server function that takes the diamonds.
         std::string function;
@@ -25,6 +33,10 @@ public:
         bool sellsDiamonds = true;
         /// The server charges once per receipt, so a call whose answer is lost is made again.
         bool receipted = false;
+        /// Where a wallet that lives on the device keeps the purchase in flight, so that one whose
+        /// answer is lost is sent again after a restart; empty when the server holds the cash.
+        std::function<std::optional<Owed>()> owed;
+        std::function<void(const std::optional<Owed>&)> keepOwed;
     };
     static Host MainGame();
 
@@ -37,6 +49,9 @@ public:
 
     void OpenNotEnoughCash(double cashNeed);
     void CloseNotEnoughCash();
+
+    /// Sends a purchase again whose answer was lost; the receipt lets the server charge it once.
+    void Resume(const Owed& purchase);
 
     /// One diamond for every 2,500 cash or part of it.
     static int GetExchangeRate(double cashNeeded);

@@ -18,26 +18,37 @@ constexpr float countSeconds = 0.5f;
 
 } // namespace
 
-UpgradeEffect::UpgradeEffect() : Window("production/UpgradeEffect", ui::Layer::Popup) {
+UpgradeEffect::UpgradeEffect(std::function<void(bool)> topBar)
+    : Window("production/UpgradeEffect", ui::Layer::Popup), showTopBar(std::move(topBar)) {
+    if (!showTopBar) {
+        showTopBar = [](bool shown) {
+            engine::Find<MainScreen>()->mainTopBarCanvas.SetEnabled(shown);
+        };
+    }
     amountText.SetSpriteSheet("line-tiers");
     jumpButton.Clicked.Subscribe(this, &UpgradeEffect::OnUpgradeJump);
 }
 
 void UpgradeEffect::Run(const TrackKind& kind, const std::string& lineName, double from,
                         double to) {
+    Run(kind, ResourceRef::IconOf(lineName), LocalLineName(lineName), from, to);
+}
+
+void UpgradeEffect::Run(const TrackKind& kind, const std::string& picture,
+                        const std::string& shownName, double from, double to) {
     sprite = kind.sprite;
     postUpgradeAmount = to;
     jumps = 0;
-    card.SetSprite(ResourceRef::IconOf(lineName));
+    card.SetSprite(picture);
     card.SetTrait("badge", std::string(kind.badge));
-    titleText.SetText(LocalLineName(lineName) + " " + kind.title());
+    titleText.SetText(shownName + " " + kind.title());
     blurbText.SetText(kind.description());
     ShowAmount(from);
     amountText.SetAlpha(0);
     amountText.SetScale(1);
     amountText.SetColor(engine::Color{});
     OfferClose(false);
-    engine::Find<MainScreen>()->mainTopBarCanvas.SetEnabled(false);
+    showTopBar(false);
     SetEnabled(true);
 
     amountSequence.Kill();
@@ -75,7 +86,7 @@ void UpgradeEffect::OfferClose(bool offered) {
 void UpgradeEffect::CloseUpgradeEffect() {
     amountSequence.Kill();
     SetEnabled(false);
-    engine::Find<MainScreen>()->mainTopBarCanvas.SetEnabled(true);
+    showTopBar(true);
 }
 
 } // namespace game

@@ -10,9 +10,13 @@ struct TrackKind;
 /// first tap skips the count and the second offers the close button at once.
 class UpgradeEffect : public ui::Window {
 public:
-    UpgradeEffect();
+    /// `showTopBar` hides the scene's top bar while the fanfare plays, and shows it again.
+    explicit UpgradeEffect(std::function<void(bool)> showTopBar = {});
 
     void Run(const TrackKind& kind, const std::string& lineName, double from, double to);
+    /// For a line that another scene names and pictures.
+    void Run(const TrackKind& kind, const std::string& picture, const std::string& shownName,
+             double from, double to);
     void CloseUpgradeEffect();
 
 private:
@@ -28,6 +32,7 @@ private:
     ui::Particles& sparkles = Add<ui::Particles>("sparkles");
     ui::Button& closeButton = AddCloseButton([this] { CloseUpgradeEffect(); });
 
+    std::function<void(bool)> showTopBar;
     engine::Tween amountSequence;
     std::string_view sprite;
     double postUpgradeAmount = 0;

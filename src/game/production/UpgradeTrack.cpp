@@ -19,24 +19,41 @@ const std::array<TrackKind, 2> trackKinds{{
      ScriptLocalization::Amount, ScriptLocalization::Increases_Amount_Produced},
 }};
 
-TrackStanding::TrackStanding(const TrackKind& kind, const BusinessState& line)
-    : tier(std::clamp(line.*kind.tier, 0, LineFormulas::highestTier)),
-      cards(engine::Find<Inventory>()->GetCurrentProductionCards(line, kind.name)),
-      seenKey(fmt::format("{}{}{}", line.Type, line.Id, kind.name)) {
-    const auto& tables = Surroundings::Tables();
+namespace {
+
+int UnlockLevel(const TrackKind& kind, const BusinessState& line) {
     const CardInfo* card = FindProductionCard(line.Type, line.Id, kind.name);
-    cardsNeeded = IsMaxed() ? 0 : tables.ProductionUpgradeBreaks.at(tier);
-    cashCost = IsMaxed() ? 0 : tables.ProductionUpgradeCost.at(tier);
-    unlockLevel = card ? tables.ItemAvailability.value_or(card->id, 0) : 0;
+    return card ? Surroundings::Tables().ItemAvailability.value_or(card->id, 0) : 0;
+}
+
+} // namespace
+
+TrackStanding::TrackStanding(const TrackKind& kind, const BusinessState& line)
+    : TrackStanding(kind, line,
+                    engine::Find<Inventory>()->GetCurrentProductionCards(line, kind.name),
+                    Surroundings::Tables().ProductionUpgradeBreaks,
+                    Surroundings::Tables().ProductionUpgradeCost, UnlockLevel(kind, line),
+                    Surroundings::Save().IsNewUpgrade,
+                    fmt::format("{}{}{}", line.Type, line.Id, kind.name)) {}
+
+TrackStanding::TrackStanding(const TrackKind& kind, const BusinessState& line, int cards,
+                             const std::vector<int>& breaks, const std::vector<int>& costs,
+                             int unlockLevel, const std::vector<std::string>& seen,
+                             std::string seenKey)
+    : tier(std::clamp(line.*kind.tier, 0, LineFormulas::highestTier)), cards(cards),
+      unlockLevel(unlockLevel), seenKey(std::move(seenKey)) {
+    // A list that ends early ends the track there too.
+    const bool listed = tier < std::min(std::ssize(breaks), std::ssize(costs));
+    cardsNeeded = IsMaxed() || !listed ? 0 : breaks[tier];
+    cashCost = IsMaxed() || !listed ? 0 : costs[tier];
+    if (!listed) {
+        tier = LineFormulas::highestTier;
+    }
+    isNew = cards > 0 && std::ranges::find(seen, this->seenKey) == seen.end();
 }
 
 bool TrackStanding::IsMaxed() const {
     return tier == LineFormulas::highestTier;
-}
-
-bool TrackStanding::IsNew() const {
-    const auto& seen = Surroundings::Save().IsNewUpgrade;
-    return cards > 0 && std::ranges::find(seen, seenKey) == seen.end();
 }
 
 UpgradeTrack::UpgradeTrack(const TrackKind& kind) : kind(kind) {
@@ -46,7 +63,13 @@ UpgradeTrack::UpgradeTrack(const TrackKind& kind) : kind(kind) {
 }
 
 void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, bool mayBuy) {
-    const bool open = Surroundings::Save().PlayerLevel >= standing.unlockLevel;
+    Show(standing, now, next, mayBuy, Surroundings::Save().PlayerLevel,
+         engine::Find<Inventory>()->Cash);
+}
+
+void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, bool mayBuy,
+                        int playerLevel, double cash) {
+    const bool open = playerLevel >= standing.unlockLevel;
     const bool ready = open && standing.HasCards();
     const bool maxed = standing.IsMaxed();
     SetTrait("locked", engine::Trait(!open));
@@ -67,13 +90,12 @@ void UpgradeTrack::Show(const TrackStanding& standing, double now, double next, 
     hintText.SetText(ScriptLocalization::Collect_Cards_From_Chests());
     hintText.SetActive(open && !ready && !maxed);
 
-    upgradeButton.SetText(ScriptLocalization::Upgrade() + " <sprite=0>" +
-                          FormatNumber(standing.cashCost));
+    upgradeButton.SetText(
+        platform::Translate("Upgrade For Price", {{"price", FormatNumber(standing.cashCost)}}));
     upgradeButton.SetActive(ready);
     upgradeButton.SetInteractable(ready && mayBuy);
     checkMark.SetActive(ready);
-    checkMark.SetTrait("affordable",
-                       engine::Trait(engine::Find<Inventory>()->Cash >= standing.cashCost));
+    checkMark.SetTrait("affordable", engine::Trait(cash >= standing.cashCost));
 
     cardsBar.SetActive(open);
     cardsBar.SetValue(

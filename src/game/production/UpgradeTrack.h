@@ -26,11 +26,16 @@ extern const std::array<TrackKind, 2> trackKinds;
 /// Where a line stands on one track, and what its next tier costs.
 struct TrackStanding {
     TrackStanding(const TrackKind& kind, const MagnorClasses::BusinessState& line);
+    /// The same in another economy: its cards, price lists by tier, the player level that opens
+    /// the track, the ids already looked at, and the id of this track among them.
+    TrackStanding(const TrackKind& kind, const MagnorClasses::BusinessState& line, int cards,
+                  const std::vector<int>& breaks, const std::vector<int>& costs, int unlockLevel,
+                  const std::vector<std::string>& seen, std::string seenKey);
 
     bool IsMaxed() const;
     bool HasCards() const { return !IsMaxed() && cards >= cardsNeeded; }
     /// The player holds cards of the track and has not looked at it since the first one came.
-    bool IsNew() const;
+    bool IsNew() const { return isNew; }
 
     int tier;
     int cards;
@@ -39,6 +44,9 @@ struct TrackStanding {
     int unlockLevel;
     /// Its entry in the save's `IsNewUpgrade`.
     std::string seenKey;
+
+private:
+    bool isNew = false;
 };
 
 /// The panel of one track in the tier window.
@@ -48,6 +56,9 @@ public:
 
     /// `now` and `next` are the line's whole multiplier before and after the next tier.
     void Show(const TrackStanding& standing, double now, double next, bool mayBuy);
+    /// The same for a player of `playerLevel` who holds `cash`.
+    void Show(const TrackStanding& standing, double now, double next, bool mayBuy, int playerLevel,
+              double cash);
 
     const TrackKind& kind;
     ui::Image& icon = Add<ui::Image>("icon");

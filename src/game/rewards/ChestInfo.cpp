@@ -33,7 +33,16 @@ void ChestInfo::Group::Show(const std::string& amount) const {
     quantityText.SetText(amount);
 }
 
-ChestInfo::ChestInfo() : Window("rewards/ChestInfo", ui::Layer::Popup) {
+ChestInfo::Promise ChestInfo::MainGame() {
+    return [](const std::string& chestId) {
+        const auto& save = *GameHandler::GH->PlayerSave;
+        return PromiseOf(ChestTypeOf(chestId), *PlayFabController::PFC->Globals, save.PlayerLevel,
+                         save.NetworthLevel);
+    };
+}
+
+ChestInfo::ChestInfo(Promise promise)
+    : Window("rewards/ChestInfo", ui::Layer::Popup), promiseOf(std::move(promise)) {
     UIHandler::Register(*this, "Chest Info");
     AddCloseButton([this] { CloseChestInfo(); });
 }
@@ -43,10 +52,8 @@ void ChestInfo::OpenChestInfo(const std::string& chestType) {
     if (!IsChestId(chestType)) {
         return;
     }
-    const auto& save = *GameHandler::GH->PlayerSave;
     const LootChestType type = ChestTypeOf(chestType);
-    const ChestPromise promise =
-        PromiseOf(type, *PlayFabController::PFC->Globals, save.PlayerLevel, save.NetworthLevel);
+    const ChestPromise promise = promiseOf(chestType);
     icon.SetSprite(ChestSprite(type));
     nameText.SetText(ChestName(chestType));
     CashGroup.Show(AmountText(promise.cash));

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/ui/Window.h"
+#include "game/rewards/ChestPromise.h"
 
 namespace game {
 
 /// The pop-up that tells what a chest holds at the player's level.
 class ChestInfo : public ui::Window {
 public:
-    ChestInfo();
+    /// What a chest holds at least, in the economy that the window serves.
+    using Promise = std::function<ChestPromise(const std::string& chestId)>;
+    static Promise MainGame();
+
+    explicit ChestInfo(Promise promise = MainGame());
 
     void OpenChestInfo(const std::string& chestType);
     void CloseChestInfo();
@@ -23,6 +28,7 @@ private:
         ui::Text& quantityText;
     };
 
+    Promise promiseOf;
     ui::Image& icon = Add<ui::Image>("icon");
     ui::Text& nameText = Add<ui::Text>("nameText");
     Group CashGroup{*this, "CashGroup", "cashQuantityText"};

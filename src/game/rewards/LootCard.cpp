@@ -20,15 +20,15 @@ constexpr float CardRevealDelay = 0.1F;
 constexpr float faceTurnDuration = 0.3F;
 constexpr int smokePuffs = 4;
 
-/// The name table has none for the upgrade cards.
-std::string NameOf(const std::string& rewardType) {
-    const ResourceInfo* card = ResourceRef::FindBusinessResourceInfoByCatalog(rewardType);
-    const CardInfo* info = FindCard(rewardType);
-    return card && info ? CardTexts::ShownName(*info, card->DisplayName)
-                        : LocalName(LootChest::GetRewardName(rewardType));
-}
-
 } // namespace
+
+std::string LootCardName(const DisplayRewardModel& reward) {
+    // The name table has none for the upgrade cards.
+    const ResourceInfo* card = ResourceRef::FindBusinessResourceInfoByCatalog(reward.rewardType);
+    const CardInfo* info = FindCard(reward.rewardType);
+    return card && info ? CardTexts::ShownName(*info, card->DisplayName)
+                        : LocalName(LootChest::GetRewardName(reward.rewardType));
+}
 
 LootCard::LootCard(LootChestSeq& host) : Host(host) {
     SetView("rewards/LootCard");
@@ -51,14 +51,14 @@ void LootCard::SetLoot(const DisplayRewardModel* reward) {
     rarity = RarityOf(reward->rarity).value_or(LootRarity::common);
     SetTrait("rarity", reward->rarity);
     SetTrait("badge", EffectBadge(reward->rewardType));
-    Name.SetText(NameOf(reward->rewardType));
+    Name.SetText(Host.host().rewardName(*reward));
     Quantity.SetText(QuantityText(engine::ParseDouble(reward->quantity).value_or(0)));
-    Icon.SetSprite(RewardIcon(reward->rewardType, reward->rarity));
+    Icon.SetSprite(Host.host().rewardIcon(*reward));
 }
 
 void LootCard::ShowProgress(const DisplayRewardModel& reward) {
     const CardInfo* card = FindCard(reward.rewardType);
-    if (!card) {
+    if (!card || !Host.host().cardCount) {
         progress.SetActive(false);
         return;
     }

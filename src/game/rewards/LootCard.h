@@ -8,6 +8,9 @@ namespace game {
 
 class LootChestSeq;
 
+/// The main game's name of a reward on a loot card.
+std::string LootCardName(const DisplayRewardModel& reward);
+
 /// One slot of an opened chest: a card that lies face down and turns over to show a reward.
 class LootCard : public engine::Component {
 public:

@@ -25,7 +25,21 @@ constexpr int burstParticles = 14;
 
 } // namespace
 
-LootChestSeq::LootChestSeq() : Window("rewards/LootChestSeq", ui::Layer::Popup) {
+LootChestSeq::Host LootChestSeq::MainGame() {
+    return {
+        .open = [] { engine::Find<LootChest>()->OnOpenCloudChest(); },
+        .cardCount = [](const std::string& id) { return engine::Find<Inventory>()->CardCount(id); },
+        .showScreen = [](bool shown) { UIHandler::UIH->MainCanvasToggle(shown); },
+        .rewardName = [](const DisplayRewardModel& reward) { return LootCardName(reward); },
+        .rewardIcon =
+            [](const DisplayRewardModel& reward) {
+                return RewardIcon(reward.rewardType, reward.rarity);
+            },
+    };
+}
+
+LootChestSeq::LootChestSeq(Host host)
+    : Window("rewards/LootChestSeq", ui::Layer::Popup), Host_(std::move(host)) {
     UIHandler::Register(*this, "Loot Chest");
     for (int slot = 1; slot <= MaxLootsPerPage; ++slot) {
         LootCards.push_back(&LootPanel.Add<LootCard>(fmt::format("LootCard{}", slot), *this));
@@ -106,8 +120,11 @@ void LootChestSeq::ResetSequence() {
 }
 
 void LootChestSeq::OpenChest() {
-    for (const CardInfo& card : AllCards()) {
-        InventoryCache[card.id] = engine::Find<Inventory>()->CardCount(card.id);
+    InventoryCache.clear();
+    if (Host_.cardCount) {
+        for (const CardInfo& card : AllCards()) {
+            InventoryCache[card.id] = Host_.cardCount(card.id);
+        }
     }
     // An earlier chest's contents may have come late.
     IsRewardPopulated = false;
@@ -116,8 +133,8 @@ void LootChestSeq::OpenChest() {
     IdleSpark.Stop();
     Anim.SetTrigger("open");
     AcceptSkip = true;
-    engine::Find<LootChest>()->OnOpenCloudChest();
-    UIHandler::UIH->MainCanvasToggle(false);
+    Host_.open();
+    Host_.showScreen(false);
 }
 
 void LootChestSeq::Update() {
@@ -188,7 +205,7 @@ void LootChestSeq::ShowTimeOut() {
     AdErrorPopup& popup = *engine::Find<AdErrorPopup>();
     popup.OnPopUpClose.Subscribe(this, [this, &popup] {
         popup.OnPopUpClose.Unsubscribe(this);
-        UIHandler::UIH->MainCanvasToggle(true);
+        Host_.showScreen(true);
         Hide();
     });
     popup.Show("We have problem connecting to Server. <br><br>Please ensure you have stable "
@@ -248,7 +265,7 @@ void LootChestSeq::OnCollectBtnClick() {
         StartRoutine(RevealCards());
     }
     AudioPlayer::CollectAllFX();
-    UIHandler::UIH->MainCanvasToggle(true);
+    Host_.showScreen(true);
     OnLootChestClose.Raise();
 }
 

@@ -15,7 +15,22 @@ public:
     static inline engine::Instance<LootChestSeq> Instance;
     static constexpr int MaxLootsPerPage = 6;
 
-    LootChestSeq();
+    /// What the opening needs of the economy it serves: the main game's, or the live event's.
+    struct Host {
+        /// The chest service's step when the player opens the chest on screen.
+        std::function<void()> open;
+        /// The player's count of an upgrade card; none hides the cards' progress.
+        std::function<int(const std::string&)> cardCount;
+        /// Makes way for the opening, and comes back after it.
+        std::function<void(bool)> showScreen;
+        /// How a loot card names and pictures a reward.
+        std::function<std::string(const DisplayRewardModel&)> rewardName;
+        std::function<std::string(const DisplayRewardModel&)> rewardIcon;
+    };
+    static Host MainGame();
+
+    explicit LootChestSeq(Host host = MainGame());
+    const Host& host() const { return Host_; }
 
     /// Puts the closed chest on screen.
     void Show(LootChestType type);
@@ -79,6 +94,7 @@ private:
     std::vector<LootCard*> LootCards;
     ui::Button& CollectBtn = stage.Add<ui::Button>("CollectBtn");
 
+    Host Host_;
     LootChestType CurrentType = LootChestType::common;
     /// The rarities of the page's super managers.
     std::vector<std::string> SuperManagerRewards;

@@ -13,12 +13,17 @@
 #include "game/event/core/EventNotices.h"
 #include "game/event/core/EventPuff.h"
 #include "game/event/core/EventSaveProblem.h"
+#include "game/event/core/EventSettings.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
+#include "game/event/core/EventUIHandler.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/production/BuyPercentageButton.h"
+#include "game/shell/AudioController.h"
+#include "game/shell/settings/LanguageSelect.h"
+#include "game/shell/settings/SettingsPopup.h"
 #include "game/shop/ads/HouseAd.h"
 
 namespace game {
@@ -37,6 +42,8 @@ const engine::ScenePart loader("EventLoader", 0,
 /// The candy business. Its root comes first, for every other part reaches it.
 const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     auto& handler = root.Add<EventGameHandler>("EventGameHandler");
+    // Second, so that it hides the windows before any other part starts and opens one.
+    root.Add<EventUIHandler>("EventUIHandler");
     handler.eInventory = root.Add<EventInventory>("EventInventory");
     root.Add<BuyPercentageButton>(
         "BuyAmount",
@@ -44,17 +51,26 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
             [] { return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel; }, [] {}});
     handler.eBusinessHandler = root.Add<EventBusinessHandler>("EventBusinessHandler");
     handler.eWorkers = root.Add<EventWorkers>("EventWorkers");
-    root.Add<EventTopBar>("EventTopBar");
+    auto& topBar = root.Add<EventTopBar>("EventTopBar");
     root.Add<EventBottomBarController>("EventBottomBar");
     auto& boost = root.Add<ProductionBoost>("EventBoost", EventProductionBoost());
+    // The event's registry knows the window by this name.
+    boost.window.SetNodeName("eProductionBoostCanvas");
     root.Add<EventProductionAdsButton>("EventProductionAdsButton",
                                        boost.productionBoostWatchButton);
     root.Add<HouseAd>("HouseAd");
-    root.Add<NotEnoughCashPopup>("EventNotEnoughCash", EventNotEnoughCash());
+    auto& notEnoughCash = root.Add<NotEnoughCashPopup>("eNotEnoughCash", EventNotEnoughCash());
+    handler.LoadingComplete.Subscribe(&notEnoughCash,
+                                      [&notEnoughCash] { ResumeOwedCashPurchase(notEnoughCash); });
     handler.eWelcomeBack = root.Add<EventWelcomeBack>("EventWelcomeBack");
     handler.eTimeTravel = root.Add<EventTimeTravel>("EventTimeTravel");
     handler.ePuff = root.Add<EventPuff>("EventPuff");
+    root.Add<EventPuffAdsButton>("EventPuffAdsButton", handler.ePuff->offer.videoAdWatchButton);
     root.Add<EventSaveProblem>("EventSaveProblem");
+    root.Add<AudioController>("AudioController", EventSettings());
+    auto& settings = root.Add<SettingsPopup>("Settings", EventSettings(), false);
+    root.Add<LanguageSelect>("LanguageSelect", EventSettings());
+    topBar.SettingsButton().Clicked.Subscribe(&settings, [&settings] { settings.Show(false); });
     root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
     SROptions::AddWithButton(root, EventDebugEntries(), false);
     root.Add<MGNEvent::TrainController>("EventTrains", handler.eBusinessHandler->DepotPage(),

@@ -5,6 +5,7 @@
 #include "game/social/HelpshiftHandler.h"
 #include "game/social/Leaderboard.h"
 #include "game/social/LeaderboardRewards.h"
+#include "game/social/LeaderboardTutorial.h"
 #include "game/social/NameChange.h"
 #include "game/social/PlayerMail.h"
 #include "game/social/RankPreview.h"
@@ -28,9 +29,9 @@ const engine::ScenePart part("Game", 850, [](engine::Node& root) {
     root.Add<StoreTransfer>("StoreTransfer", registerUser);
     auto& desk = root.Add<HelpDesk>("HelpDesk");
     engine::Find<MainScreen>()->mainQuestCanvas.Add<HelpshiftHandler>("HelpDeskEntry", desk);
-    engine::Find<Networth>()
-        ->Add<ui::Button>("rankingButton")
-        .Clicked.Subscribe(&leaderboard, &Leaderboard::OpenNetworthLeaderboard);
+    auto& rankingButton = engine::Find<Networth>()->Add<ui::Button>("rankingButton");
+    rankingButton.Clicked.Subscribe(&leaderboard, &Leaderboard::OpenNetworthLeaderboard);
+    root.Add<LeaderboardTutorial>("LeaderboardTutorial", leaderboard, rankingButton);
 });
 
 } // namespace

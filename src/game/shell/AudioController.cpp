@@ -1,7 +1,7 @@
 #include "game/shell/AudioController.h"
 
 #include "engine/Numbers.h"
-#include "game/core/GameHandler.h"
+#include "game/core/PlayerSave.h"
 #include "platform/Audio.h"
 #include "platform/Localization.h"
 #include "platform/Services.h"
@@ -27,27 +27,26 @@ constexpr int trackCount = std::size(musicList);
 constexpr float musicOn = 0.99F;
 constexpr float soundsOn = 0.7F;
 
-auto& Choices() {
-    return GameHandler::GH->PlayerSave->RuntimeVariables;
+} // namespace
+
+float AudioController::StoredLevel(const std::string& key) const {
+    const auto& choices = host.save().RuntimeVariables;
+    return static_cast<float>(engine::ParseDouble(choices.value_or(key, "")).value_or(1));
 }
 
-float StoredLevel(const std::string& key) {
-    return static_cast<float>(engine::ParseDouble(Choices().value_or(key, "")).value_or(1));
-}
-
-/// Returns the level as it was applied.
-float ApplyLevel(platform::AudioGroup group, const std::string& key, float wanted) {
+float AudioController::ApplyLevel(platform::AudioGroup group, const std::string& key,
+                                  float wanted) {
     const float level = std::isnan(wanted) ? 1 : std::clamp(wanted, AudioController::silence, 1.F);
     platform::Sound().SetVolume(group, 20 * std::log10(level));
-    Choices()[key] = engine::ToText(level);
+    host.save().RuntimeVariables[key] = engine::ToText(level);
+    host.mirror(key, engine::ToText(level));
     return level;
 }
 
-} // namespace
-
 void AudioController::OnCreate() {
     AC = this;
-    const int stored = engine::ParseInt(Choices().value_or("SelectedMusic", "")).value_or(0);
+    const int stored =
+        engine::ParseInt(host.save().RuntimeVariables.value_or("SelectedMusic", "")).value_or(0);
     SetLevel(StoredLevel("MusicVol"));
     SetEffectsLevel(StoredLevel("EffectsVol"));
     PlayTrack(std::clamp(stored, 0, trackCount - 1));
@@ -56,7 +55,7 @@ void AudioController::OnCreate() {
 void AudioController::PlayTrack(int index) {
     pos = (index + trackCount) % trackCount;
     platform::Sound().PlayMusic(musicList[pos].clip);
-    Choices()["SelectedMusic"] = std::to_string(pos);
+    host.save().RuntimeVariables["SelectedMusic"] = std::to_string(pos);
     Changed.Raise();
 }
 
@@ -76,10 +75,12 @@ void AudioController::SetEffectsLevel(float level) {
 
 void AudioController::ToggleMusic() {
     SetLevel(musicLevel < musicOn ? 1 : silence);
+    host.saveNow();
 }
 
 void AudioController::ToggleSounds() {
     SetEffectsLevel(effectsLevel < soundsOn ? soundsOn : silence);
+    host.saveNow();
 }
 
 std::string_view AudioController::MusicCaption() const {

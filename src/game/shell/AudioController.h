@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "game/shell/settings/SettingsHost.h"
+#include "platform/Audio.h"
 
 #include <string_view>
 
@@ -14,6 +16,9 @@ public:
 
     /// The level that stands for "off"; the loudest is 1.
     static constexpr float silence = 0.0001F;
+
+    explicit AudioController(SettingsHost host = SettingsHost::MainGame())
+        : host(std::move(host)) {}
 
     /// Raised when the track or a level has changed, for the settings window.
     engine::Event Changed;
@@ -41,6 +46,11 @@ protected:
 
 private:
     void PlayTrack(int index);
+    float StoredLevel(const std::string& key) const;
+    /// Returns the level as it was applied.
+    float ApplyLevel(platform::AudioGroup group, const std::string& key, float wanted);
+
+    SettingsHost host;
 
     int pos = 0;
     float musicLevel = 1;

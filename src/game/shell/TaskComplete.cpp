@@ -18,7 +18,13 @@ constexpr std::string_view undisturbedWindows[] = {
 
 } // namespace
 
-TaskComplete::TaskComplete() : Window("shell/TaskComplete", ui::Layer::Notice) {
+TaskComplete::TaskComplete()
+    : TaskComplete([] {
+          return std::ranges::count(undisturbedWindows, UIHandler::UIH->CurrentOpenWindow) > 0;
+      }) {}
+
+TaskComplete::TaskComplete(Held held)
+    : Window("shell/TaskComplete", ui::Layer::Notice), held(std::move(held)) {
     SetEnabled(false);
 }
 
@@ -31,8 +37,7 @@ void TaskComplete::BuildTaskCompleteItem(std::string type, std::string descripti
 
 void TaskComplete::Update() {
     timer -= engine::DeltaTime();
-    if (taskCompleteList.empty() || timer > 0 || IsEnabled() ||
-        std::ranges::count(undisturbedWindows, UIHandler::UIH->CurrentOpenWindow) > 0) {
+    if (taskCompleteList.empty() || timer > 0 || IsEnabled() || held()) {
         return;
     }
     taskCompleteReward.SetSprite(ResourceRef::IconOf(taskCompleteList.front().rewardName));

@@ -16,7 +16,10 @@ AdErrorPopup::AdErrorPopup() : Window("shop/AdErrorPopup", ui::Layer::Popup) {
 }
 
 void AdErrorPopup::Start() {
-    GameHandler::GH->AdErrorRaised.Subscribe(this, [this] { Show(); });
+    // The live event's scene has no main root, and shows the pop-up for its chests only.
+    if (GameHandler::GH) {
+        GameHandler::GH->AdErrorRaised.Subscribe(this, [this] { Show(); });
+    }
 }
 
 void AdErrorPopup::Show(std::string_view message) {

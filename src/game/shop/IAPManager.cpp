@@ -9,6 +9,7 @@
 #include "game/shell/UIHandler.h"
 #include "game/shop/PawnShop.h"
 #include "game/shop/ShopRules.h"
+#include "game/shop/offers/OfferContents.h"
 #include "game/shop/offers/OfferHandler.h"
 #include "platform/Attribution.h"
 #include "platform/Services.h"
@@ -42,8 +43,10 @@ bool IsRejection(const platform::BackendError& error) {
 
 } // namespace
 
-IAPManager::IAPManager() {
-    UIHandler::Register(purchasesPanel, "Purchases");
+IAPManager::IAPManager(Host scene) : host(std::move(scene)) {
+    if (!host.completed) {
+        UIHandler::Register(purchasesPanel, "Purchases");
+    }
     DivozodIdorPurchaseComplete.AddCloseButton([this] { CloseDivozodIdorPurchaseComplete(); });
 }
 
@@ -57,7 +60,9 @@ void IAPManager::OnCreate() {
 }
 
 void IAPManager::Start() {
-    StartRoutine(RebuildUnclaimedPurchases());
+    if (!host.completed) {
+        StartRoutine(RebuildUnclaimedPurchases());
+    }
 }
 
 void IAPManager::RefreshIAPItems() {
@@ -148,8 +153,9 @@ void IAPManager::BuyProductID(const std::string& productId) {
 }
 
 void IAPManager::BuyDiamonds(const std::string& packId) {
-    const bool doubled =
-        shop::IsDoubleAvailable(packId, GameHandler::GH->PlayerSave->PurchasedItems);
+    const bool doubled = shop::IsDoubleAvailable(
+        packId,
+        host.purchasedItems ? host.purchasedItems() : GameHandler::GH->PlayerSave->PurchasedItems);
     BuyProductID(doubled ? shop::DoubledId(packId) : packId);
 }
 
@@ -176,7 +182,13 @@ engine::Routine IAPManager::ProcessPurchase(platform::Transaction transaction) {
     if (!validating.insert(transaction.id).second) {
         co_return;
     }
-    while (!engine::Find<OfferHandler>()->OffersBuilt) {
+    // The event's offers bring event cash, which only the event scene can book; until the player
+    // enters it, such a purchase stays with the store.
+    const platform::CatalogItem* item = Gateway().FindCatalogItem(transaction.productId);
+    if (!host.completed && item && IsEventOffer(*item)) {
+        co_return;
+    }
+    while (host.ready ? !host.ready() : !engine::Find<OfferHandler>()->OffersBuilt) {
         co_await engine::NextFrame{};
     }
     Validate(transaction);
@@ -209,6 +221,14 @@ void IAPManager::Validate(const platform::Transaction& transaction) {
 }
 
 void IAPManager::CompletePurchase(const std::string& productId) {
+    if (host.completed) {
+        host.completed(productId);
+        host.readWallet();
+        platform::Attribution::Current().ReportPurchase(productId);
+        After(1, [this] { host.readWallet(); });
+        purchasingStateChanged.Raise();
+        return;
+    }
     MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
     ++save.LifetimePurchases;
     save.Purchases.push_back(productId);

@@ -3,6 +3,7 @@
 #include "engine/ui/Window.h"
 #include "game/core/RewardModels.h"
 
+#include <functional>
 #include <set>
 
 namespace platform {
@@ -17,7 +18,19 @@ class IAPManager : public engine::Component {
 public:
     static inline engine::Instance<IAPManager> instance;
 
-    IAPManager();
+    /// What differs between the scenes that sell for real money: the main game records, presents
+    /// and reads its wallet itself; the live event hands in its own save, shop and wallet.
+    struct Host {
+        /// A purchase from an earlier run waits until the scene can present it.
+        std::function<bool()> ready;
+        /// The products bought with real money, for the doubled packs that sell once.
+        std::function<const std::vector<std::string>&()> purchasedItems;
+        /// Books a validated purchase and presents it.
+        std::function<void(const std::string& productId)> completed;
+        std::function<void()> readWallet;
+    };
+    /// No host is the main game.
+    explicit IAPManager(Host host = {});
 
     // --- The store ---
     bool Initialized = false;
@@ -80,6 +93,7 @@ private:
     ui::Window& DivozodIdorPurchaseComplete =
         Add<ui::Window>("PassComplete", "shop/PassComplete", ui::Layer::Popup);
 
+    Host host;
     /// The transactions that are on their way to the backend.
     std::set<std::string> validating;
     /// What `BuyNewOffer` was handed, and for which product.

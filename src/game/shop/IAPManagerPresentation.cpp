@@ -152,6 +152,9 @@ engine::Routine IAPManager::LoadPurchases(Lines lines) {
 }
 
 void IAPManager::Update() {
+    if (host.completed) {
+        return;
+    }
     if (purchasesPanel.IsEnabled() && !purchasesDropping &&
         purchasesRewardsPanel.ChildCount() == 0) {
         purchasesPanel.SetEnabled(false);

@@ -104,7 +104,10 @@ void PaidItems::CheckLeftovers() {
 const ItemInstance* PaidItems::FindLeftover(const Items& items) const {
     const auto found = std::ranges::find_if(items, [&](const ItemInstance& item) {
         if (IsChestId(item.itemId)) {
-            return IsLeftoverChest(item, items);
+            // A chest of an event's catalog is the event shop's to hand over.
+            const std::string& version = item.catalogVersion;
+            const bool isMain = version.empty() || version == PlayFabController::PFC->CatalogVer;
+            return isMain && IsLeftoverChest(item, items);
         }
         return IsManager(item) || GoodsOf(item) ? UnitsOwed(item) > 0
                                                 : PackOf(item) && drawsLeft > 0;

@@ -10,7 +10,12 @@
 
 namespace game {
 
-PassListing::PassListing() {
+PassListing::PassListing(Report report) : windowOpened(std::move(report)) {
+    if (!windowOpened) {
+        windowOpened = [](const std::string& window) {
+            PlayFabController::PFC->WindowOpenedEvent(window);
+        };
+    }
     SetView("shop/PassListing");
     SetActive(false);
     for (ui::Button* button : {&buyButton, &infoBuyButton}) {
@@ -20,10 +25,10 @@ PassListing::PassListing() {
     divozodIdorInfo.AddCloseButton([this] { CloseDivozodIdor(); });
 }
 
-void PassListing::Refresh() {
+void PassListing::Refresh(bool listed) {
     const PlayFabController& gateway = *PlayFabController::PFC;
     const bool owned = gateway.divozodIdorIsActive;
-    SetActive(GameHandler::GH->PlayerSave->PlayerLevel >= passLevel);
+    SetActive(listed);
     buyButton.SetActive(!owned);
     infoBuyButton.SetActive(!owned);
     const double left = (gateway.divozodIdorExpiry - engine::DeviceUtcNow()).TotalSeconds();
@@ -42,7 +47,7 @@ void PassListing::SetPrice(const std::string& price) {
 
 void PassListing::OpenDivozodIdor() {
     divozodIdorInfo.SetEnabled(true);
-    PlayFabController::PFC->WindowOpenedEvent("Verdona Pass");
+    windowOpened("Verdona Pass");
 }
 
 } // namespace game

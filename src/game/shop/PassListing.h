@@ -2,6 +2,8 @@
 
 #include "engine/ui/Window.h"
 
+#include <functional>
+
 namespace game {
 
 /// The pass in the shop, from level 5 on: its listing and its information panel.
@@ -9,10 +11,13 @@ class PassListing : public engine::Node {
 public:
     static constexpr int passLevel = 5;
 
-    PassListing();
+    /// Reports the opening of the pass's information under a window's name; the main game's report
+    /// by default.
+    using Report = std::function<void(const std::string& window)>;
+    explicit PassListing(Report windowOpened = {});
 
-    /// Shows the pass as for sale or as owned.
-    void Refresh();
+    /// Shows the pass as for sale or as owned; `listed` says whether the shop lists it at all.
+    void Refresh(bool listed);
     void SetPrice(const std::string& price);
 
     void OpenDivozodIdor();
@@ -26,6 +31,7 @@ private:
     ui::Window& divozodIdorInfo = Add<ui::Window>("PassInfo", "shop/PassInfo", ui::Layer::Popup);
     ui::Button& infoBuyButton = divozodIdorInfo.Add<ui::Button>("infoBuyButton");
     ui::Text& infoExpiryText = divozodIdorInfo.Add<ui::Text>("infoExpiryText");
+    Report windowOpened;
 };
 
 } // namespace game

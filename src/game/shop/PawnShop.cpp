@@ -12,10 +12,12 @@
 #include "game/shell/BottomBarController.h"
 #include "game/shell/UIHandler.h"
 #include "game/shop/CardOddsWindow.h"
+#include "game/shop/DiamondShelf.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PassListing.h"
 #include "game/shop/PurchaseConfirm.h"
 #include "game/shop/Shelf.h"
+#include "game/shop/TimeTravelUsePanel.h"
 #include "game/shop/carousel/CarouselHandler.h"
 #include "game/shop/offers/OfferHandler.h"
 #include "platform/Localization.h"
@@ -31,9 +33,10 @@ PawnShop::PawnShop()
       cardShelf(pawnshopScrollRect.Add<Shelf>("CardPacks", "cards")),
       timeTravelShelf(pawnshopScrollRect.Add<Shelf>("TimeTravels", "timeTravels")),
       cashShelf(pawnshopScrollRect.Add<Shelf>("CashBundles", "cash")),
-      diamondShelf(pawnshopScrollRect.Add<Shelf>("DiamondPacks", "diamonds")),
+      diamondShelf(pawnshopScrollRect.Add<DiamondShelf>("DiamondPacks")),
       confirmation(Add<PurchaseConfirm>("PurchaseConfirm")),
-      cardOddsWindow(Add<CardOddsWindow>("CardOdds")) {
+      cardOddsWindow(Add<CardOddsWindow>("CardOdds")),
+      timeTravelUsePanel(Add<TimeTravelUsePanel>("TimeTravelUse")) {
     UIHandler::Register(pawnShopWindow, "Pawnshop");
     pawnShopWindow.SetActive(false);
     pawnShopWindow.AddCloseButton([this] { ClosePawnShop(); });
@@ -43,8 +46,7 @@ PawnShop::PawnShop()
     bottomBarSpecialOfferObj.SetActive(false);
 
     confirmation.Cancelled.Subscribe(this, &PawnShop::DisableLoadingPanels);
-    timeTravelUsePanel.AddCloseButton([this] { timeTravelUsePanel.SetEnabled(false); });
-    useButton.Clicked.Subscribe(this, &PawnShop::OnTimeTravelUseConfirm);
+    timeTravelUsePanel.useButton.Clicked.Subscribe(this, &PawnShop::OnTimeTravelUseConfirm);
     blueprintsChestInfo.AddCloseButton([this] { CloseBlueprintsChestInfo(); });
     blueprintsChestInfo.Add<ui::Text>("titleText", ChestName("blueprints_chest"));
     blueprintsChestInfo.Add<ui::Image>("icon", ChestSprite(LootChestType::blueprint));
@@ -103,7 +105,7 @@ void PawnShop::RefreshPasses() {
     gateway.divozodIdorIsActive &= lasts(gateway.divozodIdorExpiry);
     gateway.raroRozoZeduIsActive &= lasts(gateway.raroRozoZeduExpiration);
     if (pawnShopWindow.IsActive()) {
-        pass.Refresh();
+        pass.Refresh(GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
     }
 }
 
@@ -163,7 +165,7 @@ void PawnShop::SetPawnShopOnOpen(bool isCollect) {
     AudioPlayer::menuOpenFX();
     gateway.WindowOpenedEvent("Pawnshop");
     RefreshShelves();
-    pass.Refresh();
+    pass.Refresh(GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
     if (isCollect) {
         pawnshopScrollRect.ScrollTo(engine::Find<FreeChests>()->section);
     } else {

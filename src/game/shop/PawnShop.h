@@ -10,10 +10,12 @@ namespace game {
 
 class CardOddsWindow;
 class CarouselHandler;
+class DiamondShelf;
 class ManagerShopSection;
 class PassListing;
 class PurchaseConfirm;
 class Shelf;
+class TimeTravelUsePanel;
 class ShopTile;
 struct DiamondPurchase;
 
@@ -111,23 +113,15 @@ private:
     Shelf& cardShelf;
     Shelf& timeTravelShelf;
     Shelf& cashShelf;
-    Shelf& diamondShelf;
+    DiamondShelf& diamondShelf;
     std::vector<ShopTile*> chestTiles;
     std::vector<ShopTile*> cardTiles;
     std::vector<ShopTile*> timeTravelTiles;
     std::vector<ShopTile*> cashTiles;
-    std::vector<ShopTile*> diamondTiles;
-    std::vector<ui::Text*> doubleBadges;
 
     PurchaseConfirm& confirmation;
     CardOddsWindow& cardOddsWindow;
-    ui::Window& timeTravelUsePanel =
-        Add<ui::Window>("TimeTravelUse", "shop/TimeTravelUse", ui::Layer::Popup);
-    ui::Text& useNameText = timeTravelUsePanel.Add<ui::Text>("nameText");
-    ui::Image& useIcon = timeTravelUsePanel.Add<ui::Image>("icon");
-    ui::Text& useDescriptionText = timeTravelUsePanel.Add<ui::Text>("descriptionText");
-    ui::Button& useButton = timeTravelUsePanel.Add<ui::Button>("useButton");
-    int timeTravelToUse = 0;
+    TimeTravelUsePanel& timeTravelUsePanel;
     ui::Window& blueprintsChestInfo =
         Add<ui::Window>("BlueprintsChestInfo", "shop/ChestDrops", ui::Layer::Popup);
 

@@ -19,6 +19,7 @@
 #include "game/shop/PurchaseConfirm.h"
 #include "game/shop/Shelf.h"
 #include "game/shop/ShopRules.h"
+#include "game/shop/TimeTravelUsePanel.h"
 #include "platform/Services.h"
 #include "platform/backend/BackendClient.h"
 
@@ -33,14 +34,6 @@ PlayFabController& Gateway() {
 
 void HandOver(const platform::ItemInstance& item) {
     engine::Find<PaidItems>()->HandOver(item);
-}
-
-const std::string& TimeTravelName(int hours) {
-    if (hours == 1) {
-        return ScriptLocalization::_1_Hour_Time_Travel();
-    }
-    return hours == 4 ? ScriptLocalization::_4_Hour_Time_Travel()
-                      : ScriptLocalization::_1_Day_Time_Travel();
 }
 
 } // namespace
@@ -129,27 +122,24 @@ void PawnShop::OnTimeTravelClick(size_t kind) {
     const TimeTravelStock& stock = engine::Find<Inventory>()->timeTravels.at(kind);
     const int hours = stock.hours;
     if (stock.units <= 0) {
-        AskToBuy({stock.itemId, stock.price, TimeTravelName(hours), "x1",
+        AskToBuy({stock.itemId, stock.price, TimeTravelUsePanel::Name(hours), "x1",
                   shop::IconOf(stock.itemId),
                   [hours] { engine::Find<Inventory>()->PurchaseTimeTravel(hours); }},
                  &timeTravelTiles[kind]->loading);
     } else if (!IsPopupOpen()) {
         const double workers = engine::Find<WorkerDisplay>()->totalWPS * hours * 3600;
-        timeTravelToUse = hours;
-        timeTravelUsePanel.SetEnabled(true);
-        useNameText.SetText(TimeTravelName(hours));
-        useIcon.SetSprite(shop::IconOf(stock.itemId));
-        useDescriptionText.SetText(ScriptLocalization::Using_this_time_travel_will_generate() +
-                                   "\n<sprite=8><color=#00CF27>" +
-                                   MoneyFormat::FormatNumber(workers) + "</color> " +
-                                   ScriptLocalization::plus_production_line_resources_());
+        timeTravelUsePanel.Open(hours, stock.itemId,
+                                ScriptLocalization::Using_this_time_travel_will_generate() +
+                                    "\n<sprite=8><color=#00CF27>" +
+                                    MoneyFormat::FormatNumber(workers) + "</color> " +
+                                    ScriptLocalization::plus_production_line_resources_());
     }
 }
 
 void PawnShop::OnTimeTravelUseConfirm() {
     ClosePawnShop();
     engine::Find<TimeTravel>()->SetEnabled(true);
-    engine::Find<Inventory>()->UseTimeTravel(timeTravelToUse);
+    engine::Find<Inventory>()->UseTimeTravel(timeTravelUsePanel.Hours());
 }
 
 void PawnShop::OnCardPackClick(size_t pack) {

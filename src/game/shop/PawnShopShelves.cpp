@@ -8,6 +8,7 @@
 #include "game/rewards/ChestInfo.h"
 #include "game/rewards/RewardLook.h"
 #include "game/shop/CardOddsWindow.h"
+#include "game/shop/DiamondShelf.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PassListing.h"
 #include "game/shop/PawnShop.h"
@@ -29,9 +30,7 @@ void PawnShop::StockShelves() {
     const auto stock = [this](Shelf& shelf, std::vector<ShopTile*>& tiles, const std::string& name,
                               const std::string& picture,
                               std::function<void()> onClick) -> ShopTile& {
-        tiles.push_back(&shelf.AddTile(name, picture));
-        tiles.back()->buyButton.Clicked.Subscribe(this, std::move(onClick));
-        return *tiles.back();
+        return *tiles.emplace_back(&shelf.AddTile(name, picture, std::move(onClick)));
     };
 
     for (const char* id : chestsOnSale) {
@@ -69,12 +68,6 @@ void PawnShop::StockShelves() {
         stock(cashShelf, cashTiles, size + "Cash", shop::IconOf(shop::GetCashBundleId(1, size)),
               [this, i] { OnCashClick(i); })
             .nameText.SetText(LocalName(cashBundles[i].name));
-    }
-    for (const char* id : shop::diamondPacks) {
-        ShopTile& tile = stock(diamondShelf, diamondTiles, id,
-                               fmt::format("shop/diamonds_{}", diamondTiles.size() + 1),
-                               [id] { IAPManager::instance->BuyDiamonds(id); });
-        doubleBadges.push_back(&tile.Add<ui::Text>("doubleBadge"));
     }
 }
 
@@ -123,14 +116,7 @@ void PawnShop::SetCashPacks() {
 }
 
 void PawnShop::SetDiamondPacks() {
-    for (size_t i = 0; i < diamondTiles.size(); ++i) {
-        const std::string id = shop::diamondPacks[i];
-        const int diamonds = BundleAmount(id, "DM");
-        diamondTiles[i]->quantityText.SetText("x" + MoneyFormat::FormatNumber(diamonds));
-        doubleBadges[i]->SetText(MoneyFormat::FormatNumber(2.0 * diamonds));
-        doubleBadges[i]->SetActive(
-            shop::IsDoubleAvailable(id, GameHandler::GH->PlayerSave->PurchasedItems));
-    }
+    diamondShelf.Refresh(GameHandler::GH->PlayerSave->PurchasedItems);
 }
 
 engine::Routine PawnShop::SetLocalPriceRoutine() {
@@ -138,9 +124,7 @@ engine::Routine PawnShop::SetLocalPriceRoutine() {
     while (!store.Initialized) {
         co_await engine::NextFrame{};
     }
-    for (ShopTile* tile : diamondTiles) {
-        tile->buyButton.SetText(store.GetLocalPrice(tile->NodeName()));
-    }
+    diamondShelf.SetPrices(store);
     pass.SetPrice(store.GetLocalPrice("divozodidor"));
 }
 

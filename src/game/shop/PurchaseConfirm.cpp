@@ -9,7 +9,15 @@
 
 namespace game {
 
-PurchaseConfirm::PurchaseConfirm() : Window("shop/PurchaseConfirm", ui::Layer::Popup) {
+PurchaseConfirm::PurchaseConfirm(Wallet held)
+    : Window("shop/PurchaseConfirm", ui::Layer::Popup), wallet(std::move(held)) {
+    if (!wallet.playerLevel) {
+        wallet.playerLevel = [] { return GameHandler::GH->PlayerSave->PlayerLevel; };
+        wallet.diamonds = [] { return engine::Find<Inventory>()->Diamonds.Get(); };
+    }
+    if (wallet.openedAction.empty()) {
+        wallet.openedAction = "PurchaseConfirmOpened";
+    }
     confirmButton.Clicked.Subscribe(this, &PurchaseConfirm::OnPurchaseConfirm);
     AddCloseButton([this] {
         ClosePurchaseConfirm();
@@ -19,15 +27,15 @@ PurchaseConfirm::PurchaseConfirm() : Window("shop/PurchaseConfirm", ui::Layer::P
 
 void PurchaseConfirm::OpenPurchaseConfirm(DiamondPurchase purchase) {
     SetEnabled(true);
-    PlayFabController::PFC->PawnshopEvent(GameHandler::GH->PlayerSave->PlayerLevel,
-                                          "PurchaseConfirmOpened", purchase.itemId);
+    PlayFabController::PFC->PawnshopEvent(wallet.playerLevel(), wallet.openedAction,
+                                          purchase.itemId);
     buy = std::move(purchase.buy);
     nameText.SetText(purchase.name);
     icon.SetSprite(purchase.icon);
     quantityText.SetText(purchase.quantity);
     priceText.SetText(shop::DiamondPrice(purchase.price));
 
-    const bool affordable = engine::Find<Inventory>()->Diamonds.Get() >= purchase.price;
+    const bool affordable = wallet.diamonds() >= purchase.price;
     priceText.SetColor(engine::Color::Hex(affordable ? 0xFFFFFF : 0xFF4E4E));
     confirmPurchaseNotEnough.SetActive(!affordable);
     confirmButton.SetInteractable(affordable);

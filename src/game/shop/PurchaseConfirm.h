@@ -19,7 +19,15 @@ struct DiamondPurchase {
 /// The one confirmation through which the shop's tiles sell for diamonds.
 class PurchaseConfirm : public ui::Window {
 public:
-    PurchaseConfirm();
+    /// The player's level, for the report of the opening, and the diamonds held. The main game's by
+    /// default; the live event hands in its own.
+    struct Wallet {
+        std::function<int()> playerLevel;
+        std::function<int()> diamonds;
+        /// The action under which the opening is reported; the main game's when empty.
+        std::string openedAction;
+    };
+    explicit PurchaseConfirm(Wallet wallet = {});
 
     void OpenPurchaseConfirm(DiamondPurchase purchase);
     void ClosePurchaseConfirm();
@@ -35,6 +43,7 @@ private:
     ui::Text& confirmPurchaseNotEnough = Add<ui::Text>("notEnoughText");
     ui::Button& confirmButton = Add<ui::Button>("confirmButton");
     std::function<void()> buy;
+    Wallet wallet;
 };
 
 } // namespace game

@@ -13,6 +13,13 @@ ShopTile& Shelf::AddTile(const std::string& name, const std::string& picture) {
     return tile;
 }
 
+ShopTile& Shelf::AddTile(const std::string& name, const std::string& picture,
+                         std::function<void()> onClick) {
+    ShopTile& tile = AddTile(name, picture);
+    tile.buyButton.Clicked.Subscribe(this, std::move(onClick));
+    return tile;
+}
+
 void Shelf::Highlight() {
     SetTrait("highlighted", engine::Trait(true));
     highlight.Stop();

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/ui/Widgets.h"
 
+#include <functional>
+
 namespace game {
 
 /// One thing on sale.
@@ -25,6 +27,9 @@ public:
     explicit Shelf(const std::string& kind);
 
     ShopTile& AddTile(const std::string& name, const std::string& picture);
+    /// A tile whose buy button does `onClick`.
+    ShopTile& AddTile(const std::string& name, const std::string& picture,
+                      std::function<void()> onClick);
     /// Draws the eye for five seconds.
     void Highlight();
 

@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "game/core/MoneyFormat.h"
 #include "game/rewards/RewardLook.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -49,7 +50,8 @@ std::string DiamondPrice(int price) {
 }
 
 std::string OddsText(float odds) {
-    return engine::ToTrimmed(engine::RoundHalfEven(odds * 100.f * 10.f) / 10, 1) + "%";
+    return platform::LocalDecimals(
+        engine::ToTrimmed(engine::RoundHalfEven(odds * 100.f * 10.f) / 10, 1) + "%");
 }
 
 engine::DateTime NextCarousel(engine::DateTime generated) {

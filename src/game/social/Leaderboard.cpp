@@ -192,22 +192,13 @@ void Leaderboard::ShowBoard(Board board, const platform::LeaderboardResult& resu
         playerCardExports = own;
         lastExportsRead = Now();
     }
-    // The view lays the new rows out in this frame; the scroll waits for that.
-    pendingScroll = own;
+    // The view centres the player's row once the new rows have found their places.
+    if (own) {
+        list.ScrollTo(*own);
+    }
 }
 
 void Leaderboard::Update() {
-    if (pendingScroll) {
-        ui::ScrollView& list =
-            ListOf(exportsBoard.IsActiveSelf() ? Board::Exports : Board::Networth);
-        for (int index = 0; index < list.ChildCount(); ++index) {
-            if (&list.Child(index) == pendingScroll.Get() && list.ChildCount() > 1) {
-                list.ScrollTo(static_cast<float>(index) /
-                              static_cast<float>(list.ChildCount() - 1));
-            }
-        }
-        pendingScroll = {};
-    }
     if (!loading) {
         loadingText.SetActive(false);
         totalLoadingTime = 0;

@@ -37,6 +37,8 @@ public:
     void GetNetworthLeaderBoard();
     void GetExportsLeaderBoard();
     void OnNameChange();
+    /// Opens the rank rewards still to reach; the ranking's tutorial points at it.
+    ui::Button& PreviewButton() { return previewButton; }
 
     /// A read is out and nothing has come back.
     bool loading = false;
@@ -76,7 +78,6 @@ private:
     double lastExportsRead = -1e9;
     engine::Handle<engine::Node> playerCardNetworth;
     engine::Handle<engine::Node> playerCardExports;
-    engine::Handle<engine::Node> pendingScroll;
 };
 
 } // namespace game

@@ -40,7 +40,7 @@ Json LoginWithDevice(AnonymousCall& call) {
     RequireNotBanned(player);
     // Back-to-back runs must never resume the save of the one before.
     if (call.content.FindTable("EventPlan")) {
-        EventCalendar::SettleEndedEvent(player, call.content, call.now);
+        EventCalendar::SettleEndedEvent(call.storage, player, call.content, call.now);
     }
 
     const std::string session = NewSessionToken();

@@ -59,7 +59,7 @@ Json ReadDocuments(Call& call, Scope scope) {
 
 Json GetPlayerData(Call& call) {
     if (call.content.FindTable("EventPlan")) {
-        EventCalendar::SettleEndedEvent(call.player, call.content, call.now);
+        EventCalendar::SettleEndedEvent(call.storage, call.player, call.content, call.now);
     }
     Json answer = ReadDocuments(call, Scope::Player);
     Mail::MarkDelivered(call.player, answer["data"].get<platform::Documents>());

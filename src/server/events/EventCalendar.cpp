@@ -2,6 +2,7 @@
 
 #include "server/Content.h"
 #include "server/Player.h"
+#include "server/events/EventStandings.h"
 
 #include <cmath>
 
@@ -10,6 +11,12 @@ namespace {
 
 constexpr const char* planTable = "EventPlan";
 constexpr std::size_t mostSummaries = 50;
+constexpr const char* unreadableSaveKey = "UnreadableEventPlayerSave";
+
+double NumberIn(const engine::Json& save, const char* key) {
+    const engine::Json value = save.value(key, engine::Json(0));
+    return value.is_number() ? value.get<double>() : 0.0;
+}
 
 struct Plan {
     engine::DateTime anchor;
@@ -104,44 +111,52 @@ const std::vector<std::string>& EventKeys() {
     return keys;
 }
 
-void SettleEndedEvent(Player& player, const Content& content, engine::DateTime now) {
+void SettleEndedEvent(Storage& storage, Player& player, const Content& content,
+                      engine::DateTime now) {
     const std::optional<std::string> text = player.ReadText(Scope::Player, "EventPlayerSave");
     if (!text || text->empty()) {
         return;
     }
-    engine::Json save;
+    std::optional<engine::Json> save;
     try {
         save = engine::ParseJson(*text);
     } catch (const engine::JsonError&) {
-        save = engine::Json::object();
+        save.reset();
     }
-    const engine::Json instance =
-        save.is_object() ? save.value("CurrentEventInstanceId", engine::Json(0)) : engine::Json(0);
+    const engine::Json instance = save && save->is_object()
+                                      ? save->value("CurrentEventInstanceId", engine::Json(0))
+                                      : engine::Json(0);
     const int instanceId = instance.is_number_integer() ? instance.get<int>() : 0;
     const std::optional<EventRun> run = ServedRunOf(content, instanceId);
     if (run && run->end > now) {
         return;
     }
+    if (!save || !save->is_object()) {
+        // The next run must start afresh, yet a save that does not read is kept for support.
+        player.WriteText(Scope::Player, unreadableSaveKey, *text);
+    }
     engine::Json summaries = player.Read(Scope::ReadOnly, "EventSummaries");
     if (!summaries.is_array()) {
         summaries = engine::Json::array();
     }
-    const auto number = [&save](const char* key) {
-        const engine::Json value =
-            save.is_object() ? save.value(key, engine::Json(0)) : engine::Json(0);
-        return value.is_number() ? value.get<double>() : 0.0;
-    };
-    summaries.push_back({{"EventID", run ? run->eventId : 0},
-                         {"EventInstanceID", instanceId},
-                         {"EndTime", run ? run->end.ToIso() : now.ToIso()},
-                         {"PlayerLevel", number("PlayerLevel")},
-                         {"CashCollected", number("CashCollected")},
-                         {"CurrentEventPoints", number("CurrentEventPoints")},
-                         {"Claimed", false}});
-    if (summaries.size() > mostSummaries) {
-        summaries.erase(summaries.begin());
+    const bool known = std::ranges::any_of(summaries, [&](const engine::Json& summary) {
+        return summary.is_object() && summary.value("InstanceId", 0) == instanceId;
+    });
+    if (run && instanceId > 0 && !known) {
+        engine::Json summary =
+            EventStandings::SummaryOf(storage, content, player.Key(), *run, *save, now);
+        summary.update({{"EventID", run->eventId},
+                        {"EventInstanceID", instanceId},
+                        {"EndTime", run->end.ToIso()},
+                        {"CashCollected", NumberIn(*save, "CashCollected")},
+                        {"CurrentEventPoints", NumberIn(*save, "CurrentEventPoints")},
+                        {"Claimed", false}});
+        summaries.push_back(std::move(summary));
+        if (summaries.size() > mostSummaries) {
+            summaries.erase(summaries.begin());
+        }
+        player.Write(Scope::ReadOnly, "EventSummaries", summaries);
     }
-    player.Write(Scope::ReadOnly, "EventSummaries", summaries);
     for (const std::string& key : EventKeys()) {
         player.Erase(Scope::Player, key);
     }

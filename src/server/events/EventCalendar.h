@@ -10,6 +10,7 @@ namespace server {
 
 class Content;
 class Player;
+class Storage;
 
 /// One run of a live event, as the plan in `server/EventPlan.json` places it.
 struct EventRun {
@@ -36,8 +37,10 @@ engine::Json Schedule(const engine::Json& plan, engine::DateTime now);
 /// The keys of a player's event progress, cleared when the run it belongs to is over.
 const std::vector<std::string>& EventKeys();
 /// Once the run of the player's event save is over, records it in the read-only
-/// "EventSummaries" and clears the event's documents, so that the next run starts afresh.
-void SettleEndedEvent(Player& player, const Content& content, engine::DateTime now);
+/// "EventSummaries", once per run, with what it earned, and clears the event's documents, so
+/// that the next run starts afresh. A save that does not read is set aside, not lost.
+void SettleEndedEvent(Storage& storage, Player& player, const Content& content,
+                      engine::DateTime now);
 
 } // namespace EventCalendar
 } // namespace server

@@ -72,26 +72,10 @@ Json GrantEventPuffRewards(Call&) {
     return NumberSuccess();
 }
 
-/// The standing comes with the event's boards; until then the player stands alone.
-Json GetMainEventData(Call&) {
-    Json result = NumberSuccess();
-    result["PlayerPosition"] = 1;
-    result["PlayerStat"] = 0;
-    result["EventRank"] = "";
-    result["NextEventRank"] = "";
-    result["AmountToNextRank"] = 0;
-    result["TotalPlayers"] = 1;
-    result["IsComplete"] = false;
-    result["Top5"] = Json::array();
-    result["Top5Stats"] = Json::array();
-    return result;
-}
-
 const Function functions[] = {
     {"EventPurchaseCashWithDiamonds", StatusStyle::Number, EventPurchaseCashWithDiamonds},
     {"GetEventPuff", StatusStyle::Number, GetEventPuff},
     {"GrantEventPuffRewards", StatusStyle::Number, GrantEventPuffRewards},
-    {"GetMainEventData", StatusStyle::Number, GetMainEventData},
 };
 
 } // namespace

@@ -129,6 +129,14 @@ CREATE TABLE support (
 );
 CREATE INDEX support_by_player ON support (player, id);
 )sql",
+    // Names are told apart by their case folded in every script, a key that the server writes
+    // beside the name; the names given so far keep the key that the old comparison implied.
+    R"sql(
+ALTER TABLE players ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
+UPDATE players SET name_key = lower(display_name) WHERE display_name != '';
+DROP INDEX players_by_name;
+CREATE UNIQUE INDEX players_by_name ON players (name_key) WHERE name_key != '';
+)sql",
 };
 
 /// The same schema on PostgreSQL, entry for entry: a shared database that several servers use. Its
@@ -244,6 +252,12 @@ CREATE TABLE support (
     unread INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX support_by_player ON support (player, id);
+)sql",
+    R"sql(
+ALTER TABLE players ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
+UPDATE players SET name_key = lower(display_name) WHERE display_name != '';
+DROP INDEX players_by_name;
+CREATE UNIQUE INDEX players_by_name ON players (name_key) WHERE name_key != '';
 )sql",
 };
 static_assert(postgresMigrations.size() == schemaMigrations.size(),

@@ -1,6 +1,7 @@
 #include "server/storage/Storage.h"
 
 #include "engine/Json.h"
+#include "platform/Localization.h"
 #include "server/storage/Database.h"
 #include "server/storage/RankIndex.h"
 
@@ -106,10 +107,11 @@ std::optional<AccountRow> Storage::Account(PlayerKey player) {
 }
 
 void Storage::UpdateAccount(PlayerKey player, const AccountRow& account) {
-    database->Execute("UPDATE players SET display_name = ?, banned = ?, cents_spent = ?, networth "
-                      "= ? WHERE id = ?",
-                      account.displayName, int{account.banned}, account.centsSpent,
-                      account.networth, player);
+    database->Execute(
+        "UPDATE players SET display_name = ?, name_key = ?, banned = ?, cents_spent = "
+        "?, networth = ? WHERE id = ?",
+        account.displayName, platform::FoldedCase(account.displayName), int{account.banned},
+        account.centsSpent, account.networth, player);
 }
 
 std::optional<PlayerKey> Storage::PlayerOfDevice(const std::string& hash) {

@@ -1,3 +1,4 @@
+#include "platform/Localization.h"
 #include "server/storage/SqlConnection.h"
 #include "server/storage/Storage.h"
 
@@ -47,9 +48,9 @@ Storage::RivalStandings(const std::array<std::string, 3>& names) {
 }
 
 PlayerKey Storage::AddRival(engine::DateTime created, const std::string& displayName) {
-    Rows rows = database->Query(
-        "INSERT INTO players (created, display_name, rival) VALUES (?, ?, 1) RETURNING id",
-        created.ticks, displayName);
+    Rows rows = database->Query("INSERT INTO players (created, display_name, name_key, rival) "
+                                "VALUES (?, ?, ?, 1) RETURNING id",
+                                created.ticks, displayName, platform::FoldedCase(displayName));
     rows.Next();
     return rows[0].getInt64();
 }
@@ -66,10 +67,8 @@ bool Storage::IsRival(PlayerKey player) {
 }
 
 std::optional<PlayerKey> Storage::PlayerNamed(const std::string& displayName) {
-    Rows rows = database->Query(
-        {"SELECT id FROM players WHERE display_name = ? COLLATE NOCASE AND display_name != ''",
-         "SELECT id FROM players WHERE lower(display_name) = lower(?) AND display_name != ''"},
-        displayName);
+    Rows rows = database->Query("SELECT id FROM players WHERE name_key = ? AND name_key != ''",
+                                platform::FoldedCase(displayName));
     return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
 }
 

@@ -84,15 +84,10 @@ void CheckEventTables(Check& check) {
     check.Require(data.ProductionUpgradeCost.size() == 10, "ProductionUpgradeCost needs 10");
     sized(data.ProductionUpgradeEffects, 11, 1, "ProductionUpgradeEffects");
     sized(data.ProductionUpgradeEffectsSpeed, 11, 1, "ProductionUpgradeEffectsSpeed");
-    sized(data.BuildingUpgradeEffects, 7, 1, "BuildingUpgradeEffects");
-    sized(data.BuildingUpgradeMagicChance, 7, 0, "BuildingUpgradeMagicChance");
-    sized(data.BuildingUpgradeMagicMultiplier, 7, data.GlobalVariables.BaseBuildingMagicMultiplier,
-          "BuildingUpgradeMagicMultiplier");
-    sized(data.BuildingUpgradeCashEffect, 7, 0, "BuildingUpgradeCashEffect");
-    sized(data.GlobalUpgradeEffects, 7, 1, "GlobalUpgradeEffects");
-    sized(data.GlobalUpgradeMagicChance, 7, 0, "GlobalUpgradeMagicChance");
-    sized(data.GlobalUpgradeMagicMultiplier, 7, 1, "GlobalUpgradeMagicMultiplier");
-    sized(data.GlobalUpgradeCashEffect, 7, 0, "GlobalUpgradeCashEffect");
+    check.Require(!data.BuildingUpgradeMagicMultiplier.empty() &&
+                      data.BuildingUpgradeMagicMultiplier.front() ==
+                          data.GlobalVariables.BaseBuildingMagicMultiplier,
+                  "BuildingUpgradeMagicMultiplier does not start at the base multiplier");
     const auto& globals = data.GlobalVariables;
     for (const std::string* cost : {&globals.BuildingBUnlockCost, &globals.BuildingCUnlockCost}) {
         check.Require(IsAmount(*cost) && game::ParseScaleText(*cost) > 0,

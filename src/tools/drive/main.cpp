@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         ->check([](const std::string& name) {
             return platform::HasLanguage(name) ? "" : "there is no language " + name;
         });
+    cli.add_flag("--over-http", options.overHttp,
+                 "Reach the backend over HTTP, as devices reach a shared server");
     cli.add_flag("--debug", debug, "Play as the game does with --debug");
     cli.add_flag("--log", verbose, "Print the game's log");
     cli.failure_message(

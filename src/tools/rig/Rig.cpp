@@ -1,6 +1,9 @@
 #include "tools/rig/Rig.h"
 
+#include "platform/backend/HttpTransport.h"
+
 #include "game/core/GameHandler.h"
+#include "platform/backend/HttpTransport.h"
 #include "server/EmbeddedTransport.h"
 #include "server/OpenBackend.h"
 
@@ -27,6 +30,9 @@ Rig::Rig(const RigOptions& options) : device(options.dataFolder), seeds(options.
                                          .clock = &serverClock,
                                          .seed = seeds.Next()},
                                         device);
+    if (options.overHttp) {
+        http = std::make_unique<server::HttpServer>(*service, "127.0.0.1", 0);
+    }
     Connect();
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Fault) {
@@ -45,7 +51,8 @@ Rig::~Rig() {
 
 void Rig::Connect() {
     auto made = std::make_unique<platform::FaultyTransport>(
-        std::make_unique<server::EmbeddedTransport>(service));
+        http ? platform::OpenHttpTransport(http->Url())
+             : std::make_unique<server::EmbeddedTransport>(service));
     line = made.get();
     client = std::make_unique<platform::BackendClient>(std::move(made));
 }
@@ -56,9 +63,17 @@ void Rig::Launch(const std::string& scene) {
     Frame();
 }
 
+/// Virtual time would run ahead of a real line: the answers on their way come in first.
+void Rig::AwaitAnswers() {
+    if (http && line->PendingCalls() > 0) {
+        client->WaitForPendingCalls(std::chrono::seconds(2));
+    }
+}
+
 void Rig::Leave() {
     run->World().SetAway(true);
     for (int i = 0; i < pollsOnLeaving && client->PendingCalls() > 0; ++i) {
+        AwaitAnswers();
         run->Frame(0);
     }
 }
@@ -81,6 +96,7 @@ bool Rig::IsPlaying() const {
 }
 
 void Rig::Frame() {
+    AwaitAnswers();
     PassTime(frameLength);
     run->Frame(frameLength);
     FrameEnded.Raise();

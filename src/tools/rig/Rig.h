@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/FaultyTransport.h"
+#include "server/HttpServer.h"
 #include "server/Service.h"
 
 namespace drive {
@@ -21,6 +22,9 @@ struct RigOptions {
     std::uint64_t seed = 1;
     /// Empty for a new player on a backend in memory.
     std::filesystem::path dataFolder;
+    /// Every device reaches the backend over HTTP, through the server that `verdona-server` runs,
+    /// here on a loopback port of its own: a shared server with all of its players.
+    bool overHttp = false;
 };
 
 /// The whole game on virtual time: a device, an embedded backend, and a line between them that can
@@ -81,7 +85,9 @@ public:
 private:
     void Leave();
     void Connect();
+    void AwaitAnswers();
 
+    std::unique_ptr<server::HttpServer> http;
     platform::FaultyTransport* line = nullptr;
     std::unique_ptr<platform::BackendClient> client;
     std::unique_ptr<game::GameRun> run;

@@ -97,6 +97,32 @@ double Script::Arguments::Duration() {
     return *amount * units.at(word.back());
 }
 
+/// Writes "{now}", "{now+2h}" or "{now-1d}" as that time of the server's clock, in the en-US
+/// form of the event calendar, so that a script can place a date around its own start.
+std::string Script::WithTimes(std::string text) const {
+    static const std::map<char, double> units{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    for (std::size_t at = text.find("{now"); at != std::string::npos; at = text.find("{now", at)) {
+        const std::size_t end = text.find('}', at);
+        if (end == std::string::npos) {
+            throw Failure("a time \"{now...\" is not closed");
+        }
+        const std::string offset = text.substr(at + 4, end - at - 4);
+        double seconds = 0;
+        if (!offset.empty()) {
+            const auto amount = engine::ParseDouble(offset.substr(1, offset.size() - 2));
+            if ((offset[0] != '+' && offset[0] != '-') || !amount ||
+                !units.contains(offset.back())) {
+                throw Failure("{now" + offset + "} is not a time such as {now+2h}");
+            }
+            seconds = (offset[0] == '-' ? -*amount : *amount) * units.at(offset.back());
+        }
+        const std::string time = rig.serverClock.UtcNow().AddSeconds(seconds).ToUsText();
+        text.replace(at, end - at + 1, time);
+        at += time.size();
+    }
+    return text;
+}
+
 std::string Script::Arguments::Rest() {
     if (IsEmpty() || text.starts_with('"')) {
         return IsEmpty() ? "" : Word();
@@ -332,10 +358,14 @@ bool Script::PlayPreparation(const std::string& verb, Arguments& arguments) {
         const auto file = engine::ContentDirectory() / "title-data" / (key + ".json");
         engine::Json table =
             std::filesystem::exists(file) ? engine::ReadJsonFile(file) : engine::Json::object();
-        table.merge_patch(engine::ParseJson(arguments.Rest()));
+        table.merge_patch(engine::ParseJson(WithTimes(arguments.Rest())));
         rig.service->OverrideTitleData(key, engine::DumpJson(table));
     } else if (verb == "rivals") {
         rig.service->SetRivals(engine::ToInt(arguments.Number()));
+    } else if (verb == "lose") {
+        const std::string call = arguments.Word();
+        rig.Line().DropAnswer(call, arguments.IsEmpty() ? platform::FaultyTransport::always
+                                                        : engine::ToInt(arguments.Number()));
     } else if (verb == "fail") {
         const std::string call = arguments.Word();
         rig.Line().Fail(call, arguments.IsEmpty() ? platform::FaultyTransport::always

@@ -44,6 +44,7 @@ private:
     void Start();
     void AwaitMainScreen();
     void Hold(const std::string& path, double seconds);
+    std::string WithTimes(std::string text) const;
     void Expect(const std::string& path, const std::string& text, double patience);
     void ShowStored(Arguments& arguments);
     template <class Widget> Widget& Reach(const std::string& path, const char* kind);

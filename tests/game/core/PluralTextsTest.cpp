@@ -1,6 +1,7 @@
 #include "game/core/Formatting.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/screens/WelcomeBack.h"
+#include "game/production/LineFormulas.h"
 #include "game/progression/quests/QuestTexts.h"
 #include "platform/Localization.h"
 #include "support/GameTest.h"
@@ -67,9 +68,13 @@ TEST_F(PluralTextsTest, CountdownsAndAmountsSpeakTheLanguage) {
     EXPECT_EQ(game::FormatTimeLeftText(86400 + 3600, true), "1 Tag 1 Stunde");
     EXPECT_EQ(game::TimeGoneString(engine::TimeSpan::FromMinutes(8 * 60)), "8 Stunden ");
     EXPECT_EQ(game::MoneyFormat::FormatNumber(28805), "28.805");
-    EXPECT_EQ(game::MoneyFormat::FormatNumber(1.5e6), "1.50 M");
+    EXPECT_EQ(game::MoneyFormat::FormatNumber(1.5e6), "1,50 M");
+    EXPECT_EQ(game::LineFormulas::TimeLeftText(55), "55 Sek.");
+    EXPECT_EQ(game::LineFormulas::TimeLeftText(7500), "2 Std. 5 Min.");
+    EXPECT_EQ(platform::PriceText(999, "USD"), "9,99\u00a0$");
     // What the backend records does not depend on the language.
     EXPECT_EQ(game::MoneyFormat::FormatRecordedNumber(28805), "28,805");
+    EXPECT_EQ(game::MoneyFormat::FormatRecordedNumber(1.5e6), "1.50 M");
     platform::SetCurrentLanguage("French");
     EXPECT_EQ(game::MoneyFormat::FormatNumber(28805), "28\u00a0805");
     platform::SetCurrentLanguage("English");

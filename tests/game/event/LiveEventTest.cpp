@@ -8,9 +8,13 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventPuff.h"
+#include "game/event/core/EventUIHandler.h"
+#include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
+#include "game/shell/AudioController.h"
+#include "platform/AdNetwork.h"
 #include "platform/Notifications.h"
 #include "support/GameTest.h"
 
@@ -86,7 +90,7 @@ TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
     // Automated (speed tier 1 halves the cycle), two kettles make 6 candy a second, also while
     // the player is away.
     Line("Candy Kettles").BusinessState->SpeedTier = 1;
-    Play("tap EventBottomBar/homeButton");
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
     ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
     EXPECT_EQ(rig.Stored("EventBusinessStates")[0]["SpeedTier"], 1);
 
@@ -132,22 +136,24 @@ TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     Enter();
     const int diamonds = Balance("DM");
     Play("tap EventTopBar/workerInfoButton\n"
-         "tap EventWorkers/WorkerInfo/storeButton\n"
+         "tap EventWorkers/eWorkerInfoCanvas/storeButton\n"
          "tap EventTimeTravels/timeTravel1h\n"
-         "until EventTimeTravel/confirmButton");
+         "until timeTravelActiveCanvas/confirmButton");
     // The kettle, though manual, makes an hour of cycles: 1800 of 3 candy.
     EXPECT_EQ(Candy(), 5400);
     EXPECT_EQ(Balance("DM"), diamonds - 20);
     EXPECT_EQ(Owned("timeTravel1h"), 0);
     EXPECT_EQ(Root().eventPlayerSave->TimeTravelsUsed, 1);
-    EXPECT_THAT(TextOf("EventTimeTravel/descriptionText"), HasSubstr("1 Hour"));
-    Play("tap EventTimeTravel/confirmButton");
-    EXPECT_FALSE(IsShown("EventTimeTravel/confirmButton"));
+    EXPECT_THAT(TextOf("timeTravelActiveCanvas/descriptionText"), HasSubstr("1 Hour"));
+    Play("tap timeTravelActiveCanvas/confirmButton");
+    EXPECT_FALSE(IsShown("timeTravelActiveCanvas/confirmButton"));
 }
 
 TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     Schedule(48);
     Enter();
+    // With the day's video drops given, the dragons carry what the server draws.
+    Root().eventPlayerSave->PuffDropData.clear();
     Root().ePuff->TestPuff();
     ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
     Play("tap EventPuff/DragonBody\n"
@@ -158,7 +164,7 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     ASSERT_TRUE(save.PuffDrop.has_value());
     const auto drop = engine::FromJson<EventPuff::PuffDrop>(engine::ParseJson(*save.PuffDrop));
     rig.Wait(31);
-    Play("tap EventBottomBar/homeButton");
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
     ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
     Enter();
     const double cash = Wallet().Cash();
@@ -174,6 +180,155 @@ TEST_F(LiveEvent, ACaughtDragonDropsIntoTheEventsWallet) {
     }
     EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
     EXPECT_FALSE(IsShown("EventPuff/PuffDrop/tileButton"));
+
+    // A small drop of a resource is raised to ten thousand.
+    Root().eventPlayerSave->PuffDrop =
+        R"({"type": "Normal", "drop": "resourceA", "quantity": 2500})";
+    rig.Wait(31);
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    Enter();
+    const double before = Candy();
+    Play("tap EventPuff/PuffDrop/tileButton");
+    EXPECT_EQ(Candy(), before + 10'000);
+}
+
+/// The drops that the day's half still holds for video dragons.
+int DropsLeft(const EventPlayerSave& save, engine::DateTime now) {
+    for (const PuffDropsDay& day : save.PuffDropData) {
+        if (day.Date == now.Date()) {
+            return static_cast<int>(now.Hour() >= 4 && now.Hour() < 16 ? day.AM.size()
+                                                                       : day.PM.size());
+        }
+    }
+    return -1;
+}
+
+TEST_F(LiveEvent, AVideoDragonGivesTheDaysNextDropForAVideoAndOnlyOnce) {
+    Schedule(48);
+    Enter();
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    // A run of 49 hours has three days, each half with five drops of workers and five of cash.
+    ASSERT_EQ(save.PuffDropData.size(), 3U);
+    for (const PuffDropsDay& day : save.PuffDropData) {
+        EXPECT_EQ(std::ranges::count(day.AM, "cash"), 5);
+        EXPECT_EQ(std::ranges::count(day.PM, "workers"), 5);
+    }
+    const auto now = [] { return EventGameHandler::eGameHandler->timeNowUTC; };
+    ASSERT_EQ(DropsLeft(save, now()), 10);
+
+    Root().ePuff->TestPuff();
+    ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
+    Play("tap EventPuff/DragonBody\n"
+         "until ePuffVideoCanvas/videoAdWatchButton");
+    rig.Wait(0.2);
+    EXPECT_EQ(EventUIHandler::eUIHandler->CurrentWindow, "Puff Video");
+    Play("tap ePuffVideoCanvas/videoAdWatchButton\n"
+         "until HouseAd\n"
+         "wait 6s\n"
+         "until EventPuff/PuffDrop/tileButton");
+    EXPECT_EQ(save.PuffVideosWatched, 1);
+    EXPECT_EQ(DropsLeft(save, now()), 9);
+    ASSERT_TRUE(save.PuffDrop.has_value());
+    const auto drop = engine::FromJson<EventPuff::PuffDrop>(engine::ParseJson(*save.PuffDrop));
+    EXPECT_EQ(drop.type, "Video");
+
+    // Left uncollected and restored, it takes no second drop of the day.
+    rig.Wait(31);
+    Play("restart");
+    Enter();
+    EXPECT_EQ(DropsLeft(*Root().eventPlayerSave, now()), 9);
+    const double cash = Wallet().Cash();
+    const double workers = Wallet().Workers();
+    Play("tap EventPuff/PuffDrop/tileButton");
+    if (drop.drop == "cash") {
+        EXPECT_EQ(Wallet().Cash(), cash + drop.quantity);
+        EXPECT_GT(drop.quantity, 0);
+    } else {
+        EXPECT_GE(Wallet().Workers(), workers + drop.quantity);
+    }
+    EXPECT_FALSE(Root().eventPlayerSave->PuffDrop.has_value());
+
+    // Every started day of a run has its lists, from today on and for a month at most.
+    const auto start = engine::DateTime::FromCivil(2026, 3, 1, 18);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(3.5), start).size(), 4U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(2), start).size(), 2U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(3.5), start.AddDays(2)).size(), 2U);
+    EXPECT_EQ(PuffDropDays(start, start.AddDays(30'000), start.AddDays(5)).size(), 31U);
+    const auto days = PuffDropDays(start, start.AddHours(1), start);
+    ASSERT_EQ(days.size(), 1U);
+    EXPECT_EQ(days[0].Date, engine::DateTime::FromCivil(2026, 3, 1));
+}
+
+/// The main game's settings in the event: the choices are the account's, written at once, and the
+/// volumes are kept in the event save as well.
+TEST_F(LiveEvent, TheEventsSettingsKeepTheAccountsChoicesAndReloadTheEventInANewLanguage) {
+    Schedule(48);
+    Enter();
+    Play("tap EventTopBar/settingsButton\n"
+         "expect Settings/MusicButton Music: ON\n"
+         "absent Settings/RankingBtn\n"
+         "absent Settings/FeedbackBtn\n"
+         "drag Settings/fxVolSlider 0.5\n"
+         "expect Settings/SFXButton Sounds: Off\n"
+         "tap Settings/MusicButton\n"
+         "tap Settings/PuffVibrateButton\n"
+         "wait 1s");
+    EXPECT_EQ(rig.Stored("PlayerSave")["RuntimeVariables"]["MusicVol"], "0.0001");
+    EXPECT_EQ(rig.Stored("PlayerSave")["RuntimeVariables"]["EffectsVol"], "0.5");
+    EXPECT_EQ(rig.Stored("PlayerSave")["RuntimeVariables"]["PuffVibrate"], "true");
+    EXPECT_EQ(rig.Stored("EventPlayerSave")["RuntimeVariables"]["EffectsVol"], "0.5");
+
+    // Another language saves and loads the event again, in that language and with those sounds.
+    Play("tap Settings/languageButton\n"
+         "tap languages/German\n"
+         "wait 5s");
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }));
+    EXPECT_EQ(rig.Stored("PlayerSave")["CurrentLanguage"], "German");
+    EXPECT_EQ(AudioController::AC->EffectsLevel(), 0.5F);
+    Play("tap EventTopBar/settingsButton\n"
+         "expect Settings/MusicButton Musik: AUS\n"
+         "expect Settings/languageButton Deutsch");
+}
+
+TEST_F(LiveEvent, TheTopWindowIsPublishedAndAnyWindowHoldsTheDragonBack) {
+    Schedule(48);
+    Enter();
+    const auto top = [this] {
+        rig.Wait(0.15);
+        return std::string(EventUIHandler::eUIHandler->CurrentWindow);
+    };
+    EXPECT_EQ(top(), "Main");
+    Root().ePuff->TestPuff();
+    ASSERT_TRUE(rig.WaitUntil([] { return EventGameHandler::eGameHandler->ePuff->IsFlying(); }));
+    EXPECT_TRUE(IsShown("EventPuff/DragonBody"));
+
+    // Two windows open: the one earlier in the table gives the name, and the dragon waits.
+    Play("tap EventTopBar/workerInfoButton");
+    EXPECT_EQ(top(), "Worker Info");
+    engine::Find<ProductionBoost>()->OpenProductionBoostPanel();
+    EXPECT_EQ(top(), "Production Boost");
+    rig.Wait(30);
+    EXPECT_TRUE(Root().ePuff->IsFlying());
+    EXPECT_FALSE(IsShown("EventPuff/DragonBody"));
+
+    engine::Find<ProductionBoost>()->CloseProductionBoostPanel();
+    Play("tap EventWorkers/eWorkerInfoCanvas/closeButton");
+    EXPECT_EQ(top(), "Main");
+    EXPECT_TRUE(IsShown("EventPuff/DragonBody"));
+
+    Play("tap EventBottomBar/homeButton");
+    EXPECT_EQ(top(), "Return Home");
+    Play("tap returnHomeCanvas/closeButton");
+    EXPECT_EQ(top(), "Main");
+
+    // The welcome-back window names itself only when nothing else is open, and is no "Main".
+    Root().eWelcomeBack->SetEnabled(true);
+    EXPECT_EQ(top(), "Welcome Back");
+    EXPECT_FALSE(IsShown("EventPuff/DragonBody"));
 }
 
 TEST_F(LiveEvent, AFailedSaveCoversTheSceneUntilTheNextOneGoesThrough) {
@@ -280,8 +435,8 @@ TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {
     rig.Wait(0.2);
     EXPECT_EQ(save.ResourceATrades, 3);
     Play("tap EventTopBar/workerInfoButton");
-    EXPECT_THAT(TextOf("EventWorkers/WorkerInfo/factoryWPStext"), HasSubstr("0"));
-    EXPECT_THAT(TextOf("EventWorkers/WorkerInfo/totalText"),
+    EXPECT_THAT(TextOf("EventWorkers/eWorkerInfoCanvas/factoryWPStext"), HasSubstr("0"));
+    EXPECT_THAT(TextOf("EventWorkers/eWorkerInfoCanvas/totalText"),
                 HasSubstr(engine::ToText(save.WorkersPerSecond)));
 }
 
@@ -305,10 +460,9 @@ TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {
         }
         // Just over 2,500 cash costs two diamonds.
         engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(2500.01);
-        EXPECT_THAT(TextOf("EventNotEnoughCash/purchaseButton"), HasSubstr("2"));
-        Play("tap EventNotEnoughCash/purchaseButton");
-        ASSERT_TRUE(
-            rig.WaitUntil([this] { return !IsShown("EventNotEnoughCash/purchaseButton"); }));
+        EXPECT_THAT(TextOf("eNotEnoughCash/purchaseButton"), HasSubstr("2"));
+        Play("tap eNotEnoughCash/purchaseButton");
+        ASSERT_TRUE(rig.WaitUntil([this] { return !IsShown("eNotEnoughCash/purchaseButton"); }));
         rig.Line().Heal();
         const bool bought = mishap != Mishap::Failed;
         EXPECT_DOUBLE_EQ(Wallet().Cash(), cash + (bought ? 2500.01 : 0)) << int(mishap);
@@ -319,8 +473,55 @@ TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {
 
     // Short of diamonds, with no shop in the event that sells them, the button cannot be pressed.
     engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(25'000 * 100.0);
-    EXPECT_TRUE(IsShown("EventNotEnoughCash/notEnoughDiamondsText"));
-    EXPECT_THROW(Play("tap EventNotEnoughCash/purchaseButton"), std::exception);
+    EXPECT_TRUE(IsShown("eNotEnoughCash/notEnoughDiamondsText"));
+    EXPECT_THROW(Play("tap eNotEnoughCash/purchaseButton"), std::exception);
+}
+
+/// The event's cash lives on the device: a purchase whose every answer is lost and whose game is
+/// then killed is sent again at the next start, and credited once.
+TEST_F(LiveEvent, AMissingCashPurchaseWhoseAnswerIsLostIsCreditedOnceAfterARestart) {
+    Schedule(48);
+    Enter();
+    Play("grant diamonds 10");
+    Wallet().RefreshInventory();
+    rig.Wait(1);
+    const int diamonds = Balance("DM");
+    const double cash = Wallet().Cash();
+    rig.Line().DropAnswer("EventPurchaseCashWithDiamonds");
+    engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(2500.01);
+    Play("tap eNotEnoughCash/purchaseButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return !IsShown("eNotEnoughCash/purchaseButton"); }));
+    EXPECT_DOUBLE_EQ(Wallet().Cash(), cash);
+    EXPECT_EQ(Balance("DM"), diamonds - 2);
+    rig.Line().Heal();
+
+    for (int start = 0; start < 2; ++start) {
+        Play("restart");
+        Enter();
+        rig.Wait(2);
+        EXPECT_DOUBLE_EQ(Wallet().Cash(), cash + 2500.01) << start;
+        EXPECT_EQ(Balance("DM"), diamonds - 2);
+        EXPECT_EQ(Root().eventPlayerSave->DiamondsSpent, 2);
+        EXPECT_FALSE(Root().eventPlayerSave->RuntimeVariables.contains("CashPurchaseOwed"));
+    }
+}
+
+/// Unlike the main game's, the event's videos are not loaded again after they failed to load.
+TEST_F(LiveEvent, AnEventVideoThatFailsToLoadIsNotTriedAgain) {
+    Schedule(48);
+    Enter(false);
+    engine::Shared<platform::AdNetwork>().loadFailures = 2;
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }));
+    rig.Wait(30);
+    ASSERT_EQ(engine::Shared<platform::AdNetwork>().loadFailures, 0);
+    Play("tap EventBottomBar/boostButton\n"
+         "until eProductionBoostCanvas/watchButton");
+    EXPECT_FALSE(static_cast<ui::Button&>(drive::RequireShown("eProductionBoostCanvas/watchButton"))
+                     .IsInteractable());
+    EXPECT_FALSE(Root().ePuff->offer.videoAdWatchButton.IsInteractable());
 }
 
 TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {
@@ -330,6 +531,17 @@ TEST_F(LiveEvent, AVideoDoublesTheLinesForFourHoursUpToTwelve) {
     EventBusiness& kettles = Line("Candy Kettles");
     const double single = kettles.GetProduction(false);
     auto& boost = *engine::Find<ProductionBoost>();
+
+    // The event's own video, counted into the event save.
+    Play("tap EventBottomBar/boostButton\n"
+         "until eProductionBoostCanvas/watchButton\n"
+         "tap eProductionBoostCanvas/watchButton\n"
+         "until HouseAd\n"
+         "wait 6s\n"
+         "until EventBottomBar/boostActiveText");
+    EXPECT_EQ(save.VideosWatched, 1);
+    save.ProductionBoostTimeLeft = 0;
+    rig.Wait(1.5);
 
     boost.OnProductionBoostWatch();
     rig.Wait(1.5);

@@ -9,6 +9,11 @@ NodeItem {
     readonly property int aboveTabs: Theme.pageBottom + 16
     readonly property int midScreen: 640
     readonly property int belowDialog: 956
+    // In the building window: over the cards that open later, so that the open cards, the global
+    // upgrades button and the guide's okay button all stay in sight.
+    readonly property int overLockedRow: 700
+    // In the ranking: below the player's own row, which the board centres, and above the arrow.
+    readonly property int aboveFooter: 780
     // Each hint's terms, and where its lower edge is.
     readonly property var hints: ({
         remindPurchaseButton: { says: ["Hint buy amount"] },
@@ -31,9 +36,13 @@ NodeItem {
         workersFTUEtwo: { says: ["There are several ways to increaseworkers per second tap up there to learn more."] },
         automateClones: { says: ["Beauty! We have the cards to automate clones."] },
         buildingUpgradeOne: { says: ["Alright it's time for a real game changer... building upgrades."] },
-        buildingUpgradeTwo: { says: ["Building upgrades are very powerful and affect all production lines in the building."], bottom: belowDialog },
+        buildingUpgradeTwo: { says: ["Building upgrades are very powerful and affect all production lines in the building."], bottom: overLockedRow },
         buildingUpgradeThree: { says: ["Let's start by upgrading Greenhouse Speed"], bottom: belowDialog },
-        cardUpgradeFTUEArrow: { says: [], sideways: true }
+        cardUpgradeFTUEArrow: { says: [], sideways: true },
+        leaderboardFTUEOne: { says: ["Hint Ranking One"] },
+        leaderboardFTUETwo: { says: ["Hint Ranking Two"] },
+        leaderboardFTUEThree: { says: ["Hint Ranking Three"], bottom: aboveFooter },
+        leaderboardFTUEFour: { says: ["Hint Ranking Four"], bottom: belowDialog }
     })
     readonly property var hint: hints[node.traits.hint] ?? { says: [] }
 

@@ -15,6 +15,11 @@ EventBottomBarController::EventBottomBarController()
     : Window("event/EventBottomBar", ui::Layer::Bars) {
     homeButton.Clicked.Subscribe(this, [this] {
         AudioPlayer::standardClickFX();
+        OpenReturnHome();
+    });
+    returnHome.AddCloseButton([this] { CloseReturnHome(); });
+    leaveButton.Clicked.Subscribe(this, [this] {
+        AudioPlayer::standardClickFX();
         LoadHome();
     });
     boostButton.Clicked.Subscribe(this, [] {
@@ -25,8 +30,19 @@ EventBottomBarController::EventBottomBarController()
     boostActiveText.SetActive(false);
 }
 
+void EventBottomBarController::OpenReturnHome() {
+    AudioPlayer::menuOpenFX();
+    returnHome.SetEnabled(true);
+}
+
+void EventBottomBarController::CloseReturnHome() {
+    AudioPlayer::menuCloseFX();
+    returnHome.SetEnabled(false);
+}
+
 void EventBottomBarController::LoadHome() {
     homeButton.SetInteractable(false);
+    leaveButton.SetInteractable(false);
     EventGameHandler::eGameHandler->LoadHome();
 }
 
@@ -38,8 +54,10 @@ void EventBottomBarController::Update() {
     eventNameText.SetText(platform::Translate(calendar->CurrentEvent->DisplayName));
     const int seconds = engine::ToInt(std::floor(std::max(0.0, calendar->timeLeftTillEnd)));
     if (std::exchange(shownSeconds, seconds) != seconds) {
-        timeLeftText.SetText(
-            platform::Translate("Event Ends In", {{"time", calendar->TimeText()}}));
+        const std::string left =
+            platform::Translate("Event Ends In", {{"time", calendar->TimeText()}});
+        timeLeftText.SetText(left);
+        eventEndsText.SetText(left);
     }
 }
 
@@ -63,6 +81,19 @@ ProductionBoost::Host EventProductionBoost() {
 
 int EventProductionAdsButton::ReportedLevel() const {
     return EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel;
+}
+
+void EventProductionAdsButton::OnCompleted() {
+    ++EventGameHandler::eGameHandler->eventPlayerSave->VideosWatched;
+    AudioPlayer::ProductionBoostFX();
+    ProductionAdsButton::OnCompleted();
+}
+
+void EventProductionAdsButton::OnLoadFailed() {
+    engine::LogError("Event production boost video failed to load");
+    if (const auto& boost = engine::Find<ProductionBoost>()) {
+        boost->CloseProductionBoostPanel();
+    }
 }
 
 } // namespace game

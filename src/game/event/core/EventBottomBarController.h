@@ -14,6 +14,9 @@ public:
 
     /// Saves and starts the main game afresh.
     void LoadHome();
+    /// The question before leaving, with the time the event has left.
+    void OpenReturnHome();
+    void CloseReturnHome();
 
     ui::Button& boostButton = Add<ui::Button>("boostButton");
     ui::Text& boostCTA = boostButton.Add<ui::Text>("boostCTA", "!");
@@ -26,6 +29,10 @@ private:
     ui::Button& homeButton = Add<ui::Button>("homeButton");
     ui::Text& timeLeftText = Add<ui::Text>("timeLeftText");
     ui::Text& eventNameText = Add<ui::Text>("eventNameText");
+    ui::Window& returnHome =
+        Add<ui::Window>("returnHomeCanvas", "event/EventReturnHome", ui::Layer::Popup);
+    ui::Text& eventEndsText = returnHome.Add<ui::Text>("eventEndsText");
+    ui::Button& leaveButton = returnHome.Add<ui::Button>("leaveButton");
     int shownSeconds = -1;
 };
 
@@ -34,14 +41,18 @@ private:
 /// themselves).
 ProductionBoost::Host EventProductionBoost();
 
-/// The main game's boost video, reported with the event's level.
+/// The main game's boost video on the event's own placement, reported with the event's level. It
+/// differs in that a watched video counts into the event save.
 class EventProductionAdsButton : public ProductionAdsButton {
 public:
     explicit EventProductionAdsButton(ui::Button& button)
-        : ProductionAdsButton(button, "EventProductionBoost") {}
+        : ProductionAdsButton(button, "EventProductionBoost", "eventProductionBoost") {}
 
 protected:
     int ReportedLevel() const override;
+    void OnCompleted() override;
+    /// Closes the boost panel and loads no other video.
+    void OnLoadFailed() override;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventLook.h"
+#include "game/event/upgrades/globals/GlobalUpgradeRules.h"
 #include "game/production/BuyPercentageButton.h"
 #include "game/production/LineRow.h"
 #include "game/production/LineStates.h"
@@ -114,7 +115,8 @@ float EventBusiness::GetSpeed() {
                           ? 1
                           : std::max(1, EventDataHandler::LevelEntry(
                                             data.ProductionUpgradeEffectsSpeed, line.SpeedTier)),
-        .building = std::max(1, Save().*building.speedMultiplier),
+        .building = std::max(1, Save().*building.speedMultiplier) *
+                    GlobalUpgradeRules::SpeedMultiplier(Save(), building.index),
         .global = std::max(
             1, EventDataHandler::LevelEntry(data.GlobalUpgradeEffects, Save().GSpeedLevel)),
     });
@@ -133,14 +135,17 @@ double EventBusiness::GetProduction(bool isReal) {
         .units = line.CurrentUnits,
         .baseProduction = ThisBusiness.BaseProduction,
         .tierEffect = LevelEntry(data.ProductionUpgradeEffects, line.PowerTier),
-        .buildingPower = LevelEntry(data.BuildingUpgradeEffects, save.*building.powerLevel),
+        .buildingPower = LevelEntry(data.BuildingUpgradeEffects, save.*building.powerLevel) *
+                         GlobalUpgradeRules::PowerMultiplier(save, building.index),
         .globalPower = globalPower,
         .doubled = save.ProductionBoost || PlayFabController::PFC->divozodIdorIsActive,
         .highSpeedFactor = highSpeedMutliplier,
     });
     line.CurrentProduction = output;
     line.CurrentMagicChance = LineFormulas::CritChance(
-        1, LevelEntry(data.BuildingUpgradeMagicChance, save.*building.magicChanceLevel),
+        1,
+        LevelEntry(data.BuildingUpgradeMagicChance, save.*building.magicChanceLevel) +
+            GlobalUpgradeRules::MagicChance(save, building.index),
         LevelEntry(data.GlobalUpgradeMagicChance, save.GMagicChanceLevel));
     line.CurrentMagicPower = LineFormulas::CritMultiplier(
         1, LevelEntry(data.BuildingUpgradeMagicMultiplier, save.*building.magicPowerLevel),
@@ -191,6 +196,10 @@ void EventBusiness::Deliver(double units) {
 }
 
 void EventBusiness::OnClick() {
+    // A tap that comes before the line's state is bound has nothing to run.
+    if (!BusinessState) {
+        return;
+    }
     if (!productionActive && BusinessState->CurrentUnits > 0) {
         AudioPlayer::standardClickFX();
         productionActive = true;

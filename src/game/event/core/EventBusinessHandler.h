@@ -24,6 +24,8 @@ public:
     /// "A", "B" or "C"; a locked building shows its lock screen.
     void ShowBuilding(int index);
     void ShowDepot();
+    /// The building on screen, 0 to 2, or -1 for the depot.
+    int Shown() const { return shown; }
     engine::Event OnTrainTabOpen;
     engine::Event OnTrainTabClose;
     ui::Window& DepotPage() { return depotPage; }

@@ -40,6 +40,39 @@ struct ProgressReward {
     ENGINE_RECORD(ProgressReward, Level, Title, ItemId, Quantity);
 };
 
+/// The level tables of the global upgrades that the event's catalog sells, each indexed by the
+/// level before the purchase. Epic lists serve the twelve building upgrades, legendary ones the
+/// four global ones and the depot's.
+struct EventBuildingUpgrades {
+    std::vector<int> EpicBreakpoints;
+    std::vector<int> EpicCosts;
+    std::vector<int> EpicPowerMultipliers;
+    std::vector<int> EpicSpeedMultipliers;
+    std::vector<int> EpicMagicModifier;
+    std::vector<int> EpicMagicMultiplierModifier;
+    std::vector<int> EpicCashModifier;
+    std::vector<int> EpicWorkersMultipliers;
+    std::vector<int> LegendaryBreakpoints;
+    std::vector<int> LegendaryCosts;
+    std::vector<int> LegendarySpeedMultipliers;
+    std::vector<int> LegendaryPowerMultipliers;
+    std::vector<int> LegendaryWorkersMultipliers;
+    std::vector<int> LegendaryMagicModifier;
+    std::vector<int> LegendaryMagicMultiplierModifier;
+    std::vector<int> LegendaryCashModifier;
+    /// Percent off the depot's trip times.
+    std::vector<int> TrainDepotSpeedMultipliers;
+    std::vector<int> TrainDepotTrainBreakpoints;
+    std::vector<int> TrainDepotTrainCosts;
+
+    ENGINE_RECORD(EventBuildingUpgrades, EpicBreakpoints, EpicCosts, EpicPowerMultipliers,
+                  EpicSpeedMultipliers, EpicMagicModifier, EpicMagicMultiplierModifier,
+                  EpicCashModifier, EpicWorkersMultipliers, LegendaryBreakpoints, LegendaryCosts,
+                  LegendarySpeedMultipliers, LegendaryPowerMultipliers, LegendaryWorkersMultipliers,
+                  LegendaryMagicModifier, LegendaryMagicMultiplierModifier, LegendaryCashModifier,
+                  TrainDepotSpeedMultipliers, TrainDepotTrainBreakpoints, TrainDepotTrainCosts);
+};
+
 /// The running live event: "EventOneData". Level tables are indexed by the level, 0 for none.
 struct LiveEventData {
     EventGlobalVariables GlobalVariables;
@@ -53,6 +86,13 @@ struct LiveEventData {
     std::vector<int> ProductionUpgradeCost;
     std::vector<int> ProductionUpgradeEffects;
     std::vector<int> ProductionUpgradeEffectsSpeed;
+    /// The card chains' prices by level: the cards and the event cash of the next level.
+    std::vector<int> BuildingUpgradeBreaks;
+    std::vector<int> BuildingUpgradeCosts;
+    std::vector<int> GlobalUpgradeBreaks;
+    std::vector<int> GlobalUpgradeCosts;
+    /// Whole percent of extra depot speed by depot speed level.
+    std::vector<int> BuildingUpgradeTrainSpeed;
     std::vector<int> BuildingUpgradeEffects;
     std::vector<int> BuildingUpgradeMagicChance;
     std::vector<int> BuildingUpgradeMagicMultiplier;
@@ -61,12 +101,15 @@ struct LiveEventData {
     std::vector<int> GlobalUpgradeMagicChance;
     std::vector<int> GlobalUpgradeMagicMultiplier;
     std::vector<int> GlobalUpgradeCashEffect;
+    EventBuildingUpgrades BuildingUpgrades;
 
     ENGINE_RECORD(LiveEventData, GlobalVariables, ProgressRewards, Businesses, ItemAvailability,
                   ProductionUpgradeBreaks, ProductionUpgradeCost, ProductionUpgradeEffects,
                   ProductionUpgradeEffectsSpeed, BuildingUpgradeEffects, BuildingUpgradeMagicChance,
                   BuildingUpgradeMagicMultiplier, BuildingUpgradeCashEffect, GlobalUpgradeEffects,
-                  GlobalUpgradeMagicChance, GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect);
+                  GlobalUpgradeMagicChance, GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect,
+                  BuildingUpgradeBreaks, BuildingUpgradeCosts, GlobalUpgradeBreaks,
+                  GlobalUpgradeCosts, BuildingUpgradeTrainSpeed, BuildingUpgrades);
 };
 
 /// The entry of a level table, or its last for a level beyond it; 0 for an empty table.

@@ -58,6 +58,8 @@ public:
     /// Saves, then starts the main game afresh.
     void LoadHome();
     bool connectionError = false;
+    /// The text of "EventQuestStates", which the event's quests keep; "{}" without them.
+    std::function<std::string()> questStatesDocument;
 
     // --- The scene's parts ---
     engine::Handle<EventInventory> eInventory;

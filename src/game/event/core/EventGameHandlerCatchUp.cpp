@@ -9,6 +9,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventPuff.h"
+#include "game/event/features/standings/EventOverview.h"
 
 #include <cmath>
 
@@ -20,6 +21,10 @@ constexpr double newSessionSeconds = 30;
 } // namespace
 
 void EventGameHandler::PartialLoad(double timeGone) {
+    // The overview's clocks count frames, which stood still while the player was away.
+    if (EventOverview::Instance) {
+        EventOverview::Instance->LowerTimeLeft(timeGone);
+    }
     EventPlayerSave& save = *eventPlayerSave;
     PlayFabController::PFC->LoadEvent(save.PlayerLevel, "Partial", 0, save.TimePlayed,
                                       saveTimeAtLoad.ToIso(), engine::DeviceUtcNow().ToIso(),

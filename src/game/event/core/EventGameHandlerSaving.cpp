@@ -36,7 +36,7 @@ void EventGameHandler::SetUserEventData(const std::string& caller) {
         businessesLoaded && eInventory) {
         changes["EventPlayerSave"] = engine::ToJsonText(*eventPlayerSave);
         changes["EventBusinessStates"] = engine::ToJsonText(eBusinessHandler->BusinessStates);
-        changes["EventQuestStates"] = "{}";
+        changes["EventQuestStates"] = questStatesDocument ? questStatesDocument() : "{}";
     }
     // The gateway owns the write, so that it outlives the scene when the player leaves.
     const engine::Handle<EventGameHandler> self = this;

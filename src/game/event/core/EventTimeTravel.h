@@ -45,7 +45,7 @@ private:
     ui::Window& shop =
         Add<ui::Window>("EventTimeTravels", "event/EventTimeTravels", ui::Layer::Popup);
     ui::Window& result =
-        Add<ui::Window>("EventTimeTravel", "production/TimeTravel", ui::Layer::Popup);
+        Add<ui::Window>("timeTravelActiveCanvas", "production/TimeTravel", ui::Layer::Popup);
     ui::Image& travelling = result.Add<ui::Image>("travelling");
     engine::Node& resultGroup = result.Add("result");
     ui::Text& descriptionText = resultGroup.Add<ui::Text>("descriptionText");

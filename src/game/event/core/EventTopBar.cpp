@@ -15,12 +15,11 @@
 namespace game {
 
 EventTopBar::EventTopBar() {
-    // The main bar's net worth, settings and floating amounts have no part in the event.
+    // The main bar's net worth and floating amounts have no part in the event.
     auto& networth = bar.Add<ui::Button>("networthButton");
     networth.Add<ui::Slider>("networthProgress");
     networth.Add<ui::Text>("networthCTA");
     networth.SetActive(false);
-    bar.Add<ui::Button>("settingsButton").SetActive(false);
     for (const char* unused :
          {"addedCashText", "spendCashText", "addedDiamondsText", "spendDiamondsText"}) {
         bar.Add<ui::Text>(unused).SetActive(false);
@@ -47,14 +46,18 @@ void EventTopBar::Start() {
     wallet.DiamondBalanceChanged.Subscribe(this, &EventTopBar::ShowDiamonds);
     // Written once the save is in place, so that nothing stays blank after loading.
     root.PlayerSaveLoaded.Subscribe(this, [this] {
-        levelButton.SetText(
-            std::to_string(EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel));
+        ShowLevel();
         ShowCash();
         ShowWorkers();
         ShowResources();
         ShowDiamonds();
     });
     ShowDiamonds();
+}
+
+void EventTopBar::ShowLevel() {
+    levelButton.SetText(
+        std::to_string(EventGameHandler::eGameHandler->eventPlayerSave->PlayerLevel));
 }
 
 void EventTopBar::SetLeading(int building) {

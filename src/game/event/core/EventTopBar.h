@@ -12,6 +12,10 @@ public:
     EventTopBar();
     /// 0 to 2, the building whose resource leads.
     void SetLeading(int building);
+    /// The event save's level; again after each level-up.
+    void ShowLevel();
+
+    ui::Button& SettingsButton() { return settingsButton; }
 
 protected:
     void Start() override;
@@ -30,6 +34,7 @@ private:
     ui::Text& cashText = bar.Add<ui::Text>("cashText");
     ui::Button& diamondsButton = bar.Add<ui::Button>("topBarDiamondsButton");
     ui::Text& diamondsText = bar.Add<ui::Text>("diamondsText");
+    ui::Button& settingsButton = bar.Add<ui::Button>("settingsButton");
     ui::Window& midBar = Add<ui::Window>("EventMidBar", "shell/MidBar", ui::Layer::Bars);
     std::array<ui::Text*, 3> resourceTexts{&midBar.Add<ui::Text>("resourceAText"),
                                            &midBar.Add<ui::Text>("resourceBText"),

@@ -30,10 +30,11 @@ void EventWelcomeBack::Open(double secondsAway) {
     const bool pass = PlayFabController::PFC->divozodIdorIsActive;
     const double cap = EventFormulas::CatchUpCap(pass);
     const std::string gone = EventFormulas::TimeLeftText(static_cast<float>(secondsAway), true);
+    const std::string capHours = platform::TranslateCount("Event Cap Hours", pass ? 8 : 4);
     descriptionText.SetText(
-        secondsAway < cap ? platform::Translate("Event Earned Offline", {{"time", gone}})
-                          : platform::Translate("Event Offline Capped",
-                                                {{"time", gone}, {"cap", pass ? "8h" : "4h"}}));
+        secondsAway < cap
+            ? platform::Translate("Event Earned Offline", {{"time", gone}})
+            : platform::Translate("Event Offline Capped", {{"time", gone}, {"cap", capHours}}));
     std::string earned = "<sprite=8>" + MoneyFormat::FormatNumber(std::floor(root.wbWorkers));
     for (const EventBuilding& building : EventBuildings()) {
         const double amount = root.wbResources[static_cast<size_t>(building.index)];
@@ -44,7 +45,7 @@ void EventWelcomeBack::Open(double secondsAway) {
     }
     workersText.SetText(earned);
 
-    capText.SetText(platform::Translate("Event Offline Cap", {{"cap", pass ? "8h" : "4h"}}));
+    capText.SetText(platform::Translate("Event Offline Cap", {{"cap", capHours}}));
     const float share = static_cast<float>(std::min(secondsAway / cap, 1.0));
     capSlider.SetValue(0);
     filling.Kill();

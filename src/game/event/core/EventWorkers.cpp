@@ -4,6 +4,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventTimeTravel.h"
+#include "game/event/upgrades/globals/GlobalUpgradeRules.h"
 #include "game/production/LineFormulas.h"
 #include "game/production/WorkerFormulas.h"
 #include "game/shell/AudioPlayer.h"
@@ -77,7 +78,8 @@ void EventWorkers::SetWPS() {
         const double rate = WorkerFormulas::BuildingRate({
             .trades = save.*building.trades,
             .perTrade = data.GlobalVariables.*building.tradesMultiplier,
-            .building = save.*building.workersMultiplier,
+            .building = save.*building.workersMultiplier *
+                        GlobalUpgradeRules::WorkersMultiplier(save, building.index),
             .global = global,
         });
         const double floor = building.index == 0 ? 1 : 0;

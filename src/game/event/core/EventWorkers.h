@@ -37,7 +37,8 @@ private:
                                       WorkerPopup::Add(overlay, "extractsWorkers"),
                                       WorkerPopup::Add(overlay, "munchiesWorkers")};
 
-    ui::Window& panel = Add<ui::Window>("WorkerInfo", "production/WorkerInfo", ui::Layer::Popup);
+    ui::Window& panel =
+        Add<ui::Window>("eWorkerInfoCanvas", "production/WorkerInfo", ui::Layer::Popup);
     std::array<ui::Text*, 3> buildingTexts{&panel.Add<ui::Text>("greenhouseWPStext"),
                                            &panel.Add<ui::Text>("factoryWPStext"),
                                            &panel.Add<ui::Text>("bakeryWPStext")};

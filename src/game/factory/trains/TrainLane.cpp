@@ -9,9 +9,7 @@
 namespace game {
 namespace {
 
-constexpr double SaveDataInterval = 2.5;
 constexpr double secondsBeforeDeparture = 0.5;
-constexpr double secondsBeforeArrival = 0.2;
 
 } // namespace
 
@@ -48,44 +46,6 @@ int TrainLane::CTANumber() const {
     }
 }
 
-void TrainLane::SetStatus(TrainStatus value) {
-    status = value;
-    isDeparting = false;
-    // It counts once the train is out of sight, but notes a pause from now on. A restored journey
-    // waits for the server's time instead.
-    if (IsInitialized && (status == TrainStatus::Shipped || status == TrainStatus::Returning)) {
-        journey.Start(status == TrainStatus::Shipped ? TripSeconds() : ReturnSeconds());
-    }
-    if (!screens.IsMoving()) {
-        EnterStatus();
-    }
-    OnStatusChanged.Raise(value);
-    OnCTANumberChanged.Raise();
-}
-
-void TrainLane::EnterStatus() {
-    screens.ShowStatus(status);
-    if (status == TrainStatus::Ready) {
-        StartRoutine(screens.OpenDoors(Doors));
-    } else if (status == TrainStatus::Shipped || status == TrainStatus::ReadyToCollect) {
-        ShowRewardTiles();
-    } else if (status != TrainStatus::Returning) {
-        SetLockedState();
-    }
-}
-
-void TrainLane::PullIn() {
-    journey.TimeTraveled = journey.TotalTimeTraveled = 0;
-    screens.Move(true, [this] { EnterStatus(); });
-    SetStatus(TrainStatus::Ready);
-    SetRequirementAndReward();
-}
-
-void TrainLane::PullOut(TrainStatus next) {
-    screens.Move(false, [this] { EnterStatus(); });
-    SetStatus(next);
-}
-
 void TrainLane::CheckAllRequirements() {
     if (!IsWaitingForGoods() || !std::ranges::all_of(Doors, &TrainDoor::IsGoodsLoaded)) {
         return;
@@ -104,48 +64,7 @@ void TrainLane::CheckAllRequirements() {
 
 /// The last time known stands in until the server answers, and for good if it never does.
 void TrainLane::StampDeparture(std::function<void()> then) {
-    journey.Stamp(clock, this, clock.LastKnown(), [this, then] {
-        if (then) {
-            then();
-        }
-        SavePlayfabTrainData();
-    });
-}
-
-void TrainLane::Update() {
-    if (journey.IsRunning() && !screens.IsMoving()) {
-        AdvanceCountdown();
-    }
-    if (IsDataNeededTobeSaved && engine::GameTime() - SaveDataTimeStamp >= SaveDataInterval) {
-        WriteIfDue();
-    }
-}
-
-void TrainLane::AdvanceCountdown() {
-    bool travelled = false;
-    const TrainJourney::Step step = journey.Advance(travelled);
-    if (travelled) {
-        SavePlayfabTrainData();
-    }
-    const bool isOutward = status == TrainStatus::Shipped;
-    if (step == TrainJourney::Step::SecondsChanged) {
-        if (isOutward) {
-            screens.ShowTripLeft(journey.SecondsLeft());
-        } else {
-            ShowReturnTime();
-        }
-    }
-    if (step != TrainJourney::Step::Over) {
-        return;
-    }
-    if (isOutward) {
-        journey.TotalTimeTraveled = 0;
-        SetStatus(TrainStatus::ReadyToCollect);
-        SavePlayfabTrainData();
-    } else {
-        screens.TrainReturningInstantBtn.SetActive(false);
-        After(secondsBeforeArrival, [this] { PullIn(); });
-    }
+    TrainLaneStatus::Stamp(*this, clock.LastKnown(), std::move(then));
 }
 
 int TrainLane::TripSeconds() const {
@@ -156,12 +75,6 @@ int TrainLane::TripSeconds() const {
 int TrainLane::ReturnSeconds() const {
     return TrainFormulas::Seconds(Destination->ReturnTimeInSec,
                                   TrainController::RefreshChainSpeedBonus());
-}
-
-void TrainLane::OnTimeTravel(int seconds) {
-    if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
-        journey.OnTimeTravel(seconds);
-    }
 }
 
 void TrainLane::OnBuildingUpgradeComplete() {

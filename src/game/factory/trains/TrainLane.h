@@ -4,6 +4,7 @@
 #include "game/factory/trains/TrainDoor.h"
 #include "game/factory/trains/TrainJourney.h"
 #include "game/factory/trains/TrainLaneScreens.h"
+#include "game/factory/trains/TrainLaneStatus.h"
 #include "game/factory/trains/TrainRewardDisplay.h"
 
 #include <array>
@@ -40,7 +41,7 @@ public:
     void WriteIfDue();
 
     // --- From the depot and its windows ---
-    void OnTimeTravel(int seconds);
+    void OnTimeTravel(int seconds) { TrainLaneStatus::TimeTravel(*this, seconds); }
     void OnBuildingUpgradeComplete();
     void OnChainLaneUnlock() { Unlock(); }
     /// The price has been paid.
@@ -49,19 +50,19 @@ public:
     void ShowEventPoints(bool raceRuns);
 
 protected:
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
+    void Update() override { TrainLaneStatus::Tick(*this); }
+    void OnApplicationPause(bool paused) override { TrainLaneStatus::Pause(*this, paused); }
     void OnDestroy() override { WriteIfDue(); }
 
 private:
-    // The cycle
-    void SetStatus(TrainStatus value);
-    void EnterStatus();
-    void PullIn();
-    void PullOut(TrainStatus next);
+    friend struct TrainLaneStatus;
+
+    // The cycle, whose steps are shared with the live event's lanes
+    void SetStatus(TrainStatus value) { TrainLaneStatus::Set(*this, value); }
+    void PullIn() { TrainLaneStatus::PullIn(*this); }
+    void PullOut(TrainStatus next) { TrainLaneStatus::PullOut(*this, next); }
     void CheckAllRequirements();
     void StampDeparture(std::function<void()> then);
-    void AdvanceCountdown();
     int TripSeconds() const;
     int ReturnSeconds() const;
 

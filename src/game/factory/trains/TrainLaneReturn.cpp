@@ -55,7 +55,7 @@ void TrainLane::OnInstantReturnClick() {
                              {"Diamond_Cost", InstantReturnCost}});
     // As time travel it is saved, so closing the game right now does not undo it.
     OnTimeTravel(Destination->ReturnTimeInSec);
-    AdvanceCountdown();
+    TrainLaneStatus::Advance(*this);
 }
 
 } // namespace game

@@ -8,32 +8,15 @@
 namespace game {
 
 void TrainLane::InitFromPlayfabData() {
-    SaveDataTimeStamp = engine::GameTime();
     engine::Find<Inventory>()->DiamondsBalanceChanged.Subscribe(this,
                                                                 &TrainLane::SetInstantReturnButton);
-    if (const TrainLaneSaveData* saved = LoadedTrainData(ID)) {
-        Restore(*saved);
-    } else {
-        SetStatus(TrainStatus::Locked);
-    }
-    IsInitialized = true;
-    CheckAllRequirements();
+    TrainLaneStatus::Init(*this, LoadedTrainData(ID));
 }
 
 void TrainLane::Restore(const TrainLaneSaveData& saved) {
-    ShipmentsCollected = saved.ShipmentsCollected;
-    TotalInstantReturn = saved.TotalInstantReturn;
     EventPoints = saved.TrainEventPoints;
-    InstantReturnCost = saved.InstantReturnCost;
-    Destination = saved.Destination;
-    RewardID = saved.RewardID;
-    RewardQuantity = saved.RewardQuantity;
-
     // Nothing leads out of any other state, so such a train comes back with a new order.
-    const bool isUnderWay = saved.Status == TrainStatus::Shipped ||
-                            saved.Status == TrainStatus::ReadyToCollect ||
-                            saved.Status == TrainStatus::Returning;
-    if (isUnderWay) {
+    if (IsUnderWay(saved.Status)) {
         RestoreJourney(saved);
     } else if (saved.Status == TrainStatus::Locked) {
         SetStatus(TrainStatus::Locked);
@@ -68,15 +51,7 @@ void TrainLane::RestoreJourney(const TrainLaneSaveData& saved) {
         PickReward();
     }
     if (saved.Status != TrainStatus::ReadyToCollect) {
-        const auto& stamp = isReturning ? saved.ReturningTimeStamp : saved.ShippedTimeStamp;
-        const auto start = engine::DateTime::Parse(stamp.value_or(""));
-        if (!start) {
-            throw std::runtime_error(fmt::format("Train {} has no readable time stamp", ID));
-        }
-        journey.timeStamp = *start;
-        journey.TotalTimeTraveled = saved.TotalTimeTraveled;
-        screens.TrainReturningInstantBtn.SetActive(false);
-        clock.Insist(this, [this](engine::DateTime now) { ResumeJourney(now); });
+        TrainLaneStatus::RestoreTrip(*this, saved, std::nullopt);
     }
     SetStatus(saved.Status);
 }
@@ -87,33 +62,13 @@ void TrainLane::ResumeJourney(engine::DateTime serverTime) {
     SetInstantReturnButton();
 }
 
-void TrainLane::OnApplicationPause(bool paused) {
-    if (journey.OnApplicationPause(paused)) {
-        journey.Stop();
-        screens.TrainReturningInstantBtn.SetActive(false);
-        clock.InsistUnlessReloading(this, [this](engine::DateTime now) { ResumeJourney(now); });
-    }
-}
-
 TrainLaneSaveData TrainLane::GetSaveData() const {
-    TrainLaneSaveData data;
-    data.ID = ID;
-    data.Status = status;
-    data.RewardID = RewardID;
-    data.RewardQuantity = RewardQuantity;
-    data.Destination = Destination;
-    data.InstantReturnCost = InstantReturnCost;
-    data.ShipmentsCollected = ShipmentsCollected;
-    data.TotalInstantReturn = TotalInstantReturn;
+    auto data = TrainLaneStatus::SaveData<TrainLaneSaveData>(*this);
     data.TrainEventPoints = EventPoints;
     if (status == TrainStatus::Ready) {
         for (const TrainDoor* door : Doors) {
             data.RequiredGoods.push_back(door->RequiredGoods);
         }
-    } else if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
-        (status == TrainStatus::Shipped ? data.ShippedTimeStamp : data.ReturningTimeStamp) =
-            journey.timeStamp.ToUsText();
-        data.TotalTimeTraveled = journey.TotalTimeTraveled;
     }
     return data;
 }

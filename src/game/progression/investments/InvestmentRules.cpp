@@ -115,17 +115,23 @@ void AdvanceTicks(State& state, const Data& data, float seconds, int yieldPerTic
 
 std::string TimerText(float seconds) {
     const int whole = engine::ToInt(seconds);
+    const auto text = [](std::string_view term, int minutes, int seconds) {
+        return platform::Translate(
+            term, {{"minutes", std::to_string(minutes)}, {"seconds", std::to_string(seconds)}});
+    };
     if (seconds > hour) {
-        return fmt::format("{}h{}{}m", whole / hour, seconds < 2 * hour ? "" : " ",
-                           whole % hour / minute);
+        return platform::Translate(seconds < 2 * hour ? "Time Hours Minutes"
+                                                      : "Time Hours Blank Minutes",
+                                   {{"hours", std::to_string(whole / hour)},
+                                    {"minutes", std::to_string(whole % hour / minute)}});
     }
     if (seconds >= 2 * minute) {
-        return fmt::format("{}m", engine::RoundToInt(seconds / minute));
+        return text("Time Minutes", engine::RoundToInt(seconds / minute), 0);
     }
     if (seconds >= minute) {
-        return fmt::format("1m{}s", engine::RoundToInt(seconds - minute));
+        return text("Time Minute Seconds", 1, engine::RoundToInt(seconds - minute));
     }
-    return fmt::format("{}s", whole);
+    return text("Time Seconds", 0, whole);
 }
 
 std::string PerText(int tickTime) {

@@ -148,9 +148,11 @@ void Investment::OnNotificationToggle() {
 void Investment::ShowCardIndustry() {
     face.notificationToggle.SetTrait(
         "checked", engine::Trait(Variables().value_or(notificationKey, "true") == "true"));
-    face.perTickText.SetText(cardIndustryReward ? ScriptLocalization::Producing() + " " +
-                                                      FamilyText(cardIndustryReward->rewardType)
-                                                : ScriptLocalization::Producing_Upgrade_Cards());
+    face.perTickText.SetText(
+        cardIndustryReward
+            ? platform::Translate("Producing Family",
+                                  {{"family", FamilyText(cardIndustryReward->rewardType)}})
+            : ScriptLocalization::Producing_Upgrade_Cards());
     const bool isReady = IsFull() && cardIndustryReward;
     face.cardFactoryPanel.SetActive(isReady);
     face.cardCollectButton.SetInteractable(!collecting);

@@ -79,23 +79,31 @@ std::string GoalText(const std::string& goal) {
     return whole ? platform::GroupedNumber(ParseQuestGoal(goal)) : goal;
 }
 
-std::string Expand(std::string_view term, const QuestKind& kind, const QuestData& quest) {
-    const std::string line = kind.target.empty() ? LocalLineName(quest.Target) : "";
-    const std::string resource = kind.resource.empty() ? "" : platform::Translate(kind.resource);
+std::string Expand(std::string_view term, const QuestKind& kind, const QuestData& quest,
+                   const QuestNames& names) {
+    const std::string line = kind.target.empty() ? names.line(quest.Target) : "";
+    const std::string resource = kind.resource.empty() ? "" : names.resource(kind.resource);
     return platform::TranslateCount(
         term, ParseQuestGoal(quest.Goal),
         {{"line", line}, {"resource", resource}, {"goal", GoalText(quest.Goal)}});
 }
 
+std::string MainResourceName(std::string_view term) {
+    return platform::Translate(term);
+}
+
 } // namespace
 
-QuestTexts DescribeQuest(const QuestData& quest) {
+const QuestNames mainQuestNames{LocalLineName, MainResourceName};
+
+QuestTexts DescribeQuest(const QuestData& quest, const QuestNames& names) {
     const QuestKind* kind = KindOf(quest);
     if (!kind) {
         return {};
     }
-    return {Expand(kind->shortTerm, *kind, quest), Expand(kind->goalTerm, *kind, quest),
-            Expand(kind->longTerm, *kind, quest)};
+    return {Expand(kind->shortTerm, *kind, quest, names),
+            Expand(kind->goalTerm, *kind, quest, names),
+            Expand(kind->longTerm, *kind, quest, names)};
 }
 
 bool QuestHasTexts(const QuestData& quest) {

@@ -131,9 +131,10 @@ std::string VrdResearch::Title() const {
 std::string VrdResearch::Explanation() const {
     const ResearchTarget_Info* category =
         ResearchController::Settings().Category(Info.TargetCategory);
-    const std::string bonus = category && category->IsPercentage
-                                  ? engine::ToTrimmed(Info.TargetPercentage * 100, 1) + '%'
-                                  : platform::GroupedNumber(Info.TargetPercentage);
+    const std::string bonus =
+        category && category->IsPercentage
+            ? platform::LocalDecimals(engine::ToTrimmed(Info.TargetPercentage * 100, 1) + '%')
+            : platform::GroupedNumber(Info.TargetPercentage);
     std::string text = platform::Translate(Info.Description);
     for (size_t at = 0; (at = text.find("{0}", at)) != std::string::npos;) {
         text.replace(at, 3, "<color=#2b9a48>" + bonus + "</color>");

@@ -16,18 +16,37 @@
 
 namespace game {
 
-PuffVideoOffer::PuffVideoOffer() : Window("rewards/puff/PuffVideoOffer", ui::Layer::Popup) {
-    UIHandler::Register(*this, "Puff Video");
+PuffVideoOffer::Host PuffVideoOffer::MainGame() {
+    return {
+        .level = [] { return GameHandler::GH->PlayerSave->PlayerLevel; },
+        .timePlayed = [] { return GameHandler::GH->totalTimePlayed; },
+        .now = [] { return GameHandler::GH->timeNowUTC; },
+        .balances =
+            [] {
+                const Inventory& wallet = *engine::Find<Inventory>();
+                return std::vector<std::pair<const char*, double>>{
+                    {"timeTravel1h", wallet.TimeTravelOf(1).units},
+                    {"cash", wallet.Cash},
+                    {"diamonds", wallet.Diamonds},
+                    {"research", wallet.Research},
+                    {"workers", engine::RoundHalfEven(GameHandler::GH->PlayerSave->WorkerUnits)}};
+            },
+    };
+}
+
+PuffVideoOffer::PuffVideoOffer(Host host)
+    : Window("rewards/puff/PuffVideoOffer", ui::Layer::Popup), host(std::move(host)) {
+    if (this->host.registered) {
+        UIHandler::Register(*this, "Puff Video");
+    }
     AddCloseButton([this] { CloseVideoAdConfirm(); });
 }
 
 void PuffVideoOffer::PresentVideoAd(const std::string& rewardType, double quantity) {
     PlayFabController& gateway = *PlayFabController::PFC;
-    const GameHandler& root = *GameHandler::GH;
     SetEnabled(true);
-    gateway.PuffVideoEvent(root.PlayerSave->PlayerLevel, "Offered", rewardType,
-                           root.totalTimePlayed);
-    gateway.VideoEvent(root.PlayerSave->PlayerLevel, "Puff", "Offered", rewardType);
+    gateway.PuffVideoEvent(host.level(), "Offered", rewardType, host.timePlayed());
+    gateway.VideoEvent(host.level(), "Puff", "Offered", rewardType);
 
     rewardPanel.DestroyChildren();
     auto& preview = rewardPanel.Add<EngageReward>("preview");
@@ -46,15 +65,8 @@ void PuffVideoOffer::PresentVideoAd(const std::string& rewardType, double quanti
 }
 
 void PuffVideoOffer::ShowOwned(const std::string& rewardType) {
-    const Inventory& wallet = *engine::Find<Inventory>();
-    const std::pair<const char*, double> balances[]{
-        {"timeTravel1h", wallet.TimeTravelOf(1).units},
-        {"cash", wallet.Cash},
-        {"diamonds", wallet.Diamonds},
-        {"research", wallet.Research},
-        {"workers", engine::RoundHalfEven(GameHandler::GH->PlayerSave->WorkerUnits)}};
     ownedText.SetActive(false);
-    for (const auto& [name, balance] : balances) {
+    for (const auto& [name, balance] : host.balances()) {
         if (rewardType.find(name) != std::string::npos) {
             ownedText.SetActive(true);
             ownedText.SetText(MoneyFormat::FormatNumber(balance));
@@ -72,8 +84,7 @@ void PuffVideoOffer::Update() {
     videoAdWatchButton.SetActive(!hasPass);
     passClaimButton.SetActive(hasPass);
     if (hasPass) {
-        const auto left =
-            PlayFabController::PFC->raroRozoZeduExpiration - GameHandler::GH->timeNowUTC;
+        const auto left = PlayFabController::PFC->raroRozoZeduExpiration - host.now();
         passPromotion.SetActive(false);
         descriptionText.SetText(platform::Translate(
             "Pass Active Expires",

@@ -1,13 +1,30 @@
 #pragma once
 
+#include "engine/DateTime.h"
 #include "engine/ui/Window.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace game {
 
 /// Offers the flying bonus's better drop for a video, or to a holder of the pass for nothing.
 class PuffVideoOffer : public ui::Window {
 public:
-    PuffVideoOffer();
+    /// The player and wallet that the offer reports and shows; the live event hands in its own.
+    struct Host {
+        std::function<int()> level;
+        std::function<double()> timePlayed;
+        std::function<engine::DateTime()> now;
+        /// What the player holds, by the word of a reward kind that names it.
+        std::function<std::vector<std::pair<const char*, double>>()> balances;
+        /// Whether the main scene's registry counts the offer as its window "Puff Video".
+        bool registered = true;
+    };
+    static Host MainGame();
+
+    explicit PuffVideoOffer(Host host = MainGame());
 
     void PresentVideoAd(const std::string& rewardType, double quantity);
     void CloseVideoAdConfirm() { SetEnabled(false); }
@@ -27,6 +44,7 @@ private:
     engine::Node& rewardPanel = Add("rewardPanel");
     ui::Text& ownedText = Add<ui::Text>("ownedText");
     ui::Text& descriptionText = Add<ui::Text>("descriptionText");
+    Host host;
 };
 
 } // namespace game

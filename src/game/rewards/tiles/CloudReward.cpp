@@ -25,14 +25,18 @@ constexpr float snapToPanelDelay = 0.25F;
 
 } // namespace
 
+const char* OlderCardRarity(std::string_view rewardType) {
+    const auto* found = std::ranges::find(olderCardWords, rewardType,
+                                          &std::pair<std::string_view, const char*>::first);
+    return found == std::end(olderCardWords) ? nullptr : found->second;
+}
+
 void CloudReward::Start() {
     AudioPlayer::RandomCardFX();
     UpdateQuantity();
-    for (const auto& [word, cardRarity] : olderCardWords) {
-        if (rewardType == word) {
-            rewardName = "Building Upgrade";
-            rarity = cardRarity;
-        }
+    if (const char* cardRarity = OlderCardRarity(rewardType)) {
+        rewardName = "Building Upgrade";
+        rarity = cardRarity;
     }
     SetReward(rarity);
 }
@@ -62,6 +66,7 @@ void CloudReward::onClick() {
     if (IsChestId(rewardType) && Opens(rewardType)) {
         engine::Find<LootChest>()->SpawnCloudChest(rewardType, ChestSource::Prize());
     }
+    Collected.Raise();
     Destroy();
 }
 

@@ -1,11 +1,12 @@
 #include "game/shell/settings/LanguageSelect.h"
 
-#include "game/core/GameHandler.h"
+#include "game/core/PlayerSave.h"
 #include "platform/Localization.h"
 
 namespace game {
 
-LanguageSelect::LanguageSelect() : Window("shell/settings/LanguageSelect", ui::Layer::Popup) {
+LanguageSelect::LanguageSelect(SettingsHost host)
+    : Window("shell/settings/LanguageSelect", ui::Layer::Popup), host(std::move(host)) {
     engine::Node& list = Add("languages");
     for (const platform::Language& language : platform::languages) {
         auto& button = list.Add<ui::Button>(std::string(language.name));
@@ -31,8 +32,8 @@ void LanguageSelect::onLanuageSelect(std::string_view language) {
     DisableButtons();
     awaitsReload = true;
     platform::SetCurrentLanguage(language);
-    GameHandler::GH->PlayerSave->CurrentLanguage = language;
-    GameHandler::GH->GetServerTime(true);
+    host.save().CurrentLanguage = language;
+    host.saveAndReload();
 }
 
 void LanguageSelect::DisableButtons() {
@@ -43,7 +44,7 @@ void LanguageSelect::DisableButtons() {
 
 void LanguageSelect::Update() {
     // No reload follows a failed save. The chosen language is offered too, to try again.
-    if (awaitsReload && GameHandler::GH->connectionError) {
+    if (awaitsReload && host.connectionError()) {
         awaitsReload = false;
         for (ui::Button* button : buttons) {
             button->SetInteractable(true);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
+#include "game/shell/settings/SettingsHost.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 /// is made anew.
 class LanguageSelect : public ui::Window {
 public:
-    LanguageSelect();
+    explicit LanguageSelect(SettingsHost host = SettingsHost::MainGame());
 
     /// Marks the current language and offers the others.
     void SetLocButtons();
@@ -25,6 +26,7 @@ private:
     /// Each is named after its language.
     std::vector<ui::Button*> buttons;
     bool awaitsReload = false;
+    SettingsHost host;
 };
 
 } // namespace game

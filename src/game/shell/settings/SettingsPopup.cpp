@@ -25,20 +25,24 @@ constexpr float offScreen = 555;
 /// The boards open above this level.
 constexpr int rankingLevel = 4;
 
-auto& Choices() {
-    return GameHandler::GH->PlayerSave->RuntimeVariables;
-}
-
 void ShowSwitch(ui::Button& button, const std::string& subject, bool on) {
     button.SetText(platform::Translate(on ? "Setting On" : "Setting Off",
                                        {{"setting", platform::Translate("Setting " + subject)}}));
     button.SetTrait("on", on);
 }
 
+/// Whether the scene has the window that a button leads to.
+template <class Window> bool Present() {
+    return engine::Find<Window>().Get() != nullptr;
+}
+
 } // namespace
 
-SettingsPopup::SettingsPopup() : Window("shell/settings/Settings", ui::Layer::Popup) {
-    UIHandler::Register(*this, "Settings Menu");
+SettingsPopup::SettingsPopup(SettingsHost host, bool mainScene)
+    : Window("shell/settings/Settings", ui::Layer::Popup), host(std::move(host)) {
+    if (mainScene) {
+        UIHandler::Register(*this, "Settings Menu");
+    }
     AddCloseButton([this] { Hide(); });
     MusicButton.Clicked.Subscribe(this, &SettingsPopup::OnMusicClick);
     SFXButton.Clicked.Subscribe(this, &SettingsPopup::OnSFXClick);
@@ -71,11 +75,18 @@ void SettingsPopup::Start() {
 }
 
 void SettingsPopup::Show(bool force) {
-    if (!force && (engine::Find<LevelComplete>()->levelCompleteIsActive || IsEnabled())) {
+    if (!force && (host.levelCompleteShowing() || IsEnabled())) {
         return;
     }
     SetEnabled(true);
-    RankingBtn.SetActive(GameHandler::GH->PlayerSave->PlayerLevel > rankingLevel);
+    // The live event's scene has none of the windows that these lead to.
+    RankingBtn.SetActive(Present<Leaderboard>() && host.save().PlayerLevel > rankingLevel);
+    FeedbackBtn.SetActive(Present<Feedback>());
+    SupportButton.SetActive(Present<HelpshiftHandler>());
+    FAQButton.SetActive(Present<HelpshiftHandler>());
+    FriendsButton.SetActive(Present<ReferralProgram>());
+    AccountButton.SetActive(Present<RegisterUserWithEmail>());
+    LoginButton.SetActive(Present<RegisterUserWithEmail>());
     ShowSwitches();
     ShowVibration();
     languageButton.SetText(platform::Translate(platform::CurrentLanguage()));
@@ -119,9 +130,10 @@ void SettingsPopup::OnSFXClick() {
 }
 
 void SettingsPopup::OnPuffVibrateClick() {
-    std::string& choice = Choices()[vibrationKey];
+    std::string& choice = host.save().RuntimeVariables[vibrationKey];
     choice = choice == "true" ? "false" : "true";
     ShowVibration();
+    host.saveNow();
 }
 
 void SettingsPopup::OnPlayerIDClick() {
@@ -177,9 +189,10 @@ void SettingsPopup::ShowSwitches() {
 }
 
 void SettingsPopup::ShowVibration() {
-    ShowSwitch(PuffVibrateButton, "Puff Vibrate", Choices().value_or(vibrationKey, "") == "true");
-    if (!Choices().contains(vibrationKey)) {
-        Choices()[vibrationKey] = "false";
+    ShowSwitch(PuffVibrateButton, "Puff Vibrate",
+               host.save().RuntimeVariables.value_or(vibrationKey, "") == "true");
+    if (!host.save().RuntimeVariables.contains(vibrationKey)) {
+        host.save().RuntimeVariables[vibrationKey] = "false";
         PuffVibrateButton.SetText(platform::Translate("Puff Vibrate: Off"));
     }
 }

@@ -2,13 +2,14 @@
 
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
+#include "game/shell/settings/SettingsHost.h"
 
 namespace game {
 
 /// The settings window. Its choices live in the save, so they follow the account.
 class SettingsPopup : public ui::Window {
 public:
-    SettingsPopup();
+    explicit SettingsPopup(SettingsHost host = SettingsHost::MainGame(), bool mainScene = true);
 
     /// Unless forced, not over the level-complete window and not twice.
     void Show(bool force);
@@ -55,6 +56,7 @@ private:
     ui::Button& PlayerIDTxt = frame.Add<ui::Button>("PlayerIDTxt");
     ui::Text& VersionTxt = frame.Add<ui::Text>("VersionTxt");
 
+    SettingsHost host;
     engine::Tween OpenTween;
     engine::Tween CloseTween;
 };

@@ -53,7 +53,7 @@ engine::Routine RewardedAdButton::LoadAdRoutine() {
         this, mySurfacingId, [this] { myButton.SetInteractable(true); },
         [this](const platform::AdError& error) {
             Report("AdFailedLoad", error.message);
-            DelayToLoadAgain();
+            OnLoadFailed();
         });
 }
 

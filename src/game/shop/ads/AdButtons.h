@@ -20,6 +20,8 @@ protected:
     virtual void OnCompleted() = 0;
     virtual void OnShowFailed() = 0;
     virtual void OnNotCompleted(bool skipped) { Report(skipped ? "AdSkipped" : "AdUnknownError"); }
+    /// After a video that would not load; the main game's buttons try again a few times.
+    virtual void OnLoadFailed() { DelayToLoadAgain(); }
 
 private:
     engine::Routine LoadAdRoutine();
@@ -48,8 +50,9 @@ protected:
 /// The production boost, which is given also when the video cannot be shown.
 class ProductionAdsButton : public RewardedAdButton {
 public:
-    explicit ProductionAdsButton(ui::Button& button, std::string source = "ProductionBoost")
-        : RewardedAdButton(button, "productionRewardedVideo", std::move(source)) {}
+    explicit ProductionAdsButton(ui::Button& button, std::string source = "ProductionBoost",
+                                 std::string placement = "productionRewardedVideo")
+        : RewardedAdButton(button, std::move(placement), std::move(source)) {}
 
 protected:
     void OnCompleted() override;

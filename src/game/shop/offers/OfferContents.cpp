@@ -107,6 +107,11 @@ bool IsSpecialOffer(const platform::CatalogItem& item) {
     return !tags.empty() && tags[0] == "Offer" && !(tags.size() > 1 && tags[1] == "Munchies");
 }
 
+bool IsEventOffer(const platform::CatalogItem& item) {
+    const std::vector<std::string>& tags = item.tags;
+    return tags.size() >= 2 && tags[0] == "Offer" && tags[1] == "Munchies";
+}
+
 std::optional<MagnorClasses::SpecialOffer> BuildOffer(const platform::CatalogItem& item) {
     const auto data = engine::TryFromJsonText<PFCustomData>(item.customData);
     if (!data || !item.bundle) {

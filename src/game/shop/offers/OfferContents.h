@@ -45,6 +45,8 @@ inline constexpr PackCard packCards[]{{"cardGreenhouseSpeed", "B1Speed", "epic"}
 
 /// Tagged as an offer of the main game.
 bool IsSpecialOffer(const platform::CatalogItem& item);
+/// Tagged as an offer of the live event's shop, whose first two tags are "Offer" and "Munchies".
+bool IsEventOffer(const platform::CatalogItem& item);
 /// Nothing for an item without a bundle or readable custom data.
 std::optional<MagnorClasses::SpecialOffer> BuildOffer(const platform::CatalogItem& item);
 /// The offer's contents, then a line for each of its chests.

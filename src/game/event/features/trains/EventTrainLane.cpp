@@ -8,9 +8,7 @@
 namespace game::MGNEvent {
 namespace {
 
-constexpr double saveDataInterval = 2.5;
 constexpr double secondsBeforeDeparture = 0.5;
-constexpr double secondsBeforeArrival = 0.2;
 
 /// Train n asks for the resources of the first n buildings: its last doors take the newest.
 int DoorType(int lane, int door) {
@@ -54,42 +52,6 @@ int TrainLane::CTANumber() const {
     }
 }
 
-void TrainLane::SetStatus(TrainStatus value) {
-    status = value;
-    isDeparting = false;
-    if (IsInitialized && (status == TrainStatus::Shipped || status == TrainStatus::Returning)) {
-        journey.Start(status == TrainStatus::Shipped ? TripSeconds() : ReturnSeconds());
-    }
-    if (!screens.IsMoving()) {
-        EnterStatus();
-    }
-    OnStatusChanged.Raise(value);
-    OnCTANumberChanged.Raise();
-}
-
-void TrainLane::EnterStatus() {
-    screens.ShowStatus(status);
-    if (status == TrainStatus::Ready) {
-        StartRoutine(screens.OpenDoors(Doors));
-    } else if (status == TrainStatus::Shipped || status == TrainStatus::ReadyToCollect) {
-        ShowRewardTiles();
-    } else if (status != TrainStatus::Returning) {
-        SetLockedState();
-    }
-}
-
-void TrainLane::PullIn() {
-    journey.TimeTraveled = journey.TotalTimeTraveled = 0;
-    screens.Move(true, [this] { EnterStatus(); });
-    SetStatus(TrainStatus::Ready);
-    SetRequirementAndReward();
-}
-
-void TrainLane::PullOut(TrainStatus next) {
-    screens.Move(false, [this] { EnterStatus(); });
-    SetStatus(next);
-}
-
 /// A door that asks for nothing never lets the train leave, as a door that is still open.
 void TrainLane::CheckAllRequirements() {
     if (!IsInitialized || status != TrainStatus::Ready || isDeparting ||
@@ -112,44 +74,7 @@ void TrainLane::CheckAllRequirements() {
 /// Without an answer from the server the device's clock stands in, for the scene may not have
 /// been told the server's time at all.
 void TrainLane::StampJourney(std::function<void()> then) {
-    journey.Stamp(clock, this, engine::DeviceUtcNow(), [this, then] {
-        if (then) {
-            then();
-        }
-        SavePlayfabTrainData();
-    });
-}
-
-void TrainLane::Update() {
-    if (journey.IsRunning() && !screens.IsMoving()) {
-        AdvanceCountdown();
-    }
-    if (IsDataNeededTobeSaved && engine::GameTime() - SaveDataTimeStamp >= saveDataInterval) {
-        WriteIfDue();
-    }
-}
-
-void TrainLane::AdvanceCountdown() {
-    bool travelled = false;
-    const TrainJourney::Step step = journey.Advance(travelled);
-    if (travelled) {
-        SavePlayfabTrainData();
-    }
-    const bool isOutward = status == TrainStatus::Shipped;
-    if (step == TrainJourney::Step::SecondsChanged) {
-        if (isOutward) {
-            screens.ShowTripLeft(journey.SecondsLeft());
-        } else {
-            ShowReturnTime();
-        }
-    } else if (step == TrainJourney::Step::Over && isOutward) {
-        journey.TotalTimeTraveled = 0;
-        SetStatus(TrainStatus::ReadyToCollect);
-        SavePlayfabTrainData();
-    } else if (step == TrainJourney::Step::Over) {
-        screens.TrainReturningInstantBtn.SetActive(false);
-        After(secondsBeforeArrival, [this] { PullIn(); });
-    }
+    TrainLaneStatus::Stamp(*this, engine::DeviceUtcNow(), std::move(then));
 }
 
 int TrainLane::TripSeconds() const {
@@ -160,12 +85,6 @@ int TrainLane::TripSeconds() const {
 int TrainLane::ReturnSeconds() const {
     return TrainFormulas::Seconds(Destination ? Destination->ReturnTimeInSec : 0,
                                   TrainController::RefreshChainSpeedBonus());
-}
-
-void TrainLane::OnTimeTravel(int seconds) {
-    if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
-        journey.OnTimeTravel(seconds);
-    }
 }
 
 } // namespace game::MGNEvent

@@ -4,6 +4,7 @@
 #include "game/event/features/trains/EventTrainDoor.h"
 #include "game/factory/trains/TrainJourney.h"
 #include "game/factory/trains/TrainLaneScreens.h"
+#include "game/factory/trains/TrainLaneStatus.h"
 #include "game/factory/trains/TrainRewardDisplay.h"
 
 #include <array>
@@ -37,24 +38,24 @@ public:
     void WriteIfDue();
 
     // --- From the depot and the pop-up ---
-    void OnTimeTravel(int seconds);
+    void OnTimeTravel(int seconds) { TrainLaneStatus::TimeTravel(*this, seconds); }
     void OnAbandonConfirm();
 
 protected:
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
+    void Update() override { TrainLaneStatus::Tick(*this); }
+    void OnApplicationPause(bool paused) override { TrainLaneStatus::Pause(*this, paused); }
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override { WriteIfDue(); }
 
 private:
-    // The cycle
-    void SetStatus(TrainStatus value);
-    void EnterStatus();
-    void PullIn();
-    void PullOut(TrainStatus next);
+    friend struct game::TrainLaneStatus;
+
+    // The cycle: the main game's steps
+    void SetStatus(TrainStatus value) { TrainLaneStatus::Set(*this, value); }
+    void PullIn() { TrainLaneStatus::PullIn(*this); }
+    void PullOut(TrainStatus next) { TrainLaneStatus::PullOut(*this, next); }
     void CheckAllRequirements();
     void StampJourney(std::function<void()> then);
-    void AdvanceCountdown();
     int TripSeconds() const;
     int ReturnSeconds() const;
 

@@ -150,7 +150,7 @@ void TrainLane::OnInstantReturnClick() {
          {"Original_return_time_in_sec", Destination->ReturnTimeInSec},
          {"Diamond_Cost", InstantReturnCost}});
     OnTimeTravel(Destination->ReturnTimeInSec);
-    AdvanceCountdown();
+    TrainLaneStatus::Advance(*this);
 }
 
 } // namespace game::MGNEvent

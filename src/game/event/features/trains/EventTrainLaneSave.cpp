@@ -11,45 +11,24 @@
 namespace game::MGNEvent {
 
 void TrainLane::InitFromPlayfabData() {
-    SaveDataTimeStamp = engine::GameTime();
     EventGameHandler::eGameHandler->eInventory->DiamondBalanceChanged.Subscribe(
         this, &TrainLane::SetInstantReturnButton);
-    if (const EventTrainLaneSaveData* saved = TrainController::Controller->GetSaveData(ID)) {
-        Restore(*saved);
-    } else {
-        SetStatus(TrainStatus::Locked);
-    }
-    IsInitialized = true;
-    CheckAllRequirements();
+    TrainLaneStatus::Init(*this, TrainController::Controller->GetSaveData(ID));
 }
 
 void TrainLane::Restore(const EventTrainLaneSaveData& saved) {
-    ShipmentsCollected = saved.ShipmentsCollected;
-    TotalInstantReturn = saved.TotalInstantReturn;
     Points = saved.Points;
     WorkerReward = saved.WorkerReward;
-    InstantReturnCost = saved.InstantReturnCost;
-    Destination = saved.Destination;
-    RewardID = saved.RewardID;
-    RewardQuantity = saved.RewardQuantity;
-    const bool isUnderWay = saved.Status == TrainStatus::Shipped ||
-                            saved.Status == TrainStatus::ReadyToCollect ||
-                            saved.Status == TrainStatus::Returning;
     if (saved.Status == TrainStatus::Locked) {
         SetStatus(TrainStatus::Locked);
     } else if (!Destination) {
         // Nothing can be made of a journey without its destination: the train starts a new one.
         SetStatus(TrainStatus::Ready);
         SetRequirementAndReward();
-    } else if (isUnderWay) {
+    } else if (IsUnderWay(saved.Status)) {
+        // Unlike the main game's, a stamp that cannot be read starts the trip now.
         if (saved.Status != TrainStatus::ReadyToCollect) {
-            const auto& stamp = saved.Status == TrainStatus::Returning ? saved.ReturningTimeStamp
-                                                                       : saved.ShippedTimeStamp;
-            journey.timeStamp =
-                engine::DateTime::Parse(stamp.value_or("")).value_or(engine::DeviceUtcNow());
-            journey.TotalTimeTraveled = saved.TotalTimeTraveled;
-            screens.TrainReturningInstantBtn.SetActive(false);
-            clock.Insist(this, [this](engine::DateTime now) { ResumeJourney(now); });
+            TrainLaneStatus::RestoreTrip(*this, saved, engine::DeviceUtcNow());
         }
         SetStatus(saved.Status);
         if (saved.Status == TrainStatus::Returning) {
@@ -89,14 +68,6 @@ void TrainLane::ResumeJourney(engine::DateTime serverTime) {
     }
 }
 
-void TrainLane::OnApplicationPause(bool paused) {
-    if (journey.OnApplicationPause(paused)) {
-        journey.Stop();
-        screens.TrainReturningInstantBtn.SetActive(false);
-        clock.InsistUnlessReloading(this, [this](engine::DateTime now) { ResumeJourney(now); });
-    }
-}
-
 /// A change not yet written would be lost with the game, and with it a collected reward.
 void TrainLane::OnApplicationFocus(bool focused) {
     if (!focused) {
@@ -105,15 +76,7 @@ void TrainLane::OnApplicationFocus(bool focused) {
 }
 
 EventTrainLaneSaveData TrainLane::GetSaveData() const {
-    EventTrainLaneSaveData data;
-    data.ID = ID;
-    data.Status = status;
-    data.RewardID = RewardID;
-    data.RewardQuantity = RewardQuantity;
-    data.Destination = Destination;
-    data.InstantReturnCost = InstantReturnCost;
-    data.ShipmentsCollected = ShipmentsCollected;
-    data.TotalInstantReturn = TotalInstantReturn;
+    auto data = TrainLaneStatus::SaveData<EventTrainLaneSaveData>(*this);
     data.Points = Points;
     data.WorkerReward = WorkerReward;
     if (status == TrainStatus::Ready) {
@@ -122,10 +85,6 @@ EventTrainLaneSaveData TrainLane::GetSaveData() const {
                                             ? door->RequiredResource
                                             : std::nullopt);
         }
-    } else if (status == TrainStatus::Shipped || status == TrainStatus::Returning) {
-        (status == TrainStatus::Shipped ? data.ShippedTimeStamp : data.ReturningTimeStamp) =
-            journey.timeStamp.ToUsText();
-        data.TotalTimeTraveled = journey.TotalTimeTraveled;
     }
     return data;
 }

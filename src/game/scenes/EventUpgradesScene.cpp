@@ -1,0 +1,28 @@
+#include "engine/Scene.h"
+#include "game/cards/CardUpgradeWindow.h"
+#include "game/event/upgrades/EventCardBook.h"
+#include "game/event/upgrades/EventChainUpgrades.h"
+#include "game/event/upgrades/EventInfoWindow.h"
+#include "game/production/UpgradeEffect.h"
+
+namespace game {
+namespace {
+
+/// The event's card chains, its card window and its lines' tier window, on the event's economy.
+const engine::ScenePart upgrades("CandyEvent", 110, [](engine::Node& root) {
+    auto& book = root.Add<EventCardBook>("EventCardBook");
+    auto& buttons =
+        root.Add<ui::Window>("EventChainButtons", "cards/ChainButtons", ui::Layer::Bars);
+    root.Add<EventChainUpgrades>("eBuildingUpgrade", book, buttons);
+    root.Add<CardUpgradeWindow>("eCardUpgrade", book);
+    root.Add<EventInfoWindow>("eInfoWindowCanvas");
+    root.Add<UpgradeEffect>("EventUpgradeEffect", [&root](bool shown) {
+        if (auto* bar = dynamic_cast<ui::Window*>(root.FindChild("EventTopBar/EventTopBar"))) {
+            bar->SetEnabled(shown);
+        }
+    });
+    root.Add<EventLineHints>("EventLineHints");
+});
+
+} // namespace
+} // namespace game
