@@ -140,8 +140,14 @@ void BusiestScreen(benchmark::State& state) {
     WindowedGame game;
     game.window.resize(size);
     RunFor(3s);
-    if (const std::string obstacle = drive::Obstacle(drive::RequireShown("budsTab"));
-        !obstacle.empty()) {
+    // A slow machine, or one under a profiler, may not have the main screen standing yet.
+    std::string obstacle;
+    try {
+        obstacle = drive::Obstacle(drive::RequireShown("budsTab"));
+    } catch (const std::exception& error) {
+        obstacle = error.what();
+    }
+    if (!obstacle.empty()) {
         state.SkipWithError(("the main screen " + obstacle).c_str());
         return;
     }

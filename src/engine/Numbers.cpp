@@ -1,5 +1,6 @@
 #include "engine/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -88,20 +89,33 @@ std::string ToFixed(double value, int decimals) {
     if (!std::isfinite(value)) {
         return ToText(value);
     }
-    // Rounds the decimal text rather than the binary value, so that 1.005 gives "1.01".
-    const std::string exact = Shortest(std::abs(value), std::chars_format::fixed);
+    // Rounds the decimal text rather than the binary value, so that 1.005 gives "1.01". Amounts
+    // are written many times a frame, so the exact text stays in a buffer of its own.
+    char buffer[400];
+    const std::string_view exact(buffer, std::to_chars(buffer, buffer + sizeof buffer,
+                                                       std::abs(value), std::chars_format::fixed)
+                                             .ptr);
     const size_t point = exact.find('.');
-    std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
-    fraction.resize(decimals + 1, '0');
-    std::string digits = exact.substr(0, point) + fraction.substr(0, decimals);
-    if (fraction.back() >= '5') {
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : exact.substr(point + 1);
+    const auto places = static_cast<size_t>(std::max(decimals, 0));
+    std::string digits;
+    digits.reserve(exact.size() + places + 3);
+    digits.append(exact.substr(0, point));
+    for (size_t place = 0; place < places; ++place) {
+        digits += place < fraction.size() ? fraction[place] : '0';
+    }
+    if (places < fraction.size() && fraction[places] >= '5') {
         Increment(digits);
     }
     const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
-    if (decimals > 0) {
-        digits.insert(digits.size() - decimals, 1, '.');
+    if (places > 0) {
+        digits.insert(digits.size() - places, 1, '.');
     }
-    return negative ? '-' + digits : digits;
+    if (negative) {
+        digits.insert(0, 1, '-');
+    }
+    return digits;
 }
 
 std::string ToTrimmed(double value, int maxDecimals) {

@@ -3,6 +3,8 @@
 #include "engine/Guard.h"
 #include "engine/Timeline.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
@@ -31,9 +33,23 @@ World::~World() {
     deferred.clear();
     graveyard.clear();
     root.reset();
+    // Emptied one by one before the list goes, so that state whose end reaches other shared state
+    // finds the list whole.
+    for (auto slot = shared.rbegin(); slot != shared.rend(); ++slot) {
+        slot->reset();
+    }
     shared.clear();
     current = nullptr;
 }
+
+namespace detail {
+
+std::size_t NewSharedSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+} // namespace detail
 
 World& World::Current() {
     if (!current) {
@@ -122,12 +138,16 @@ void World::RunRoutines(bool atEndOfFrame) {
 }
 
 void World::RunTweens() {
+    // Most timelines stand idle; those nobody holds any more are swept out now and then, not in
+    // every frame.
+    constexpr std::int64_t framesBetweenSweeps = 32;
+    const bool sweep = frameCount % framesBetweenSweeps == 0;
     bool stale = false;
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (timeline.IsPlaying()) {
             Guard([&] { timeline.Advance(deltaTime); });
-        } else if (!timeline.owner.IsAlive() || timelines[i].use_count() == 1) {
+        } else if (sweep && (!timeline.owner.IsAlive() || timelines[i].use_count() == 1)) {
             timeline.owner = {};
             stale = true;
         }

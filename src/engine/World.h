@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 
 #include <map>
-#include <typeindex>
 
 namespace engine {
 
@@ -62,13 +61,7 @@ public:
     std::vector<Handle<Node>> TakeChanges() { return std::exchange(changed, {}); }
 
     /// The one `T` of this run, made on first use: the home of state that outlives scenes.
-    template <class T> T& Shared() {
-        auto& slot = shared[typeid(T)];
-        if (!slot) {
-            slot = std::make_shared<T>();
-        }
-        return *static_cast<T*>(slot.get());
-    }
+    template <class T> T& Shared();
 
 private:
     friend class Component;
@@ -85,7 +78,9 @@ private:
     void RunDestruction();
     void AdvanceSceneLoad();
 
-    std::map<std::type_index, std::shared_ptr<void>> shared;
+    /// By the slot of each type, which is its place in this list: shared state is reached many
+    /// times a frame, and a look-up by type compares the types' names.
+    std::vector<std::shared_ptr<void>> shared;
     std::unique_ptr<Node> root;
     Handle<Node> scene;
     std::shared_ptr<SceneLoad> load;
@@ -135,6 +130,29 @@ inline float RandomRange(float min, float max) {
 inline void Defer(Owner owner, std::function<void()> action) {
     World::Current().Defer(std::move(owner), std::move(action));
 }
+namespace detail {
+std::size_t NewSharedSlot();
+/// The place of T's state in every world's list of shared state.
+template <class T> std::size_t SharedSlot() {
+    static const std::size_t slot = NewSharedSlot();
+    return slot;
+}
+} // namespace detail
+
+template <class T> T& World::Shared() {
+    const std::size_t index = detail::SharedSlot<T>();
+    if (index < shared.size() && shared[index]) {
+        return *static_cast<T*>(shared[index].get());
+    }
+    // Made before its place is taken: making it may reach other shared state and grow the list.
+    auto made = std::make_shared<T>();
+    if (index >= shared.size()) {
+        shared.resize(index + 1);
+    }
+    shared[index] = made;
+    return *made;
+}
+
 template <class T> T& Shared() {
     return World::Current().Shared<T>();
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -44,10 +45,30 @@ const TermTable& Terms() {
     return table;
 }
 
+/// The table's terms by hash: texts are looked up many times a frame, and a walk down the ordered
+/// table compares a dozen strings each time.
+struct TermIndex {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string_view, const TermTable::mapped_type*, Hash, std::equal_to<>>
+        terms;
+
+    explicit TermIndex(const TermTable& table) {
+        terms.reserve(table.size());
+        for (const auto& [term, texts] : table) {
+            terms.emplace(term, &texts);
+        }
+    }
+};
+
 const TermText* Find(std::string_view term) {
-    const TermTable& table = Terms();
-    if (const auto found = table.find(term); found != table.end()) {
-        return &found->second[CurrentIndex()];
+    static const TermIndex index(Terms());
+    if (const auto found = index.terms.find(term); found != index.terms.end()) {
+        return &(*found->second)[CurrentIndex()];
     }
     return nullptr;
 }
@@ -100,18 +121,35 @@ std::string ToUtf8(const icu::UnicodeString& text) {
     return utf8;
 }
 
-std::string Fill(std::string text, TermArgs args) {
-    for (const TermArg& arg : args) {
-        const std::string placeholder = '{' + std::string(arg.name) + '}';
-        for (size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + arg.text.size())) {
-            text.replace(at, placeholder.size(), arg.text);
-        }
-    }
-    return text;
-}
-
 } // namespace
+
+std::string FillPlaceholders(std::string_view text, TermArgs args) {
+    if (args.size() == 0 || text.find('{') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string filled;
+    filled.reserve(text.size() + 16 * args.size());
+    size_t from = 0;
+    for (size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', from)) {
+        const size_t close = text.find('}', open + 1);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto arg = std::ranges::find(args, name, &TermArg::name);
+        if (arg == args.end()) {
+            filled.append(text.substr(from, open + 1 - from));
+            from = open + 1;
+            continue;
+        }
+        filled.append(text.substr(from, open - from));
+        filled += arg->text;
+        from = close + 1;
+    }
+    filled.append(text.substr(from));
+    return filled;
+}
 
 TermTable LoadTerms(const std::filesystem::path& folder) {
     const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
@@ -164,7 +202,7 @@ const std::string& Translate(std::string_view term) {
 }
 
 std::string Translate(std::string_view term, TermArgs args) {
-    return Fill(Translate(term), args);
+    return FillPlaceholders(Translate(term), args);
 }
 
 std::string TranslateFor(std::string_view languageName, std::string_view term) {
@@ -180,7 +218,7 @@ std::string TranslateFor(std::string_view languageName, std::string_view term) {
 std::string TranslateCount(std::string_view term, double count, TermArgs args) {
     const TermText* text = Find(term);
     if (!text) {
-        return Fill(Translate(term), args);
+        return FillPlaceholders(Translate(term), args);
     }
     std::string chosen = text->text;
     if (!text->forms.empty()) {
@@ -189,8 +227,8 @@ std::string TranslateCount(std::string_view term, double count, TermArgs args) {
             chosen = form->second;
         }
     }
-    chosen = Fill(std::move(chosen), {{"count", GroupedNumber(count)}});
-    return Fill(std::move(chosen), args);
+    chosen = FillPlaceholders(chosen, {{"count", GroupedNumber(count)}});
+    return FillPlaceholders(chosen, args);
 }
 
 std::string PluralCategory(std::string_view languageCode, double count) {

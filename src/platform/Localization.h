@@ -54,6 +54,11 @@ struct TermArg {
 };
 using TermArgs = std::initializer_list<TermArg>;
 
+/// Fills each placeholder `{name}` of a text with its value, in one pass: a value is never searched
+/// for placeholders itself, so another player's name that holds braces is shown as it is. A
+/// placeholder without a value stays as it is.
+std::string FillPlaceholders(std::string_view text, TermArgs args);
+
 /// The term in the current language with its placeholders filled. A placeholder without a value
 /// stays as it is, so that a missing one shows in the tour.
 std::string Translate(std::string_view term, TermArgs args);

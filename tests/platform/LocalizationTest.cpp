@@ -43,6 +43,27 @@ TEST(LocalizationTest, GroupsWholeNumbersTheLanguagesWay) {
     EXPECT_EQ(GroupedNumber("en", 999), "999");
 }
 
+TEST(LocalizationTest, FillsEachPlaceholderOnceAndLeavesValuesAsTheyAre) {
+    struct Case {
+        std::string_view text;
+        std::string_view filled;
+    };
+    const Case cases[] = {
+        {"{name} has {count} buds", "Ann has 3 buds"},
+        {"{count} and {count}", "3 and 3"},
+        {"{unknown} stays", "{unknown} stays"},
+        {"an open {brace", "an open {brace"},
+        {"{ {count}}", "{ 3}"},
+        {"no placeholder", "no placeholder"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FillPlaceholders(c.text, {{"name", "Ann"}, {"count", "3"}}), c.filled) << c.text;
+    }
+    // Another player's name is shown as it is, even where it reads as a placeholder.
+    EXPECT_EQ(FillPlaceholders("{name} sent {count}", {{"name", "{count}"}, {"count", "3"}}),
+              "{count} sent 3");
+}
+
 TEST(LocalizationTest, WritesDecimalsWithTheLanguagesMark) {
     EXPECT_EQ(LocalDecimals("en", "2.88 EE"), "2.88 EE");
     EXPECT_EQ(LocalDecimals("de", "2.88 EE"), "2,88 EE");

@@ -39,8 +39,22 @@ TEST_P(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
     const std::int64_t before = level();
 
     clock.Advance(10 * 86400);
-    board();
+    LogInAgain();
+    const Json grown = board();
     EXPECT_GT(level(), before);
+    // The board kept in memory moved each rival once: no one stands twice, the order holds, and
+    // the rivals, who all climbed past the player, stand above it once each.
+    ASSERT_TRUE(grown.contains("rows")) << grown.dump();
+    const Json& rows = grown["rows"];
+    const auto value = [&rows](size_t i) { return rows[i].value("value", std::int64_t{0}); };
+    std::set<std::string> players;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(players.insert(rows[i]["playerId"].get<std::string>()).second);
+        EXPECT_TRUE(i == 0 || value(i - 1) >= value(i)) << rows.dump();
+        if (rows[i]["playerId"] == playerId) {
+            EXPECT_EQ(rows[i].value("position", -1), ServiceOptions{}.rivals);
+        }
+    }
     EXPECT_LT(RivalPace::Level(1), RivalPace::Level(25));
     EXPECT_LT(RivalPace::NetworthThousands(5), RivalPace::NetworthThousands(11));
 }

@@ -1,6 +1,7 @@
 #include "game/backend/PlayFabController.h"
 
 #include "engine/Numbers.h"
+#include "engine/World.h"
 #include "game/backend/Documents.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
@@ -10,11 +11,28 @@
 namespace game {
 namespace {
 
+/// The tables read before, by key, beside the text each was read from. A return after a long time
+/// away reloads the game, which reads the same title data again; a copy of the table costs a small
+/// part of parsing it. Every table read here is wholly replaced by a read, so the copy is what a
+/// read would give.
+template <class T> struct KeptTitleTables {
+    std::map<std::string, std::pair<std::string, T>, std::less<>> kept;
+};
+
 template <class T>
 void Require(const platform::Documents& texts, const std::string& key, T& table) {
-    if (!ReadKey(texts, key, table) || texts.at(key) == "null") {
+    const auto text = texts.find(key);
+    if (text == texts.end() || text->second == "null") {
         throw engine::JsonError("is missing", key);
     }
+    auto& kept = engine::Shared<KeptTitleTables<T>>().kept;
+    if (const auto found = kept.find(key);
+        found != kept.end() && found->second.first == text->second) {
+        table = found->second.second;
+        return;
+    }
+    ReadKey(texts, key, table);
+    kept.insert_or_assign(key, std::pair{text->second, table});
 }
 
 std::string CatalogVersionFor(const std::string& appVersion, const CataLogSettings& settings) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -34,8 +36,9 @@ std::string FormatShortNumber(double number) {
     return digits + MoneyFormat::ScaleName(scale);
 }
 
-std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
-    const std::int64_t total = engine::ToInt64(std::floor(currentTimer));
+namespace {
+
+std::string TimeLeftText(float currentTimer, std::int64_t total, bool withSeconds) {
     const std::int64_t hours = total % day / hour;
     const std::int64_t minutes = total % hour / minute;
     const std::int64_t seconds = total % minute;
@@ -63,6 +66,38 @@ std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
             {{"minutes", std::to_string(total / minute)}, {"seconds", std::to_string(seconds)}});
     }
     return text(total >= minute ? "Time Minute Seconds" : "Time Seconds");
+}
+
+/// A text made before, for a count of whole seconds in a language.
+struct MadeTimeLeftText {
+    std::int64_t total = -1;
+    bool withSeconds = false;
+    bool pastAnHour = false;
+    const char* language = nullptr;
+    std::string text;
+};
+
+} // namespace
+
+std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
+    const std::int64_t total = engine::ToInt64(std::floor(currentTimer));
+    // Countdowns ask for their text in every frame, and it changes once a second: the last few
+    // texts are kept, so that several countdowns keep theirs.
+    thread_local std::array<MadeTimeLeftText, 8> made;
+    thread_local size_t next = 0;
+    const bool pastAnHour = currentTimer > hour;
+    const char* language = platform::CurrentLanguageCode().data();
+    const auto found = std::ranges::find_if(made, [&](const MadeTimeLeftText& each) {
+        return each.total == total && each.withSeconds == withSeconds &&
+               each.pastAnHour == pastAnHour && each.language == language;
+    });
+    if (found != made.end()) {
+        return found->text;
+    }
+    auto& slot = made[next++ % made.size()];
+    slot = {total, withSeconds, pastAnHour, language,
+            TimeLeftText(currentTimer, total, withSeconds)};
+    return slot.text;
 }
 
 std::string FormatTimePart(std::int64_t amount, char unit) {

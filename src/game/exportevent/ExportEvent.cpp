@@ -196,12 +196,16 @@ void ExportEvent::RunCountdown(float deltaTime) {
     if (timeRemaining > 0) {
         timeRemaining -= deltaTime;
         const bool withSeconds = timeRemaining < secondsShownBelow;
-        const std::string left =
+        std::string left =
             FormatTimeLeftText(static_cast<float>(std::max(timeRemaining, 0.0)), withSeconds);
-        timeRemainingText.SetText(platform::Translate(
-            waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
-        timeRemainingText.SetTrait("waiting", engine::Trait(waitingForNextEvent));
-        trainEventTimeText.SetText(left);
+        if (left != shownTimeLeft || waitingForNextEvent != shownWaiting) {
+            timeRemainingText.SetText(platform::Translate(
+                waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
+            timeRemainingText.SetTrait("waiting", engine::Trait(waitingForNextEvent));
+            trainEventTimeText.SetText(left);
+            shownTimeLeft = std::move(left);
+            shownWaiting = waitingForNextEvent;
+        }
     } else {
         if (eventIsActive) {
             eventIsActive = false;
@@ -212,9 +216,12 @@ void ExportEvent::RunCountdown(float deltaTime) {
     }
     if (thisSeasonalData && seasonalTimeLeft > 0) {
         seasonalTimeLeft -= deltaTime;
-        seasonalTimeLeftText.SetText(platform::Translate(
-            "ExportSeasonEndsIn",
-            {{"time", FormatTimeLeftText(static_cast<float>(seasonalTimeLeft), false)}}));
+        std::string left = FormatTimeLeftText(static_cast<float>(seasonalTimeLeft), false);
+        if (left != shownSeasonalTimeLeft) {
+            seasonalTimeLeftText.SetText(
+                platform::Translate("ExportSeasonEndsIn", {{"time", left}}));
+            shownSeasonalTimeLeft = std::move(left);
+        }
     }
 }
 
@@ -222,6 +229,7 @@ void ExportEvent::RunCountdown(float deltaTime) {
 /// seconds, and the search that follows finds what runs now.
 void ExportEvent::RunEndedState(float deltaTime) {
     CloseTrainEvent();
+    shownTimeLeft.clear();
     timeRemainingText.SetText(
         platform::Translate("ExportTimeLeft", {{"time", FormatTimeLeftText(0, false)}}));
     trainEventActiveButton.SetInteractable(false);

@@ -132,6 +132,10 @@ private:
     bool searching = false;
     bool refreshData = false;
     float refreshDataTimer = 0;
+    /// The countdowns' texts as last shown, so that a frame within the same second fills no term.
+    std::string shownTimeLeft;
+    bool shownWaiting = false;
+    std::string shownSeasonalTimeLeft;
     bool eventEndedLive = false;
     bool eventEndedLiveTimerActive = false;
     float eventEndedLiveTimer = 0;

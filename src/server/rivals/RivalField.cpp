@@ -60,15 +60,25 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
         Populate(storage, now);
     }
     grown = now;
-    for (const PlayerKey rival : storage.Rivals()) {
-        const double days = (now - storage.Account(rival)->created).TotalDays() * SpeedOf(rival);
+    // Most standings stand still from one minute to the next: only those that moved are written.
+    for (const Storage::RivalStanding& rival :
+         storage.RivalStandings({levelStatistic, networthStatistic, shipmentsStatistic})) {
+        const double days = (now - rival.created).TotalDays() * SpeedOf(rival.player);
         if (days <= 0) {
             continue;
         }
-        storage.SetStatistic(rival, levelStatistic, RivalPace::Level(days));
-        storage.SetStatistic(rival, networthStatistic, RivalPace::NetworthThousands(days));
+        const auto set = [&](const std::string& name, std::int64_t value) {
+            const auto held = rival.statistics.find(name);
+            if (held == rival.statistics.end()) {
+                storage.SetStatistic(rival.player, name, value, std::nullopt);
+            } else if (held->second != value) {
+                storage.SetStatistic(rival.player, name, value, held->second);
+            }
+        };
+        set(levelStatistic, RivalPace::Level(days));
+        set(networthStatistic, RivalPace::NetworthThousands(days));
         if (const std::int64_t shipments = RivalPace::Shipments(days); shipments > 0) {
-            storage.SetStatistic(rival, shipmentsStatistic, shipments);
+            set(shipmentsStatistic, shipments);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -170,6 +171,10 @@ public:
     std::map<std::string, std::int64_t> Statistics(PlayerKey player);
     std::optional<std::int64_t> Statistic(PlayerKey player, const std::string& name);
     void SetStatistic(PlayerKey player, const std::string& name, std::int64_t value);
+    /// The same, for a caller that has read in this transaction what the player holds now, or
+    /// that the player holds none of it.
+    void SetStatistic(PlayerKey player, const std::string& name, std::int64_t value,
+                      std::optional<std::int64_t> held);
     int CountRankedAbove(const std::string& name, const RankedRow& row);
     /// The `count` rows next to `row`, the nearest first.
     std::vector<RankedRow> RankedAbove(const std::string& name, const RankedRow& row, int count);
@@ -181,6 +186,15 @@ public:
     // Social play: rivals, names, friends, e-mail logins and the help desk.
     /// Generated players, who never log in, in the order they were made.
     std::vector<PlayerKey> Rivals();
+    /// A rival as its growth needs it: when it was made and the statistics it holds.
+    struct RivalStanding {
+        PlayerKey player = 0;
+        engine::DateTime created;
+        std::map<std::string, std::int64_t, std::less<>> statistics;
+    };
+    /// Every rival, in the order of their keys, with the statistics of those names; read in two
+    /// queries.
+    std::vector<RivalStanding> RivalStandings(const std::array<std::string, 3>& names);
     PlayerKey AddRival(engine::DateTime created, const std::string& displayName);
     void DeleteRival(PlayerKey player);
     bool IsRival(PlayerKey player);

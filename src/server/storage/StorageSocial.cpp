@@ -25,6 +25,28 @@ std::vector<PlayerKey> Storage::Rivals() {
     return rivals;
 }
 
+std::vector<Storage::RivalStanding>
+Storage::RivalStandings(const std::array<std::string, 3>& names) {
+    std::vector<RivalStanding> rivals;
+    Rows players = database->Query("SELECT id, created FROM players WHERE rival != 0 ORDER BY id");
+    while (players.Next()) {
+        rivals.push_back({players[0].getInt64(), engine::DateTime{players[1].getInt64()}, {}});
+    }
+    Rows statistics = database->Query(
+        "SELECT statistics.player, statistics.name, statistics.value FROM statistics JOIN players "
+        "ON players.id = statistics.player WHERE players.rival != 0 AND statistics.name IN (?, ?, "
+        "?)",
+        names[0], names[1], names[2]);
+    while (statistics.Next()) {
+        const PlayerKey player = statistics[0].getInt64();
+        const auto rival = std::ranges::lower_bound(rivals, player, {}, &RivalStanding::player);
+        if (rival != rivals.end() && rival->player == player) {
+            rival->statistics[statistics[1].getString()] = statistics[2].getInt64();
+        }
+    }
+    return rivals;
+}
+
 PlayerKey Storage::AddRival(engine::DateTime created, const std::string& displayName) {
     Rows rows = database->Query("INSERT INTO players (created, display_name, name_key, rival) "
                                 "VALUES (?, ?, ?, 1) RETURNING id",

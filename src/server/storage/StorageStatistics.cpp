@@ -30,9 +30,15 @@ std::optional<std::int64_t> Storage::Statistic(PlayerKey player, const std::stri
 }
 
 void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64_t value) {
+    const bool ranked = ranks.contains(name);
+    SetStatistic(player, name, value, ranked ? Statistic(player, name) : std::nullopt);
+}
+
+void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64_t value,
+                           std::optional<std::int64_t> held) {
     if (const auto loaded = ranks.find(name); loaded != ranks.end()) {
-        if (const auto old = Statistic(player, name)) {
-            loaded->second->Erase({*old, player});
+        if (held) {
+            loaded->second->Erase({*held, player});
         }
         loaded->second->Insert({value, player});
     }

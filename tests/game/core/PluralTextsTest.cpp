@@ -79,6 +79,16 @@ TEST_F(PluralTextsTest, CountdownsAndAmountsSpeakTheLanguage) {
     EXPECT_EQ(game::MoneyFormat::FormatNumber(28805), "28\u00a0805");
     platform::SetCurrentLanguage("English");
     EXPECT_EQ(game::FormatTimeLeftText(86400 + 3600, true), "1 Days 1 Hours");
+
+    // Countdowns keep their last texts; one asked again after a change of language speaks it.
+    const std::string english = game::FormatTimeLeftText(3 * 3600 + 125.5F, true);
+    EXPECT_EQ(game::FormatTimeLeftText(3 * 3600 + 125.2F, true), english);
+    platform::SetCurrentLanguage("German");
+    EXPECT_NE(game::FormatTimeLeftText(3 * 3600 + 125.5F, true), english);
+    platform::SetCurrentLanguage("English");
+    EXPECT_EQ(game::FormatTimeLeftText(3 * 3600 + 125.5F, false),
+              game::FormatTimeLeftText(3 * 3600 + 125.5F, false));
+    EXPECT_NE(game::FormatTimeLeftText(3 * 3600 + 125.5F, false), english);
 }
 
 } // namespace
