@@ -79,6 +79,9 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
         {"cardCollectButton", 60},
         {"purchaseButton", 60, LooksAffordable},
         {"activateButton", 60, LooksAffordable},
+        // Back from the live event to the main game.
+        {"returnHomeCanvas/leaveButton"},
+        {"EventSaveProblem/homeButton"},
     };
     return habits;
 }
@@ -103,6 +106,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
+        {"EventBottomBar/homeButton", 5},
     };
     return habits;
 }
