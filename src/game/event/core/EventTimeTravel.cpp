@@ -30,14 +30,6 @@ std::string CatalogVersion() {
 } // namespace
 
 EventTimeTravel::EventTimeTravel() {
-    shop.SetModal(true);
-    shop.AddCloseButton([this] { shop.SetEnabled(false); });
-    for (Offer& offer : offers) {
-        const std::string name = "timeTravel" + std::to_string(offer.hours) + "h";
-        offer.button = &shop.Add<ui::Button>(name);
-        offer.unitsText = &offer.button->Add<ui::Text>("unitsText");
-        offer.button->Clicked.Subscribe(this, [this, hours = offer.hours] { OnTimeTravel(hours); });
-    }
     result.SetModal(true);
     confirmButton.Clicked.Subscribe(this, [this] {
         result.SetEnabled(false);
@@ -82,16 +74,7 @@ void EventTimeTravel::ReadStock() {
                 offer.instanceId = item.instanceId;
             }
         }
-        offer.unitsText->SetText(offer.units > 0 ? "x" + std::to_string(offer.units)
-                                                 : MoneyFormat::FormatNumber(offer.price));
-        offer.button->SetTrait("owned", engine::Trait(offer.units > 0));
-        offer.button->SetInteractable(!busy && (offer.units > 0 || offer.price > 0));
     }
-}
-
-void EventTimeTravel::Open() {
-    ReadStock();
-    shop.SetEnabled(true);
 }
 
 void EventTimeTravel::OnTimeTravel(int hours) {
@@ -127,7 +110,6 @@ void EventTimeTravel::Use(int hours) {
         busy = false;
         return;
     }
-    shop.SetEnabled(false);
     result.SetEnabled(true);
     platform::Backend().ConsumeItem(
         this, *stack, 1,

@@ -7,14 +7,13 @@
 
 namespace game {
 
-/// The event's time travels: bought with diamonds from the event's catalog, used up on the
-/// server, and then a jump of every open building's lines and of the workers. The result is
-/// shown in the main game's view.
+/// The event's time travels, which the event's shop sells and hands over for use: bought with
+/// diamonds from the event's catalog when none is held, used up on the server, and then a jump of
+/// every open building's lines and of the workers. The result is shown in the main game's view.
 class EventTimeTravel : public engine::Component {
 public:
     EventTimeTravel();
 
-    void Open();
     /// Buys one when none is held, then uses it.
     void OnTimeTravel(int hours);
     /// Moves the business on; only after the server has used the item up.
@@ -34,16 +33,12 @@ private:
         int price = 0;
         int units = 0;
         std::optional<std::string> instanceId;
-        ui::Button* button = nullptr;
-        ui::Text* unitsText = nullptr;
     };
 
     void ReadStock();
     void Use(int hours);
     Offer& OfferOf(int hours);
 
-    ui::Window& shop =
-        Add<ui::Window>("EventTimeTravels", "event/EventTimeTravels", ui::Layer::Popup);
     ui::Window& result =
         Add<ui::Window>("timeTravelActiveCanvas", "production/TimeTravel", ui::Layer::Popup);
     ui::Image& travelling = result.Add<ui::Image>("travelling");

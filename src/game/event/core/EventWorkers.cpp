@@ -24,8 +24,6 @@ EventWorkers::EventWorkers() {
         CloseWorkerInfoPanel();
         if (openStore) {
             openStore();
-        } else {
-            EventGameHandler::eGameHandler->eTimeTravel->Open();
         }
     });
     for (const EventBuilding& building : EventBuildings()) {

@@ -27,8 +27,7 @@ public:
 
     void OpenWorkerInfoPanel();
     void CloseWorkerInfoPanel();
-    /// What the panel's store button leads to: the event's shop at its time travels, once the shop
-    /// has said so; before, the time-travel window.
+    /// What the panel's store button leads to: the event's shop, at its time travels.
     std::function<void()> openStore;
 
 protected:
