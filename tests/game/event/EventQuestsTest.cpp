@@ -1,4 +1,5 @@
 #include "engine/World.h"
+#include "game/event/core/EventDebugOptions.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/features/quests/EventLevelComplete.h"
 #include "game/event/features/quests/EventQuest.h"
@@ -103,6 +104,25 @@ TEST_F(EventQuests, AFreshEventDealsItsFirstQuestsAfterAFailedReadAndMirrorsThei
     // The scene that made the save keeps one table for the save and the quest document.
     EXPECT_EQ(rig.Stored("EventQuestStates"), rig.Stored("EventPlayerSave")["QuestStates"]);
     EXPECT_EQ(rig.Stored("EventQuestStates")["1"]["2"], "Active,0");
+}
+
+TEST_F(EventQuests, TheDebugOptionsCompleteAQuestAndStartTheLevelOver) {
+    Enter();
+    ASSERT_TRUE(rig.WaitUntil([] { return IsShown("QuestL1Q3/QuestDescriptionText"); }));
+    const auto run = [](std::string_view label) {
+        const auto entries = EventDebugEntries();
+        std::ranges::find(entries, label, &SROptions::Entry::label)->run();
+    };
+    run("Event Complete Random Quest");
+    EXPECT_EQ(StateOf(1, 1), "Completed");
+    EXPECT_EQ(StateOf(1, 2), "Active,0");
+    run("Event Reset Quests This Level");
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->businessesLoaded;
+    }));
+    rig.Wait(1);
+    EXPECT_EQ(rig.Stored("EventPlayerSave")["QuestStates"]["1"]["1"], "Pre");
 }
 
 TEST_F(EventQuests, ACollectedChestIsGrantedOnceThroughALostAnswerAndARestart) {
