@@ -50,7 +50,13 @@ protected:
             Store(Scope::Player, key, engine::Json::object());
         }
         Store(Scope::Player, "EventPlayerSave",
-              {{"CurrentEventInstanceId", instance}, {"PlayerLevel", 4}, {"CashCollected", 900}});
+              {{"CurrentEventInstanceId", instance},
+               {"PlayerLevel", 4},
+               {"CashCollected", 900},
+               {"Sessions", 4},
+               {"ActiveTimePlayed", 1800},
+               {"TotalPuffsCaught", 6},
+               {"Purchases", {"divozodidor"}}});
     }
     int RunningInstance() {
         const engine::Json data = Ask("GetTitleData", {{"keys", {"EventScheduler"}}});
@@ -80,6 +86,12 @@ TEST_F(EventCalendarService, ClearsARunsDocumentsOnceItIsOver) {
     EXPECT_EQ(summaries[0]["EventInstanceID"], running);
     EXPECT_EQ(summaries[0]["PlayerLevel"], 4);
     EXPECT_EQ(summaries[0]["CashCollected"], 900);
+    // The run's statistics come from the save.
+    EXPECT_EQ(summaries[0]["Sessions"], 4);
+    EXPECT_EQ(summaries[0]["TimePerSession"], 450.0);
+    EXPECT_EQ(summaries[0]["TotalPuffs"], 6);
+    EXPECT_EQ(summaries[0]["Purchases"], engine::Json::array({"divozodidor"}));
+    EXPECT_EQ(summaries[0]["EventPlayerStart"], summaries[0]["EventStart"]);
 
     // A save of no known run is cleared too, with no summary, for there is nothing to claim;
     // nothing to clear leaves the summaries alone.

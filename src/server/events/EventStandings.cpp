@@ -132,21 +132,41 @@ Json SummaryOf(Storage& storage, const Content& content, PlayerKey player, const
             AppendReward(rank, reward.ItemName, reward.Quantity, reward.Rarity);
         }
     }
-    return {{"InstanceId", run.instanceId},
-            {"EventDataName", run.dataName},
-            {"PlayerLevel", level},
-            {"TimePlayed", static_cast<int>(NumberIn(save, "TimePlayed"))},
-            {"Sessions", static_cast<int>(NumberIn(save, "Sessions"))},
-            {"DiamondsSpent", static_cast<int>(NumberIn(save, "DiamondsSpent"))},
-            {"EventStart", run.start.ToIso()},
-            {"TotalPoints", static_cast<double>(standing.points)},
-            {"TotalPlayers", standing.players},
-            {"FinalPosition", standing.position},
-            {"FinalRank", standing.tier && standing.points > 0 ? standing.tier->Title : ""},
-            {"ProgressRewards", progress},
-            {"RankRewards", rank},
-            {"ProgressRewardsClaimed", progress.empty()},
-            {"RankRewardsClaimed", rank.empty()}};
+    const auto whole = [&save](const char* key) { return static_cast<int>(NumberIn(save, key)); };
+    const int sessions = whole("Sessions");
+    const double played = NumberIn(save, "ActiveTimePlayed");
+    const engine::Json purchases =
+        save.is_object() ? save.value("Purchases", Json::array()) : Json::array();
+    const auto playerStart =
+        save.is_object() && save.value("EventStartTime", Json()).is_string()
+            ? engine::DateTime::Parse(save["EventStartTime"].get<std::string>())
+            : std::nullopt;
+    return {
+        {"InstanceId", run.instanceId},
+        {"EventDataName", run.dataName},
+        {"PlayerLevel", level},
+        {"TimePlayed", whole("TimePlayed")},
+        {"Sessions", sessions},
+        {"TimePerSession", sessions > 0 ? played / sessions : 0.0},
+        {"Purchases", purchases.is_array() ? purchases : Json::array()},
+        {"VideoAds", whole("VideosWatched")},
+        {"TotalPuffs", whole("TotalPuffsCaught")},
+        {"TotalPuffVideos", whole("PuffVideosWatched")},
+        {"DiamondsSpent", whole("DiamondsSpent")},
+        {"USDSpent", whole("USDSpent")},
+        {"TimeTravelsUsed", whole("TimeTravelsUsed")},
+        {"TimeTravelHours", whole("TimeTravelHours")},
+        {"EventStart", run.start.ToIso()},
+        {"EventPlayerStart", playerStart ? playerStart->ToIso() : run.start.ToIso()},
+        {"EventStartDeltaMinutes", playerStart ? (*playerStart - run.start).TotalMinutes() : 0.0},
+        {"TotalPoints", static_cast<double>(standing.points)},
+        {"TotalPlayers", standing.players},
+        {"FinalPosition", standing.position},
+        {"FinalRank", standing.tier && standing.points > 0 ? standing.tier->Title : ""},
+        {"ProgressRewards", progress},
+        {"RankRewards", rank},
+        {"ProgressRewardsClaimed", progress.empty()},
+        {"RankRewardsClaimed", rank.empty()}};
 }
 
 } // namespace server::EventStandings

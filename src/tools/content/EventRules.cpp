@@ -88,7 +88,21 @@ void CheckEventTables(Check& check) {
                       data.BuildingUpgradeMagicMultiplier.front() ==
                           data.GlobalVariables.BaseBuildingMagicMultiplier,
                   "BuildingUpgradeMagicMultiplier does not start at the base multiplier");
+    // An unbought chance or cash card adds nothing; an unbought global magic card multiplies by 1.
+    const std::pair<const std::vector<int>*, const char*> fromNothing[]{
+        {&data.BuildingUpgradeMagicChance, "BuildingUpgradeMagicChance"},
+        {&data.GlobalUpgradeMagicChance, "GlobalUpgradeMagicChance"},
+        {&data.BuildingUpgradeCashEffect, "BuildingUpgradeCashEffect"},
+        {&data.GlobalUpgradeCashEffect, "GlobalUpgradeCashEffect"}};
+    for (const auto& [table, name] : fromNothing) {
+        check.Require(!table->empty() && table->front() == 0, "{} does not start at 0", name);
+    }
+    check.Require(!data.GlobalUpgradeMagicMultiplier.empty() &&
+                      data.GlobalUpgradeMagicMultiplier.front() == 1,
+                  "GlobalUpgradeMagicMultiplier does not start at 1");
     const auto& globals = data.GlobalVariables;
+    check.Require(globals.CashPerLevel >= 1 && globals.LegendaryWorkersDropFactor >= 1,
+                  "a dragon's cash or workers drop would be empty");
     for (const std::string* cost : {&globals.BuildingBUnlockCost, &globals.BuildingCUnlockCost}) {
         check.Require(IsAmount(*cost) && game::ParseScaleText(*cost) > 0,
                       "a building opens for \"{}\"", *cost);

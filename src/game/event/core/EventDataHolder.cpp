@@ -1,6 +1,5 @@
 #include "game/event/core/EventDataHolder.h"
 
-#include "engine/Log.h"
 #include "game/backend/PlayFabController.h"
 #include "game/event/core/EventTables.h"
 
@@ -13,11 +12,6 @@ void EventDataHolder::OnCreate() {
     EDH = this;
     PlayFabController& gateway = *PlayFabController::PFC;
     gateway.DontDestroyOnLoad(*this);
-    try {
-        ReadKey(gateway._PlayerData, "EventSummaries", Summaries);
-    } catch (const engine::JsonError& error) {
-        engine::LogError(std::string("EventSummaries: ") + error.what());
-    }
 }
 
 const EventDataHandler::LiveEventData& EventDataHolder::ThisEventData() const {

@@ -18,15 +18,77 @@ struct EventGlobalVariables {
     int ResourceATradesMultiplier = 0;
     int ResourceBTradesMultiplier = 0;
     int ResourceCTradesMultiplier = 0;
+    int ShipmentsTradesMultiplier = 0;
+    int VideoAdChance = 0;
     /// Event cash per player level: the base of cash drops.
     int CashPerLevel = 0;
+    float ResourceABlueprintsPerLevel = 0;
+    float ResourceBBlueprintsPerLevel = 0;
+    float ResourceCBlueprintsPerLevel = 0;
+    float EpicBuildingUpgradesPerLevel = 0;
+    float LegendaryBuildingUpgradesPerLevel = 0;
     /// The critical multiplier of every building in a fresh event save.
     int BaseBuildingMagicMultiplier = 1;
+    /// The flying bonus takes its waits from the event save; these stay for the server.
+    int SpawnRate = 0;
+    int SpawnAdd = 0;
+    /// What the chests' contents are sized by.
+    float UncommonDropFactor = 0;
+    float EpicDropFactor = 0;
+    float LegendaryDropFactor = 0;
+    float DiamondDropFactor = 0;
+    float CommonCardsPerLevel = 0;
+    float EpicCardsPerLevel = 0;
+    float LegendaryCardsPerLevel = 0;
+    int UncommonWorkersDropFactor = 0;
+    int EpicWorkersDropFactor = 0;
+    /// Also the size of the flying bonus's workers drop.
+    int LegendaryWorkersDropFactor = 0;
+    int CommonResourceDropFactor = 0;
+    int UncommonResourceDropFactor = 0;
+    int EpicResourceDropFactor = 0;
+    int LegendaryResourceDropFactor = 0;
+    /// The hours at which the server renews the flying bonus's daily drops.
+    int PuffResetAM = 0;
+    int PuffResetPM = 0;
+    /// Percent chance of a legendary card in an epic and in a legendary chest.
+    int EpicChest_LegendaryChance = 0;
+    int LegendaryChest_LegendaryChance = 0;
 
     ENGINE_RECORD(EventGlobalVariables, BuildingBUnlockCost, BuildingCUnlockCost, CashPerTradeA,
                   CashPerTradeB, CashPerTradeC, ResourceATradesMultiplier,
-                  ResourceBTradesMultiplier, ResourceCTradesMultiplier, CashPerLevel,
-                  BaseBuildingMagicMultiplier);
+                  ResourceBTradesMultiplier, ResourceCTradesMultiplier, ShipmentsTradesMultiplier,
+                  VideoAdChance, CashPerLevel, ResourceABlueprintsPerLevel,
+                  ResourceBBlueprintsPerLevel, ResourceCBlueprintsPerLevel,
+                  EpicBuildingUpgradesPerLevel, LegendaryBuildingUpgradesPerLevel,
+                  BaseBuildingMagicMultiplier, SpawnRate, SpawnAdd, UncommonDropFactor,
+                  EpicDropFactor, LegendaryDropFactor, DiamondDropFactor, CommonCardsPerLevel,
+                  EpicCardsPerLevel, LegendaryCardsPerLevel, UncommonWorkersDropFactor,
+                  EpicWorkersDropFactor, LegendaryWorkersDropFactor, CommonResourceDropFactor,
+                  UncommonResourceDropFactor, EpicResourceDropFactor, LegendaryResourceDropFactor,
+                  PuffResetAM, PuffResetPM, EpicChest_LegendaryChance,
+                  LegendaryChest_LegendaryChance);
+};
+
+/// The chests are described by the definition's "Chests"; this object stays empty.
+struct EventChestVariables {
+    ENGINE_RECORD(EventChestVariables);
+};
+
+/// The event's points per shipment: a base by train lane, and as much again per event level.
+struct EventPointsData {
+    int PointsPerLevel = 0;
+    /// Base points by rarity, kept for the server.
+    int CommonBase = 0;
+    int UncommonBase = 0;
+    int EpicBase = 0;
+    int LegendaryBase = 0;
+    int TrainOne = 0;
+    int TrainTwo = 0;
+    int TrainThree = 0;
+
+    ENGINE_RECORD(EventPointsData, PointsPerLevel, CommonBase, UncommonBase, EpicBase,
+                  LegendaryBase, TrainOne, TrainTwo, TrainThree);
 };
 
 /// A milestone of the event's progress track.
@@ -76,6 +138,8 @@ struct EventBuildingUpgrades {
 /// The running live event: "EventOneData". Level tables are indexed by the level, 0 for none.
 struct LiveEventData {
     EventGlobalVariables GlobalVariables;
+    EventChestVariables ChestVariables;
+    EventPointsData EventPoints;
     std::vector<ProgressReward> ProgressRewards;
     /// The lines keep the main game's record; the event leaves the manager fields empty.
     std::vector<MagnorClasses::BusinessData> Businesses;
@@ -102,14 +166,33 @@ struct LiveEventData {
     std::vector<int> GlobalUpgradeMagicMultiplier;
     std::vector<int> GlobalUpgradeCashEffect;
     EventBuildingUpgrades BuildingUpgrades;
+    /// The depot's train chain and the factory's, which the card window shows by level.
+    std::vector<int> BuildingUpgradeTrainTrainBreaks;
+    std::vector<int> BuildingUpgradeTrainTrainCosts;
+    std::vector<int> BuildingUpgradeTrainTrain;
+    std::vector<int> BuildingUpgradeFactorySpeed;
+    std::vector<int> BuildingUpgradeFactoryStorage;
+    std::vector<int> BuildingUpgradeFactoryLines;
+    /// The investment cards' prices and effects by level.
+    std::vector<int> InvestmentUpgradeCosts;
+    std::vector<int> InvestmentUpgradeBreaks;
+    std::vector<int> InvestmentUpgradeCashEffects;
+    std::vector<int> InvestmentUpgradeWorkersEffects;
+    std::vector<int> InvestmentUpgradeEffects;
 
-    ENGINE_RECORD(LiveEventData, GlobalVariables, ProgressRewards, Businesses, ItemAvailability,
-                  ProductionUpgradeBreaks, ProductionUpgradeCost, ProductionUpgradeEffects,
-                  ProductionUpgradeEffectsSpeed, BuildingUpgradeEffects, BuildingUpgradeMagicChance,
-                  BuildingUpgradeMagicMultiplier, BuildingUpgradeCashEffect, GlobalUpgradeEffects,
-                  GlobalUpgradeMagicChance, GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect,
-                  BuildingUpgradeBreaks, BuildingUpgradeCosts, GlobalUpgradeBreaks,
-                  GlobalUpgradeCosts, BuildingUpgradeTrainSpeed, BuildingUpgrades);
+    ENGINE_RECORD(LiveEventData, GlobalVariables, ChestVariables, EventPoints, ProgressRewards,
+                  Businesses, ItemAvailability, ProductionUpgradeBreaks, ProductionUpgradeCost,
+                  ProductionUpgradeEffects, ProductionUpgradeEffectsSpeed, BuildingUpgradeEffects,
+                  BuildingUpgradeMagicChance, BuildingUpgradeMagicMultiplier,
+                  BuildingUpgradeCashEffect, GlobalUpgradeEffects, GlobalUpgradeMagicChance,
+                  GlobalUpgradeMagicMultiplier, GlobalUpgradeCashEffect, BuildingUpgradeBreaks,
+                  BuildingUpgradeCosts, GlobalUpgradeBreaks, GlobalUpgradeCosts,
+                  BuildingUpgradeTrainSpeed, BuildingUpgrades, BuildingUpgradeTrainTrainBreaks,
+                  BuildingUpgradeTrainTrainCosts, BuildingUpgradeTrainTrain,
+                  BuildingUpgradeFactorySpeed, BuildingUpgradeFactoryStorage,
+                  BuildingUpgradeFactoryLines, InvestmentUpgradeCosts, InvestmentUpgradeBreaks,
+                  InvestmentUpgradeCashEffects, InvestmentUpgradeWorkersEffects,
+                  InvestmentUpgradeEffects);
 };
 
 /// The entry of a level table, or its last for a level beyond it; 0 for an empty table.

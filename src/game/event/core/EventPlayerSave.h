@@ -4,6 +4,7 @@
 #include "engine/OrderedMap.h"
 #include "engine/Record.h"
 #include "game/core/Observed.h"
+#include "game/core/RewardModels.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ struct EventPlayerSave : engine::Lifetime {
     /// Stamped every second by the device's clock; the time away is measured from it.
     engine::DateTime SaveTime;
     engine::DateTime EventStartTime;
+    /// Kept for the backend's reports; the game leaves it as it is.
+    engine::DateTime FirstLoadTime;
     std::string CurrentVersion;
     /// The scene and the run that this save was made in.
     std::string CurrentEvent;
@@ -40,6 +43,8 @@ struct EventPlayerSave : engine::Lifetime {
     /// One more for each catch-up of more than half a minute.
     double Sessions = 1;
     int DiamondsSpent = 0;
+    /// Real-money spend, recorded by the purchase flow.
+    int USDSpent = 0;
     int TotalPuffsCaught = 0;
     int PuffVideosWatched = 0;
     int VideosWatched = 0;
@@ -53,22 +58,38 @@ struct EventPlayerSave : engine::Lifetime {
     double ResourceAUnits = 0;
     double ResourceBUnits = 0;
     double ResourceCUnits = 0;
+    /// Shipments completed by the event's trains.
+    int Shipments = 0;
     /// What the collected trains add to the workers per second, after the depot's and the global
     /// workers cards; `ShipmentsWorkers` is the trains' own sum.
     int ShipmentsWPS = 0;
     int BuildingAWPS = 1;
     int BuildingBWPS = 0;
     int BuildingCWPS = 0;
+    /// Kept for the backend; the event's lines take no blueprints.
+    int ResourceABlueprints = 0;
+    int ResourceBBlueprints = 0;
+    int ResourceCBlueprints = 0;
     bool ResourceBUnlocked = false;
     bool ResourceCUnlocked = false;
+    /// Kept for the backend and the quests; the depot's lanes keep their own state.
+    bool Train1Unlocked = false;
+    bool Train2Unlocked = false;
+    bool Train3Unlocked = false;
+    bool Train4Unlocked = false;
+    bool Train5Unlocked = false;
 
     // --- Flying bonus, boost and trades ---
     /// {"LastSet": date, "SpawnTime": seconds}; empty until the first spawn.
     std::string PuffSpawns;
     std::optional<std::string> PuffDrop;
+    /// Read by the backend's level report; the game leaves it as it is.
+    int DollarsSpent = 0;
     std::vector<PuffDropsDay> PuffDropData;
     bool ProductionBoost = false;
     float ProductionBoostTimeLeft = 0;
+    /// Kept for the backend; the game leaves it as it is.
+    int CompletedQuestsThisLevel = 0;
     int ResourceATrades = 0;
     int ResourceBTrades = 0;
     int ResourceCTrades = 0;
@@ -137,6 +158,14 @@ struct EventPlayerSave : engine::Lifetime {
     int GWorkersLevel = 0;
     int GCashLevel = 0;
 
+    /// The factory's card chain, which the event has no factory for: kept as stored.
+    int B4SpeedMultiplier = 0;
+    int B4StorageModifier = 0;
+    int B4LineModifier = 0;
+    int B4SpeedLevel = 0;
+    int B4StorageLevel = 0;
+    int B4LineLevel = 0;
+
     // --- The card chains' own fields: levels and effects that the lines above leave out, the
     // depot's chain, and the cards held of each building and global upgrade ---
     int B1SpeedLevel = 0;
@@ -193,6 +222,8 @@ struct EventPlayerSave : engine::Lifetime {
     /// The number of the next chest to open, 1 to 99, which picks its kind.
     int FreeChestProgress = 1;
     bool FreeChestInitialized = false;
+    /// Null unless the backend wrote it; the chests read theirs from the server.
+    std::optional<engine::OrderedMap<int, std::vector<DisplayRewardModel>>> FreeChestRewards;
 
     // --- The global upgrades of the event's catalog: level, cards held and the effect ---
     int BuildingASpeedMultiplier = 1;
@@ -307,7 +338,11 @@ struct EventPlayerSave : engine::Lifetime {
                   DepotTrainUnits, GlobalSpeedLevel, GlobalSpeedMultiplier, GlobalPowerLevel,
                   GlobalPowerMultiplier, GlobalMagicLevel, GlobalMagicModifier, GlobalWorkersLevel,
                   GlobalWorkersMultiplier, GlobalSpeedUnits, GlobalPowerUnits, GlobalMagicUnits,
-                  GlobalWorkersUnits, ShipmentsWorkers);
+                  GlobalWorkersUnits, ShipmentsWorkers, FirstLoadTime, USDSpent, Shipments,
+                  ResourceABlueprints, ResourceBBlueprints, ResourceCBlueprints, Train1Unlocked,
+                  Train2Unlocked, Train3Unlocked, Train4Unlocked, Train5Unlocked, DollarsSpent,
+                  CompletedQuestsThisLevel, B4SpeedMultiplier, B4StorageModifier, B4LineModifier,
+                  B4SpeedLevel, B4StorageLevel, B4LineLevel, FreeChestRewards);
     // clang-format on
 };
 

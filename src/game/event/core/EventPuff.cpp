@@ -83,7 +83,6 @@ PuffVideoOffer::Host VideoOfferHost() {
 
 constexpr int dropsPerHalf = 5;
 constexpr size_t mostDropDays = 31;
-constexpr double videoWorkerSeconds = 3600;
 
 } // namespace
 
@@ -178,7 +177,9 @@ bool EventPuff::VideoReady() const {
 
 double EventPuff::VideoQuantity(const std::string& drop) const {
     if (drop == "workers") {
-        return engine::RoundHalfEven(Save().WorkersPerSecond * videoWorkerSeconds);
+        const int factor =
+            EventGameHandler::eGameHandler->Definition().GlobalVariables.LegendaryWorkersDropFactor;
+        return engine::RoundHalfEven(Save().WorkersPerSecond * factor);
     }
     if (drop == "cash") {
         const double base =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Record.h"
+#include "game/event/core/EventDataHolder.h"
 #include "platform/backend/ExportTiers.h"
 
 namespace game::EventClaims {
@@ -8,22 +9,8 @@ namespace game::EventClaims {
 /// One reward of an ended event, as the claims list and the main save keep them.
 using EventRewardInfo = platform::EventRewardInfo;
 
-/// What the claims read of an ended event in the read-only "EventSummaries".
-struct EventSummary {
-    /// 0 means no event: nothing is claimed for it.
-    int InstanceId = 0;
-    std::string EventDataName;
-    int PlayerLevel = 0;
-    int FinalPosition = 0;
-    std::string FinalRank;
-    std::vector<EventRewardInfo> ProgressRewards;
-    std::vector<EventRewardInfo> RankRewards;
-    bool ProgressRewardsClaimed = false;
-    bool RankRewardsClaimed = false;
-
-    ENGINE_RECORD(EventSummary, InstanceId, EventDataName, PlayerLevel, FinalPosition, FinalRank,
-                  ProgressRewards, RankRewards, ProgressRewardsClaimed, RankRewardsClaimed);
-};
+/// An ended event in the read-only "EventSummaries".
+using EventSummary = EventDataHandler::EventSummary;
 
 struct ClaimMainEventRewardsResult {
     int Status = 0;

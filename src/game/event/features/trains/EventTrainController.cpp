@@ -8,6 +8,7 @@
 #include "game/event/core/EventDataHolder.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/core/EventTables.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/features/trains/EventTrainLane.h"
 #include "game/factory/FactoryCommon.h"
@@ -73,13 +74,8 @@ void TrainController::ParseSettings() {
             engine::LogError(error.what());
         }
     }
-    try {
-        engine::Json definition;
-        if (ReadKey(texts, "EventOneData", definition) && definition.contains("EventPoints")) {
-            engine::FromJson(definition["EventPoints"], points);
-        }
-    } catch (const engine::JsonError& error) {
-        engine::LogError(std::string("EventPoints: ") + error.what());
+    if (eventOneData.IsPresent()) {
+        points = eventOneData->EventPoints;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Window.h"
+#include "game/event/core/EventDefinition.h"
 #include "game/event/features/trains/EventTrainRecords.h"
 #include "game/factory/trains/TrainReports.h"
 
@@ -16,15 +17,7 @@ namespace game::MGNEvent {
 
 class TrainLane;
 
-/// The event's points per train: a base by train, and as much again per event level.
-struct EventPointsData {
-    int TrainOne = 0;
-    int TrainTwo = 0;
-    int TrainThree = 0;
-    int PointsPerLevel = 0;
-
-    ENGINE_RECORD(EventPointsData, TrainOne, TrainTwo, TrainThree, PointsPerLevel);
-};
+using EventDataHandler::EventPointsData;
 
 /// The event's train depot: its three lanes on the depot tab, their settings and saved states,
 /// the tab's counters, and the shipment reports that count into the event's standings.
