@@ -25,14 +25,17 @@ GameScreen {
             align: Text.AlignLeft
             baseColor: Theme.gold
         }
+        // The tier, beside the place; without a place of its own the player would read it twice.
         GameText {
             node: screen.node.child("playerRankTextTopLeft")
+            visible: node.visible && text !== place.text
             x: 104; y: 50; width: 190; height: 32
             role: Theme.Label
             size: 20
             align: Text.AlignLeft
         }
         GameText {
+            id: place
             node: screen.node.child("playersRankText")
             x: 300; y: 46; width: 200; height: 38
             role: Theme.Amount
