@@ -8,21 +8,11 @@ GamePopup {
     tone: Theme.Gold
 
     GameText { node: popup.node.child("rewardsTitleText"); width: popup.innerWidth; height: 40; role: Theme.Heading; baseColor: Theme.orange }
-    // A top tier gives more tiles than the frame is wide: the row shrinks to fit rather than
-    // sticking out of it.
-    Item {
+    FitRow {
         width: popup.innerWidth
-        height: tiles.height * tiles.scale
+        spacing: 12
 
-        Row {
-            id: tiles
-            anchors.horizontalCenter: parent.horizontalCenter
-            transformOrigin: Item.Top
-            scale: width > 0 ? Math.min(1, parent.width / width) : 1
-            spacing: 12
-
-            NodeRepeater { node: popup.node.child("rewardsPanel") }
-        }
+        NodeRepeater { node: popup.node.child("rewardsPanel") }
     }
     PriceTag {
         node: popup.node.child("rewardsValueText")
