@@ -18,8 +18,8 @@ GamePopup {
     GameText { width: popup.innerWidth; text: Theme.term("Event Entry Pitch"); role: Theme.Body; size: 18; wrap: true }
     GameText { node: popup.node.child("countdownText"); width: popup.innerWidth; role: Theme.Heading; size: 26; baseColor: Theme.places.candyKitchen.accent }
     GameText { width: popup.innerWidth; text: Theme.term("Event Entry Track"); role: Theme.Small; size: 17 }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    FitRow {
+        width: popup.innerWidth
         spacing: 6
 
         NodeRepeater {
@@ -28,8 +28,8 @@ GamePopup {
         }
     }
     GameText { width: popup.innerWidth; text: Theme.term("Event Entry First"); role: Theme.Small; size: 17 }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    FitRow {
+        width: popup.innerWidth
         spacing: 6
 
         NodeRepeater {

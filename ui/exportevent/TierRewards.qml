@@ -8,8 +8,8 @@ GamePopup {
     tone: Theme.Gold
 
     GameText { node: popup.node.child("rewardsTitleText"); width: popup.innerWidth; height: 40; role: Theme.Heading; baseColor: Theme.orange }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    FitRow {
+        width: popup.innerWidth
         spacing: 12
 
         NodeRepeater { node: popup.node.child("rewardsPanel") }

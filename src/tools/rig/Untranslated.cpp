@@ -24,16 +24,19 @@ char Lower(char c) {
 }
 
 /// The words of a text in lower case, without its tags and placeholders. Letters beyond ASCII
-/// belong to the word, so "Zurück" stays one word.
+/// belong to the word, so "Zurück" stays one word. Letters run together with digits make a code,
+/// such as a player's identifier, and no word.
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
+    bool code = false;
     char closing = 0;
     const auto end = [&] {
-        if (word.size() >= 3) {
+        if (word.size() >= 3 && !code) {
             words.push_back(word);
         }
         word.clear();
+        code = false;
     };
     bool address = false;
     for (const char c : text) {
@@ -54,6 +57,8 @@ std::vector<std::string> Words(std::string_view text) {
             closing = c == '<' ? '>' : '}';
         } else if (IsLetter(c)) {
             word += Lower(c);
+        } else if (c >= '0' && c <= '9') {
+            code = true;
         } else {
             end();
         }

@@ -19,6 +19,8 @@ TEST_F(UntranslatedTest, FindsEnglishWordsOnlyInAnotherLanguage) {
     EXPECT_THAT(drive::UntranslatedWords("<sprite=34>Fang Puff 3 Mal, Verdona Magnor, Kief"),
                 IsEmpty());
     EXPECT_THAT(drive::UntranslatedWords("Schreib an support@verdona.example"), IsEmpty());
+    // A player's identifier is a code, whatever letters it holds; a word beside it still counts.
+    EXPECT_THAT(drive::UntranslatedWords("ID: 073A1F1AAA93E4B1 Research"), ElementsAre("research"));
     platform::SetCurrentLanguage("English");
 }
 

@@ -71,7 +71,9 @@ GameScreen {
                 role: Theme.Heading
                 size: 21
                 align: Qt.AlignLeft
-                baseColor: Qt.darker(section.palette.accent, 1.5)
+                // White over the heading's dark outline: a dark tone of the place's colour inside
+                // the same outline was muddy on the chocolatier's brown.
+                baseColor: Theme.white
                 text: Theme.term(section.node.traits.caption ?? "")
             }
         }

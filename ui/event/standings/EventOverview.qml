@@ -18,21 +18,27 @@ GameScreen {
         color: Theme.night
 
         Sprite { x: 12; y: 10; width: 80; height: 80; name: "icons/trophy" }
+        // The time left to the event's end, under a clock so that it reads as a countdown.
+        Sprite { x: 104; y: 14; width: 28; height: 28; name: "icons/clock"; visible: countdown.text !== "" }
         GameText {
+            id: countdown
             node: screen.node.child("timeRemainingText")
-            x: 104; y: 10; width: 400; height: 36
+            x: 140; y: 10; width: 364; height: 36
             role: Theme.Heading
             align: Text.AlignLeft
             baseColor: Theme.gold
         }
+        // The tier, beside the place; without a place of its own the player would read it twice.
         GameText {
             node: screen.node.child("playerRankTextTopLeft")
+            visible: node.visible && text !== place.text
             x: 104; y: 50; width: 190; height: 32
             role: Theme.Label
             size: 20
             align: Text.AlignLeft
         }
         GameText {
+            id: place
             node: screen.node.child("playersRankText")
             x: 300; y: 46; width: 200; height: 38
             role: Theme.Amount
