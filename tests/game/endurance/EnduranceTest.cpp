@@ -2,8 +2,14 @@
 
 #include "engine/Numbers.h"
 #include "game/core/GameHandler.h"
+#include "game/event/core/EventBuildings.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
 #include "game/production/BusinessHandler.h"
+#include "server/Content.h"
 #include "server/Registry.h"
+#include "server/events/EventCalendar.h"
+#include "server/export/ExportPlan.h"
 #include "tools/rig/AutoPlayer.h"
 
 namespace {
@@ -51,12 +57,142 @@ protected:
                 rig.Away(Pick(std::array{1, 30, 900, 20'000}));
             },
             [&] {
+                const bool inside = InTheEvent();
                 dice.Range(0, 2) ? rig.Kill() : rig.Close();
                 rig.Launch();
+                if (inside) {
+                    EnterTheEvent();
+                }
             },
+            [&] {
+                rig.Line().Delay(call, dice.Range(1, 150), 3);
+                InTheEvent() ? LeaveTheEvent() : EnterTheEvent();
+            },
+            [&] { rig.Line().DropAnswer(Pick(claims), 1); },
+            [&] { JumpTo(eventEnds.front()); },
+            [&] { JumpTo(NextRaceEnd()); },
         };
         Pick(misfortunes)();
     }
+
+    // --- The live event ---
+    /// The calls that grant what the event gives.
+    static constexpr std::array claims{
+        "ClaimEventProgressRewards", "ClaimEventRankRewards", "ClaimTrainEventRewards",
+        "EventShopPurchase",         "OpenEventContainer",    "EventPurchaseCashWithDiamonds"};
+
+    /// A calendar pinned to the server's clock: a short run of the event from an hour ago to half
+    /// an hour from now, and one of two months a minute after it.
+    void PinShortEvents() {
+        const engine::DateTime now = rig.serverClock.UtcNow();
+        eventEnds = {now.AddHours(0.5), now.AddDays(60)};
+        const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
+            return Json{{"EventID", 1},
+                        {"DataName", "EventOneData"},
+                        {"EventInstanceID", instance},
+                        {"StartTime", start.ToUsText()},
+                        {"EndTime", end.ToUsText()}};
+        };
+        const Json schedules =
+            Json::array({run(41, now.AddHours(-1), eventEnds[0]),
+                         run(42, eventEnds[0].AddHours(1.0 / 60), eventEnds[1])});
+        rig.service->OverrideTitleData("EventScheduler",
+                                       engine::DumpJson({{"Schedules", schedules}}));
+    }
+
+    static bool InTheEvent() {
+        const auto& root = game::EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }
+
+    bool TapIfShown(std::string_view path) {
+        for (ui::Button* button : drive::Screen().Buttons(path)) {
+            hands.Press(*button);
+            hands.Release();
+            return true;
+        }
+        return false;
+    }
+
+    /// As a player does from the main screen, when the event is offered.
+    void EnterTheEvent() {
+        rig.WaitUntil([this] { return rig.IsPlaying(); }, 30);
+        TapIfShown("WelcomeBack/continueButton");
+        if (TapIfShown("mainEventAccessButton")) {
+            rig.Wait(0.5);
+            TapIfShown("EventEntry/enterButton");
+            rig.WaitUntil(InTheEvent, 10);
+        }
+    }
+
+    void LeaveTheEvent() {
+        if (TapIfShown("EventBottomBar/homeButton")) {
+            rig.Wait(0.3);
+            TapIfShown("returnHomeCanvas/leaveButton");
+        }
+    }
+
+    /// Both clocks, or the server's alone, to a moment around that one.
+    void JumpTo(engine::DateTime moment) {
+        const double seconds =
+            (moment - rig.serverClock.UtcNow()).TotalSeconds() + dice.Range(-5, 120);
+        if (seconds <= 0) {
+            return;
+        }
+        dice.Range(0, 2) ? rig.Away(seconds) : rig.serverClock.Advance(seconds);
+    }
+
+    engine::DateTime NextRaceEnd() const {
+        const auto plan = server::ExportPlan::Of(*rig.service->CurrentContent());
+        const server::Race latest = server::LatestRace(plan, rig.serverClock.UtcNow());
+        return latest.end > rig.serverClock.UtcNow()
+                   ? latest.end
+                   : server::RaceNumbered(plan, latest.number + 1).end;
+    }
+
+    /// The event's wallet in the scene and in its stored save, and the server's currencies that it
+    /// spends.
+    void ExpectSoundEventBalances() {
+        std::vector<double> balances;
+        for (const char* currency : {"CS", "DM", "RS"}) {
+            balances.push_back(Balance(currency));
+        }
+        if (InTheEvent()) {
+            const game::EventInventory& wallet = *game::EventGameHandler::eGameHandler->eInventory;
+            balances.insert(balances.end(), {wallet.Cash(), wallet.Workers()});
+            for (const auto& building : game::EventBuildings()) {
+                balances.push_back(wallet.Resource(building));
+            }
+        }
+        const Json save = rig.Stored("EventPlayerSave");
+        for (const char* key :
+             {"WorkerUnits", "CashUnits", "ResourceAUnits", "ResourceBUnits", "ResourceCUnits"}) {
+            if (save.is_object() && save.contains(key)) {
+                balances.push_back(save[key].get<double>());
+            }
+        }
+        EXPECT_THAT(balances, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(INFINITY))));
+    }
+
+    /// After the last run's end, nothing of it is played again: its documents are settled on the
+    /// next start and the main screen offers no way into it.
+    void ExpectTheEndedEventSettled() {
+        rig.Close();
+        rig.PassTime((eventEnds.back() - rig.serverClock.UtcNow()).TotalSeconds() + 60);
+        Start();
+        rig.Wait(2);
+        TapIfShown("WelcomeBack/continueButton");
+        for (const std::string& key : server::EventCalendar::EventKeys()) {
+            EXPECT_TRUE(rig.Stored(key).is_null()) << key;
+        }
+        if (TapIfShown("mainEventAccessButton")) {
+            rig.Wait(0.5);
+        }
+        EXPECT_FALSE(IsShown("EventEntry/enterButton")) << drive::Look();
+        EXPECT_FALSE(InTheEvent());
+    }
+
+    std::vector<engine::DateTime> eventEnds;
 
     void TapAnything() {
         if (const auto buttons = drive::Screen().AllButtons(); !buttons.empty()) {
@@ -183,6 +319,31 @@ TEST_P(Endurance, RandomTapsBreakNothing) {
     StartLate();
     rig.frameLength = 0.1;
     Endure(2500, [this] { TapAnything(); });
+}
+
+TEST_P(Endurance, ALiveEventIsPlayedThroughMisfortunesAndEndsForGood) {
+    StartLate();
+    PinShortEvents();
+    rig.frameLength = 0.1;
+    rig.Close();
+    Start();
+    EnterTheEvent();
+    ASSERT_TRUE(InTheEvent()) << drive::Look();
+    drive::AutoPlayer player(rig, hands, printed);
+    Endure(2500, [&] {
+        if (dice.Range(0, 3) == 0) {
+            player.Step();
+        } else {
+            TapAnything();
+        }
+        if (dice.Range(0, 10) == 0 && !InTheEvent()) {
+            EnterTheEvent();
+        }
+        if (dice.Range(0, 100) == 0) {
+            ExpectSoundEventBalances();
+        }
+    });
+    ExpectTheEndedEventSettled();
 }
 
 TEST_P(Endurance, ADamagedSaveIsPlayedOrLeftAlone) {
