@@ -156,6 +156,32 @@ TEST_P(EventStandingsFunctions, ASaveThatDoesNotReadIsSetAsideNotLost) {
     EXPECT_EQ(kept, "{\"PlayerLevel\": 4,");
 }
 
+/// A fixed calendar that has lost the save's run cannot say that it ended: the save stays, unless
+/// another run is in force, which the save's run cannot overlap.
+TEST_P(EventStandingsFunctions, ASaveWhoseRunTheCalendarLostIsKeptUntilAnotherRuns) {
+    const Json other{{"EventID", 1},
+                     {"DataName", "EventOneData"},
+                     {"EventInstanceID", instance + 1},
+                     {"StartTime", duringRun.AddHours(-1).ToUsText()},
+                     {"EndTime", duringRun.AddDays(3).ToUsText()}};
+    const struct {
+        Json schedules;
+        bool kept;
+    } cases[] = {
+        {Json::object(), true},
+        {nullptr, true},
+        {Json::array({nullptr, 7, Json{{"EventInstanceID", "junk"}}}), true},
+        {Json::array({Json{{"EventInstanceID", instance}, {"StartTime", Json::array()}}}), true},
+        {Json::array({other}), false},
+    };
+    for (const auto& [schedules, kept] : cases) {
+        service.OverrideTitleData("EventScheduler", Json{{"Schedules", schedules}}.dump());
+        PlayRun(3);
+        EXPECT_EQ(ResultOf("ProcessCompletedMainEvents").at("Status"), 1) << schedules;
+        EXPECT_EQ(Stored(Scope::Player, "EventPlayerSave").is_object(), kept) << schedules;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, EventStandingsFunctions,
                          testing::Values("Embedded", "Postgres"),
                          [](const auto& info) { return info.param; });

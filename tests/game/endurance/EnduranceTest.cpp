@@ -192,6 +192,36 @@ protected:
         EXPECT_FALSE(InTheEvent());
     }
 
+    /// A late account inside the live event, with its every kind of document.
+    void PlayTheEventForAWhile() {
+        StartLate();
+        PinShortEvents();
+        rig.Close();
+        Start();
+        rig.frameLength = 0.1;
+        for (int i = 0; i < 400; ++i) {
+            InTheEvent() ? TapAnything() : EnterTheEvent();
+        }
+        LeaveTheEvent();
+        rig.Close();
+    }
+
+    /// With damaged data the event either plays, or says that it cannot and writes nothing.
+    void EnterTheEventOnDamagedData() {
+        const platform::Documents before = StoredDocuments();
+        rig.Launch();
+        EnterTheEvent();
+        for (int i = 0; i < 30; ++i) {
+            TapAnything();
+        }
+        if (IsShown("LoginErrorPopup") || IsShown("EventSaveProblem/homeButton")) {
+            rig.Kill();
+            EXPECT_EQ(StoredDocuments(), before);
+        }
+        rig.Kill();
+        rig.TakeFaults();
+    }
+
     std::vector<engine::DateTime> eventEnds;
 
     void TapAnything() {
@@ -372,6 +402,49 @@ TEST_P(Endurance, DamagedTitleDataIsPlayedOrRefused) {
         engine::Log(key + " is now " + damaged);
         rig.service->OverrideTitleData(key, damaged);
         StartOnDamagedData();
+        rig.service->OverrideTitleData(key, text);
+    }
+}
+
+TEST_P(Endurance, ADamagedEventSaveIsPlayedOrLeftAlone) {
+    PlayTheEventForAWhile();
+    const platform::Documents sound = StoredDocuments();
+    std::vector<std::string> keys;
+    for (const std::string& key : server::EventCalendar::EventKeys()) {
+        if (sound.contains(key)) {
+            keys.push_back(key);
+        }
+    }
+    ASSERT_THAT(keys, testing::Contains("EventBusinessStates"));
+    for (int i = 0; i < 25; ++i) {
+        const std::string key = Pick(keys);
+        platform::Documents damaged = sound;
+        damaged[key] = Mutated(sound.at(key));
+        engine::Log(key + " is now " + damaged[key]);
+        rig.WithPlayer([&](server::Player& player) {
+            for (const auto& [name, document] : damaged) {
+                player.WriteText(server::Scope::Player, name, document);
+            }
+        });
+        EnterTheEventOnDamagedData();
+    }
+}
+
+TEST_P(Endurance, DamagedEventTitleDataIsPlayedOrRefused) {
+    PlayTheEventForAWhile();
+    const platform::Documents sound = StoredDocuments();
+    for (int i = 0; i < 25; ++i) {
+        const std::string key = Pick(std::array{"EventOneData", "EventScheduler"});
+        const std::string text = rig.service->CurrentContent()->TitleTexts().at(key);
+        const std::string damaged = Mutated(text);
+        engine::Log(key + " is now " + damaged);
+        rig.service->OverrideTitleData(key, damaged);
+        rig.WithPlayer([&](server::Player& player) {
+            for (const auto& [name, document] : sound) {
+                player.WriteText(server::Scope::Player, name, document);
+            }
+        });
+        EnterTheEventOnDamagedData();
         rig.service->OverrideTitleData(key, text);
     }
 }
