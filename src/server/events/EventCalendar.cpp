@@ -54,7 +54,16 @@ std::optional<std::vector<EventRun>> FixedRuns(const Content& content) {
         return std::nullopt;
     }
     std::vector<EventRun> runs;
-    const engine::Json schedule = engine::ParseJson(fixed->second);
+    // A calendar that does not read lists no run: it costs the event, not the player's login.
+    engine::Json schedule;
+    try {
+        schedule = engine::ParseJson(fixed->second);
+    } catch (const engine::JsonError&) {
+        return runs;
+    }
+    if (!schedule.is_object()) {
+        return runs;
+    }
     for (const engine::Json& entry : schedule.value("Schedules", engine::Json::array())) {
         // An entry that does not read names no run; the others still do.
         try {
@@ -81,12 +90,15 @@ std::optional<EventRun> ServedRunOf(const Content& content, int instanceId) {
     return run == fixed->end() ? std::nullopt : std::optional(*run);
 }
 
-/// Whether a save of a run that the calendar no longer lists is over: only when another run is
-/// in force, since runs do not overlap. A calendar that lost its entries says nothing of the end.
-bool AnotherRunIsInForce(const Content& content, int instanceId, engine::DateTime now) {
+/// Whether a save of a run that the calendar no longer lists is over: only when a later run is in
+/// force, since runs do not overlap. A calendar that lost its entries says nothing of the end, and
+/// a run that began before the save did may be the save's own under a damaged number.
+bool ALaterRunIsInForce(const Content& content, int instanceId,
+                        std::optional<engine::DateTime> saveStarted, engine::DateTime now) {
     const std::optional<std::vector<EventRun>> fixed = FixedRuns(content);
     return !fixed || std::ranges::any_of(*fixed, [&](const EventRun& run) {
-        return run.instanceId != instanceId && run.start <= now && now < run.end;
+        return run.instanceId != instanceId && run.start <= now && now < run.end &&
+               (!saveStarted || *saveStarted < run.start);
     });
 }
 
@@ -151,7 +163,12 @@ void SettleEndedEvent(Storage& storage, Player& player, const Content& content,
                                       : engine::Json(0);
     const int instanceId = instance.is_number_integer() ? instance.get<int>() : 0;
     const std::optional<EventRun> run = ServedRunOf(content, instanceId);
-    if (run ? run->end > now : instanceId > 0 && !AnotherRunIsInForce(content, instanceId, now)) {
+    const engine::Json started =
+        instanceId > 0 ? save->value("EventStartTime", engine::Json()) : nullptr;
+    const std::optional<engine::DateTime> saveStarted =
+        started.is_string() ? engine::DateTime::Parse(started.get<std::string>()) : std::nullopt;
+    if (run ? run->end > now
+            : instanceId > 0 && !ALaterRunIsInForce(content, instanceId, saveStarted, now)) {
         return;
     }
     if (!save || !save->is_object()) {

@@ -69,7 +69,11 @@ protected:
                 InTheEvent() ? LeaveTheEvent() : EnterTheEvent();
             },
             [&] { rig.Line().DropAnswer(Pick(claims), 1); },
-            [&] { JumpTo(eventEnds.front()); },
+            [&] {
+                if (!eventEnds.empty()) {
+                    JumpTo(eventEnds.front());
+                }
+            },
             [&] { JumpTo(NextRaceEnd()); },
         };
         Pick(misfortunes)();
@@ -117,6 +121,8 @@ protected:
     /// As a player does from the main screen, when the event is offered.
     void EnterTheEvent() {
         rig.WaitUntil([this] { return rig.IsPlaying(); }, 30);
+        // The way in is offered once the calendar has come.
+        rig.WaitUntil([] { return IsShown("mainEventAccessButton"); }, 2);
         TapIfShown("WelcomeBack/continueButton");
         if (TapIfShown("mainEventAccessButton")) {
             rig.Wait(0.5);
