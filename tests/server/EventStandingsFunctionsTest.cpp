@@ -156,6 +156,53 @@ TEST_P(EventStandingsFunctions, ASaveThatDoesNotReadIsSetAsideNotLost) {
     EXPECT_EQ(kept, "{\"PlayerLevel\": 4,");
 }
 
+/// A fixed calendar that has lost the save's run cannot say that it ended: the save stays, unless
+/// another run is in force, which the save's run cannot overlap.
+TEST_P(EventStandingsFunctions, ASaveWhoseRunTheCalendarLostIsKeptUntilAnotherRuns) {
+    const Json other{{"EventID", 1},
+                     {"DataName", "EventOneData"},
+                     {"EventInstanceID", instance + 1},
+                     {"StartTime", duringRun.AddHours(-1).ToUsText()},
+                     {"EndTime", duringRun.AddDays(3).ToUsText()}};
+    // The save's own run, under a number that the calendar's damage gave it.
+    const Json renumbered{{"EventID", 1},
+                          {"DataName", "EventOneData"},
+                          {"EventInstanceID", 7},
+                          {"StartTime", DateTime::FromCivil(2026, 1, 6).ToUsText()},
+                          {"EndTime", afterRun.ToUsText()}};
+    const struct {
+        Json schedules;
+        bool kept;
+    } cases[] = {
+        {Json::array({renumbered}), true},
+        {Json::object(), true},
+        {nullptr, true},
+        {Json::array({nullptr, 7, Json{{"EventInstanceID", "junk"}}}), true},
+        {Json::array({Json{{"EventInstanceID", instance}, {"StartTime", Json::array()}}}), true},
+        {Json::array({other}), false},
+    };
+    const auto playRun = [this] {
+        Store(Scope::Player, "EventPlayerSave",
+              {{"CurrentEventInstanceId", instance},
+               {"PlayerLevel", 3},
+               {"EventStartTime", duringRun.AddHours(-2).ToIso()}});
+    };
+    for (const auto& [schedules, kept] : cases) {
+        service.OverrideTitleData("EventScheduler", Json{{"Schedules", schedules}}.dump());
+        playRun();
+        EXPECT_EQ(ResultOf("ProcessCompletedMainEvents").at("Status"), 1) << schedules;
+        EXPECT_EQ(Stored(Scope::Player, "EventPlayerSave").is_object(), kept) << schedules;
+    }
+    // Nor does a calendar that does not read keep the player from logging in.
+    for (const std::string text : {"{\"Schedules\": [", "17"}) {
+        service.OverrideTitleData("EventScheduler", text);
+        playRun();
+        LogInAgain();
+        EXPECT_EQ(ResultOf("ProcessCompletedMainEvents").at("Status"), 1) << text;
+        EXPECT_TRUE(Stored(Scope::Player, "EventPlayerSave").is_object()) << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, EventStandingsFunctions,
                          testing::Values("Embedded", "Postgres"),
                          [](const auto& info) { return info.param; });

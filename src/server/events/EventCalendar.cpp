@@ -47,24 +47,59 @@ EventRun Run(const Plan& plan, std::int64_t index) {
             .end = start + plan.length};
 }
 
-/// A calendar fixed in the title data takes precedence over the plan, as it does when served.
-std::optional<EventRun> ServedRunOf(const Content& content, int instanceId) {
+/// The runs of a calendar fixed in the title data, or nothing when the plan dates them.
+std::optional<std::vector<EventRun>> FixedRuns(const Content& content) {
     const auto fixed = content.TitleTexts().find("EventScheduler");
     if (fixed == content.TitleTexts().end()) {
-        return RunOf(*content.FindTable(planTable), instanceId);
+        return std::nullopt;
     }
-    const engine::Json schedule = engine::ParseJson(fixed->second);
+    std::vector<EventRun> runs;
+    // A calendar that does not read lists no run: it costs the event, not the player's login.
+    engine::Json schedule;
+    try {
+        schedule = engine::ParseJson(fixed->second);
+    } catch (const engine::JsonError&) {
+        return runs;
+    }
+    if (!schedule.is_object()) {
+        return runs;
+    }
     for (const engine::Json& entry : schedule.value("Schedules", engine::Json::array())) {
-        if (entry.value("EventInstanceID", 0) == instanceId) {
+        // An entry that does not read names no run; the others still do.
+        try {
             const auto start = engine::DateTime::Parse(entry.value("StartTime", ""));
             const auto end = engine::DateTime::Parse(entry.value("EndTime", ""));
             if (start && end) {
-                return EventRun{entry.value("EventID", 0), entry.value("DataName", ""), instanceId,
-                                *start, *end};
+                runs.push_back({entry.value("EventID", 0), entry.value("DataName", ""),
+                                entry.value("EventInstanceID", 0), *start, *end});
             }
+        } catch (const engine::Json::exception&) {
+            continue;
         }
     }
-    return std::nullopt;
+    return runs;
+}
+
+/// A calendar fixed in the title data takes precedence over the plan, as it does when served.
+std::optional<EventRun> ServedRunOf(const Content& content, int instanceId) {
+    const std::optional<std::vector<EventRun>> fixed = FixedRuns(content);
+    if (!fixed) {
+        return RunOf(*content.FindTable(planTable), instanceId);
+    }
+    const auto run = std::ranges::find(*fixed, instanceId, &EventRun::instanceId);
+    return run == fixed->end() ? std::nullopt : std::optional(*run);
+}
+
+/// Whether a save of a run that the calendar no longer lists is over: only when a later run is in
+/// force, since runs do not overlap. A calendar that lost its entries says nothing of the end, and
+/// a run that began before the save did may be the save's own under a damaged number.
+bool ALaterRunIsInForce(const Content& content, int instanceId,
+                        std::optional<engine::DateTime> saveStarted, engine::DateTime now) {
+    const std::optional<std::vector<EventRun>> fixed = FixedRuns(content);
+    return !fixed || std::ranges::any_of(*fixed, [&](const EventRun& run) {
+        return run.instanceId != instanceId && run.start <= now && now < run.end &&
+               (!saveStarted || *saveStarted < run.start);
+    });
 }
 
 } // namespace
@@ -128,7 +163,12 @@ void SettleEndedEvent(Storage& storage, Player& player, const Content& content,
                                       : engine::Json(0);
     const int instanceId = instance.is_number_integer() ? instance.get<int>() : 0;
     const std::optional<EventRun> run = ServedRunOf(content, instanceId);
-    if (run && run->end > now) {
+    const engine::Json started =
+        instanceId > 0 ? save->value("EventStartTime", engine::Json()) : nullptr;
+    const std::optional<engine::DateTime> saveStarted =
+        started.is_string() ? engine::DateTime::Parse(started.get<std::string>()) : std::nullopt;
+    if (run ? run->end > now
+            : instanceId > 0 && !ALaterRunIsInForce(content, instanceId, saveStarted, now)) {
         return;
     }
     if (!save || !save->is_object()) {

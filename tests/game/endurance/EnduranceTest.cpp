@@ -2,8 +2,14 @@
 
 #include "engine/Numbers.h"
 #include "game/core/GameHandler.h"
+#include "game/event/core/EventBuildings.h"
+#include "game/event/core/EventGameHandler.h"
+#include "game/event/core/EventInventory.h"
 #include "game/production/BusinessHandler.h"
+#include "server/Content.h"
 #include "server/Registry.h"
+#include "server/events/EventCalendar.h"
+#include "server/export/ExportPlan.h"
 #include "tools/rig/AutoPlayer.h"
 
 namespace {
@@ -51,12 +57,178 @@ protected:
                 rig.Away(Pick(std::array{1, 30, 900, 20'000}));
             },
             [&] {
+                const bool inside = InTheEvent();
                 dice.Range(0, 2) ? rig.Kill() : rig.Close();
                 rig.Launch();
+                if (inside) {
+                    EnterTheEvent();
+                }
             },
+            [&] {
+                rig.Line().Delay(call, dice.Range(1, 150), 3);
+                InTheEvent() ? LeaveTheEvent() : EnterTheEvent();
+            },
+            [&] { rig.Line().DropAnswer(Pick(claims), 1); },
+            [&] {
+                if (!eventEnds.empty()) {
+                    JumpTo(eventEnds.front());
+                }
+            },
+            [&] { JumpTo(NextRaceEnd()); },
         };
         Pick(misfortunes)();
     }
+
+    // --- The live event ---
+    /// The calls that grant what the event gives.
+    static constexpr std::array claims{
+        "ClaimEventProgressRewards", "ClaimEventRankRewards", "ClaimTrainEventRewards",
+        "EventShopPurchase",         "OpenEventContainer",    "EventPurchaseCashWithDiamonds"};
+
+    /// A calendar pinned to the server's clock: a short run of the event from an hour ago to half
+    /// an hour from now, and one of two months a minute after it.
+    void PinShortEvents() {
+        const engine::DateTime now = rig.serverClock.UtcNow();
+        eventEnds = {now.AddHours(0.5), now.AddDays(60)};
+        const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
+            return Json{{"EventID", 1},
+                        {"DataName", "EventOneData"},
+                        {"EventInstanceID", instance},
+                        {"StartTime", start.ToUsText()},
+                        {"EndTime", end.ToUsText()}};
+        };
+        const Json schedules =
+            Json::array({run(41, now.AddHours(-1), eventEnds[0]),
+                         run(42, eventEnds[0].AddHours(1.0 / 60), eventEnds[1])});
+        rig.service->OverrideTitleData("EventScheduler",
+                                       engine::DumpJson({{"Schedules", schedules}}));
+    }
+
+    static bool InTheEvent() {
+        const auto& root = game::EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }
+
+    bool TapIfShown(std::string_view path) {
+        for (ui::Button* button : drive::Screen().Buttons(path)) {
+            hands.Press(*button);
+            hands.Release();
+            return true;
+        }
+        return false;
+    }
+
+    /// As a player does from the main screen, when the event is offered.
+    void EnterTheEvent() {
+        rig.WaitUntil([this] { return rig.IsPlaying(); }, 30);
+        // The way in is offered once the calendar has come.
+        rig.WaitUntil([] { return IsShown("mainEventAccessButton"); }, 2);
+        TapIfShown("WelcomeBack/continueButton");
+        if (TapIfShown("mainEventAccessButton")) {
+            rig.Wait(0.5);
+            TapIfShown("EventEntry/enterButton");
+            rig.WaitUntil(InTheEvent, 10);
+        }
+    }
+
+    void LeaveTheEvent() {
+        if (TapIfShown("EventBottomBar/homeButton")) {
+            rig.Wait(0.3);
+            TapIfShown("returnHomeCanvas/leaveButton");
+        }
+    }
+
+    /// Both clocks, or the server's alone, to a moment around that one.
+    void JumpTo(engine::DateTime moment) {
+        const double seconds =
+            (moment - rig.serverClock.UtcNow()).TotalSeconds() + dice.Range(-5, 120);
+        if (seconds <= 0) {
+            return;
+        }
+        dice.Range(0, 2) ? rig.Away(seconds) : rig.serverClock.Advance(seconds);
+    }
+
+    engine::DateTime NextRaceEnd() const {
+        const auto plan = server::ExportPlan::Of(*rig.service->CurrentContent());
+        const server::Race latest = server::LatestRace(plan, rig.serverClock.UtcNow());
+        return latest.end > rig.serverClock.UtcNow()
+                   ? latest.end
+                   : server::RaceNumbered(plan, latest.number + 1).end;
+    }
+
+    /// The event's wallet in the scene and in its stored save, and the server's currencies that it
+    /// spends.
+    void ExpectSoundEventBalances() {
+        std::vector<double> balances;
+        for (const char* currency : {"CS", "DM", "RS"}) {
+            balances.push_back(Balance(currency));
+        }
+        if (InTheEvent()) {
+            const game::EventInventory& wallet = *game::EventGameHandler::eGameHandler->eInventory;
+            balances.insert(balances.end(), {wallet.Cash(), wallet.Workers()});
+            for (const auto& building : game::EventBuildings()) {
+                balances.push_back(wallet.Resource(building));
+            }
+        }
+        const Json save = rig.Stored("EventPlayerSave");
+        for (const char* key :
+             {"WorkerUnits", "CashUnits", "ResourceAUnits", "ResourceBUnits", "ResourceCUnits"}) {
+            if (save.is_object() && save.contains(key)) {
+                balances.push_back(save[key].get<double>());
+            }
+        }
+        EXPECT_THAT(balances, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(INFINITY))));
+    }
+
+    /// After the last run's end, nothing of it is played again: its documents are settled on the
+    /// next start and the main screen offers no way into it.
+    void ExpectTheEndedEventSettled() {
+        rig.Close();
+        rig.PassTime((eventEnds.back() - rig.serverClock.UtcNow()).TotalSeconds() + 60);
+        Start();
+        rig.Wait(2);
+        TapIfShown("WelcomeBack/continueButton");
+        for (const std::string& key : server::EventCalendar::EventKeys()) {
+            EXPECT_TRUE(rig.Stored(key).is_null()) << key;
+        }
+        if (TapIfShown("mainEventAccessButton")) {
+            rig.Wait(0.5);
+        }
+        EXPECT_FALSE(IsShown("EventEntry/enterButton")) << drive::Look();
+        EXPECT_FALSE(InTheEvent());
+    }
+
+    /// A late account inside the live event, with its every kind of document.
+    void PlayTheEventForAWhile() {
+        StartLate();
+        PinShortEvents();
+        rig.Close();
+        Start();
+        rig.frameLength = 0.1;
+        for (int i = 0; i < 400; ++i) {
+            InTheEvent() ? TapAnything() : EnterTheEvent();
+        }
+        LeaveTheEvent();
+        rig.Close();
+    }
+
+    /// With damaged data the event either plays, or says that it cannot and writes nothing.
+    void EnterTheEventOnDamagedData() {
+        const platform::Documents before = StoredDocuments();
+        rig.Launch();
+        EnterTheEvent();
+        for (int i = 0; i < 30; ++i) {
+            TapAnything();
+        }
+        if (IsShown("LoginErrorPopup") || IsShown("EventSaveProblem/homeButton")) {
+            rig.Kill();
+            EXPECT_EQ(StoredDocuments(), before);
+        }
+        rig.Kill();
+        rig.TakeFaults();
+    }
+
+    std::vector<engine::DateTime> eventEnds;
 
     void TapAnything() {
         if (const auto buttons = drive::Screen().AllButtons(); !buttons.empty()) {
@@ -185,6 +357,31 @@ TEST_P(Endurance, RandomTapsBreakNothing) {
     Endure(2500, [this] { TapAnything(); });
 }
 
+TEST_P(Endurance, ALiveEventIsPlayedThroughMisfortunesAndEndsForGood) {
+    StartLate();
+    PinShortEvents();
+    rig.frameLength = 0.1;
+    rig.Close();
+    Start();
+    EnterTheEvent();
+    ASSERT_TRUE(InTheEvent()) << drive::Look();
+    drive::AutoPlayer player(rig, hands, printed);
+    Endure(2500, [&] {
+        if (dice.Range(0, 3) == 0) {
+            player.Step();
+        } else {
+            TapAnything();
+        }
+        if (dice.Range(0, 10) == 0 && !InTheEvent()) {
+            EnterTheEvent();
+        }
+        if (dice.Range(0, 100) == 0) {
+            ExpectSoundEventBalances();
+        }
+    });
+    ExpectTheEndedEventSettled();
+}
+
 TEST_P(Endurance, ADamagedSaveIsPlayedOrLeftAlone) {
     PlayForAWhile();
     const platform::Documents sound = StoredDocuments();
@@ -211,6 +408,49 @@ TEST_P(Endurance, DamagedTitleDataIsPlayedOrRefused) {
         engine::Log(key + " is now " + damaged);
         rig.service->OverrideTitleData(key, damaged);
         StartOnDamagedData();
+        rig.service->OverrideTitleData(key, text);
+    }
+}
+
+TEST_P(Endurance, ADamagedEventSaveIsPlayedOrLeftAlone) {
+    PlayTheEventForAWhile();
+    const platform::Documents sound = StoredDocuments();
+    std::vector<std::string> keys;
+    for (const std::string& key : server::EventCalendar::EventKeys()) {
+        if (sound.contains(key)) {
+            keys.push_back(key);
+        }
+    }
+    ASSERT_THAT(keys, testing::Contains("EventBusinessStates"));
+    for (int i = 0; i < 25; ++i) {
+        const std::string key = Pick(keys);
+        platform::Documents damaged = sound;
+        damaged[key] = Mutated(sound.at(key));
+        engine::Log(key + " is now " + damaged[key]);
+        rig.WithPlayer([&](server::Player& player) {
+            for (const auto& [name, document] : damaged) {
+                player.WriteText(server::Scope::Player, name, document);
+            }
+        });
+        EnterTheEventOnDamagedData();
+    }
+}
+
+TEST_P(Endurance, DamagedEventTitleDataIsPlayedOrRefused) {
+    PlayTheEventForAWhile();
+    const platform::Documents sound = StoredDocuments();
+    for (int i = 0; i < 25; ++i) {
+        const std::string key = Pick(std::array{"EventOneData", "EventScheduler"});
+        const std::string text = rig.service->CurrentContent()->TitleTexts().at(key);
+        const std::string damaged = Mutated(text);
+        engine::Log(key + " is now " + damaged);
+        rig.service->OverrideTitleData(key, damaged);
+        rig.WithPlayer([&](server::Player& player) {
+            for (const auto& [name, document] : sound) {
+                player.WriteText(server::Scope::Player, name, document);
+            }
+        });
+        EnterTheEventOnDamagedData();
         rig.service->OverrideTitleData(key, text);
     }
 }
