@@ -1,4 +1,6 @@
 #include "engine/World.h"
+#include "game/backend/PlayFabController.h"
+#include "game/event/core/EventBottomBarController.h"
 #include "game/event/core/EventBusiness.h"
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventController.h"
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 
 namespace game {
 namespace {
@@ -92,6 +95,88 @@ void EventCatchUpEightHoursAgainstOneMinute(benchmark::State& state) {
     state.counters["ratio"] = longCost / shortCost;
 }
 BENCHMARK(EventCatchUpEightHoursAgainstOneMinute);
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+/// Going into the event and home again, each against a fresh load of the main scene: the work a
+/// player waits for, on virtual time, so the loader's own least pause costs nothing here.
+void EventEntryAndExitAgainstMainLoad(benchmark::State& state) {
+    drive::Rig rig;
+    if (!EnterEvent(rig, 1)) {
+        state.SkipWithError("the event did not start");
+        return;
+    }
+    const auto inEvent = [] {
+        return EventGameHandler::eGameHandler && EventGameHandler::eGameHandler->loadingComplete;
+    };
+    double entering = 0;
+    double leaving = 0;
+    double loading = 0;
+    for ([[maybe_unused]] auto round : state) {
+        auto start = std::chrono::steady_clock::now();
+        engine::Find<EventBottomBarController>()->LoadHome();
+        rig.WaitUntil([&rig] { return rig.IsPlaying(); });
+        leaving += Seconds(start);
+        rig.Wait(1);
+
+        start = std::chrono::steady_clock::now();
+        PlayFabController::PFC->ReloadGame();
+        rig.WaitUntil([&rig] { return !rig.IsPlaying(); });
+        rig.WaitUntil([&rig] { return rig.IsPlaying(); });
+        loading += Seconds(start);
+        rig.WaitUntil([] { return EventController::Instace && EventController::Instace->init; });
+        rig.Wait(1);
+
+        start = std::chrono::steady_clock::now();
+        EventController::Instace->LoadCurrentEventScene();
+        rig.WaitUntil(inEvent);
+        entering += Seconds(start);
+        rig.Wait(1);
+    }
+    state.counters["enter_vs_main_load"] = entering / loading;
+    state.counters["leave_vs_main_load"] = leaving / loading;
+    state.counters["main_load_ms"] = {loading * 1e3, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(EventEntryAndExitAgainstMainLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+double HeapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// What a hundred trips into the event and home again leave behind on the heap, once ten earlier
+/// trips have filled the caches.
+void EventVisitsMemory(benchmark::State& state) {
+    drive::Rig rig;
+    if (!EnterEvent(rig, 1)) {
+        state.SkipWithError("the event did not start");
+        return;
+    }
+    const auto trip = [&rig] {
+        engine::Find<EventBottomBarController>()->LoadHome();
+        rig.WaitUntil([&rig] { return rig.IsPlaying(); });
+        rig.WaitUntil([] { return EventController::Instace && EventController::Instace->init; });
+        rig.Wait(1);
+        EventController::Instace->LoadCurrentEventScene();
+        rig.WaitUntil([] {
+            return EventGameHandler::eGameHandler &&
+                   EventGameHandler::eGameHandler->loadingComplete;
+        });
+        rig.Wait(1);
+        rig.Line().ClearCalls(); // The rig's record of the calls is no part of the game.
+    };
+    for (int i = 0; i < 10; ++i) {
+        trip();
+    }
+    const double before = HeapMegabytes();
+    for ([[maybe_unused]] auto round : state) {
+        trip();
+    }
+    state.counters["heap_growth_MB"] = HeapMegabytes() - before;
+}
+BENCHMARK(EventVisitsMemory)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace game
