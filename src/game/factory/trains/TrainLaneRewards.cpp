@@ -5,6 +5,7 @@
 #include "game/factory/trains/TrainController.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainRewardClaim.h"
 #include "game/factory/trains/TrainTables.h"
 #include "game/rewards/LootChest.h"
 #include "game/shell/AudioPlayer.h"
@@ -109,16 +110,12 @@ void TrainLane::CloudReward(const TrainRewardType& type) {
     // The same for every try at this shipment, also after a restart, so it is granted once.
     const std::string receiptId =
         fmt::format("train{}-{}-{}-{}", ID, ShipmentsCollected, RewardID, RewardQuantity);
-    PlayFabController::PFC->CallFunction(
-        this, "CollectReward",
-        {{"type", type.PlayfabItemName}, {"quantity", RewardQuantity}, {"receiptId", receiptId}},
-        [this](const platform::FunctionResult& answer) {
+    ClaimTrainReward(
+        this, type.PlayfabItemName, RewardQuantity, receiptId,
+        [this](bool granted) {
             IsCollecting = false;
-            if (answer.Succeeded()) {
+            if (granted) {
                 OnRewardGranted();
-            } else {
-                PlayFabController::PFC->SendErrorToDiscord(
-                    "CollectReward was refused: " + engine::ToJsonText(answer), "Trains");
             }
         },
         [this](const platform::BackendError& error) {

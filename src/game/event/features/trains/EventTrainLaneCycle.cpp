@@ -9,6 +9,7 @@
 #include "game/event/features/trains/EventTrainLane.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainFormulas.h"
+#include "game/factory/trains/TrainRewardClaim.h"
 #include "game/factory/trains/TrainTables.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/ScriptLocalization.h"
@@ -119,16 +120,13 @@ void TrainLane::CloudReward(const TrainRewardType& type) {
     screens.rewardTiles[0]->SetInteractable(false);
     const std::string receiptId =
         fmt::format("event{}-train{}-{}", Save().CurrentEventInstanceId, ID, ShipmentsCollected);
-    PlayFabController::PFC->CallFunction(
-        this, "CollectReward",
-        {{"type", type.PlayfabItemName}, {"quantity", RewardQuantity}, {"receiptId", receiptId}},
-        [this](const platform::FunctionResult& answer) {
+    ClaimTrainReward(
+        this, type.PlayfabItemName, RewardQuantity, receiptId,
+        [this](bool granted) {
             IsCollecting = false;
-            if (answer.Succeeded()) {
+            if (granted) {
                 OnRewardGranted();
             } else {
-                PlayFabController::PFC->SendErrorToDiscord(
-                    "CollectReward was refused: " + engine::ToJsonText(answer), "Trains");
                 screens.rewardTiles[0]->SetInteractable(true);
             }
         },
