@@ -1,3 +1,4 @@
+#include "LateGame.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/event/core/EventBottomBarController.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <malloc.h>
 
 namespace game {
@@ -19,8 +21,8 @@ constexpr double minute = 60;
 constexpr double eightHours = 8 * 3600;
 
 /// Enters a live event that runs for as long as the benchmark, at level 7, with all fifteen lines
-/// open and automated at the speed tier given.
-bool EnterEvent(drive::Rig& rig, int tier) {
+/// open and automated at the speed tier that `tierOf` gives for each line's place.
+bool EnterEvent(drive::Rig& rig, const std::function<int(size_t)>& tierOf) {
     const engine::DateTime now = rig.serverClock.UtcNow();
     const engine::Json run{{"EventID", 1},
                            {"DataName", "EventOneData"},
@@ -43,15 +45,21 @@ bool EnterEvent(drive::Rig& rig, int tier) {
     }
     EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
     save.ResourceBUnlocked = save.ResourceCUnlocked = true;
-    for (EventBusiness* line : EventGameHandler::eGameHandler->eBusinessHandler->Lines()) {
+    const auto& lines = EventGameHandler::eGameHandler->eBusinessHandler->Lines();
+    for (size_t place = 0; place < lines.size(); ++place) {
+        EventBusiness* line = lines[place];
         line->BusinessState->IsHidden = false;
         line->BusinessState->IsLocked = false;
         line->BusinessState->State = EventBusiness::Unlocked;
-        line->BusinessState->SpeedTier = tier;
+        line->BusinessState->SpeedTier = tierOf(place);
         line->AddUnits(1e6);
     }
     rig.Wait(5);
     return true;
+}
+
+bool EnterEvent(drive::Rig& rig, int tier) {
+    return EnterEvent(rig, [tier](size_t) { return tier; });
 }
 
 /// A frame of the event scene with fifteen automated lines; at tier 10 every line ends a cycle
@@ -67,6 +75,27 @@ void EventFrameWithAllLinesAutomated(benchmark::State& state) {
     }
 }
 BENCHMARK(EventFrameWithAllLinesAutomated)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+/// A minute of the event scene at 60 frames a second, entered from the late game's save, with the
+/// event's lines from cycles of seconds to cycles of a frame: the event's twin of `HeadlessPlay`,
+/// so that the two scenes' speeds stand side by side in one run.
+void EventHeadlessPlay(benchmark::State& state) {
+    constexpr double seconds = 60;
+    constexpr size_t linesPerBuilding = 5;
+    drive::Rig rig;
+    bench::StoreLateGame(rig);
+    if (!EnterEvent(rig, [](size_t place) {
+            return static_cast<int>(1 + 2 * (linesPerBuilding - 1 - place % linesPerBuilding));
+        })) {
+        state.SkipWithError("the event did not start");
+        return;
+    }
+    for ([[maybe_unused]] auto round : state) {
+        rig.Wait(seconds);
+    }
+    state.counters["times_real_time"] = {seconds, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(EventHeadlessPlay)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 double TimeCatchUp(double timeGone) {
     for (EventBusiness* line : EventGameHandler::eGameHandler->eBusinessHandler->Lines()) {

@@ -51,4 +51,24 @@ std::shared_ptr<const engine::Json> DocumentCache::Parsed(PlayerKey player, Scop
     return parsed;
 }
 
+void DocumentCache::Derive(PlayerKey player, Scope scope, const std::string& key,
+                           engine::Json value) {
+    if (keepsDerived) {
+        const std::scoped_lock lock(mutex);
+        derived.insert_or_assign({player, scope, key}, std::move(value));
+    }
+}
+
+std::optional<engine::Json> DocumentCache::Derived(PlayerKey player, Scope scope,
+                                                   const std::string& key) const {
+    const std::scoped_lock lock(mutex);
+    const auto found = derived.find({player, scope, key});
+    return found == derived.end() ? std::nullopt : std::optional(found->second);
+}
+
+void DocumentCache::Forget(PlayerKey player, Scope scope, const std::string& key) {
+    const std::scoped_lock lock(mutex);
+    derived.erase({player, scope, key});
+}
+
 } // namespace server

@@ -4,8 +4,11 @@
 #include "server/storage/Storage.h"
 
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace server {
@@ -23,6 +26,19 @@ public:
     /// The same, without keeping it.
     static std::shared_ptr<const engine::Json> Parse(Scope scope, const std::string& text);
 
+    /// Lets functions keep what they derived from a document, which holds only while no other
+    /// process writes the database: a server on a shared database leaves it off.
+    void KeepDerived(bool keep) { keepsDerived = keep; }
+    bool KeepsDerived() const { return keepsDerived; }
+    /// What a function derived from a document as it stood when a transaction read it, so that
+    /// later calls that need only that are answered without the database. Kept until the
+    /// document is written or erased.
+    void Derive(PlayerKey player, Scope scope, const std::string& key, engine::Json value);
+    std::optional<engine::Json> Derived(PlayerKey player, Scope scope,
+                                        const std::string& key) const;
+    /// Drops what was derived from the document, which a transaction is writing or erasing.
+    void Forget(PlayerKey player, Scope scope, const std::string& key);
+
 private:
     /// Texts longer than this are parsed each time, and all that is kept holds at most `mostBytes`.
     static constexpr std::size_t longestText = 64 * 1024;
@@ -34,10 +50,14 @@ private:
         std::shared_ptr<const engine::Json> parsed;
     };
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::list<Entry> recent;
     std::unordered_map<std::string, std::list<Entry>::iterator> byName;
     std::size_t bytes = 0;
+    bool keepsDerived = false;
+    /// A few small values for each player who calls: bounded by the players, and dropped as
+    /// their documents are written.
+    std::map<std::tuple<PlayerKey, Scope, std::string>, engine::Json> derived;
 };
 
 } // namespace server

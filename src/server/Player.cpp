@@ -168,6 +168,9 @@ std::shared_ptr<const Json> Player::ReadShared(Scope scope, const std::string& n
 }
 
 void Player::WriteText(Scope scope, const std::string& name, const std::string& text) {
+    if (cache) {
+        cache->Forget(key, scope, name);
+    }
     storage.PutDocument(key, scope, name, text);
     if (scope == Scope::Player && name == "PlayerSave") {
         LevelFinder finder;
@@ -183,7 +186,16 @@ void Player::Write(Scope scope, const std::string& name, const Json& document) {
 }
 
 void Player::Erase(Scope scope, const std::string& name) {
+    if (cache) {
+        cache->Forget(key, scope, name);
+    }
     storage.DeleteDocument(key, scope, name);
+}
+
+void Player::Derive(Scope scope, const std::string& name, engine::Json value) const {
+    if (cache) {
+        cache->Derive(key, scope, name, std::move(value));
+    }
 }
 
 std::int64_t Player::Statistic(const std::string& name) const {

@@ -77,6 +77,10 @@ public:
     engine::Json Read(Scope scope, const std::string& name) const;
     /// The same, without a copy.
     std::shared_ptr<const engine::Json> ReadShared(Scope scope, const std::string& name) const;
+    /// Keeps what a function derived from a document as this transaction read it, for the quick
+    /// form of a later call (`QuickCall`). Only for a document that this transaction has not
+    /// written: what it writes may yet be undone.
+    void Derive(Scope scope, const std::string& name, engine::Json value) const;
     /// Writing "PlayerSave" also sets the statistic "Level".
     void WriteText(Scope scope, const std::string& name, const std::string& text);
     void Write(Scope scope, const std::string& name, const engine::Json& document);

@@ -30,8 +30,8 @@ engine::Json NumberSuccess(const std::string& message) {
     return {{"Status", 1}, {"Message", message}};
 }
 
-Function::Function(const std::string& name, StatusStyle style, Handler handler)
-    : style(style), handler(handler) {
+Function::Function(const std::string& name, StatusStyle style, Handler handler, QuickHandler quick)
+    : style(style), handler(handler), quick(quick) {
     Register(name, *this);
 }
 
@@ -47,7 +47,8 @@ std::vector<std::string> Function::Names() {
     return names;
 }
 
-Endpoint::Endpoint(const std::string& name, Handlers handler) : handler(handler) {
+Endpoint::Endpoint(const std::string& name, Handlers handler, QuickHandler quick)
+    : handler(handler), quick(quick) {
     Register(name, *this);
 }
 

@@ -5,6 +5,7 @@
 #include "server/AccountLimit.h"
 #include "server/Arguments.h"
 #include "server/Content.h"
+#include "server/DocumentCache.h"
 #include "server/Player.h"
 #include "server/Refusal.h"
 #include "server/ServiceOptions.h"
@@ -43,8 +44,21 @@ struct Call : AnonymousCall {
     Player& player;
 };
 
+/// What the quick form of a call works with: no transaction and no database, only what earlier
+/// calls of the same player kept (`Player::Derive`). It runs alongside other calls, for a player
+/// whose session is known.
+struct QuickCall {
+    Arguments args;
+    PlayerKey player;
+    engine::DateTime now;
+    const DocumentCache& documents;
+};
+
 /// Returns the call's result, null for none.
 using Handler = engine::Json (*)(Call&);
+/// Answers from what was kept, or gives nothing, and the call then runs in full. It changes
+/// nothing, and refuses nothing: a call it cannot answer, a refused one included, runs in full.
+using QuickHandler = std::optional<engine::Json> (*)(QuickCall&);
 using AnonymousHandler = engine::Json (*)(AnonymousCall&);
 using ContentHandler = engine::Json (*)(ContentCall&);
 
@@ -64,7 +78,8 @@ engine::Json NumberSuccess(const std::string& message = "Success");
 
 /// Registers a server function, which clients run through "ExecuteFunction".
 struct Function {
-    Function(const std::string& name, StatusStyle style, Handler handler);
+    Function(const std::string& name, StatusStyle style, Handler handler,
+             QuickHandler quick = nullptr);
 
     static const Function* Find(const std::string& name);
     /// Every registered function, in name order.
@@ -72,17 +87,19 @@ struct Function {
 
     StatusStyle style;
     Handler handler;
+    QuickHandler quick;
 };
 
 /// Registers an endpoint. It needs a session unless its handler takes an `AnonymousCall`.
 struct Endpoint {
     using Handlers = std::variant<Handler, AnonymousHandler, ContentHandler>;
 
-    Endpoint(const std::string& name, Handlers handler);
+    Endpoint(const std::string& name, Handlers handler, QuickHandler quick = nullptr);
 
     static const Endpoint* Find(const std::string& name);
 
     Handlers handler;
+    QuickHandler quick;
 };
 
 /// Refuses the call if the player is banned.

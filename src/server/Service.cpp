@@ -42,7 +42,10 @@ Json ParseRequest(const std::string& body) {
 
 Service::Service(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)), content(Content::Shared(options.contentFolder)),
-      storages(options), rivals(std::max(0, options.rivals)) {}
+      storages(options), rivals(std::max(0, options.rivals)) {
+    // Only this process writes a database of its own, so what was derived from it stays true.
+    documents.KeepDerived(options.database.empty());
+}
 
 BackendResponse Service::Handle(const platform::BackendRequest& request) {
     try {
@@ -69,6 +72,14 @@ std::string Service::Answer(const platform::BackendRequest& request) {
     const std::string session = HashSecret(request.session);
 
     Json result;
+    if (endpoint->quick && documents.KeepsDerived()) {
+        if (const std::optional<PlayerKey> key = sessions.Find(session, now)) {
+            QuickCall call{Arguments(body), *key, now, documents};
+            if (std::optional<Json> quick = endpoint->quick(call)) {
+                return engine::DumpJson(*quick);
+            }
+        }
+    }
     if (contentHandler && sessions.Find(session, now)) {
         const std::shared_ptr<const Content> current = content.load();
         ContentCall call{Arguments(body), *current, now};

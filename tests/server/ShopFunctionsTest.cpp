@@ -92,6 +92,24 @@ TEST_F(ShopFunctions, TheCarouselTurnsOverAtNoonAndMidnight) {
     }
 }
 
+TEST_F(ShopFunctions, ACheckAnsweredFromWhatWasKeptAgreesWithTheStoredCarousel) {
+    const Json check = {{"name", "CheckCarousel"}, {"argument", {{"wasPurchased", false}}}};
+    EXPECT_TRUE(Check());
+    const Json read = Ask("ExecuteFunction", check);
+    EXPECT_EQ(Ask("ExecuteFunction", check), read);
+    EXPECT_FALSE(read["result"]["Refreshed"]);
+    ExpectRefused("CheckCarousel", {{"wasPurchased", "no"}});
+
+    // A carousel written by any call is the one the next check reads.
+    Json stale = Stored(Scope::ReadOnly, "Carousel");
+    stale["Generated"] = clock.UtcNow().AddDays(-1).ToUsText();
+    Store(Scope::ReadOnly, "Carousel", stale);
+    EXPECT_TRUE(Check());
+    EXPECT_FALSE(Check());
+    WithPlayer([](Player& player) { player.Erase(Scope::ReadOnly, "Carousel"); });
+    EXPECT_TRUE(Check());
+}
+
 TEST_F(ShopFunctions, EachCarouselItemSellsOnceAtItsPrice) {
     Check();
     ExpectRefused("PurchaseCarouselItem", Naming(Strip()[7]));

@@ -70,7 +70,26 @@ Json ExecuteFunction(Call& call) {
     return engine::ToJson(outcome);
 }
 
-const Endpoint endpoint{"ExecuteFunction", ExecuteFunction};
+/// A function that has a quick form, answered from what earlier calls kept.
+std::optional<Json> QuickExecuteFunction(QuickCall& call) {
+    try {
+        const Function* function = Function::Find(call.args.Name("name"));
+        if (!function || !function->quick || !call.args.Has("argument")) {
+            return std::nullopt;
+        }
+        QuickCall inner{Arguments(call.args.Object("argument")), call.player, call.now,
+                        call.documents};
+        std::optional<Json> result = function->quick(inner);
+        if (!result || IsRefusal(function->style, *result)) {
+            return std::nullopt;
+        }
+        return engine::ToJson(FunctionResult{std::move(*result), std::nullopt});
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+const Endpoint endpoint{"ExecuteFunction", ExecuteFunction, QuickExecuteFunction};
 
 } // namespace
 } // namespace server

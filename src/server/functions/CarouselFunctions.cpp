@@ -152,25 +152,48 @@ void Generate(Call& call) {
     call.player.Write(Scope::ReadOnly, carouselKey, engine::ToJson(carousel));
 }
 
-/// Called often, so it reads only the time of the stored carousel.
+/// Called often, so it reads only the time of the stored carousel, and keeps it for the quick form.
 engine::DateTime GeneratedAt(const Call& call) {
     const auto stored = call.player.ReadShared(Scope::ReadOnly, carouselKey);
     const auto generated = stored->find("Generated");
-    return generated == stored->end()
-               ? engine::DateTime{}
-               : engine::TryFromJson<engine::DateTime>(*generated).value_or(engine::DateTime{});
+    const engine::DateTime at =
+        generated == stored->end()
+            ? engine::DateTime{}
+            : engine::TryFromJson<engine::DateTime>(*generated).value_or(engine::DateTime{});
+    call.player.Derive(Scope::ReadOnly, carouselKey, at.ticks);
+    return at;
+}
+
+/// The carousel is made anew twice a day, at midnight and noon.
+engine::DateTime PeriodStart(engine::DateTime now) {
+    return now.Date().AddHours(now.Hour() < 12 ? 0 : 12);
+}
+
+Json CheckAnswer(bool refreshed) {
+    Json result = NumberSuccess();
+    result["Refreshed"] = refreshed;
+    return result;
 }
 
 Json CheckCarousel(Call& call) {
     call.args.Flag("wasPurchased");
-    const engine::DateTime periodStart = call.now.Date().AddHours(call.now.Hour() < 12 ? 0 : 12);
-    const bool isOver = GeneratedAt(call) < periodStart;
+    const bool isOver = GeneratedAt(call) < PeriodStart(call.now);
     if (isOver) {
         Generate(call);
     }
-    Json result = NumberSuccess();
-    result["Refreshed"] = isOver;
-    return result;
+    return CheckAnswer(isOver);
+}
+
+/// Most checks find the carousel of this half day: they need neither the database nor the queue.
+std::optional<Json> QuickCheckCarousel(QuickCall& call) {
+    call.args.Flag("wasPurchased");
+    const std::optional<Json> generated =
+        call.documents.Derived(call.player, Scope::ReadOnly, carouselKey);
+    if (!generated || !generated->is_number_integer() ||
+        engine::DateTime{generated->get<std::int64_t>()} < PeriodStart(call.now)) {
+        return std::nullopt;
+    }
+    return CheckAnswer(false);
 }
 
 Json PurchaseCarouselItem(Call& call) {
@@ -210,7 +233,7 @@ Json PurchaseCarouselRefresh(Call& call) {
 }
 
 const Function functions[] = {
-    {"CheckCarousel", StatusStyle::Number, CheckCarousel},
+    {"CheckCarousel", StatusStyle::Number, CheckCarousel, QuickCheckCarousel},
     {"PurchaseCarouselItem", StatusStyle::Number, PurchaseCarouselItem},
     {"PurchaseCarouselRefresh", StatusStyle::Number, PurchaseCarouselRefresh},
 };
