@@ -25,4 +25,13 @@ void DatedTitle::WriteAll(const Content& content, engine::DateTime now,
     }
 }
 
+std::optional<std::string> DatedTitle::Write(const Content& content, engine::DateTime now,
+                                             const std::string& key) {
+    const auto found = Writers().find(key);
+    if (found == Writers().end()) {
+        return std::nullopt;
+    }
+    return engine::DumpJson(found->second(content, now));
+}
+
 } // namespace server

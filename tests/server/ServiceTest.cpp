@@ -51,6 +51,22 @@ TEST_F(ServiceRules, TheLevelStatisticFollowsTheSave) {
     EXPECT_EQ(Ask("GetStatistics")["statistics"]["Level"], 6);
 }
 
+TEST_F(ServiceRules, TitleDataAskedForByKeyIsWhatTheWholeHolds) {
+    const Json whole = Ask("GetTitleData").at("data");
+    for (const std::vector<std::string>& keys :
+         std::vector<std::vector<std::string>>{{"Settings"},
+                                               {"TrainEvents", "EventScheduler", "Settings"},
+                                               {"Missing", "Settings", "Settings"}}) {
+        Json expected = Json::object();
+        for (const auto& [key, text] : whole.items()) {
+            if (std::ranges::find(keys, key) != keys.end()) {
+                expected[key] = text;
+            }
+        }
+        EXPECT_EQ(Ask("GetTitleData", {{"keys", keys}}).at("data").dump(), expected.dump());
+    }
+}
+
 TEST_F(ServiceRules, TheJournalKeepsTheNewestEntriesOfEachKind) {
     ResultOf("feedback", {{"msg", std::string(100'000, 'x')}});
     WithPlayer([](Player& player) {

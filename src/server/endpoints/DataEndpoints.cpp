@@ -23,12 +23,29 @@ Json GetTime(ContentCall& call) {
 
 Json GetTitleData(ContentCall& call) {
     const std::vector<std::string> keys = call.args.Texts("keys");
-    platform::Documents texts = call.content.TitleTexts();
-    DatedTitle::WriteAll(call.content, call.now, texts);
     Json data = Json::object();
-    for (const auto& [key, text] : texts) {
-        if (keys.empty() || std::ranges::find(keys, key) != keys.end()) {
+    if (keys.empty()) {
+        platform::Documents texts = call.content.TitleTexts();
+        DatedTitle::WriteAll(call.content, call.now, texts);
+        for (const auto& [key, text] : texts) {
             data[key] = text;
+        }
+    } else {
+        // A client that asks for a few keys, as the game does every minute, is answered without
+        // a copy of the whole title data, and only the keys asked for are dated. In key order,
+        // as the whole is.
+        std::vector<std::string> asked = keys;
+        std::ranges::sort(asked);
+        const auto [last, end] = std::ranges::unique(asked);
+        asked.erase(last, end);
+        for (const std::string& key : asked) {
+            const auto stored = call.content.TitleTexts().find(key);
+            if (stored != call.content.TitleTexts().end()) {
+                data[key] = stored->second;
+            } else if (std::optional<std::string> dated =
+                           DatedTitle::Write(call.content, call.now, key)) {
+                data[key] = std::move(*dated);
+            }
         }
     }
     // The calendar is dated from this clock; a fixed one in the title data takes precedence.
