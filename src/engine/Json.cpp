@@ -71,7 +71,9 @@ Json ReadJsonFile(const std::filesystem::path& file) {
 }
 
 std::string DumpJson(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    detail::AppendText(text, json);
+    return text;
 }
 
 namespace detail {
@@ -240,19 +242,98 @@ void Put(Json& object, std::string_view key, Json value) {
 }
 
 void AppendText(std::string& text, const Json& value) {
-    text += DumpJson(value);
+    // The same text as the library's, written without its per-character state machine: saves
+    // carry documents as texts inside texts, and are written every half minute.
+    switch (value.type()) {
+    case Json::value_t::null:
+        text += "null";
+        return;
+    case Json::value_t::boolean:
+        text += value.get<bool>() ? "true" : "false";
+        return;
+    case Json::value_t::number_integer:
+        AppendInteger(text, value.get<std::int64_t>());
+        return;
+    case Json::value_t::number_unsigned:
+        AppendInteger(text, value.get<std::uint64_t>());
+        return;
+    case Json::value_t::string:
+        AppendQuoted(text, value.get_ref<const std::string&>());
+        return;
+    case Json::value_t::array:
+        text += '[';
+        for (bool first = true; const Json& element : value) {
+            if (!std::exchange(first, false)) {
+                text += ',';
+            }
+            AppendText(text, element);
+        }
+        text += ']';
+        return;
+    case Json::value_t::object:
+        text += '{';
+        for (bool first = true; const auto& [key, element] : value.items()) {
+            if (!std::exchange(first, false)) {
+                text += ',';
+            }
+            AppendQuoted(text, key);
+            text += ':';
+            AppendText(text, element);
+        }
+        text += '}';
+        return;
+    default:
+        text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
 }
 
 void AppendQuoted(std::string& text, std::string_view value) {
-    // Most texts need no escapes, and those are copied as they are.
-    if (std::ranges::all_of(
-            value, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; })) {
-        text += '"';
-        text += value;
-        text += '"';
-    } else {
-        AppendText(text, Json(value));
+    // Texts outside ASCII are left to the library, which also mends broken UTF-8.
+    if (std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
     }
+    static constexpr char hex[] = "0123456789abcdef";
+    text.reserve(text.size() + value.size() + 2);
+    text += '"';
+    size_t plain = 0;
+    for (size_t at = 0; at < value.size(); ++at) {
+        const auto c = static_cast<unsigned char>(value[at]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        text.append(value.substr(plain, at - plain));
+        plain = at + 1;
+        switch (c) {
+        case '"':
+            text += "\\\"";
+            break;
+        case '\\':
+            text += "\\\\";
+            break;
+        case '\b':
+            text += "\\b";
+            break;
+        case '\f':
+            text += "\\f";
+            break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        default:
+            text += "\\u00";
+            text += hex[c >> 4];
+            text += hex[c & 0xf];
+        }
+    }
+    text.append(value.substr(plain));
+    text += '"';
 }
 
 } // namespace detail

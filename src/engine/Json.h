@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -72,6 +73,10 @@ void Put(Json& object, std::string_view key, Json value);
 /// Appends what `DumpJson` makes of the value.
 void AppendText(std::string& text, const Json& value);
 void AppendQuoted(std::string& text, std::string_view value);
+template <class T> void AppendInteger(std::string& text, T value) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 struct FieldReader {
     const Json& object;
@@ -234,13 +239,26 @@ template <class T> void AppendJsonText(std::string& text, const T& value) {
             if (!std::exchange(first, false)) {
                 text += ',';
             }
-            AppendQuoted(text, FromJson<std::string>(ToJson(key)));
+            if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+                AppendQuoted(text, key);
+            } else if constexpr (std::is_integral_v<typename T::key_type> &&
+                                 !std::is_same_v<typename T::key_type, bool>) {
+                text += '"';
+                AppendInteger(text, key);
+                text += '"';
+            } else {
+                AppendQuoted(text, FromJson<std::string>(ToJson(key)));
+            }
             text += ':';
             AppendJsonText(text, element);
         }
         text += '}';
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendQuoted(text, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        text += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInteger(text, value);
     } else {
         AppendText(text, ToJson(value));
     }

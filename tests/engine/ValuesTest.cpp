@@ -107,6 +107,30 @@ struct Every {
     ENGINE_RECORD(Every, Flag, Big, Sort, When, Words, Shared, Flags, Rows, Loose, Nothing);
 };
 
+/// What the JSON library itself prints, which the game's writers must match byte for byte.
+std::string LibraryText(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+TEST(Json, TextIsWrittenAsTheLibraryPrintsIt) {
+    const Json trees[] = {
+        nullptr,
+        true,
+        Json::array(),
+        Json::object(),
+        -9'223'372'036'854'775'807 - 1,
+        18'446'744'073'709'551'615u,
+        ParseJson(R"([0.1, -1e300, 1e-7, 100.0, 2.5e+21, -0.0])"),
+        "plain",
+        "say \"hi\"\\\n\t\b\f\r\x01\x1f\x7f",
+        "caf\xc3\xa9 \xff broken",
+        ParseJson(R"({"b":{"a":[1,{"\"":"\\"}],"z":null},"a":"{\"nested\":\"text\"}"})"),
+    };
+    for (const Json& tree : trees) {
+        EXPECT_EQ(DumpJson(tree), LibraryText(tree));
+    }
+}
+
 TEST(Json, TextIsWrittenAsTheTreeWouldPrintIt) {
     Every every;
     Every full;
@@ -115,11 +139,11 @@ TEST(Json, TextIsWrittenAsTheTreeWouldPrintIt) {
     full.Rows = {{"a", {0.1, -1e300, 1.0 / 3}}, {"\"", {}}};
     full.Loose = ParseJson(R"({"x":[1,"two",null]})");
     for (const Every& value : {every, full}) {
-        EXPECT_EQ(ToJsonText(value), DumpJson(ToJson(value)));
+        EXPECT_EQ(ToJsonText(value), LibraryText(ToJson(value)));
     }
     const Save save =
         FromJsonText<Save>(R"({"Share":0.1,"Units":"-Infinity","Lines":[{}],"Tiers":{"3":"c"}})");
-    EXPECT_EQ(ToJsonText(save), DumpJson(ToJson(save)));
+    EXPECT_EQ(ToJsonText(save), LibraryText(ToJson(save)));
 }
 
 TEST(Json, ABadDocumentNamesTheKey) {
