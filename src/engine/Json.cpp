@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -287,52 +288,71 @@ void AppendText(std::string& text, const Json& value) {
     }
 }
 
+/// Whether any of the eight bytes needs an escape, or lies outside ASCII.
+bool NeedsCare(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto anyZero = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
+    return ((bytes & highs) | ((bytes - ones * 0x20) & ~bytes & highs) |
+            anyZero(bytes ^ (ones * '"')) | anyZero(bytes ^ (ones * '\\'))) != 0;
+}
+
 void AppendQuoted(std::string& text, std::string_view value) {
-    // Texts outside ASCII are left to the library, which also mends broken UTF-8.
-    if (std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
-        return;
-    }
     static constexpr char hex[] = "0123456789abcdef";
-    text.reserve(text.size() + value.size() + 2);
+    const size_t start = text.size();
+    text.reserve(start + value.size() + value.size() / 8 + 2);
     text += '"';
+    const char* const data = value.data();
     size_t plain = 0;
-    for (size_t at = 0; at < value.size(); ++at) {
-        const auto c = static_cast<unsigned char>(value[at]);
+    for (size_t at = 0; at < value.size();) {
+        if (std::uint64_t bytes = 0; at + sizeof bytes <= value.size()) {
+            std::memcpy(&bytes, data + at, sizeof bytes);
+            if (!NeedsCare(bytes)) {
+                at += sizeof bytes;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(data[at]);
+        if (c >= 0x80) {
+            // Texts outside ASCII are left to the library, which also mends broken UTF-8.
+            text.resize(start);
+            text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') {
+            ++at;
             continue;
         }
-        text.append(value.substr(plain, at - plain));
-        plain = at + 1;
+        text.append(data + plain, at - plain);
+        plain = ++at;
+        text += '\\';
         switch (c) {
         case '"':
-            text += "\\\"";
-            break;
         case '\\':
-            text += "\\\\";
+            text += static_cast<char>(c);
             break;
         case '\b':
-            text += "\\b";
+            text += 'b';
             break;
         case '\f':
-            text += "\\f";
+            text += 'f';
             break;
         case '\n':
-            text += "\\n";
+            text += 'n';
             break;
         case '\r':
-            text += "\\r";
+            text += 'r';
             break;
         case '\t':
-            text += "\\t";
+            text += 't';
             break;
         default:
-            text += "\\u00";
+            text += "u00";
             text += hex[c >> 4];
             text += hex[c & 0xf];
         }
     }
-    text.append(value.substr(plain));
+    text.append(data + plain, value.size() - plain);
     text += '"';
 }
 

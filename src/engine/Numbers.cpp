@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -55,18 +56,6 @@ template <class Number> std::optional<Number> Parse(std::string_view text) {
     return value;
 }
 
-/// Adds one to the last digit of a text of digits.
-void Increment(std::string& digits) {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
-    }
-    digits.insert(0, 1, '1');
-}
-
 } // namespace
 
 double RoundHalfEven(double value) {
@@ -90,32 +79,51 @@ std::string ToFixed(double value, int decimals) {
         return ToText(value);
     }
     // Rounds the decimal text rather than the binary value, so that 1.005 gives "1.01". Amounts
-    // are written many times a frame, so the exact text stays in a buffer of its own.
-    char buffer[400];
-    const std::string_view exact(buffer, std::to_chars(buffer, buffer + sizeof buffer,
-                                                       std::abs(value), std::chars_format::fixed)
-                                             .ptr);
-    const size_t point = exact.find('.');
+    // are written many times a frame, so the text is put together in a buffer, and most fit in a
+    // string without a heap block.
+    constexpr size_t longest = 400;
+    constexpr size_t mostPlaces = 40;
+    char exactBuffer[longest];
+    const std::string_view exact(
+        exactBuffer,
+        std::to_chars(exactBuffer, exactBuffer + longest, std::abs(value), std::chars_format::fixed)
+            .ptr);
+    const size_t point = std::min(exact.find('.'), exact.size());
+    const std::string_view whole = exact.substr(0, point);
     const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : exact.substr(point + 1);
-    const auto places = static_cast<size_t>(std::max(decimals, 0));
-    std::string digits;
-    digits.reserve(exact.size() + places + 3);
-    digits.append(exact.substr(0, point));
-    for (size_t place = 0; place < places; ++place) {
-        digits += place < fraction.size() ? fraction[place] : '0';
-    }
+        point == exact.size() ? std::string_view() : exact.substr(point + 1);
+    const size_t places = std::min(static_cast<size_t>(std::max(decimals, 0)), mostPlaces);
+    // Room in front for a carry and a sign, and behind for the point.
+    char text[longest + mostPlaces + 4];
+    char* const digits = text + 2;
+    std::memcpy(digits, whole.data(), whole.size());
+    const size_t shown = std::min(places, fraction.size());
+    std::memcpy(digits + whole.size(), fraction.data(), shown);
+    std::memset(digits + whole.size() + shown, '0', places - shown);
+    const size_t count = whole.size() + places;
+    char* first = digits;
     if (places < fraction.size() && fraction[places] >= '5') {
-        Increment(digits);
+        size_t at = count;
+        while (at > 0 && digits[at - 1] == '9') {
+            digits[--at] = '0';
+        }
+        if (at > 0) {
+            ++digits[at - 1];
+        } else {
+            *--first = '1';
+        }
     }
-    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+    char* end = digits + count;
+    const bool negative = value < 0 && std::any_of(first, end, [](char c) { return c != '0'; });
     if (places > 0) {
-        digits.insert(digits.size() - places, 1, '.');
+        std::memmove(end - places + 1, end - places, places);
+        *(end - places) = '.';
+        ++end;
     }
     if (negative) {
-        digits.insert(0, 1, '-');
+        *--first = '-';
     }
-    return digits;
+    return {first, end};
 }
 
 std::string ToTrimmed(double value, int maxDecimals) {

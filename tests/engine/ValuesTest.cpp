@@ -13,12 +13,25 @@ using testing::HasSubstr;
 
 TEST(Numbers, TextsRoundHalvesAwayFromZeroAndLogicToEven) {
     const std::pair<std::string, const char*> cases[] = {
-        {ToText(0.1), "0.1"},          {ToText(0.0001f), "0.0001"},
-        {ToText(1e21), "1E+21"},       {ToText(1500.0), "1500"},
-        {ToFixed(2.5, 0), "3"},        {ToFixed(1.005, 2), "1.01"},
-        {ToFixed(-0.001, 2), "0.00"},  {ToFixed(999.999, 2), "1000.00"},
-        {ToTrimmed(100.04, 1), "100"}, {ToGrouped(-1234567.5, 1), "-1,234,567.5"},
-        {ToGrouped(999), "999"},       {ToFixed(INFINITY, 2), "Infinity"},
+        {ToText(0.1), "0.1"},
+        {ToText(0.0001f), "0.0001"},
+        {ToText(1e21), "1E+21"},
+        {ToText(1500.0), "1500"},
+        {ToFixed(2.5, 0), "3"},
+        {ToFixed(1.005, 2), "1.01"},
+        {ToFixed(-0.001, 2), "0.00"},
+        {ToFixed(999.999, 2), "1000.00"},
+        {ToTrimmed(100.04, 1), "100"},
+        {ToGrouped(-1234567.5, 1), "-1,234,567.5"},
+        {ToGrouped(999), "999"},
+        {ToFixed(INFINITY, 2), "Infinity"},
+        {ToFixed(-9.995, 2), "-10.00"},
+        {ToFixed(-1.5, 0), "-2"},
+        {ToFixed(0.5, 0), "1"},
+        {ToFixed(12.3, 3), "12.300"},
+        {ToFixed(-0.0, 1), "0.0"},
+        {ToFixed(123, 0), "123"},
+        {ToFixed(1e22, 1), "10000000000000000000000.0"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
@@ -124,6 +137,8 @@ TEST(Json, TextIsWrittenAsTheLibraryPrintsIt) {
         "plain",
         "say \"hi\"\\\n\t\b\f\r\x01\x1f\x7f",
         "caf\xc3\xa9 \xff broken",
+        "eight bytes at a time, then \"one\" at the end of a word\x1f, and past it\\",
+        "long enough to be read by words before the byte that is not ASCII: \xc3\xa9",
         ParseJson(R"({"b":{"a":[1,{"\"":"\\"}],"z":null},"a":"{\"nested\":\"text\"}"})"),
     };
     for (const Json& tree : trees) {
