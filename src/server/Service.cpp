@@ -42,7 +42,7 @@ Json ParseRequest(const std::string& body) {
 
 Service::Service(ServiceOptions serviceOptions)
     : options(std::move(serviceOptions)), content(Content::Shared(options.contentFolder)),
-      storages(options), rivals(std::max(0, options.rivals)) {
+      storages(options), rivals(std::max(0, options.rivals), options.database.empty()) {
     // Only this process writes a database of its own, so what was derived from it stays true.
     documents.KeepDerived(options.database.empty());
 }
@@ -91,6 +91,7 @@ std::string Service::Answer(const platform::BackendRequest& request) {
         const std::shared_ptr<const Content> current = content.load();
         if (std::unique_lock lock(growing, std::try_to_lock); lock && rivals.Due(now)) {
             storage.Transact([&] { rivals.Grow(storage, now); });
+            rivals.Committed();
         }
         storage.Transact([&] {
             AnonymousCall anonymous{Arguments(body), *current,        now,         random,  options,
@@ -220,7 +221,7 @@ void Service::OverrideTitleData(const std::string& key, const std::optional<std:
 
 void Service::SetRivals(int count) {
     const std::scoped_lock lock(growing);
-    rivals = RivalField(std::max(0, count));
+    rivals = RivalField(std::max(0, count), options.database.empty());
 }
 
 std::shared_ptr<const Content> Service::CurrentContent() {

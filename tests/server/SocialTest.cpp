@@ -135,6 +135,27 @@ TEST_P(Social, FriendsAreFoundByNameAndTheHelpDeskCountsItsAnswers) {
     EXPECT_EQ(service.SupportConversations().at(playerId).size(), 2u);
 }
 
+TEST_P(Social, RivalsGrownMinuteByMinuteStandWhereAFreshCountWouldPutThem) {
+    const auto boards = [&] {
+        Json all;
+        for (const char* statistic : {levelStatistic, networthStatistic, shipmentsStatistic}) {
+            all[statistic] =
+                Ask("GetLeaderboardAroundPlayer", {{"statistic", statistic}, {"maxRows", 100}});
+        }
+        return all;
+    };
+    boards();
+    for (int minute = 0; minute < 5; ++minute) {
+        clock.Advance(61 + 86400 * minute);
+        LogInAgain();
+        boards();
+    }
+    const Json grown = boards();
+    // A new field reads every standing back from the database and writes what differs.
+    service.SetRivals(ServiceOptions{}.rivals);
+    EXPECT_EQ(boards(), grown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, Social, testing::Values("Embedded", "Postgres"),
                          [](const auto& info) { return info.param; });
 

@@ -58,11 +58,17 @@ bool RivalField::Due(engine::DateTime now) const {
 void RivalField::Grow(Storage& storage, engine::DateTime now) {
     if (!grown) {
         Populate(storage, now);
+        stored.reset();
     }
     grown = now;
+    // Until this growth has gone through, nothing is known of what is stored.
+    std::vector<Storage::RivalStanding> standings =
+        stored ? std::move(*stored)
+               : storage.RivalStandings({levelStatistic, networthStatistic, shipmentsStatistic});
+    stored.reset();
+    written.reset();
     // Most standings stand still from one minute to the next: only those that moved are written.
-    for (const Storage::RivalStanding& rival :
-         storage.RivalStandings({levelStatistic, networthStatistic, shipmentsStatistic})) {
+    for (Storage::RivalStanding& rival : standings) {
         const double days = (now - rival.created).TotalDays() * SpeedOf(rival.player);
         if (days <= 0) {
             continue;
@@ -71,8 +77,10 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
             const auto held = rival.statistics.find(name);
             if (held == rival.statistics.end()) {
                 storage.SetStatistic(rival.player, name, value, std::nullopt);
+                rival.statistics.emplace(name, value);
             } else if (held->second != value) {
                 storage.SetStatistic(rival.player, name, value, held->second);
+                held->second = value;
             }
         };
         set(levelStatistic, RivalPace::Level(days));
@@ -81,6 +89,13 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
             set(shipmentsStatistic, shipments);
         }
     }
+    if (keepsStandings) {
+        written = std::move(standings);
+    }
+}
+
+void RivalField::Committed() {
+    stored = std::exchange(written, std::nullopt);
 }
 
 } // namespace server

@@ -9,19 +9,29 @@ namespace server {
 /// a player who visits four times a day. They never log in and are never anyone's friend.
 class RivalField {
 public:
-    explicit RivalField(int count) : count(count) {}
+    /// A field on a database that only this process writes may keep the standings it wrote,
+    /// and need not read them back each minute.
+    explicit RivalField(int count, bool keepsStandings = false)
+        : count(count), keepsStandings(keepsStandings) {}
 
     /// Whether a minute of server time has passed since they last grew.
     bool Due(engine::DateTime now) const;
     /// The first time, makes or removes rivals until there are `count`; then brings every rival's
-    /// statistics up to `now`.
+    /// statistics up to `now`. Call it inside a transaction, and `Committed` once that went
+    /// through.
     void Grow(Storage& storage, engine::DateTime now);
+    /// The standings written by the last growth are those stored now.
+    void Committed();
 
 private:
     void Populate(Storage& storage, engine::DateTime now) const;
 
     int count;
+    bool keepsStandings;
     std::optional<engine::DateTime> grown;
+    /// What the last growth that went through left stored; none until one has.
+    std::optional<std::vector<Storage::RivalStanding>> stored;
+    std::optional<std::vector<Storage::RivalStanding>> written;
 };
 
 /// The standings of a player who has played for that many days, at the measured median pace.
