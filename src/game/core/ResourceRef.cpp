@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "game/core/TextCase.h"
 
+#include <map>
+
 namespace game {
 namespace {
 
@@ -13,6 +15,9 @@ using Entries = std::vector<ResourceInfo>;
 struct LoadedRegistry {
     ResourceRef registry = engine::FromJson<ResourceRef>(
         engine::ReadJsonFile(engine::ContentDirectory() / "registry.json"));
+    /// What each name asked for was found as: the registry does not change once read, and a
+    /// top bar asks for its resources' sprites at every change of their amounts.
+    std::map<std::string, const ResourceInfo*, std::less<>> byName;
 };
 
 template <class Value, class Field>
@@ -45,8 +50,10 @@ ResourceRef& ResourceRef::Instance() {
     return engine::Shared<LoadedRegistry>().registry;
 }
 
-const ResourceInfo* ResourceRef::FindBusinessResourceInfo(std::string_view name) {
-    const ResourceRef& all = Instance();
+namespace {
+
+const ResourceInfo* SearchByName(std::string_view name) {
+    const ResourceRef& all = ResourceRef::Instance();
     for (const ResourceList* group :
          {&all.GreenHouseRef, &all.LaboratoryRef, &all.BakeryRef, &all.Investments, &all.Cards,
           &all.ProductionUpgradeCards, &all.EpicLegendaryCards, &all.InvestmentCards}) {
@@ -58,6 +65,18 @@ const ResourceInfo* ResourceRef::FindBusinessResourceInfo(std::string_view name)
     return FindNamed(
         all.Resources,
         {&ResourceInfo::CatalogId, &ResourceInfo::DataName, &ResourceInfo::DisplayName}, name);
+}
+
+} // namespace
+
+const ResourceInfo* ResourceRef::FindBusinessResourceInfo(std::string_view name) {
+    auto& known = engine::Shared<LoadedRegistry>().byName;
+    if (const auto found = known.find(name); found != known.end()) {
+        return found->second;
+    }
+    const ResourceInfo* info = SearchByName(name);
+    known.emplace(name, info);
+    return info;
 }
 
 const ResourceInfo* ResourceRef::FindBusinessResourceInfoByCatalog(std::string_view catalogId) {

@@ -37,7 +37,8 @@ struct CommonUISprite {
 };
 
 /// The registry of names and pictures, read once from content/registry.json. Look-ups give the
-/// first match, or null; entries stay valid for as long as the world.
+/// first match, or null; entries stay valid for as long as the world. Look-ups by name are kept,
+/// so a world that replaces the registry does so before its first look-up.
 struct ResourceRef {
     static ResourceRef& Instance();
 
