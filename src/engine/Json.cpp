@@ -1,5 +1,6 @@
 #include "engine/Json.h"
 
+#include "engine/JsonParser.h"
 #include "engine/Numbers.h"
 
 #include <algorithm>
@@ -50,6 +51,11 @@ Json ParseJson(std::string_view text) {
     if (IsTooDeep(text)) {
         throw JsonError("nested too deeply");
     }
+    if (ParsedJson parsed = ParseQuickly(text); parsed.value) {
+        return std::move(*parsed.value);
+    }
+    // The library says what is wrong, and reads the few texts that the quick parse leaves to
+    // it, such as one that begins with a byte order mark.
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -22,6 +22,14 @@ void ExpectAsTheLibrary(const std::string& text) {
     }
 }
 
+TEST(JsonLimits, NumbersOutOfRangeAreReadAsTheLibraryReadsThem) {
+    for (const std::string& text :
+         {"1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
+          "-0." + std::string(400, '0') + "1e-5", "1" + std::string(400, '0') + "e-300"}) {
+        ExpectAsTheLibrary(text);
+    }
+}
+
 TEST(JsonLimits, TextIsReadAsTheLibraryReadsIt) {
     const char* texts[] = {
         R"({"a": [1, -2, 3.5, 1e3, -0, 0.25E-2, 18446744073709551615, 18446744073709551616]})",
@@ -32,6 +40,10 @@ TEST(JsonLimits, TextIsReadAsTheLibraryReadsIt) {
         "-9223372036854775809",
         "1e400",
         "1e-400",
+        "-1e-400",
+        "-1.5E+2",
+        "0.000001e-400",
+        "123456789012345678901234567890e-420",
         R"("\ud800")",
         R"("\udc00")",
         R"("\ud800\u0041")",

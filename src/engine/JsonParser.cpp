@@ -1,0 +1,407 @@
+#include "engine/JsonParser.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+/// Thrown to stop at the first fault of the text.
+struct Malformed {};
+
+/// Reads JSON as the library's parser does, to the same values, at a fraction of its cost per
+/// character: saves, title data and answers arrive as texts of escaped JSON, tens of kilobytes
+/// each. Limits are checked as it goes.
+class Parser {
+public:
+    Parser(std::string_view text, JsonLimits limits)
+        : at(text.data()), end(text.data() + text.size()), limits(limits) {}
+
+    Json Document() {
+        Json value = Value();
+        SkipSpace();
+        if (at != end) {
+            throw Malformed{};
+        }
+        return value;
+    }
+
+    std::optional<std::string> excess;
+
+private:
+    void SkipSpace() {
+        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) {
+            ++at;
+        }
+    }
+
+    char Next() {
+        SkipSpace();
+        if (at == end) {
+            throw Malformed{};
+        }
+        return *at;
+    }
+
+    void Expect(char wanted) {
+        if (Next() != wanted) {
+            throw Malformed{};
+        }
+        ++at;
+    }
+
+    void Enter() {
+        if (++depth > limits.deepestNesting) {
+            excess = "is nested too deeply";
+            throw Malformed{};
+        }
+    }
+
+    Json Value() {
+        switch (Next()) {
+        case '{':
+            return Object();
+        case '[':
+            return Array();
+        case '"':
+            return Text();
+        case 't':
+            return Literal("true", true);
+        case 'f':
+            return Literal("false", false);
+        case 'n':
+            return Literal("null", nullptr);
+        default:
+            return Number();
+        }
+    }
+
+    Json Literal(std::string_view word, Json value) {
+        if (static_cast<std::size_t>(end - at) < word.size() ||
+            std::string_view(at, word.size()) != word) {
+            throw Malformed{};
+        }
+        at += word.size();
+        return value;
+    }
+
+    Json Object() {
+        Enter();
+        ++at;
+        Json object = Json::object();
+        if (Next() == '}') {
+            ++at;
+            --depth;
+            return object;
+        }
+        for (;;) {
+            if (Next() != '"') {
+                throw Malformed{};
+            }
+            std::string key = Text();
+            Expect(':');
+            if (++members > limits.mostMembers) {
+                excess = "has too many members";
+                throw Malformed{};
+            }
+            // The last of equal keys counts, as with the library.
+            object[key] = Value();
+            const char after = Next();
+            ++at;
+            if (after == '}') {
+                --depth;
+                return object;
+            }
+            if (after != ',') {
+                throw Malformed{};
+            }
+        }
+    }
+
+    Json Array() {
+        Enter();
+        ++at;
+        Json array = Json::array();
+        if (Next() == ']') {
+            ++at;
+            --depth;
+            return array;
+        }
+        for (;;) {
+            array.push_back(Value());
+            const char after = Next();
+            ++at;
+            if (after == ']') {
+                --depth;
+                return array;
+            }
+            if (after != ',') {
+                throw Malformed{};
+            }
+        }
+    }
+
+    /// Decodes into a buffer that can hold the rest of the document, which no text outgrows.
+    std::string Text() {
+        ++at;
+        if (scratch.size() < static_cast<std::size_t>(end - at)) {
+            scratch.resize(static_cast<std::size_t>(end - at));
+        }
+        char* const first = scratch.data();
+        char* out = first;
+        for (;;) {
+            if (at == end) {
+                throw Malformed{};
+            }
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+                *out++ = static_cast<char>(byte);
+                ++at;
+            } else if (byte == '"') {
+                ++at;
+                return {first, out};
+            } else if (byte == '\\') {
+                Escape(out);
+            } else if (byte < 0x20) {
+                throw Malformed{};
+            } else {
+                MultiByte(out);
+            }
+        }
+    }
+
+    void Escape(char*& out) {
+        if (++at == end) {
+            throw Malformed{};
+        }
+        const char kind = *at++;
+        switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            *out++ = kind;
+            return;
+        case 'b':
+            *out++ = '\b';
+            return;
+        case 'f':
+            *out++ = '\f';
+            return;
+        case 'n':
+            *out++ = '\n';
+            return;
+        case 'r':
+            *out++ = '\r';
+            return;
+        case 't':
+            *out++ = '\t';
+            return;
+        case 'u':
+            break;
+        default:
+            throw Malformed{};
+        }
+        std::uint32_t point = Hex();
+        if (point >= 0xDC00 && point <= 0xDFFF) {
+            throw Malformed{};
+        }
+        if (point >= 0xD800 && point <= 0xDBFF) {
+            if (end - at < 2 || at[0] != '\\' || at[1] != 'u') {
+                throw Malformed{};
+            }
+            at += 2;
+            const std::uint32_t low = Hex();
+            if (low < 0xDC00 || low > 0xDFFF) {
+                throw Malformed{};
+            }
+            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, point);
+    }
+
+    std::uint32_t Hex() {
+        if (end - at < 4) {
+            throw Malformed{};
+        }
+        std::uint32_t point = 0;
+        const auto [last, error] = std::from_chars(at, at + 4, point, 16);
+        if (error != std::errc() || last != at + 4) {
+            throw Malformed{};
+        }
+        at += 4;
+        return point;
+    }
+
+    /// An escape of six characters, or twelve for a pair, decodes to at most four bytes.
+    static void AppendUtf8(char*& out, std::uint32_t point) {
+        if (point < 0x80) {
+            *out++ = static_cast<char>(point);
+        } else if (point < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (point >> 6));
+            *out++ = static_cast<char>(0x80 | (point & 0x3F));
+        } else if (point < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (point >> 12));
+            *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (point & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (point >> 18));
+            *out++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (point & 0x3F));
+        }
+    }
+
+    /// Copies one well-formed UTF-8 sequence, and refuses any other.
+    void MultiByte(char*& out) {
+        const auto lead = static_cast<unsigned char>(*at);
+        int length = 0;
+        std::uint32_t least = 0;
+        std::uint32_t point = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            least = 0x80;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            least = 0x800;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            least = 0x10000;
+            point = lead & 0x07;
+        } else {
+            throw Malformed{};
+        }
+        if (end - at < length) {
+            throw Malformed{};
+        }
+        for (int index = 1; index < length; ++index) {
+            const auto byte = static_cast<unsigned char>(at[index]);
+            if ((byte & 0xC0) != 0x80) {
+                throw Malformed{};
+            }
+            point = (point << 6) | (byte & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            throw Malformed{};
+        }
+        out = std::copy(at, at + length, out);
+        at += length;
+    }
+
+    Json Number() {
+        const char* start = at;
+        bool whole = true;
+        if (at != end && *at == '-') {
+            ++at;
+        }
+        if (at == end || !Digit(*at)) {
+            throw Malformed{};
+        }
+        if (*at == '0') {
+            ++at;
+        } else {
+            SkipDigits();
+        }
+        if (at != end && *at == '.') {
+            whole = false;
+            ++at;
+            if (at == end || !Digit(*at)) {
+                throw Malformed{};
+            }
+            SkipDigits();
+        }
+        if (at != end && (*at == 'e' || *at == 'E')) {
+            whole = false;
+            ++at;
+            if (at != end && (*at == '+' || *at == '-')) {
+                ++at;
+            }
+            if (at == end || !Digit(*at)) {
+                throw Malformed{};
+            }
+            SkipDigits();
+        }
+        if (whole) {
+            if (*start == '-') {
+                std::int64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    return value;
+                }
+            } else {
+                std::uint64_t value = 0;
+                if (std::from_chars(start, at, value).ec == std::errc()) {
+                    return value;
+                }
+            }
+        }
+        // Too large a whole number becomes a fraction, as with the library; read the same in
+        // every locale.
+        double value = 0;
+        const auto [last, error] = std::from_chars(start, at, value);
+        if (error == std::errc::result_out_of_range && Underflows({start, at})) {
+            return *start == '-' ? -0.0 : 0.0;
+        }
+        if (error != std::errc() || last != at || !std::isfinite(value)) {
+            throw Malformed{};
+        }
+        return value;
+    }
+
+    static bool Digit(char character) { return character >= '0' && character <= '9'; }
+
+    /// Whether a well-formed number out of a double's range is too small for it, not too large:
+    /// the library reads it as a zero.
+    static bool Underflows(std::string_view number) {
+        const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+        const size_t sign = number[0] == '-' ? 1 : 0;
+        const std::string_view digits = number.substr(sign, exponentAt - sign);
+        const size_t point = std::min(digits.find('.'), digits.size());
+        std::int64_t magnitude = static_cast<std::int64_t>(point);
+        if (digits.substr(0, point) == "0") {
+            const size_t firstDigit = digits.find_first_not_of('0', point + 1);
+            magnitude = -static_cast<std::int64_t>(
+                (firstDigit == std::string_view::npos ? digits.size() : firstDigit) - point - 1);
+        }
+        if (exponentAt < number.size()) {
+            const char* first = number.data() + exponentAt + 1;
+            first += *first == '+';
+            int exponent = 0;
+            if (std::from_chars(first, number.data() + number.size(), exponent).ec != std::errc()) {
+                exponent = *first == '-' ? -1'000'000 : 1'000'000;
+            }
+            magnitude += exponent;
+        }
+        return magnitude <= 0;
+    }
+
+    void SkipDigits() {
+        while (at != end && Digit(*at)) {
+            ++at;
+        }
+    }
+
+    const char* at;
+    const char* end;
+    JsonLimits limits;
+    std::string scratch;
+    int depth = 0;
+    int members = 0;
+};
+
+} // namespace
+
+ParsedJson ParseQuickly(std::string_view text, JsonLimits limits) {
+    Parser parser(text, limits);
+    ParsedJson parsed;
+    try {
+        parsed.value = parser.Document();
+    } catch (const Malformed&) {
+        parsed.value.reset();
+    }
+    parsed.excess = std::move(parser.excess);
+    return parsed;
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Json.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// What a parse refuses as it reads: depth, since copying and printing a document recurse over
+/// it, and members, since reading an ordered object is quadratic in them.
+struct JsonLimits {
+    int deepestNesting = 64;
+    int mostMembers = std::numeric_limits<int>::max();
+};
+
+struct ParsedJson {
+    /// None when the text is malformed or exceeds a limit.
+    std::optional<Json> value;
+    /// Why the text is too costly to parse, if it is.
+    std::optional<std::string> excess;
+};
+
+/// Reads a JSON text to the values the library's parser gives, several times faster. It says
+/// nothing of what is wrong with a malformed text: ask the library for that.
+ParsedJson ParseQuickly(std::string_view text, JsonLimits limits = {});
+
+} // namespace engine
