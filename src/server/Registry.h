@@ -61,6 +61,8 @@ using Handler = engine::Json (*)(Call&);
 using QuickHandler = std::optional<engine::Json> (*)(QuickCall&);
 using AnonymousHandler = engine::Json (*)(AnonymousCall&);
 using ContentHandler = engine::Json (*)(ContentCall&);
+/// The same, for an answer large enough that it is written as text without a tree in between.
+using ContentTextHandler = std::string (*)(ContentCall&);
 
 /// How a server function tells the client of a `Refusal`.
 enum class StatusStyle {
@@ -92,7 +94,7 @@ struct Function {
 
 /// Registers an endpoint. It needs a session unless its handler takes an `AnonymousCall`.
 struct Endpoint {
-    using Handlers = std::variant<Handler, AnonymousHandler, ContentHandler>;
+    using Handlers = std::variant<Handler, AnonymousHandler, ContentHandler, ContentTextHandler>;
 
     Endpoint(const std::string& name, Handlers handler, QuickHandler quick = nullptr);
 

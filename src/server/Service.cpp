@@ -69,6 +69,7 @@ std::string Service::Answer(const platform::BackendRequest& request) {
     const Json body = ParseRequest(request.body);
     const engine::DateTime now = Now();
     const auto* contentHandler = std::get_if<ContentHandler>(&endpoint->handler);
+    const auto* contentText = std::get_if<ContentTextHandler>(&endpoint->handler);
     const std::string session = HashSecret(request.session);
 
     Json result;
@@ -80,12 +81,16 @@ std::string Service::Answer(const platform::BackendRequest& request) {
             }
         }
     }
-    if (contentHandler && sessions.Find(session, now)) {
+    if ((contentHandler || contentText) && sessions.Find(session, now)) {
         const std::shared_ptr<const Content> current = content.load();
         ContentCall call{Arguments(body), *current, now};
+        if (contentText) {
+            return (*contentText)(call);
+        }
         result = (*contentHandler)(call);
         return engine::DumpJson(result);
     }
+    std::optional<std::string> text;
 
     storages.Run([&](Storage& storage, engine::Random& random) {
         const std::shared_ptr<const Content> current = content.load();
@@ -116,15 +121,22 @@ std::string Service::Answer(const platform::BackendRequest& request) {
             if (!cached) {
                 sessions.Remember(session, *key, now);
             }
-            if (contentHandler) {
+            if (contentHandler || contentText) {
                 ContentCall call{Arguments(body), *current, now};
-                result = (*contentHandler)(call);
+                if (contentText) {
+                    text = (*contentText)(call);
+                } else {
+                    result = (*contentHandler)(call);
+                }
                 return;
             }
             Call call{anonymous, player};
             result = std::get<Handler>(endpoint->handler)(call);
         });
     });
+    if (text) {
+        return std::move(*text);
+    }
     return result.is_null() ? "{}" : engine::DumpJson(result);
 }
 

@@ -67,6 +67,16 @@ TEST_F(ServiceRules, TitleDataAskedForByKeyIsWhatTheWholeHolds) {
     }
 }
 
+TEST_F(ServiceRules, TheCatalogWrittenAsTextIsTheTreeAsPrinted) {
+    const Json tree = {{"catalog", engine::ToJson(service.CurrentContent()->Catalog())}};
+    const std::string expected = tree.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Once with the session trusted from memory, once checked in the database.
+    EXPECT_EQ(service.Handle({"GetCatalog", session, "{}"}).body, expected);
+    clock.Advance(SessionCache::trustedSeconds + 1);
+    EXPECT_EQ(service.Handle({"GetCatalog", session, "{}"}).body, expected);
+    EXPECT_EQ(service.Handle({"GetCatalog", "no session", "{}"}).status, 401);
+}
+
 TEST_F(ServiceRules, TheJournalKeepsTheNewestEntriesOfEachKind) {
     ResultOf("feedback", {{"msg", std::string(100'000, 'x')}});
     WithPlayer([](Player& player) {

@@ -7,9 +7,13 @@ namespace {
 
 using engine::Json;
 
-Json GetCatalog(ContentCall& call) {
-    return {
-        {"catalog", engine::ToJson(call.content.Catalog(call.args.TextOr("catalogVersion", "")))}};
+/// The largest answer that the game asks for at every start; written straight to text.
+std::string GetCatalog(ContentCall& call) {
+    std::string text = R"({"catalog":)";
+    engine::detail::AppendJsonText(text,
+                                   call.content.Catalog(call.args.TextOr("catalogVersion", "")));
+    text += '}';
+    return text;
 }
 
 Json GetInventory(Call& call) {
