@@ -68,6 +68,7 @@ void Node::SetParent(Node& parent) {
         throw std::logic_error(Path() + " cannot be moved into itself");
     }
     if (parentNode && &parent != parentNode) {
+        ++flagChanges;
         parent.Adopt(Detach(), nodeName);
     }
 }
@@ -136,6 +137,7 @@ std::vector<Handle<Node>> Node::Subtree() {
 
 void Node::SetActive(bool active) {
     if (Change(activeSelf, active)) {
+        ++flagChanges;
         RefreshActivity();
     }
 }
@@ -194,6 +196,7 @@ void Node::DestroyImmediate() {
         }
     }
     ++shownChanges;
+    ++flagChanges;
     Walk([](Node& node) {
         node.dying = true;
         node.activeInTree = node.activeSelf = node.shownInTree = false;

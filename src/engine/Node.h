@@ -104,6 +104,10 @@ public:
     /// Grows whenever `IsShown` changes for any node, so that what is derived from it can tell
     /// when to look again.
     static std::uint64_t ShownChanges() { return shownChanges; }
+    /// Grows whenever any node is activated or deactivated, moved or destroyed, or a canvas or
+    /// window changes how it lets its contents show: what is derived from those flags, such as
+    /// which windows are open, can tell when to look again.
+    static std::uint64_t FlagChanges() { return flagChanges; }
 
     /// At the end of the frame.
     void Destroy();
@@ -144,7 +148,12 @@ protected:
 
     /// Whether what lies within this node can be drawn. Call `LetsShowChanged` when it changes.
     virtual bool LetsShow() const { return true; }
-    void LetsShowChanged() { RefreshShown(); }
+    void LetsShowChanged() {
+        ++flagChanges;
+        RefreshShown();
+    }
+    /// For a flag that decides no node's showing but what other nodes make of this one.
+    static void FlagChanged() { ++flagChanges; }
     /// For the engine's own bookkeeping, before OnEnable and OnDisable.
     virtual void ActivityChanged() {}
 
@@ -181,6 +190,7 @@ private:
     std::vector<Handle<Node>> Subtree();
 
     static inline std::uint64_t shownChanges = 0;
+    static inline std::uint64_t flagChanges = 0;
 
     std::string nodeName;
     std::string viewName;

@@ -353,6 +353,37 @@ TEST_F(WorldTest, EscapeClosesTheWindowShownLastUnlessItCannotBeClosed) {
     EXPECT_THAT(stack.Shown(), ElementsAre(&b));
 }
 
+TEST_F(WorldTest, WhatCoversANodeIsLookedUpAgainWhenTheWindowsChange) {
+    auto& stack = Shared<ui::WindowStack>();
+    auto& below = root.Add<ui::Window>("below", "", ui::Layer::Popup);
+    auto& above = root.Add<ui::Window>("above", "", ui::Layer::Popup);
+    auto& node = below.Add("node");
+    for (ui::Window* window : {&below, &above}) {
+        window->SetEnabled(true);
+        stack.Refresh();
+    }
+    const auto covering = [&] {
+        ui::Window* first = stack.Covering(node);
+        EXPECT_EQ(stack.Covering(node), first);
+        return first;
+    };
+    EXPECT_EQ(covering(), &above);
+    above.SetModal(false);
+    EXPECT_EQ(covering(), nullptr);
+    above.SetModal(true);
+    EXPECT_EQ(covering(), &above);
+    stack.BringToFront(below);
+    EXPECT_EQ(covering(), nullptr);
+    stack.BringToFront(above);
+    EXPECT_EQ(covering(), &above);
+    node.SetParent(above);
+    EXPECT_EQ(covering(), nullptr);
+    node.SetParent(below);
+    EXPECT_EQ(covering(), &above);
+    above.SetEnabled(false);
+    EXPECT_EQ(covering(), nullptr);
+}
+
 TEST_F(WorldTest, LeavingAndReturningAreToldOnce) {
     root.Add<Waiter>("");
     for (const bool away : {true, true, false}) {

@@ -50,7 +50,11 @@ public:
 
     Layer WindowLayer() const { return layer; }
     bool IsModal() const { return modal; }
-    void SetModal(bool value) { Change(modal, value); }
+    void SetModal(bool value) {
+        if (Change(modal, value)) {
+            FlagChanged();
+        }
+    }
 
     /// Adds the button "closeButton", which the window's frame shows and Escape presses.
     Button& AddCloseButton(std::function<void()> close);

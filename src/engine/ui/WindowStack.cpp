@@ -32,16 +32,29 @@ const std::vector<Window*>& WindowStack::Shown() {
 }
 
 Window* WindowStack::Covering(const engine::Node& node) {
+    Refresh();
+    const auto same = [&](const Answer& answer) {
+        return answer.node == &node && answer.flagChanges == engine::Node::FlagChanges() &&
+               answer.shownChanges == engine::Node::ShownChanges() &&
+               answer.appearances == appearances;
+    };
+    if (covering && same(*covering)) {
+        return covering->window;
+    }
+    Window* found = nullptr;
     const Window* own = WindowOf(node);
-    for (Window* window : Shown() | std::views::reverse) {
+    for (Window* window : shown | std::views::reverse) {
         if (window == own) {
             break;
         }
         if (window->IsModal()) {
-            return window;
+            found = window;
+            break;
         }
     }
-    return nullptr;
+    covering = Answer{&node, engine::Node::FlagChanges(), engine::Node::ShownChanges(), appearances,
+                      found};
+    return found;
 }
 
 bool WindowStack::CloseTop() {

@@ -10,6 +10,7 @@ public:
     void Enrol(Window& window) {
         windows.emplace_back(window);
         seenChanges.reset();
+        covering.reset();
     }
 
     /// Notes which windows have appeared. The host calls it after every frame; it costs nothing
@@ -18,7 +19,8 @@ public:
     /// From back to front.
     const std::vector<Window*>& Shown();
 
-    /// The modal window that takes the taps meant for `node`, if any.
+    /// The modal window that takes the taps meant for `node`, if any. Asked in every frame, and
+    /// looked up again only when a window may have opened, closed or moved.
     Window* Covering(const engine::Node& node);
     /// Puts a window that is already shown on top of its layer.
     void BringToFront(Window& window) {
@@ -34,6 +36,15 @@ private:
     /// `engine::Node::ShownChanges` when `shown` was last sorted.
     std::optional<std::uint64_t> seenChanges;
     std::int64_t appearances = 0;
+
+    struct Answer {
+        const engine::Node* node;
+        std::uint64_t flagChanges;
+        std::uint64_t shownChanges;
+        std::int64_t appearances;
+        Window* window;
+    };
+    std::optional<Answer> covering;
 };
 
 /// The window that a node is drawn in.

@@ -60,11 +60,17 @@ constexpr std::string_view windowNames[] = {
 /// Windows register while the scene is being built, some of them before the handler exists.
 struct RegisteredWindows {
     std::array<engine::Handle<ui::Canvas>, std::size(windowNames)> byPriority;
+    /// The topmost open window, as it stood at `engine::Node::FlagChanges` of `seen`: asked in
+    /// every frame, it changes only as windows open and close.
+    std::string_view topmost;
+    std::optional<std::uint64_t> seen;
 };
 
 engine::Handle<ui::Canvas>& SlotOf(std::string_view name) {
     const size_t priority = std::ranges::find(windowNames, name) - std::begin(windowNames);
-    return engine::Shared<RegisteredWindows>().byPriority.at(priority);
+    RegisteredWindows& registered = engine::Shared<RegisteredWindows>();
+    registered.seen.reset();
+    return registered.byPriority.at(priority);
 }
 
 bool IsOpen(const engine::Handle<ui::Canvas>& window) {
@@ -72,9 +78,14 @@ bool IsOpen(const engine::Handle<ui::Canvas>& window) {
 }
 
 std::string_view TopmostWindow() {
-    const auto& windows = engine::Shared<RegisteredWindows>().byPriority;
-    const auto open = std::ranges::find_if(windows, IsOpen);
-    return open == windows.end() ? "Main" : windowNames[open - windows.begin()];
+    RegisteredWindows& registered = engine::Shared<RegisteredWindows>();
+    if (registered.seen != engine::Node::FlagChanges()) {
+        const auto& windows = registered.byPriority;
+        const auto open = std::ranges::find_if(windows, IsOpen);
+        registered.topmost = open == windows.end() ? "Main" : windowNames[open - windows.begin()];
+        registered.seen = engine::Node::FlagChanges();
+    }
+    return registered.topmost;
 }
 
 } // namespace
