@@ -35,7 +35,16 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::PlayToLevel(int wanted) {
-    for (double visitEnd = visitLength; level < wanted;) {
+    PlayUntil([&] { return level >= wanted; });
+}
+
+void AutoPlayer::PlayForDays(double days) {
+    const engine::DateTime end = rig.serverClock.UtcNow() + engine::TimeSpan::FromDays(days);
+    PlayUntil([&] { return rig.serverClock.UtcNow() >= end; });
+}
+
+void AutoPlayer::PlayUntil(const std::function<bool()>& isDone) {
+    for (double visitEnd = played + visitLength; !isDone();) {
         Step();
         if (played >= visitEnd) {
             rig.Away(visitInterval - visitLength);
@@ -149,8 +158,8 @@ void AutoPlayer::WorkWindow(const Screen& screen) {
         throw Failure(screen.modal->Path() + " cannot be left");
     }
     // The advertisement pays only when it is watched to its end.
-    if (!FollowGuide(screen) && !ChooseGoods(screen) && !TapAny(screen, WindowHabits()) &&
-        screen.modal->NodeName() != "HouseAd") {
+    if (!FollowGuide(screen) && !NameSelf(screen) && !WorkRaces(screen) && !ChooseGoods(screen) &&
+        !TapAny(screen, WindowHabits()) && screen.modal->NodeName() != "HouseAd") {
         hands.Escape();
     }
 }
