@@ -41,6 +41,7 @@ void AutoPlayer::PlayToLevel(int wanted) {
             rig.Away(visitInterval - visitLength);
             visitEnd = played + visitLength;
             lastTaps.clear();
+            BeginEventVisit();
         }
         if ((rig.serverClock.UtcNow() - levelBegan).TotalDays() > longestLevelDays) {
             throw Failure(fmt::format("level {} is a dead end", level));
@@ -67,8 +68,9 @@ void AutoPlayer::Step() {
     } else if (played - std::exchange(lastOnMainScreen, played) < 1.5 * secondsPerTap) {
         // Back from a window, the player first takes the screen in.
         ReadQuests(screen);
-        FollowGuide(screen) || TapAny(screen, MainHabits()) || WorkLines(screen) ||
-            WorkFactory(screen) || WorkDepot(screen) || TurnPage(screen);
+        PlayEvent(screen) || FollowGuide(screen) || EnterEvent(screen) ||
+            TapAny(screen, MainHabits()) || WorkLines(screen) || WorkFactory(screen) ||
+            WorkDepot(screen) || TurnPage(screen);
     }
     rig.Wait(secondsPerTap - (rig.serverClock.UtcNow() - before).TotalSeconds());
     played += secondsPerTap;
@@ -149,8 +151,8 @@ void AutoPlayer::WorkWindow(const Screen& screen) {
         throw Failure(screen.modal->Path() + " cannot be left");
     }
     // The advertisement pays only when it is watched to its end.
-    if (!FollowGuide(screen) && !ChooseGoods(screen) && !TapAny(screen, WindowHabits()) &&
-        screen.modal->NodeName() != "HouseAd") {
+    if (!WorkEventWindow(screen) && !FollowGuide(screen) && !ChooseGoods(screen) &&
+        !TapAny(screen, WindowHabits()) && screen.modal->NodeName() != "HouseAd") {
         hands.Escape();
     }
 }
