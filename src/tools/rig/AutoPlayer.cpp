@@ -1,6 +1,7 @@
 #include "tools/rig/AutoPlayer.h"
 
 #include "engine/Numbers.h"
+#include "game/event/core/EventGameHandler.h"
 #include "tools/rig/Widgets.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,12 @@ void AutoPlayer::PlayToLevel(int wanted) {
 
 void AutoPlayer::PlayForDays(double days) {
     const engine::DateTime end = rig.serverClock.UtcNow() + engine::TimeSpan::FromDays(days);
-    PlayUntil([&] { return rig.serverClock.UtcNow() >= end; });
+    // It stops at a screen that can be played on, not halfway through a load.
+    PlayUntil([&] {
+        const auto& event = game::EventGameHandler::eGameHandler;
+        return rig.serverClock.UtcNow() >= end &&
+               (rig.IsPlaying() || (event && event->businessesLoaded));
+    });
 }
 
 void AutoPlayer::PlayUntil(const std::function<bool()>& isDone) {
@@ -50,6 +56,7 @@ void AutoPlayer::PlayUntil(const std::function<bool()>& isDone) {
             rig.Away(visitInterval - visitLength);
             visitEnd = played + visitLength;
             lastTaps.clear();
+            BeginEventVisit();
         }
         if ((rig.serverClock.UtcNow() - levelBegan).TotalDays() > longestLevelDays) {
             throw Failure(fmt::format("level {} is a dead end", level));
@@ -76,8 +83,9 @@ void AutoPlayer::Step() {
     } else if (played - std::exchange(lastOnMainScreen, played) < 1.5 * secondsPerTap) {
         // Back from a window, the player first takes the screen in.
         ReadQuests(screen);
-        FollowGuide(screen) || TapAny(screen, MainHabits()) || WorkLines(screen) ||
-            WorkFactory(screen) || WorkDepot(screen) || TurnPage(screen);
+        PlayEvent(screen) || FollowGuide(screen) || EnterEvent(screen) ||
+            TapAny(screen, MainHabits()) || WorkLines(screen) || WorkFactory(screen) ||
+            WorkDepot(screen) || TurnPage(screen);
     }
     rig.Wait(secondsPerTap - (rig.serverClock.UtcNow() - before).TotalSeconds());
     played += secondsPerTap;
@@ -158,8 +166,9 @@ void AutoPlayer::WorkWindow(const Screen& screen) {
         throw Failure(screen.modal->Path() + " cannot be left");
     }
     // The advertisement pays only when it is watched to its end.
-    if (!FollowGuide(screen) && !NameSelf(screen) && !WorkRaces(screen) && !ChooseGoods(screen) &&
-        !TapAny(screen, WindowHabits()) && screen.modal->NodeName() != "HouseAd") {
+    if (!WorkEventWindow(screen) && !FollowGuide(screen) && !NameSelf(screen) &&
+        !WorkRaces(screen) && !ChooseGoods(screen) && !TapAny(screen, WindowHabits()) &&
+        screen.modal->NodeName() != "HouseAd") {
         hands.Escape();
     }
 }

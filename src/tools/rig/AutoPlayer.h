@@ -63,6 +63,36 @@ private:
     static std::span<const Habit> WindowHabits();
     static std::span<const Habit> MainHabits();
 
+    // The live event.
+    /// A new visit has begun: the event is entered once in its middle part.
+    void BeginEventVisit();
+    /// On the main screen, the way into a running event, when the visit's turn for it has come.
+    bool EnterEvent(const Screen& screen);
+    /// Everything on the event's own screen; false outside the event.
+    bool PlayEvent(const Screen& screen);
+    /// The event's windows, and the main game's claims of an ended event.
+    bool WorkEventWindow(const Screen& screen);
+    bool BuyInEventShop(const Screen& screen);
+    void NoteEventLevel(const Screen& screen);
+    /// Prints the line of an event that has ended, from its claim window's words.
+    void NoteEventEnd(const std::string& claimText);
+    static std::span<const Habit> EventHabits();
+    static std::span<const Habit> EventWindowHabits();
+
+    /// Where the present visit began, in seconds of play.
+    double visitBegan = 0;
+    bool eventVisited = false;
+    std::string eventScene;
+    /// The level that the event's top bar showed last, and when this run of it was first seen.
+    int eventLevel = 0;
+    engine::DateTime eventBegan;
+    int eventRuns = 0;
+    int eventsEnded = 0;
+    /// The claim texts already taken in, so that a window shown again is not counted twice.
+    std::set<std::string> claimsRead;
+    std::set<int> eventsNoted;
+    bool eventProgressRead = false;
+
     Rig& rig;
     Hands& hands;
     std::ostream& out;

@@ -119,7 +119,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
-        {"EventBottomBar/homeButton", 5},
+        {"eventClaimEntry/mainClaimButton", 5},
     };
     return habits;
 }
