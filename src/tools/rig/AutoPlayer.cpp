@@ -119,9 +119,13 @@ bool AutoPlayer::Tap(ui::Button& button, double pause) {
     engine::Log("tap " + button.Path());
     try {
         hands.Press(button);
-    } catch (const Failure&) {
-        // The flying bonus comes in from beyond the edge and passes over other buttons.
-        if (FindShown("DragonBody").empty()) {
+    } catch (const Failure& failure) {
+        // In a window a tap may not land for a moment: the flying bonus comes in from beyond the
+        // edge and passes over other buttons, a notice slides over the lines, and a window slides
+        // in from the edge. The button is tried again after its pause.
+        const std::string_view why = failure.what();
+        if (FindShown("DragonBody").empty() && !why.ends_with(" is covered") &&
+            !why.ends_with(" is off the screen")) {
             throw;
         }
     }
@@ -142,7 +146,8 @@ bool AutoPlayer::TapAny(const Screen& screen, std::span<const Habit> habits) {
 
 bool AutoPlayer::FollowGuide(const Screen& screen) {
     static const Habit guided[] = {
-        {"Tutorial/okayButton"},
+        // Every guide's step that only explains, the ranking's last among them.
+        {"okayButton"},
         {"infoButton", 1,
          [](const ui::Button& line) {
              return ShownPart(*line.Parent(), "upgradeTutorialArrow") != nullptr;

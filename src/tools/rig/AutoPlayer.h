@@ -58,6 +58,7 @@ private:
     bool NameSelf(const Screen& screen);
     std::string OwnName() const;
     bool WorkRaces(const Screen& screen);
+    void NoteRace(int number, const std::string& tier, int place);
     void NoteSeason(const Screen& screen);
 
     static std::span<const Habit> WindowHabits();

@@ -2,7 +2,9 @@
 
 #include "engine/Numbers.h"
 #include "engine/World.h"
+#include "game/core/GameHandler.h"
 #include "game/exportevent/ExportEvent.h"
+#include "game/exportevent/TierTitles.h"
 #include "platform/Localization.h"
 #include "tools/rig/Widgets.h"
 
@@ -97,42 +99,61 @@ bool AutoPlayer::NameSelf(const Screen& screen) {
     return true;
 }
 
-/// An ended race's claim shows its tier and place; the claim is tapped once it has been read. An
-/// ended season's shows them with the rewards, which the window habits then take.
+/// An ended race's claim window shows its tier and place; the claim is tapped once they have
+/// been read. The live event's claim entry takes a race's claim too, without that window: then
+/// the race is told as its granted rewards come up, with the tier and place that the window would
+/// have shown. An ended season's claim shows them with its rewards, which the window habits take.
 bool AutoPlayer::WorkRaces(const Screen& screen) {
     NoteSeason(screen);
+    if (!screen.Find("ExportEvent/grantedRewards").empty() && game::GameHandler::GH) {
+        // The save takes a claim in as its granted rewards are put away.
+        const auto credited = engine::TryFromJsonText<std::vector<int>>(
+                                  game::GameHandler::GH->PlayerSave->RuntimeVariables.value_or(
+                                      "ExportRacesCredited", "[]"))
+                                  .value_or(std::vector<int>{});
+        for (const engine::Json& result : rig.Stored("TrainEventRewards")) {
+            if (result.value("Claimed", false) &&
+                std::ranges::find(credited, result.value("EventNumber", 0)) == credited.end()) {
+                NoteRace(result.value("EventNumber", 0),
+                         game::TierTitleText(result.value("FinalRank", "")), 0);
+            }
+        }
+    }
     const auto claims = screen.Buttons("rewardClaimWindow/claimRewardsButton");
     if (claims.empty()) {
         return false;
     }
-    const int number = engine::Find<game::ExportEvent>()->unclaimedRewardsEventNumber;
-    if (!racesNoted.contains(number)) {
-        const auto tier = ReadBack(ShownIn(screen, "claimRewardsTitleText"),
-                                   platform::Translate("ExportClaimTitle", {{"rank", firstBlank}}));
-        const auto place =
-            ReadBack(ShownIn(screen, "claimDescriptionText"),
-                     platform::Translate("ExportClaimPosition",
-                                         {{"position", firstBlank}, {"rank", secondBlank}}));
-        const std::string statistic = fmt::format("Export Race {}", number);
-        // Beyond the first hundred the window names only the tier: the place is in the results.
-        int shownPlace = place ? Place(place->first).value_or(0) : 0;
-        std::int64_t points = 0;
-        rig.WithPlayer([&](server::Player& player) {
-            points = player.Statistic(statistic);
-            for (const engine::Json& result :
-                 player.Read(server::Scope::Player, "TrainEventRewards")) {
-                if (shownPlace == 0 && result.value("EventNumber", 0) == number) {
-                    shownPlace = result.value("FinalPosition", 0);
-                }
-            }
-        });
-        out << fmt::format("race {}: tier {}, place {} of {}\n", number, tier ? tier->first : "?",
-                           shownPlace, rig.service->PlayersRanked(statistic))
-            << std::flush;
-        engine::Log(fmt::format("race {} points {}", number, points));
-        racesNoted.insert(number);
-    }
+    const auto tier = ReadBack(ShownIn(screen, "claimRewardsTitleText"),
+                               platform::Translate("ExportClaimTitle", {{"rank", firstBlank}}));
+    const auto place =
+        ReadBack(ShownIn(screen, "claimDescriptionText"),
+                 platform::Translate("ExportClaimPosition",
+                                     {{"position", firstBlank}, {"rank", secondBlank}}));
+    NoteRace(engine::Find<game::ExportEvent>()->unclaimedRewardsEventNumber,
+             tier ? tier->first : "?", place ? Place(place->first).value_or(0) : 0);
     return Tap(*claims.front(), 5);
+}
+
+/// Beyond the first hundred the claim names only the tier: then the place is the one in the
+/// player's results. How many raced is shown nowhere; the board tells.
+void AutoPlayer::NoteRace(int number, const std::string& tier, int place) {
+    if (number <= 0 || !racesNoted.insert(number).second) {
+        return;
+    }
+    const std::string statistic = fmt::format("Export Race {}", number);
+    std::int64_t points = 0;
+    rig.WithPlayer([&](server::Player& player) {
+        points = player.Statistic(statistic);
+        for (const engine::Json& result : player.Read(server::Scope::Player, "TrainEventRewards")) {
+            if (place == 0 && result.value("EventNumber", 0) == number) {
+                place = result.value("FinalPosition", 0);
+            }
+        }
+    });
+    out << fmt::format("race {}: tier {}, place {} of {}\n", number, tier, place,
+                       rig.service->PlayersRanked(statistic))
+        << std::flush;
+    engine::Log(fmt::format("race {} ended with {} points", number, points));
 }
 
 void AutoPlayer::NoteSeason(const Screen& screen) {
