@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
 #include "game/core/GameHandler.h"
+#include "server/export/ExportPlan.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -23,9 +26,9 @@ protected:
     }
 };
 
-/// A new account plays to level 8, then through a short live event and the end of its first
-/// export race, the first answer of each claim lost: each end is reported once, each claim taken
-/// in once, and no balance goes below zero.
+/// A new account plays to level 8, then through a short live event and across the end of its
+/// first export race, the first answer of each claim lost: each end is reported once, each claim
+/// taken in once, and no balance goes below zero.
 TEST_F(ThroughTheClaims, ANewPlayerTapsThroughAnEventAndARaceToTheirClaims) {
     Play("newcomer\nautoplay level 8");
     BalancesHold();
@@ -42,12 +45,17 @@ TEST_F(ThroughTheClaims, ANewPlayerTapsThroughAnEventAndARaceToTheirClaims) {
                                    engine::DumpJson({{"Schedules", Json::array({run})}}));
     Play("restart\nlose ClaimTrainEventRewards 1\nlose ClaimEventProgressRewards 1\nlose "
          "ClaimEventRankRewards 1");
-    // The first race ends on the sixth day of play.
-    for (int day = 0; day < 6 && !Said(printed, "race 1:"); ++day) {
-        Play("autoplay days 1");
-        BalancesHold();
-    }
-    Play("autoplay days 0.5");
+    // The event ends and is claimed within a day. The game stays closed through most of the race,
+    // which ends while the player plays on.
+    Play("autoplay days 1");
+    BalancesHold();
+    ASSERT_FALSE(Said(printed, "race 1:"));
+    const auto plan = server::ExportPlan::Of(*rig.service->CurrentContent());
+    const server::Race race = server::RaceNumbered(plan, 1);
+    ASSERT_GT((race.end - rig.serverClock.UtcNow()).TotalHours(), 3);
+    Play(fmt::format("close {}s",
+                     std::floor((race.end - rig.serverClock.UtcNow()).TotalSeconds() - 7200)));
+    Play("autoplay days 0.75");
     BalancesHold();
 
     const std::string report = printed.str();
