@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/exportevent/TierTitles.h"
 #include "server/export/ExportPlan.h"
 
 #include <fmt/format.h>
@@ -33,6 +35,9 @@ TEST_F(ThroughTheClaims, ANewPlayerTapsThroughAnEventAndARaceToTheirClaims) {
     Play("newcomer\nautoplay level 8");
     BalancesHold();
     ASSERT_GE(game::GameHandler::GH->PlayerSave->PlayerLevel, 8);
+    // The ranking's guide asked for a name on the way.
+    EXPECT_THAT(game::PlayFabController::PFC->displayName,
+                testing::MatchesRegex("[A-Za-z]+[0-9]+"));
 
     // The only live event begins now and lasts half a day: two of the player's visits.
     const engine::DateTime now = rig.serverClock.UtcNow();
@@ -61,12 +66,17 @@ TEST_F(ThroughTheClaims, ANewPlayerTapsThroughAnEventAndARaceToTheirClaims) {
     const std::string report = printed.str();
     EXPECT_THAT(report, testing::ContainsRegex("event 1 \\(CandyEvent\\): level [0-9]+, place "
                                                "[0-9]+ of [0-9]+\n"));
-    EXPECT_THAT(report, testing::ContainsRegex("race 1: tier [^,]+, place [0-9]+ of [0-9]+\n"));
     EXPECT_EQ(report.find("race 1:"), report.rfind("race 1:"));
     EXPECT_EQ(report.find("event 1 ("), report.rfind("event 1 ("));
 
     const Json results = rig.Stored("TrainEventRewards");
     ASSERT_EQ(results.size(), 1U);
+    // As the claim showed them, and as many as stood on the board.
+    EXPECT_THAT(report, testing::HasSubstr(
+                            fmt::format("race 1: tier {}, place {} of {}\n",
+                                        game::TierTitleText(results[0].value("FinalRank", "")),
+                                        results[0].value("FinalPosition", 0),
+                                        rig.service->PlayersRanked("Export Race 1"))));
     EXPECT_TRUE(results[0].value("Claimed", false));
     EXPECT_EQ(
         Count(rig.service->Journal(server::JournalKind::PlayerEvent), "train_event_reward_claimed"),
