@@ -122,7 +122,10 @@ bool AutoPlayer::PlayEvent(const Screen& screen) {
     const int mainLevel = std::exchange(level, eventLevel);
     const bool worked = WorkLines(screen);
     level = mainLevel;
-    worked || TurnPage(screen);
+    // The event's tabs: the three businesses in turn; the depot has its own habit above.
+    static const Habit pages[] = {
+        {"EventTabs/budsTab", 6}, {"EventTabs/extractsTab", 6}, {"EventTabs/munchiesTab", 6}};
+    worked || TapAny(screen, pages);
     return true;
 }
 

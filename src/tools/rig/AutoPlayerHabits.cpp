@@ -89,6 +89,8 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
 std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
     static const Habit habits[] = {
         {"DragonBody"},
+        // What an ended event or race left floats over the lines until it is claimed.
+        {"eventClaimEntry/mainClaimButton", 5},
         {"tileButton", 2},
         {"collectWorkers"},
         {"QuestPanel/collectButton", 1},
@@ -106,7 +108,6 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
-        {"eventClaimEntry/mainClaimButton", 5},
     };
     return habits;
 }
