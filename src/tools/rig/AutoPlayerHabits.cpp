@@ -29,6 +29,16 @@ std::string GoodsKey(std::string_view name) {
     return key;
 }
 
+/// The export race's entry shows a mark while an ended race waits to be claimed.
+bool OffersClaim(const ui::Button& entry) {
+    return ShownPart(entry, "claimButton") != nullptr;
+}
+
+/// The season's button in the standings is marked while an ended season waits to be claimed.
+bool OffersSeasonClaim(const ui::Button& button) {
+    return ShownPart(button, "seasonalLeaderboardButtonCta") != nullptr;
+}
+
 bool LooksAffordable(const ui::Button& button) {
     return Looks(button, "affordable");
 }
@@ -75,6 +85,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
              return Looks(*research.Parent(), "status", "unlocked");
          }},
         {"readyButton", 5},
+        {"mainTrainEventWindow/seasonalButton", 5, OffersSeasonClaim},
         {"passiveCollectButton", 60},
         {"cardCollectButton", 60},
         {"purchaseButton", 60, LooksAffordable},
@@ -105,6 +116,8 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"bottomResearchButton", 60, HasBadge},
         {"bottomInvestmentsButton", 300},
         {"bottomPawnShopButton", oncePerVisit},
+        {"trainEventActiveButton", 5, OffersClaim},
+        {"trainEventActiveButton", oncePerVisit},
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
