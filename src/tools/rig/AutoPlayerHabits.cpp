@@ -29,9 +29,14 @@ std::string GoodsKey(std::string_view name) {
     return key;
 }
 
+/// The bar has one place for an event: while a live event holds it, the race's entry is not shown.
+bool RaceOnTheBar(const ui::Button& entry) {
+    return Looks(*entry.Parent(), "exportEventShown");
+}
+
 /// The export race's entry shows a mark while an ended race waits to be claimed.
 bool OffersClaim(const ui::Button& entry) {
-    return ShownPart(entry, "claimButton") != nullptr;
+    return RaceOnTheBar(entry) && ShownPart(entry, "claimButton") != nullptr;
 }
 
 /// The season's button in the standings is marked while an ended season waits to be claimed.
@@ -117,7 +122,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"bottomInvestmentsButton", 300},
         {"bottomPawnShopButton", oncePerVisit},
         {"trainEventActiveButton", 5, OffersClaim},
-        {"trainEventActiveButton", oncePerVisit},
+        {"trainEventActiveButton", oncePerVisit, RaceOnTheBar},
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
