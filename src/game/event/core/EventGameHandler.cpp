@@ -58,6 +58,7 @@ engine::Routine EventGameHandler::InitialLoadSequence() {
     }
     try {
         LoadPlayerSave();
+        userDataRetrieved = true;
     } catch (const engine::JsonError& error) {
         saveUnreadable = true;
         PlayFabController::PFC->SendErrorToDiscord(
