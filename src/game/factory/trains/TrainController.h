@@ -49,6 +49,7 @@ public:
     int LoadPoints(int tableId, const std::vector<TrainRequiredGoods>& load) const override;
     float SpeedBonus() const override { return RefreshChainSpeedBonus(); }
     int PlayerLevel() const override;
+    engine::DateTime LastKnownTime(const ServerClock& clock) const override;
     std::optional<TrainUnlockCost> UnlockPrice(int laneId) const override;
     bool CanPay(const TrainUnlockCost& price) const override;
     bool Pay(const TrainUnlockCost& price) override;

@@ -4,6 +4,7 @@
 #include "game/factory/Factory.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/FactoryTables.h"
+#include "game/factory/ServerClock.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
 #include "game/factory/trains/TrainController.h"
 #include "game/factory/trains/TrainFormulas.h"
@@ -67,6 +68,10 @@ int TrainController::LoadPoints(int tableId, const std::vector<TrainRequiredGood
 
 int TrainController::PlayerLevel() const {
     return Save().PlayerLevel;
+}
+
+engine::DateTime TrainController::LastKnownTime(const ServerClock& clock) const {
+    return clock.LastKnown();
 }
 
 std::optional<TrainUnlockCost> TrainController::UnlockPrice(int laneId) const {

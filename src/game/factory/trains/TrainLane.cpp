@@ -65,7 +65,7 @@ void TrainLane::CheckAllRequirements() {
 
 /// The last time known stands in until the server answers, and for good if it never does.
 void TrainLane::StampDeparture(std::function<void()> then) {
-    TrainLaneStatus::Stamp(*this, clock.LastKnown(), std::move(then));
+    TrainLaneStatus::Stamp(*this, host.LastKnownTime(clock), std::move(then));
 }
 
 int TrainLane::TripSeconds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "game/factory/trains/TrainRecords.h"
@@ -15,6 +16,7 @@ struct BackendError;
 
 namespace game {
 
+class ServerClock;
 class TrainAbandonPopup;
 class TrainDoor;
 
@@ -39,6 +41,8 @@ public:
     virtual float SpeedBonus() const = 0;
     /// The level that the lane's player events name.
     virtual int PlayerLevel() const = 0;
+    /// Stamps a departure until the server tells the time, and for good if it never does.
+    virtual engine::DateTime LastKnownTime(const ServerClock& clock) const = 0;
 
     // --- Unlocking ---
     /// None for a lane that is not bought.

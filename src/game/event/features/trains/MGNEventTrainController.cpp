@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/World.h"
 #include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/Formatting.h"
@@ -325,6 +326,10 @@ int MGNEventTrainController::LoadPoints(int /*tableId*/,
 
 int MGNEventTrainController::PlayerLevel() const {
     return MainLevel();
+}
+
+engine::DateTime MGNEventTrainController::LastKnownTime(const ServerClock& /*clock*/) const {
+    return engine::DeviceUtcNow();
 }
 
 std::optional<TrainUnlockCost> MGNEventTrainController::UnlockPrice(int /*laneId*/) const {

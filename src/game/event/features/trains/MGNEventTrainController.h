@@ -46,6 +46,8 @@ public:
     /// The depot has no speed card of its own.
     float SpeedBonus() const override { return 1; }
     int PlayerLevel() const override;
+    /// The main game's root, whose time the lane's clock also knows, is not in the event's scene.
+    engine::DateTime LastKnownTime(const ServerClock& clock) const override;
     std::optional<TrainUnlockCost> UnlockPrice(int laneId) const override;
     bool CanPay(const TrainUnlockCost& price) const override;
     bool Pay(const TrainUnlockCost& price) override;
