@@ -5,6 +5,7 @@
 #include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
+#include "game/event/upgrades/EventCardBook.h"
 #include "support/LiveEventTest.h"
 
 namespace game {
@@ -133,6 +134,19 @@ TEST_F(EventTrains, ATrainLeavesOnTheDevicesTimeWhenTheServerGivesNoneAndAFailed
     const auto stamp = engine::DateTime::Parse(stored["ShippedTimeStamp"].get<std::string>());
     ASSERT_TRUE(stamp);
     EXPECT_LT(std::abs((engine::DeviceUtcNow() - *stamp).TotalSeconds()), 60);
+}
+
+TEST_F(EventTrains, AReadyTrainShowsItsTripAtTheDepotsNewSpeed) {
+    StoreLane({{"ID", 2},
+               {"Status", 102},
+               {"RewardID", 504},
+               {"RewardQuantity", 100},
+               {"Destination", Destination()}});
+    Play("expect train2/TrainReadyTimeTxt 15");
+    // Level 11 doubles the speed: 900 s become 450.
+    EventGameHandler::eGameHandler->eventPlayerSave->B5SpeedLevel = 11;
+    engine::Find<EventCardBook>()->BuildingUpgradeComplete.Raise();
+    Play("expect train2/TrainReadyTimeTxt 7\nexpect train2/TrainReadyTimeTxt 30");
 }
 
 } // namespace

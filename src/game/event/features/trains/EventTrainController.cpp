@@ -11,6 +11,7 @@
 #include "game/event/core/EventTables.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/features/trains/EventTrainLane.h"
+#include "game/event/upgrades/EventCardBook.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
 
@@ -111,6 +112,10 @@ engine::Routine TrainController::InitRoutine() {
     handler.eBusinessHandler->OnTrainTabClose.Subscribe(this, &TrainController::OnTrainTabClose);
     for (TrainLane* lane : Trains) {
         lane->OnCTANumberChanged.Subscribe(this, &TrainController::CheckCTANumber);
+    }
+    if (EventCardBook* book = engine::Find<EventCardBook>().Get()) {
+        book->BuildingUpgradeComplete.Subscribe(
+            this, [this] { std::ranges::for_each(Trains, &TrainLane::OnBuildingUpgradeComplete); });
     }
     reports.OnAnswered.Subscribe(
         this, [this](int trainId) { Trains.at(static_cast<size_t>(trainId - 1))->WriteIfDue(); });

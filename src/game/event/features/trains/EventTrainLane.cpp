@@ -77,6 +77,12 @@ void TrainLane::StampJourney(std::function<void()> then) {
     TrainLaneStatus::Stamp(*this, engine::DeviceUtcNow(), std::move(then));
 }
 
+void TrainLane::OnBuildingUpgradeComplete() {
+    if (IsInitialized && status == TrainStatus::Ready) {
+        ShowOrder();
+    }
+}
+
 int TrainLane::TripSeconds() const {
     return TrainFormulas::Seconds(Destination ? Destination->TimeInSec : 0,
                                   TrainController::RefreshChainSpeedBonus());
