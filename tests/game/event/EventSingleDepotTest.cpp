@@ -1,5 +1,8 @@
 #include "game/event/features/trains/MGNEventTrainController.h"
 
+#include "game/factory/trains/TrainLane.h"
+#include "support/LiveEventTest.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -33,6 +36,50 @@ TEST(EventSingleDepot, ALevelOutsideEveryBandTakesTheDefaultOne) {
     }
     info.TrainRewardTables.erase(info.TrainRewardTables.begin() + 2);
     EXPECT_EQ(FindSingleDepotBand(info, 10), nullptr);
+}
+
+/// A level-7 player in a run of an event whose data chooses the single-train depot.
+class EventSingleDepotPlay : public LiveEventTest {
+protected:
+    void SetUp() override {
+        LiveEventTest::SetUp();
+        Play("title EventOneData {\"SingleTrainDepot\": true}");
+        Enter();
+    }
+    void Enter() {
+        Play("store PlayerSave/PlayerLevel 7");
+        EnterEvent();
+        rig.Wait(0.5);
+        SkipEventWelcomeBack();
+        Play("tap trainsTab");
+    }
+    /// Stores the train's document and enters the event again.
+    void StoreLane(engine::Json lane) {
+        lane["ID"] = 1;
+        lane["Destination"] = {
+            {"Name", "Toffington"}, {"TimeInSec", 900}, {"ReturnTimeInSec", 450}};
+        Play("store EventSingleTrain1SaveData " + engine::DumpJson(lane));
+        Enter();
+    }
+    static TrainLane& Lane() { return *MGNEventTrainController::Controller->Trains.at(0); }
+};
+
+TEST_F(EventSingleDepotPlay, AJourneyThatCannotBeReadIsShownAsSuchAndKept) {
+    StoreLane(
+        {{"Status", 103}, {"ShippedTimeStamp", "soon"}, {"RewardID", 504}, {"RewardQuantity", 10}});
+    Play("expect TrainLockCanvas \"could not be loaded\"\nwait 5s");
+    EXPECT_EQ(rig.Stored("EventSingleTrain1SaveData")["ShippedTimeStamp"], "soon");
+}
+
+// The event's scene has no chests to open, so a chest that the settings should not hold is
+// reported, and the train comes back all the same.
+TEST_F(EventSingleDepotPlay, AChestRewardIsReportedAndTheTrainStillReturns) {
+    StoreLane(
+        {{"Status", 104}, {"RewardID", 511}, {"RewardQuantity", 1}, {"TrainEventPoints", 60}});
+    Play("tap train1/reward1\nwait 3s");
+    EXPECT_EQ(Lane().Status(), TrainStatus::Returning);
+    EXPECT_EQ(rig.Stored("EventSingleTrain1SaveData")["ShipmentsCollected"], 1);
+    EXPECT_EQ(rig.Line().Count("errorToDiscord"), 1);
 }
 
 } // namespace

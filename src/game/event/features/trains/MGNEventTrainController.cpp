@@ -185,6 +185,8 @@ engine::Routine MGNEventTrainController::InitRoutine() {
             lane->InitFromPlayfabData();
         }
     } catch (const std::exception& error) {
+        ErrorAtInit = true;
+        lanes.SetActive(false);
         PlayFabController::PFC->SendErrorToDiscord(error.what(), "Trains");
     }
     Root().eTimeTravel->OnTimeTravelled.Subscribe(this, &MGNEventTrainController::OnTimeTravel);
@@ -212,8 +214,10 @@ const EventTrainRewardTable* MGNEventTrainController::GetTrainRewardTable(int /*
 void MGNEventTrainController::onTrainTabOpen() {
     Wallet().RefreshInventory();
     const int opensAt = trainSettings.IsPresent() ? trainSettings->TrainDepotUnlockLV : 0;
-    TrainLockCanvas.SetActive(MainLevel() < opensAt);
-    TrainLockCanvas.SetText(platform::TranslateCount("Event Depot Opens", opensAt));
+    TrainLockCanvas.SetActive(ErrorAtInit || MainLevel() < opensAt);
+    TrainLockCanvas.SetText(
+        ErrorAtInit ? platform::Translate("The depot could not be loaded. Please restart the game.")
+                    : platform::TranslateCount("Event Depot Opens", opensAt));
     ShipmentIconGroup.SetActive(TotalShipmentsCollected > 0);
 }
 

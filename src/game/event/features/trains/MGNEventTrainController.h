@@ -109,6 +109,8 @@ private:
     std::optional<TrainLaneSaveData> saved;
     EventDataHandler::EventPointsData points;
     bool isStarted = false;
+    /// A stored journey that cannot be read: the page says so, and the document is kept.
+    bool ErrorAtInit = false;
 };
 
 } // namespace game
