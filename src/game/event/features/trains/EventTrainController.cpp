@@ -36,6 +36,20 @@ const EventTrainRewardTable* FindEventBand(const EventTrainRewardInfo& info, int
     return found == info.TrainRewardTables.end() ? nullptr : &*found;
 }
 
+TrainRewardInfo MainRecordOf(const EventTrainRewardInfo& info) {
+    TrainRewardInfo main;
+    main.TrainID = info.TrainID;
+    main.InstantReturnMinRatio = info.InstantReturnMinRatio;
+    main.InstantReturnMaxRatio = info.InstantReturnMaxRatio;
+    main.InstantReturnMinValue = info.InstantReturnMinValue;
+    main.OneDiamondInstantReturnSec = info.OneDiamondInstantReturnSec;
+    for (const EventTrainRewardTable& band : info.TrainRewardTables) {
+        main.TrainRewardTables.push_back(
+            {band.ID, band.Name, band.MinLv, band.MaxLv, band.Destinations, band.RewardTable});
+    }
+    return main;
+}
+
 TrainController::TrainController(ui::Window& page, ui::Button& tab)
     : reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
           SendProgress(progress, std::move(answered));

@@ -40,15 +40,6 @@ std::string InlineIcon(int trainId) {
                                                : "";
 }
 
-/// The main game's draw of the price, on the event's settings.
-TrainRewardInfo PriceSettings(const EventTrainRewardInfo& info) {
-    TrainRewardInfo prices;
-    prices.InstantReturnMinRatio = info.InstantReturnMinRatio;
-    prices.InstantReturnMaxRatio = info.InstantReturnMaxRatio;
-    prices.InstantReturnMinValue = info.InstantReturnMinValue;
-    return prices;
-}
-
 } // namespace
 
 void TrainLane::SetLockedState() {
@@ -107,7 +98,7 @@ void TrainLane::OnAbandonConfirm() {
 void TrainLane::SetReturningInfo() {
     const EventTrainRewardInfo* info = TrainController::Controller->GetTrainRewardInfo(ID);
     InstantReturnCost =
-        info ? TrainFormulas::PickInstantReturnCost(PriceSettings(*info),
+        info ? TrainFormulas::PickInstantReturnCost(MainRecordOf(*info),
                                                     Destination ? Destination->ReturnTimeInSec : 0,
                                                     engine::World::Current().random)
              : 1;

@@ -68,22 +68,6 @@ int MainLevel() {
     return save ? save->PlayerLevel : 0;
 }
 
-/// The main game's record of the same settings: the lane's draw of destinations, rewards and
-/// return prices reads it.
-TrainRewardInfo LaneSettingsOf(const EventTrainRewardInfo& info) {
-    TrainRewardInfo lane;
-    lane.TrainID = info.TrainID;
-    lane.InstantReturnMinRatio = info.InstantReturnMinRatio;
-    lane.InstantReturnMaxRatio = info.InstantReturnMaxRatio;
-    lane.InstantReturnMinValue = info.InstantReturnMinValue;
-    lane.OneDiamondInstantReturnSec = info.OneDiamondInstantReturnSec;
-    for (const EventTrainRewardTable& band : info.TrainRewardTables) {
-        lane.TrainRewardTables.push_back(
-            {band.ID, band.Name, band.MinLv, band.MaxLv, band.Destinations, band.RewardTable});
-    }
-    return lane;
-}
-
 /// A price as the lane shows it: few enough digits for single precision.
 TrainUnlockCost PriceOf(const EventTrainRewardInfo& info) {
     const ResourceInfo* resource =
@@ -143,7 +127,7 @@ void MGNEventTrainController::ParseSettings() {
     EventTrainRewardInfo info;
     try {
         if (ReadKey(PlayFabController::PFC->TitleDataResult, settingsKey, info)) {
-            laneSettings = LaneSettingsOf(info);
+            laneSettings = MGNEvent::MainRecordOf(info);
             TrainSettings = std::move(info);
         }
     } catch (const engine::JsonError& error) {
