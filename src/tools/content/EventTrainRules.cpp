@@ -47,9 +47,7 @@ void CheckBand(Check& check, int train, const EventTrainRewardTable& band,
         weights += row.Weight;
         check.Require(row.Weight >= 0 && row.MinQuantity > 0 && row.MaxQuantity >= row.MinQuantity,
                       "{}: row {} needs a quantity from 1", band.ID, row.ID);
-        // The event's scene has no chest to open.
-        check.Require(FindRow(types, &TrainRewardType::ID, row.ID) && InRegistry(row.ID) &&
-                          !IsChestReward(row.ID),
+        check.Require(FindRow(types, &TrainRewardType::ID, row.ID) && InRegistry(row.ID),
                       "{}: {} is no reward that the event can give", band.ID, row.ID);
     }
     check.Require(weights > 0, "{} needs rewards of some weight", band.ID);

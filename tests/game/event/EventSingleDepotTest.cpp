@@ -1,5 +1,6 @@
 #include "game/event/features/trains/MGNEventTrainController.h"
 
+#include "game/event/features/chests/EventChestService.h"
 #include "game/factory/trains/TrainLane.h"
 #include "support/LiveEventTest.h"
 
@@ -71,15 +72,14 @@ TEST_F(EventSingleDepotPlay, AJourneyThatCannotBeReadIsShownAsSuchAndKept) {
     EXPECT_EQ(rig.Stored("EventSingleTrain1SaveData")["ShippedTimeStamp"], "soon");
 }
 
-// The event's scene has no chests to open, so a chest that the settings should not hold is
-// reported, and the train comes back all the same.
-TEST_F(EventSingleDepotPlay, AChestRewardIsReportedAndTheTrainStillReturns) {
+TEST_F(EventSingleDepotPlay, AChestRewardGoesToTheEventsChestsAndTheTrainReturns) {
     StoreLane(
-        {{"Status", 104}, {"RewardID", 511}, {"RewardQuantity", 1}, {"TrainEventPoints", 60}});
+        {{"Status", 104}, {"RewardID", 512}, {"RewardQuantity", 1}, {"TrainEventPoints", 60}});
     Play("tap train1/reward1\nwait 3s");
+    EXPECT_TRUE(EventChestPending());
     EXPECT_EQ(Lane().Status(), TrainStatus::Returning);
     EXPECT_EQ(rig.Stored("EventSingleTrain1SaveData")["ShipmentsCollected"], 1);
-    EXPECT_EQ(rig.Line().Count("errorToDiscord"), 1);
+    EXPECT_EQ(rig.Line().Count("errorToDiscord"), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
 #include "game/event/upgrades/EventCardBook.h"
@@ -104,6 +105,19 @@ TEST_F(EventTrains, ARewardThatTheEventCannotGiveIsReportedAndTheTrainStillRetur
     EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
     EXPECT_EQ(Lane(2).ShipmentsCollected, 1);
     EXPECT_EQ(rig.Line().Count("errorToDiscord"), 1);
+}
+
+TEST_F(EventTrains, AChestRewardGoesToTheEventsChestsAndTheTrainReturns) {
+    StoreLane({{"ID", 2},
+               {"Status", 104},
+               {"RewardID", 511},
+               {"RewardQuantity", 1},
+               {"Destination", Destination()},
+               {"Points", 130}});
+    Play("tap train2/reward1\nwait 1s");
+    EXPECT_TRUE(EventChestPending());
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
+    EXPECT_EQ(Lane(2).ShipmentsCollected, 1);
 }
 
 TEST_F(EventTrains, DoorsOfOneTypeRestoreTheirOwnRequirementsInOrder) {

@@ -14,6 +14,7 @@
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventTables.h"
 #include "game/event/core/EventTimeTravel.h"
+#include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/trains/EventTrainDoor.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
@@ -394,6 +395,11 @@ void MGNEventTrainController::Credit(int rewardId, int quantity) {
         Wallet().AddCash(quantity);
     }
     Wallet().RefreshInventory();
+}
+
+bool MGNEventTrainController::OpenChest(const std::string& item) {
+    GrantEventChest(item, {.levelComplete = true});
+    return true;
 }
 
 std::string MGNEventTrainController::ReceiptPrefix() const {

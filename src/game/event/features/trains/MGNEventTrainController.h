@@ -68,8 +68,8 @@ public:
     void RefreshWallet() override;
     void SpendDiamonds(int amount) override;
     void Credit(int rewardId, int quantity) override;
-    /// The event's scene has no chests to open.
-    bool OpenChest(const std::string& /*item*/) override { return false; }
+    /// Through the event's chest service.
+    bool OpenChest(const std::string& item) override;
     std::string ReceiptPrefix() const override;
     void CountShipment() override;
     const TrainLaneSaveData* LoadedSave(int laneId) const override;
