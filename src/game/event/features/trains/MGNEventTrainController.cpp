@@ -111,7 +111,9 @@ MGNEventTrainController::MGNEventTrainController(ui::Window& page, ui::Button& t
 }
 
 void MGNEventTrainController::OnCreate() {
+    // A second depot goes with its lane, which would reach for it.
     if (Controller) {
+        lanes.Destroy();
         Destroy();
         return;
     }
