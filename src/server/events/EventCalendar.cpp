@@ -141,8 +141,9 @@ engine::Json Schedule(const engine::Json& plan, engine::DateTime now) {
 
 const std::vector<std::string>& EventKeys() {
     static const std::vector<std::string> keys{
-        "EventPlayerSave",   "EventBusinessStates", "EventQuestStates",    "EventFreeChestRewards",
-        "EventQuestRewards", "EventTrain1SaveData", "EventTrain2SaveData", "EventTrain3SaveData"};
+        "EventPlayerSave",       "EventBusinessStates", "EventQuestStates",
+        "EventFreeChestRewards", "EventQuestRewards",   "EventTrain1SaveData",
+        "EventTrain2SaveData",   "EventTrain3SaveData", "EventSingleTrain1SaveData"};
     return keys;
 }
 
