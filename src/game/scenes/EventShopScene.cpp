@@ -28,7 +28,8 @@ IAPManager::Host EventStore(EventPawnShop& shop) {
     };
 }
 
-/// The top bar's cash and diamonds lead to the shop's cash bundles and diamond packs.
+/// The top bar's cash and diamonds lead to the shop's cash bundles and diamond packs, and so does
+/// the missing-cash pop-up when the diamonds fall short.
 void LeadToShop(engine::Node& root, EventPawnShop& shop) {
     const auto button = [&root](const char* name) -> ui::Button* {
         return dynamic_cast<ui::Button*>(
@@ -45,8 +46,10 @@ void LeadToShop(engine::Node& root, EventPawnShop& shop) {
     if (auto* workers = dynamic_cast<EventWorkers*>(root.FindChild("EventWorkers"))) {
         workers->openStore = [&shop] { shop.OpenAndHighlightTimeTravel(); };
     }
-    if (auto* popup = dynamic_cast<NotEnoughCashPopup*>(root.FindChild("EventNotEnoughCash"))) {
+    if (auto* popup = dynamic_cast<NotEnoughCashPopup*>(root.FindChild("eNotEnoughCash"))) {
         popup->DiamondsWanted.Subscribe(&shop, [&shop] { shop.OpenPawnShop(true); });
+        // The bills of the candy business.
+        popup->SetTrait("picture", "event/cash_2");
     }
 }
 
