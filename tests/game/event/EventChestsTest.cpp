@@ -6,6 +6,7 @@
 #include "game/event/features/chests/EventCloudReward.h"
 #include "game/event/features/chests/EventFreeChests.h"
 #include "game/event/features/chests/EventLootChest.h"
+#include "game/event/features/quests/EventQuestTexts.h"
 #include "game/rewards/ChestInfo.h"
 #include "support/LiveEventTest.h"
 
@@ -41,6 +42,9 @@ TEST_F(EventChestPictures, TheEventPicturesItsBillsAndChestsWithoutLeaves) {
     EXPECT_EQ(chest, "event/uncommon_chest");
     EXPECT_TRUE(drawn(chest + "_base") && drawn(chest + "_lid"));
     EXPECT_EQ(EventChestLook::RewardIcon({.rewardType = "uncommon_chest"}), chest);
+    EventQuests::EventQuestData quest;
+    quest.Reward = "Uncommon";
+    EXPECT_EQ(EventQuests::EventQuestChestPicture(quest), chest);
 }
 
 /// A level-7 player in a run of the live event, in the event's scene.
