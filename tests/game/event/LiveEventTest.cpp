@@ -368,6 +368,32 @@ TEST_F(LiveEvent, AnUnreadableEventSaveIsShownAndNeverWrittenOver) {
     EXPECT_EQ(stored, broken);
 }
 
+TEST_F(LiveEvent, ADamagedEventTableCostsTheEventAndNeverTheMainGame) {
+    Schedule(48);
+    const platform::Documents sound = rig.service->CurrentContent()->TitleTexts();
+    const struct {
+        const char* key;
+        std::string text;
+    } cases[] = {
+        {"EventScheduler", R"({"Schedules": [{"EventID": "one"}]})"},
+        {"EventScheduler", R"({"Schedules": 5})"},
+        {"EventScheduler", sound.at("EventScheduler").substr(0, 20)},
+        {"EventInfo", R"({"Events": {}})"},
+        {"EventOneData", sound.at("EventOneData").substr(0, 100)},
+    };
+    for (const auto& [key, text] : cases) {
+        rig.service->OverrideTitleData(key, text);
+        Play("store PlayerSave/PlayerLevel 7");
+        Start();
+        rig.Wait(3);
+        EXPECT_FALSE(IsShown("LoginErrorPopup")) << key << ' ' << text;
+        EXPECT_FALSE(IsShown("mainEventAccessButton")) << key << ' ' << text;
+        // Mended, the event is offered again at the next start.
+        rig.service->OverrideTitleData(key, sound.at(key));
+        Play("restart\nuntil mainEventAccessButton");
+    }
+}
+
 TEST_F(LiveEvent, LeavingTheEventSceneSchedulesItsNoticesFromTheGatewaysSave) {
     Schedule(48);
     Enter();

@@ -52,6 +52,10 @@ engine::Routine EventController::InitRoutine() {
     while (!GameHandler::GH) {
         co_await engine::NextFrame{};
     }
+    // A damaged table of the event closes it: the main game plays on without the button.
+    if (!EventTablesAreSound()) {
+        schedules.clear();
+    }
     const Choice choice = FindCurrentEvent(schedules, ServerTimeNow);
     CurrentSchedule = choice.schedule;
     hasStarted = choice.hasStarted;
