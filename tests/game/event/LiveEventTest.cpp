@@ -131,6 +131,48 @@ TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {
     EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
 }
 
+TEST_F(LiveEvent, TheNextRunIsOfferedWhileTheMainGamePlaysOnAndStartsAfresh) {
+    const engine::DateTime now = rig.serverClock.UtcNow();
+    const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
+        return engine::Json{{"EventID", 1},
+                            {"DataName", "EventOneData"},
+                            {"EventInstanceID", instance},
+                            {"StartTime", start.ToUsText()},
+                            {"EndTime", end.ToUsText()}};
+    };
+    rig.service->OverrideTitleData(
+        "EventScheduler",
+        engine::DumpJson(
+            {{"Schedules", engine::Json::array({run(41, now.AddHours(-1), now.AddHours(0.1)),
+                                                run(42, now.AddHours(0.2), now.AddHours(48))})}}));
+    Enter();
+    Wallet().AddCash(500);
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+
+    // The first run ends, and the next one is offered without a new start: first its countdown,
+    // then its way in, to a fresh save; the one before is summed up.
+    ASSERT_TRUE(rig.WaitUntil([] { return !IsShown("mainEventAccessButton"); }, 600));
+    Play("until mainEventAccessButton");
+    Play("tap mainEventAccessButton\nuntil EventEntry/enterButton");
+    EXPECT_THAT(TextOf("EventEntry/countdownText"), HasSubstr("Starts in"));
+    Play("escape");
+    rig.Wait(600);
+    Play("tap mainEventAccessButton\nuntil EventEntry/enterButton\ntap EventEntry/enterButton");
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }));
+    EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
+    EXPECT_EQ(Wallet().Cash(), 0);
+    engine::Json summaries;
+    rig.WithPlayer([&summaries](server::Player& player) {
+        summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
+    });
+    ASSERT_TRUE(summaries.is_array());
+    EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+}
+
 TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     Schedule(48);
     Enter();
