@@ -173,6 +173,24 @@ TEST_F(LiveEvent, TheNextRunIsOfferedWhileTheMainGamePlaysOnAndStartsAfresh) {
     EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
 }
 
+TEST_F(LiveEvent, TimeAwayCountsAgainstTheEventsClockInBothScenes) {
+    Schedule(0.5);
+    Play("store PlayerSave/PlayerLevel 7");
+    Start();
+    const double before = EventController::Instace->timeLeftTillEnd;
+    Play("away 10m");
+    EXPECT_NEAR(EventController::Instace->timeLeftTillEnd, before - 600, 5);
+
+    // Inside the event too; away across its end, the player is home on the return.
+    Enter();
+    const double inside = EventController::Instace->timeLeftTillEnd;
+    Play("away 5m");
+    EXPECT_NEAR(EventController::Instace->timeLeftTillEnd, inside - 300, 10);
+    Play("away 25m");
+    ASSERT_TRUE(
+        rig.WaitUntil([this] { return !EventGameHandler::eGameHandler && rig.IsPlaying(); }, 10));
+}
+
 TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
     Schedule(48);
     Enter();

@@ -58,6 +58,20 @@ engine::Routine EventController::InitRoutine() {
     }
     Choose(ServerTimeNow);
     init = true;
+    // The time away that the main game's loading catches up precedes the server's time read here.
+    while (GameHandler::GH && !GameHandler::GH->loadingComplete) {
+        co_await engine::NextFrame{};
+    }
+    if (const auto& root = GameHandler::GH) {
+        root->TimeAwayPassed.Subscribe(this, &EventController::LowerTimeLeft);
+    }
+}
+
+void EventController::LowerTimeLeft(double seconds) {
+    if (seconds > 0) {
+        timeLeft -= seconds;
+        timeLeftTillEnd -= seconds;
+    }
 }
 
 void EventController::Choose(engine::DateTime now) {

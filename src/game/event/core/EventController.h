@@ -32,6 +32,9 @@ public:
     bool IsRunning() const { return CurrentEvent && hasStarted && !isFinished; }
     /// The countdown of the bottom bar's button and of the entry panel.
     std::string TimeText() const;
+    /// Time away that no frame counted, since the countdowns run on frame time. The start and the
+    /// end that it passes come on the next frame.
+    void LowerTimeLeft(double seconds);
     /// Opens the loader, which opens the event's scene; for a run chosen after the player's
     /// documents were read, reads them again first.
     void LoadCurrentEventScene();
