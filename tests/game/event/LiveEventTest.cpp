@@ -29,7 +29,7 @@ class LiveEvent : public GameTest {
 protected:
     void SetUp() override { Play("include parts/past-the-tutorial.txt"); }
 
-    void Schedule(double hoursLeft) {
+    void Schedule(double hoursLeft, double hoursBetween = 24) {
         const engine::DateTime now = rig.serverClock.UtcNow();
         const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
             return engine::Json{{"EventID", 1},
@@ -40,7 +40,8 @@ protected:
         };
         engine::Json schedules = engine::Json::array();
         schedules.push_back(run(41, now.AddHours(-1), now.AddHours(hoursLeft)));
-        schedules.push_back(run(42, now.AddHours(hoursLeft + 24), now.AddHours(hoursLeft + 96)));
+        schedules.push_back(
+            run(42, now.AddHours(hoursLeft + hoursBetween), now.AddHours(hoursLeft + 96)));
         rig.service->OverrideTitleData("EventScheduler",
                                        engine::DumpJson({{"Schedules", schedules}}));
     }
@@ -66,6 +67,17 @@ protected:
         return *Root().eBusinessHandler->FindLine(name);
     }
     static double Candy() { return Wallet().Resource(EventBuildings()[0]); }
+    /// Inside the second run, which started afresh once the first was summed up.
+    void ExpectTheSecondRunAfresh() {
+        EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
+        EXPECT_EQ(Wallet().Cash(), 0);
+        engine::Json summaries;
+        rig.WithPlayer([&summaries](server::Player& player) {
+            summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
+        });
+        ASSERT_TRUE(summaries.is_array());
+        EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+    }
 };
 
 TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
@@ -121,30 +133,11 @@ TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {
     // A day later the next run starts with a fresh save; the old one is summed up.
     Play("close 25h");
     Enter();
-    EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
-    EXPECT_EQ(Wallet().Cash(), 0);
-    engine::Json summaries;
-    rig.WithPlayer([&summaries](server::Player& player) {
-        summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
-    });
-    ASSERT_TRUE(summaries.is_array());
-    EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+    ExpectTheSecondRunAfresh();
 }
 
 TEST_F(LiveEvent, TheNextRunIsOfferedWhileTheMainGamePlaysOnAndStartsAfresh) {
-    const engine::DateTime now = rig.serverClock.UtcNow();
-    const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
-        return engine::Json{{"EventID", 1},
-                            {"DataName", "EventOneData"},
-                            {"EventInstanceID", instance},
-                            {"StartTime", start.ToUsText()},
-                            {"EndTime", end.ToUsText()}};
-    };
-    rig.service->OverrideTitleData(
-        "EventScheduler",
-        engine::DumpJson(
-            {{"Schedules", engine::Json::array({run(41, now.AddHours(-1), now.AddHours(0.1)),
-                                                run(42, now.AddHours(0.2), now.AddHours(48))})}}));
+    Schedule(0.1, 0.1);
     Enter();
     Wallet().AddCash(500);
     Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
@@ -163,14 +156,7 @@ TEST_F(LiveEvent, TheNextRunIsOfferedWhileTheMainGamePlaysOnAndStartsAfresh) {
         const auto& root = EventGameHandler::eGameHandler;
         return root && root->loadingComplete;
     }));
-    EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
-    EXPECT_EQ(Wallet().Cash(), 0);
-    engine::Json summaries;
-    rig.WithPlayer([&summaries](server::Player& player) {
-        summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
-    });
-    ASSERT_TRUE(summaries.is_array());
-    EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+    ExpectTheSecondRunAfresh();
 }
 
 TEST_F(LiveEvent, TimeAwayCountsAgainstTheEventsClockInBothScenes) {
