@@ -12,6 +12,7 @@
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/features/trains/EventTrainLane.h"
 #include "game/event/upgrades/EventCardBook.h"
+#include "game/event/upgrades/globals/EventGlobalUpgrades.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
 
@@ -131,6 +132,11 @@ engine::Routine TrainController::InitRoutine() {
         book->BuildingUpgradeComplete.Subscribe(
             this, [this] { std::ranges::for_each(Trains, &TrainLane::OnBuildingUpgradeComplete); });
     }
+    // The global depot speed shortens the trips as the depot's own card does.
+    if (EventGlobalUpgrades* globals = engine::Find<EventGlobalUpgrades>().Get()) {
+        globals->Purchased.Subscribe(
+            this, [this] { std::ranges::for_each(Trains, &TrainLane::OnBuildingUpgradeComplete); });
+    }
     reports.OnAnswered.Subscribe(
         this, [this](int trainId) { Trains.at(static_cast<size_t>(trainId - 1))->WriteIfDue(); });
     isStarted = true;
@@ -220,18 +226,30 @@ void TrainController::Report(const platform::BackendError& error) {
     engine::LogError(error.Report());
 }
 
+/// The depot chain's speed card raises the speed; the global depot upgrade cuts every trip by its
+/// percentage on top, so that both cards a player buys reach the trains.
 float TrainController::RefreshChainSpeedBonus() {
     const auto& root = EventGameHandler::eGameHandler;
-    const int level = root ? root->eventPlayerSave->B5SpeedLevel : 0;
-    if (level <= 0 || !EventDataHolder::EDH) {
+    if (!root || !root->eventPlayerSave) {
         return 1;
     }
-    const auto& speeds = EventDataHolder::EDH->ThisEventData().BuildingUpgradeTrainSpeed;
-    if (speeds.empty()) {
-        return 1;
+    const EventPlayerSave& save = *root->eventPlayerSave;
+    float bonus = 1;
+    const int level = save.B5SpeedLevel;
+    if (level > 0 && EventDataHolder::EDH) {
+        const auto& speeds = EventDataHolder::EDH->ThisEventData().BuildingUpgradeTrainSpeed;
+        if (!speeds.empty()) {
+            const int percent =
+                speeds[std::min(static_cast<std::size_t>(level), speeds.size() - 1)];
+            bonus = 1 + static_cast<float>(percent) / 100.f;
+        }
     }
-    const int percent = speeds[std::min(static_cast<std::size_t>(level), speeds.size() - 1)];
-    return 1 + static_cast<float>(percent) / 100.f;
+    // A cut of 90 % or more, or one that is no number, would make trips vanish.
+    const float cut = save.DepotSpeedModifier;
+    if (std::isfinite(cut) && cut > 0) {
+        bonus /= 1 - std::min(cut, 90.f) / 100.f;
+    }
+    return bonus;
 }
 
 } // namespace game::MGNEvent

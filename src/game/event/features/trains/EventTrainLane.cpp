@@ -80,6 +80,8 @@ void TrainLane::StampJourney(std::function<void()> then) {
 void TrainLane::OnBuildingUpgradeComplete() {
     if (IsInitialized && status == TrainStatus::Ready) {
         ShowOrder();
+    } else if (IsInitialized && status == TrainStatus::Locked) {
+        CheckUnlockBtn();
     }
 }
 

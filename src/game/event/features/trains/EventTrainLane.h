@@ -39,7 +39,7 @@ public:
 
     // --- From the depot and the pop-up ---
     void OnTimeTravel(int seconds) { TrainLaneStatus::TimeTravel(*this, seconds); }
-    /// A ready train shows its trip at the depot's new speed.
+    /// A ready train shows its trip at the depot's new speed, a locked one its new price.
     void OnBuildingUpgradeComplete();
     void OnAbandonConfirm();
 
