@@ -75,8 +75,8 @@ private:
     bool WorkEventWindow(const Screen& screen);
     bool BuyInEventShop(const Screen& screen);
     void NoteEventLevel(const Screen& screen);
-    /// Prints the line of an event that has ended, from its claim window's words.
-    void NoteEventEnd(const std::string& claimText);
+    /// Prints the line of each event whose claims are settled.
+    void NoteEventEnd();
     static std::span<const Habit> EventHabits();
     static std::span<const Habit> EventWindowHabits();
 
@@ -87,12 +87,12 @@ private:
     /// The level that the event's top bar showed last, and when this run of it was first seen.
     int eventLevel = 0;
     engine::DateTime eventBegan;
-    int eventRuns = 0;
+    /// The last level shown in each run of the event that was entered, in order.
+    std::vector<int> eventLevels;
     int eventsEnded = 0;
-    /// The claim texts already taken in, so that a window shown again is not counted twice.
-    std::set<std::string> claimsRead;
+    /// The words of the claim window that is open, so that it is read once.
+    std::string claimShown;
     std::set<int> eventsNoted;
-    bool eventProgressRead = false;
 
     Rig& rig;
     Hands& hands;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <ostream>
 
 namespace drive {
@@ -21,7 +22,7 @@ bool InEventScene() {
     return engine::World::Current().Root().FindDescendant("EventBottomBar") != nullptr;
 }
 
-/// The last whole number in a text: "the final position of 5th" is 5.
+/// The last whole number in a text: "<sprite=1>50" is 50.
 int LastNumber(std::string_view text) {
     int number = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -75,9 +76,15 @@ std::span<const AutoPlayer::Habit> AutoPlayer::EventHabits() {
 
 std::span<const AutoPlayer::Habit> AutoPlayer::EventWindowHabits() {
     static const Habit habits[] = {
-        {"eLevelCompleteCanvas/levelUpButton"}, {"EventWelcomeBack/continueButton"},
-        {"eTimeTravelUse/useButton"},           {"timeTravelActiveCanvas/confirmButton"},
-        {"confirmWindow/upgradeButton", 1},     {"eventRewardClaimWindow/dropsPanel/tileButton", 1},
+        {"eLevelCompleteCanvas/levelUpButton"},
+        {"EventWelcomeBack/continueButton"},
+        {"eTimeTravelUse/useButton"},
+        {"timeTravelActiveCanvas/confirmButton"},
+        // A global upgrade's card shows a banner when its cards and cash are together.
+        {"eGlobalUpgrades/mainButton", 5,
+         [](const ui::Button& card) { return ShownPart(*card.Parent(), "newBanner") != nullptr; }},
+        {"confirmWindow/upgradeButton", 1},
+        {"eventRewardClaimWindow/dropsPanel/tileButton", 1},
         {"ManagerReveal/skipButton"},
     };
     return habits;
@@ -122,7 +129,10 @@ bool AutoPlayer::PlayEvent(const Screen& screen) {
     const int mainLevel = std::exchange(level, eventLevel);
     const bool worked = WorkLines(screen);
     level = mainLevel;
-    worked || TurnPage(screen);
+    // The event's tabs: the three businesses in turn; the depot has its own habit above.
+    static const Habit pages[] = {
+        {"EventTabs/budsTab", 6}, {"EventTabs/extractsTab", 6}, {"EventTabs/munchiesTab", 6}};
+    worked || TapAny(screen, pages);
     return true;
 }
 
@@ -133,12 +143,12 @@ void AutoPlayer::NoteEventLevel(const Screen& screen) {
     }
     const engine::DateTime now = rig.serverClock.UtcNow();
     // A lower level than before is the next run of the event.
-    if (shown < eventLevel || eventLevel == 0) {
+    if (shown < eventLevel || eventLevels.empty()) {
         eventBegan = now;
-        ++eventRuns;
+        eventLevels.push_back(0);
     }
-    eventLevel = shown;
-    out << fmt::format("event {} level {:2} after {:>9}\n", eventRuns, eventLevel,
+    eventLevel = eventLevels.back() = shown;
+    out << fmt::format("event {} level {:2} after {:>9}\n", eventLevels.size(), eventLevel,
                        Span((now - eventBegan).TotalSeconds()))
         << std::flush;
 }
@@ -159,12 +169,13 @@ bool AutoPlayer::WorkEventWindow(const Screen& screen) {
         }
         return false;
     }
-    if (name == "eventRewardClaimWindow") {
-        for (engine::Node* description : screen.Find("eventRewardClaimWindow/dropsDescription")) {
-            const std::string text = ShownText(*description);
-            if (!text.empty() && claimsRead.insert(text).second) {
-                NoteEventEnd(text);
-            }
+    if (name != "eventRewardClaimWindow") {
+        claimShown.clear();
+    }
+    for (engine::Node* description : screen.Find("eventRewardClaimWindow/dropsDescription")) {
+        if (std::string text = ShownText(*description);
+            !text.empty() && text != std::exchange(claimShown, text)) {
+            NoteEventEnd();
         }
     }
     if (name == "ePawnshopCanvas") {
@@ -173,8 +184,14 @@ bool AutoPlayer::WorkEventWindow(const Screen& screen) {
     return TapAny(screen, EventWindowHabits());
 }
 
-/// Diamonds go on the dearest time travel or chest that they pay for; never real money.
+/// A time travel that is owned is used; diamonds go on the dearest time travel or chest that they
+/// pay for; never real money.
 bool AutoPlayer::BuyInEventShop(const Screen& screen) {
+    for (ui::Button* use : screen.Buttons("TimeTravels/tiles/buyButton")) {
+        if (Looks(*use->Parent(), "owned") && Tap(*use, 10)) {
+            return true;
+        }
+    }
     const int diamonds = ShownNumber(screen, "EventTopBar/diamondsText");
     ui::Button* best = nullptr;
     for (const char* shelf : {"TimeTravels/tiles", "Chests/tiles"}) {
@@ -188,10 +205,10 @@ bool AutoPlayer::BuyInEventShop(const Screen& screen) {
     return best && Tap(*best, 10);
 }
 
-/// The progress claim comes first, then the rank's, whose words tell the final place. An event
-/// that left nothing to claim is noted with the next claim.
-void AutoPlayer::NoteEventEnd(const std::string& claimText) {
-    // How many stood on the board is shown nowhere; the service's summary of the run tells it.
+/// An event has ended for the player once both its claims are settled, the rank's window having
+/// shown the final place. How many stood on the board is shown nowhere: the service's summary of
+/// the run, which the claims rest on, tells it.
+void AutoPlayer::NoteEventEnd() {
     engine::Json summaries;
     rig.WithPlayer([&summaries](server::Player& player) {
         summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
@@ -199,34 +216,21 @@ void AutoPlayer::NoteEventEnd(const std::string& claimText) {
     if (summaries.is_string()) {
         summaries = engine::ParseJson(summaries.get<std::string>());
     }
-    if (!summaries.is_array()) {
-        return;
-    }
-    for (const engine::Json& summary : summaries) {
+    for (const engine::Json& summary : summaries.is_array() ? summaries : engine::Json::array()) {
         const int instance = summary.value("InstanceId", 0);
-        if (instance == 0 || eventsNoted.contains(instance)) {
+        if (instance == 0 || eventsNoted.contains(instance) ||
+            !summary.value("ProgressRewardsClaimed", false) ||
+            !summary.value("RankRewardsClaimed", false)) {
             continue;
         }
-        const bool hasProgress = !summary.value("ProgressRewards", engine::Json::array()).empty();
-        const bool hasRank = !summary.value("RankRewards", engine::Json::array()).empty();
-        const bool isProgress = hasProgress && !eventProgressRead;
-        if (isProgress && hasRank) {
-            eventProgressRead = true;
-            return;
-        }
         eventsNoted.insert(instance);
-        eventProgressRead = false;
-        const bool shown = hasRank || hasProgress;
-        const int place = hasRank ? LastNumber(claimText) : summary.value("FinalPosition", 0);
-        out << fmt::format("event {} ({}): level {}, place {} of {}\n", ++eventsEnded,
+        const size_t run = static_cast<size_t>(eventsEnded++);
+        out << fmt::format("event {} ({}): level {}, place {} of {}\n", eventsEnded,
                            eventScene.empty() ? "never entered" : eventScene,
-                           shown && eventLevel > 0 ? eventLevel : summary.value("PlayerLevel", 0),
-                           place, summary.value("TotalPlayers", 0))
+                           run < eventLevels.size() ? eventLevels[run]
+                                                    : summary.value("PlayerLevel", 0),
+                           summary.value("FinalPosition", 0), summary.value("TotalPlayers", 0))
             << std::flush;
-        if (shown) {
-            eventLevel = 0;
-            return;
-        }
     }
 }
 

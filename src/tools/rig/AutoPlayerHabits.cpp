@@ -29,9 +29,14 @@ std::string GoodsKey(std::string_view name) {
     return key;
 }
 
+/// The bar has one place for an event: while a live event holds it, the race's entry is not shown.
+bool RaceOnTheBar(const ui::Button& entry) {
+    return Looks(*entry.Parent(), "exportEventShown");
+}
+
 /// The export race's entry shows a mark while an ended race waits to be claimed.
 bool OffersClaim(const ui::Button& entry) {
-    return ShownPart(entry, "claimButton") != nullptr;
+    return RaceOnTheBar(entry) && ShownPart(entry, "claimButton") != nullptr;
 }
 
 /// The season's button in the standings is marked while an ended season waits to be claimed.
@@ -100,6 +105,8 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
 std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
     static const Habit habits[] = {
         {"DragonBody"},
+        // What an ended event or race left floats over the lines until it is claimed.
+        {"eventClaimEntry/mainClaimButton", 5},
         {"tileButton", 2},
         {"collectWorkers"},
         {"QuestPanel/collectButton", 1},
@@ -115,11 +122,10 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"bottomInvestmentsButton", 300},
         {"bottomPawnShopButton", oncePerVisit},
         {"trainEventActiveButton", 5, OffersClaim},
-        {"trainEventActiveButton", oncePerVisit},
+        {"trainEventActiveButton", oncePerVisit, RaceOnTheBar},
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
-        {"eventClaimEntry/mainClaimButton", 5},
     };
     return habits;
 }

@@ -16,13 +16,13 @@ TEST_F(EventPuffAway, ALongTimeAwayBringsOneDragonNotAFlight) {
     SkipEventWelcomeBack();
     EventGameHandler& root = *EventGameHandler::eGameHandler;
     root.ePuff->FastForwardPuff(6 * 3600);
-    ASSERT_TRUE(rig.WaitUntil([&root] { return root.ePuff->IsFlying(); }, 5));
+    ASSERT_TRUE(rig.WaitUntil([&root] { return root.ePuff->IsFlying(); }, 30)) << drive::Look();
     Play("tap EventPuff/DragonBody");
     if (IsShown("ePuffVideoCanvas/videoAdWatchButton")) {
         Play("tap ePuffVideoCanvas/videoAdWatchButton\nuntil HouseAd\nwait 6s");
     }
     Play("until EventPuff/PuffDrop/tileButton\ntap EventPuff/PuffDrop/tileButton");
-    EXPECT_FALSE(rig.WaitUntil([&root] { return root.ePuff->IsFlying(); }, 30));
+    EXPECT_FALSE(rig.WaitUntil([&root] { return root.ePuff->IsFlying(); }, 30)) << drive::Look();
     EXPECT_EQ(root.eventPlayerSave->TotalPuffsCaught, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "game/event/features/chests/EventChestTable.h"
 #include "game/rewards/LootCard.h"
 #include "game/rewards/RewardLook.h"
+#include "game/shop/ShopRules.h"
 #include "platform/Localization.h"
 
 namespace game::EventChestLook {
@@ -87,7 +88,25 @@ std::string RewardIcon(const DisplayRewardModel& reward) {
     if (card && card->kind == CardKind::Building && card->building >= 1 && card->building <= 3) {
         return EventLook::ResourceIcon(card->building - 1);
     }
+    if (IsChestId(reward.rewardType)) {
+        return EventChestLook::ChestSprite(ChestTypeOf(reward.rewardType));
+    }
     return game::RewardIcon(reward.rewardType, reward.rarity);
+}
+
+std::string ChestSprite(LootChestType type) {
+    return type == LootChestType::uncommon ? "event/uncommon_chest" : game::ChestSprite(type);
+}
+
+std::string ItemPicture(const std::string& itemId) {
+    if (IsChestId(itemId)) {
+        return EventChestLook::ChestSprite(ChestTypeOf(itemId));
+    }
+    std::string picture = shop::IconOf(itemId);
+    if (itemId.starts_with("cashbundle_") && picture.starts_with("shop/")) {
+        picture.replace(0, std::string_view("shop/").size(), "event/");
+    }
+    return picture;
 }
 
 } // namespace game::EventChestLook

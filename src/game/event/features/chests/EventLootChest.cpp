@@ -375,6 +375,7 @@ LootChestSeq& EventLootChest::Presentation(engine::Node& root) {
                                 .showScreen = [](bool) {},
                                 .rewardName = EventChestLook::RewardName,
                                 .rewardIcon = EventChestLook::RewardIcon,
+                                .chestSprite = EventChestLook::ChestSprite,
                             });
 }
 
