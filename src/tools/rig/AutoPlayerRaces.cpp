@@ -92,10 +92,10 @@ bool AutoPlayer::NameSelf(const Screen& screen) {
         hands.Type(field, OwnName());
         return true;
     }
+    // The button rests until the answer comes, and the player waits for it.
     for (ui::Button* submit : screen.Buttons("NameChange/submitButton")) {
-        return Tap(*submit, 5);
+        Tap(*submit);
     }
-    // The answer is on its way.
     return true;
 }
 
