@@ -66,6 +66,7 @@ foreach(name ranking ranking-guide friends mail help-desk email-account store-tr
   verdona_scenario(${name}-german ${PROJECT_SOURCE_DIR}/tests/scenarios/${name}.txt shots/german --language German)
 endforeach()
 verdona_scenario(event-single-depot-german ${PROJECT_SOURCE_DIR}/tests/scenarios/event-single-depot.txt shots/german --language German)
+verdona_scenario(autoplay-event-german ${PROJECT_SOURCE_DIR}/tests/scenarios/autoplay-event.txt shots/german --language German)
 # Friends and e-mail logins again with each device reaching the backend's HTTP server, as the
 # players of a shared server do.
 foreach(name friends email-account)
