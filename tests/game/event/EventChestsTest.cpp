@@ -146,6 +146,21 @@ TEST_F(EventChests, AnotherFeaturesChestWithTheFreeFlagUsesUpNoFreeChest) {
     EXPECT_GT(Wallet().Cash(), 0);
 }
 
+// The global upgrades screen's cards come only from chests: one is shown by its own name and
+// picture and lands among the cards that the screen spends.
+TEST_F(EventChests, AGlobalUpgradeCardFromAChestIsShownAndHeldForTheScreen) {
+    const int held = EventGameHandler::eGameHandler->eventPlayerSave->GlobalSpeedUnits;
+    EXPECT_EQ(EventChestLook::RewardName({.rewardType = "globalSpeed"}), "Global Speed");
+    EXPECT_EQ(EventChestLook::RewardIcon({.rewardType = "globalSpeed"}), "buildings/global");
+    EXPECT_EQ(EventChestLook::RewardIcon({.rewardType = "buildingBPower"}),
+              "buildings/chocolatier");
+    GrantPrebuiltEventChest("legendary_chest", {},
+                            {{"cash", "legendary", "100"}, {"globalSpeed", "legendary", "1"}});
+    OpenAndCollect();
+    EXPECT_EQ(EventGameHandler::eGameHandler->eventPlayerSave->GlobalSpeedUnits, held + 1);
+    EXPECT_EQ(Saved()["GlobalSpeedUnits"], held + 1);
+}
+
 TEST_F(EventChests, AQuestsChestIsMarkedCollectedAndItsContentsCreditedOnceAndSaved) {
     int collected = 0;
     engine::Lifetime quest;
