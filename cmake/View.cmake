@@ -10,6 +10,8 @@ qt_add_qml_module(verdona_view URI Verdona VERSION 1.0 NO_PLUGIN DEPENDENCIES Qt
 target_include_directories(verdona_view PUBLIC src PRIVATE src/app/view)
 target_link_libraries(verdona_view PUBLIC Qt6::Quick Qt6::Svg)
 
+verdona_tests(view-tests FOLDERS tests/app LINKS verdona_view verdona_engine)
+
 add_library(verdona_host STATIC src/app/Host.cpp)
 target_link_libraries(verdona_host PUBLIC verdona_view)
 
@@ -63,6 +65,8 @@ verdona_scenario(tour-small ${tour} tour/small --size 360x640)
 foreach(name ranking ranking-guide friends mail help-desk email-account store-transfer live-event event-trains)
   verdona_scenario(${name}-german ${PROJECT_SOURCE_DIR}/tests/scenarios/${name}.txt shots/german --language German)
 endforeach()
+verdona_scenario(event-single-depot-german ${PROJECT_SOURCE_DIR}/tests/scenarios/event-single-depot.txt shots/german --language German)
+verdona_scenario(autoplay-event-german ${PROJECT_SOURCE_DIR}/tests/scenarios/autoplay-event.txt shots/german --language German)
 # Friends and e-mail logins again with each device reaching the backend's HTTP server, as the
 # players of a shared server do.
 foreach(name friends email-account)

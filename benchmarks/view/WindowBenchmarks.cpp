@@ -1,10 +1,17 @@
 #include "Desktop.h"
 #include "app/Host.h"
+#include "engine/ui/WindowStack.h"
 #include "floor/Floor.h"
+#include "game/event/core/EventBusiness.h"
+#include "game/event/core/EventBusinessHandler.h"
+#include "game/event/core/EventController.h"
+#include "game/event/core/EventGameHandler.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/WorkerTransport.h"
 #include "server/OpenBackend.h"
+#include "server/Service.h"
 #include "tools/rig/Widgets.h"
 
 #include <QEventLoop>
@@ -37,15 +44,98 @@ double RunFor(std::chrono::seconds time) {
            static_cast<double>(time.count());
 }
 
+/// The backend of the late game on this computer, as the program opens it; with a live event that
+/// began a day ago and runs for a month, if asked.
+std::unique_ptr<platform::BackendTransport> LateBackend(const LateGameFolder& folder,
+                                                        platform::Device& device, bool event) {
+    auto service = server::OpenDeviceService({.dataFolder = folder.Path()}, device);
+    device.saveLocation = folder.Path().string();
+    if (event) {
+        const engine::DateTime now = engine::SystemClock().UtcNow();
+        const engine::Json run{{"EventID", 1},
+                               {"DataName", "EventOneData"},
+                               {"EventInstanceID", 1},
+                               {"StartTime", now.AddDays(-1).ToUsText()},
+                               {"EndTime", now.AddDays(30).ToUsText()}};
+        service->OverrideTitleData("EventScheduler",
+                                   engine::DumpJson({{"Schedules", engine::Json::array({run})}}));
+    }
+    return std::make_unique<platform::WorkerTransport>(
+        [service](const platform::BackendRequest& request, auto) {
+            return service->Handle(request);
+        });
+}
+
 /// The late game in its window and in real time, as the program hosts it, but without sound.
 struct WindowedGame {
+    explicit WindowedGame(bool event = false) : backend(LateBackend(folder, device, event)) {}
+
     LateGameFolder folder;
     platform::Device device{folder.Path()};
-    platform::BackendClient backend{server::OpenBackend("", {.dataFolder = folder.Path()}, device)};
+    platform::BackendClient backend;
     platform::Audio audio;
     app::Host host{backend, audio, device};
     QQuickWindow& window = *qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().first());
 };
+
+/// Lets real time pass until `done` holds, for at most `most`.
+bool RunUntil(const std::function<bool()>& done, std::chrono::seconds most = 30s) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.hasExpired(std::chrono::milliseconds(most).count())) {
+            return false;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+/// Why the widget at `path` cannot be tapped, or empty if it can. A slow machine, or one under a
+/// profiler, may not have it standing yet.
+std::string Obstacle(std::string_view path) {
+    try {
+        return drive::Obstacle(drive::RequireShown(path));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+/// From the main screen into the live event, as the event's button does, with its fifteen lines
+/// open and automated at the first speed tier, and no window over them. Empty once there, or what
+/// stood in the way.
+std::string EnterEvent() {
+    using namespace game;
+    if (!RunUntil([] { return EventController::Instace && EventController::Instace->init; })) {
+        return "the event's calendar did not load";
+    }
+    EventController::Instace->LoadCurrentEventScene();
+    if (!RunUntil([] {
+            return EventGameHandler::eGameHandler &&
+                   EventGameHandler::eGameHandler->loadingComplete;
+        })) {
+        return "the event's scene did not load";
+    }
+    EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
+    save.ResourceBUnlocked = save.ResourceCUnlocked = true;
+    for (EventBusiness* line : EventGameHandler::eGameHandler->eBusinessHandler->Lines()) {
+        line->BusinessState->IsHidden = false;
+        line->BusinessState->IsLocked = false;
+        line->BusinessState->State = EventBusiness::Unlocked;
+        line->BusinessState->SpeedTier = 1;
+        line->AddUnits(1e6);
+    }
+    RunFor(3s);
+    // The event greets a returning player, who closes that as Escape does.
+    if (!drive::FindShown("EventWelcomeBack/continueButton").empty()) {
+        engine::Shared<ui::WindowStack>().CloseTop();
+        RunFor(1s);
+    }
+    const std::string obstacle = Obstacle("EventTopBar/settingsButton");
+    return obstacle.empty() ? "" : "the event's screen " + obstacle;
+}
 
 struct Started {
     double seconds = 0;
@@ -128,30 +218,12 @@ std::pair<double, double> EightBars(QSize size, std::chrono::seconds length) {
     return {share, static_cast<double>(drawn) / static_cast<double>(length.count())};
 }
 
-/// The greenhouse in a window of the height given, for long enough to hold an auto-save, against
-/// the eight bars in a window of the same size, measured just before. A frame's time is all that
-/// the main thread does from one frame of the game to the next.
-void BusiestScreen(benchmark::State& state) {
+/// The share of a core that the game's window takes as it stands, for long enough to hold an
+/// auto-save, against the eight bars in a window of the same size, measured before. A frame's time
+/// is all that the main thread does from one frame of the game to the next.
+void MeasureIdle(benchmark::State& state, WindowedGame& game, double floorShare,
+                 double floorDrawn) {
     constexpr auto length = 32s;
-    StartQt();
-    const int height = static_cast<int>(state.range(0));
-    const QSize size(height * 9 / 16, height);
-    const auto [floorShare, floorDrawn] = EightBars(size, 10s);
-    WindowedGame game;
-    game.window.resize(size);
-    RunFor(3s);
-    // A slow machine, or one under a profiler, may not have the main screen standing yet.
-    std::string obstacle;
-    try {
-        obstacle = drive::Obstacle(drive::RequireShown("budsTab"));
-    } catch (const std::exception& error) {
-        obstacle = error.what();
-    }
-    if (!obstacle.empty()) {
-        state.SkipWithError(("the main screen " + obstacle).c_str());
-        return;
-    }
-
     std::vector<double> frames;
     int drawn = 0;
     engine::Lifetime watcher;
@@ -176,7 +248,45 @@ void BusiestScreen(benchmark::State& state) {
     state.counters["frame_p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["frame_worst_ms"] = frames.back();
 }
+
+/// The greenhouse in a window of the height given.
+void BusiestScreen(benchmark::State& state) {
+    StartQt();
+    const int height = static_cast<int>(state.range(0));
+    const QSize size(height * 9 / 16, height);
+    const auto [floorShare, floorDrawn] = EightBars(size, 10s);
+    WindowedGame game;
+    game.window.resize(size);
+    RunFor(3s);
+    if (const std::string obstacle = Obstacle("budsTab"); !obstacle.empty()) {
+        state.SkipWithError(("the main screen " + obstacle).c_str());
+        return;
+    }
+    MeasureIdle(state, game, floorShare, floorDrawn);
+}
 BENCHMARK(BusiestScreen)->Arg(960)->Arg(1920)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The live event's scene of the late game in a window of the height given, its fifteen lines
+/// open and running.
+void EventScreen(benchmark::State& state) {
+    StartQt();
+    const int height = static_cast<int>(state.range(0));
+    const QSize size(height * 9 / 16, height);
+    const auto [floorShare, floorDrawn] = EightBars(size, 10s);
+    WindowedGame game(true);
+    game.window.resize(size);
+    RunFor(3s);
+    if (const std::string obstacle = Obstacle("budsTab"); !obstacle.empty()) {
+        state.SkipWithError(("the main screen " + obstacle).c_str());
+        return;
+    }
+    if (const std::string obstacle = EnterEvent(); !obstacle.empty()) {
+        state.SkipWithError(obstacle.c_str());
+        return;
+    }
+    MeasureIdle(state, game, floorShare, floorDrawn);
+}
+BENCHMARK(EventScreen)->Arg(960)->Arg(1920)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The share of a core that the game takes while its window is minimised, or hidden.
 void OutOfSight(benchmark::State& state, bool minimised) {

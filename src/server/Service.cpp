@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <random>
 
 namespace server {
@@ -234,6 +235,19 @@ void Service::OverrideTitleData(const std::string& key, const std::optional<std:
 void Service::SetRivals(int count) {
     const std::scoped_lock lock(growing);
     rivals = RivalField(std::max(0, count), options.database.empty());
+}
+
+int Service::PlayersRanked(const std::string& statistic) {
+    int players = 0;
+    storages.Run([&](Storage& storage, engine::Random&) {
+        storage.Transact([&] {
+            // Everyone on the board stands above the lowest value and the newest account.
+            players =
+                storage.CountRankedAbove(statistic, {std::numeric_limits<PlayerKey>::max(), "",
+                                                     std::numeric_limits<std::int64_t>::min()});
+        });
+    });
+    return players;
 }
 
 std::shared_ptr<const Content> Service::CurrentContent() {

@@ -51,6 +51,8 @@ public:
     /// How many computer players there are from the next call on; 0 removes them all, which lets a
     /// test follow a player who is alone on the boards.
     void SetRivals(int count);
+    /// How many players, rivals among them, stand on the board of that statistic.
+    int PlayersRanked(const std::string& statistic);
     std::shared_ptr<const Content> CurrentContent();
     /// The recorded player events, error reports or feedback, oldest first.
     std::vector<JournalRow> Journal(JournalKind kind);

@@ -203,6 +203,24 @@ TEST_P(EventStandingsFunctions, ASaveWhoseRunTheCalendarLostIsKeptUntilAnotherRu
     }
 }
 
+TEST_P(EventStandingsFunctions, ACalendarThatDoesNotReadHasNoBoardAndSaysSo) {
+    for (const std::string text : {"{\"Schedules\": [", "17", R"({"Schedules": 5})",
+                                   R"({"Schedules": [{"EventID": "one", "StartTime": []}]})"}) {
+        service.OverrideTitleData("EventScheduler", text);
+        ExpectRefused("GetMainEventData", Json::object());
+    }
+    // Its entries that read still name their runs.
+    const Json sound{{"EventID", 1},
+                     {"DataName", "EventOneData"},
+                     {"EventInstanceID", instance},
+                     {"StartTime", duringRun.AddHours(-1).ToUsText()},
+                     {"EndTime", duringRun.AddDays(1).ToUsText()}};
+    service.OverrideTitleData(
+        "EventScheduler",
+        Json{{"Schedules", Json::array({Json{{"EventID", "one"}}, sound})}}.dump());
+    EXPECT_EQ(ResultOf("GetMainEventData").at("Status"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, EventStandingsFunctions,
                          testing::Values("Embedded", "Postgres"),
                          [](const auto& info) { return info.param; });

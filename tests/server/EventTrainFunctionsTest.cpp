@@ -48,5 +48,36 @@ TEST_F(EventTrainFunctions, AReportOfNoTrainOrKindIsRefused) {
     EXPECT_EQ(Points(), 0);
 }
 
+// The single-train depot reports to the main game's function, with its points; the standing counts
+// those of the stored document, once, and a refused report counts nothing.
+TEST_F(EventTrainFunctions, TheSingleTrainsCollectionCountsItsStoredPointsOnce) {
+    const auto storeLane = [this](int status, int shipments) {
+        Store(Scope::Player, "EventSingleTrain1SaveData",
+              {{"ID", 1},
+               {"Status", status},
+               {"ShipmentsCollected", shipments},
+               {"TrainEventPoints", 90}});
+    };
+    const auto report = [](engine::Json type, engine::Json value) {
+        return engine::Json{{"TrainNumber", 1}, {"EventType", type}, {"Value", value}};
+    };
+    storeLane(104, 0);
+    for (const auto& bad : {report(1, -90), report(1, "90"), report(1, nullptr), report(1, 1e300),
+                            report(2, 90), engine::Json{{"TrainNumber", 1}, {"EventType", 1}}}) {
+        ExpectRefused("ShipmentEvent", bad);
+    }
+    ResultOf("ShipmentEvent", report(0, 90));
+    EXPECT_EQ(Points(), 0);
+    // The points sent do not count; a resend after a lost answer counts nothing more.
+    ResultOf("ShipmentEvent", report(1, 5000));
+    ResultOf("ShipmentEvent", report(1, 5000));
+    EXPECT_EQ(Points(), 90);
+    storeLane(106, 1);
+    ResultOf("ShipmentEvent", report(1, 90));
+    storeLane(104, 1);
+    ResultOf("ShipmentEvent", report(1, 90.5));
+    EXPECT_EQ(Points(), 180);
+}
+
 } // namespace
 } // namespace server

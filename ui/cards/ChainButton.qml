@@ -16,6 +16,8 @@ NodeItem {
         GameImage { x: 26; y: 1; width: 40; height: 40; name: "icons/cards" }
         GameText { x: 5; y: 37; width: 82; height: 19; role: Theme.Label; size: 14; text: Theme.term("Upgrades") }
         Badge { x: button.width - width + 8; y: -8; height: 22; node: slot.node.child("banner"); text: Theme.term("New!") }
+        // The live event's mark that global upgrades are to be found.
+        GameImage { x: -10; y: -10; width: 30; height: 30; node: slot.node.find("globalUpgradesGroup") }
         Pulse on scale { running: button.visible && button.node.traits.ready === true }
     }
 }

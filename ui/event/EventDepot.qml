@@ -1,9 +1,11 @@
 import QtQuick
 import Verdona
 import "../controls"
+import "../factory"
 import "../factory/trains"
 
-// The event's depot: the main game's lanes on the candy depot's backdrop and palette.
+// The event's depot: the main game's lanes on the candy depot's backdrop and palette. The
+// single-train depot also says when the main game's level keeps it shut.
 NodeItem {
     id: page
 
@@ -36,5 +38,14 @@ NodeItem {
         Sprite { x: 8; y: 4; width: 32; height: 32; name: "trains/crate" }
         GameText { x: 42; y: 6; width: 54; height: 28; role: Theme.Label; node: page.node.child("ShipmentTxt") }
         GameText { x: 5; y: 36; width: 92; height: 22; role: Theme.Label; size: 15; node: page.node.child("workersPerSecond") }
+    }
+    ClosedNotice {
+        id: lockNotice
+        readonly property var lock: page.node.find("TrainLockCanvas")
+        visible: lock.exists && lock.visible
+        place: "candyDepot"
+        title: Theme.term("Train Depot")
+
+        GameText { width: parent.width; size: 22; wrap: true; node: lockNotice.lock }
     }
 }

@@ -24,7 +24,7 @@ GamePopup {
 
         NodeRepeater {
             node: popup.node.child("milestones")
-            delegate: EventRewardTile { required node }
+            delegate: EventRewardTile { required node; required index }
         }
     }
     GameText { width: popup.innerWidth; text: Theme.term("Event Entry First"); role: Theme.Small; size: 17 }
@@ -34,7 +34,7 @@ GamePopup {
 
         NodeRepeater {
             node: popup.node.child("firstPlace")
-            delegate: EventRewardTile { required node }
+            delegate: EventRewardTile { required node; required index; step: 150 }
         }
     }
     GameButton {

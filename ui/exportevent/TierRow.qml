@@ -20,7 +20,7 @@ Panel {
     }
     GameText {
         node: row.node.child("subTitleText")
-        x: 14; y: 44; width: 150; height: 22
+        x: 14; y: 44; width: 132; height: 22
         role: row.lit ? Theme.Label : Theme.Small
         size: 16
         align: Text.AlignLeft

@@ -8,7 +8,7 @@ GamePopup {
     tone: Theme.Diamond
     frameWidth: 440
 
-    Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130; name: "shop/cash_2" }
+    Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130; name: popup.node.traits.picture ?? "shop/cash_2" }
     GameText { width: popup.innerWidth; wrap: true; text: Theme.term("Cash Short Offer") }
     GameText { width: popup.innerWidth; role: Theme.Amount; size: 36; node: popup.node.child("amountText") }
     GameText {

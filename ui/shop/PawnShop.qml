@@ -4,7 +4,7 @@ import "../controls"
 
 GameScreen {
     id: screen
-    title: Theme.term("Pawn Shop")
+    title: Theme.term(screen.node.traits.title ?? "Pawn Shop")
     // The live event shows the same shop on its own backdrop.
     backdrop: screen.node.traits.backdrop ?? "shop"
     tone: Theme.Orange

@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTransform>
 
 namespace app {
 namespace {
@@ -14,6 +15,38 @@ QSet<PaintedItem*> everyItem;
 QSet<PaintedItem*> waiting;
 /// How far a picture may reach beyond its item.
 constexpr qreal overhang = 16;
+
+/// Where items lie in the window, worked out for one frame. The items that wait out of sight are
+/// mostly rows of one list, so each parent's place is found once, not once for every item below it.
+class Sight {
+public:
+    QRectF Of(QQuickItem& item) { return ToWindow(item).mapRect(item.boundingRect()); }
+
+private:
+    const QTransform& ToWindow(QQuickItem& item) {
+        if (const auto found = known.constFind(&item); found != known.cend()) {
+            return *found;
+        }
+        QQuickItem* parent = item.parentItem();
+        auto transforms = item.transform();
+        if (!parent || transforms.count(&transforms) > 0) {
+            return known.insert(&item, item.itemTransform(nullptr, nullptr)).value();
+        }
+        // As the item itself moves, turns and scales about its origin.
+        QTransform toWindow = ToWindow(*parent);
+        toWindow.translate(item.x(), item.y());
+        if (item.scale() != 1 || item.rotation() != 0) {
+            const QPointF origin = item.transformOriginPoint();
+            toWindow.translate(origin.x(), origin.y());
+            toWindow.scale(item.scale(), item.scale());
+            toWindow.rotate(item.rotation());
+            toWindow.translate(-origin.x(), -origin.y());
+        }
+        return known.insert(&item, toWindow).value();
+    }
+
+    QHash<const QQuickItem*, QTransform> known;
+};
 
 } // namespace
 
@@ -75,13 +108,14 @@ void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void PaintedItem::PaintInSight(const QQuickWindow& window) {
     const qreal reach = overhang * density;
-    const QRectF sight = QRectF({}, window.size()).adjusted(-reach, -reach, reach, reach);
+    const QRectF inSight = QRectF({}, window.size()).adjusted(-reach, -reach, reach, reach);
+    Sight sight;
     waiting.removeIf([&](PaintedItem* item) {
         if (!item->isVisible()) {
             return true;
         }
         if (item->window() != &window ||
-            !sight.intersects(item->mapRectToScene(item->boundingRect()).adjusted(0, 0, 1, 1))) {
+            !inSight.intersects(sight.Of(*item).adjusted(0, 0, 1, 1))) {
             return false;
         }
         item->stale = item->uploaded = false;

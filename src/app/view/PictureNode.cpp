@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -15,10 +17,27 @@ constexpr size_t resizedKept = 24;
 /// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
 constexpr qsizetype largestResized = 256 * 256;
 
+/// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
+/// are told apart at their first pixel.
+bool IsOpaque(const QImage& picture) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        return !picture.hasAlphaChannel();
+    }
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        if (!std::all_of(pixel, pixel + picture.width(),
+                         [](QRgb each) { return qAlpha(each) == 255; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void PictureNode::Show(const QImage& picture, const QRectF& where) {
-    image = picture;
+    // The painter copies an opaque picture as it stands, where it blends one that may be clear.
+    image = IsOpaque(picture) ? picture.convertToFormat(QImage::Format_RGB32) : picture;
     place = where;
     resized.clear();
     markDirty(DirtyMaterial);

@@ -2,6 +2,7 @@
 
 #include "app/view/Sprites.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -34,6 +35,30 @@ qreal AdvanceOf(const QString& word) {
     constexpr qreal measuredAt = 100;
     static const QFontMetricsF metrics(Typeface(measuredAt));
     return metrics.horizontalAdvance(word) / measuredAt;
+}
+
+/// A word as the type sets it: counters and labels paint the same words again and again.
+struct Shaped {
+    QList<QGlyphRun> glyphs;
+    qreal advance = 0;
+    qreal ascent = 0;
+};
+
+const Shaped& ShapedWord(const QString& word, qreal pixels, bool italic) {
+    constexpr int wordsKept = 4096;
+    static QCache<QString, Shaped> shaped(wordsKept);
+    const QString key =
+        QString::number(std::max(1, qRound(pixels))) + (italic ? u'/' : u' ') + word;
+    if (const Shaped* known = shaped.object(key)) {
+        return *known;
+    }
+    QTextLayout layout(word, Typeface(pixels, italic));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    auto* fresh = new Shaped{layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+    shaped.insert(key, fresh);
+    return *fresh;
 }
 
 } // namespace
@@ -143,14 +168,10 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
     }
 
     // Shaped once and stamped many times: far cheaper than stroking the letters' paths.
-    QTextLayout shaped(piece.text, Typeface(pixels, run.italic));
-    shaped.beginLayout();
-    const QTextLine line = shaped.createLine();
-    shaped.endLayout();
-    const QPointF origin(middle.x() +
-                             (piece.advance * typeSize * density - line.horizontalAdvance()) / 2,
-                         std::round(middle.y() + pixels * baselineBelowMiddle) - line.ascent());
-    const auto glyphs = shaped.glyphRuns();
+    const Shaped& shaped = ShapedWord(piece.text, pixels, run.italic);
+    const QPointF origin(middle.x() + (piece.advance * typeSize * density - shaped.advance) / 2,
+                         std::round(middle.y() + pixels * baselineBelowMiddle) - shaped.ascent);
+    const QList<QGlyphRun>& glyphs = shaped.glyphs;
     const auto stamp = [&](QPointF shift) {
         for (const QGlyphRun& each : glyphs) {
             painter.drawGlyphRun(origin + shift, each);

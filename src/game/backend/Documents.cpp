@@ -1,7 +1,10 @@
 #include "game/backend/Documents.h"
 
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -11,10 +14,17 @@ std::vector<const Document*>& Declared() {
     return documents;
 }
 
+/// Fixed by the declarations, so kept across games in one process.
+std::set<std::string, std::less<>>& Spared() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+
 struct ParsedDocuments {
     struct Entry {
         std::string text;
         std::shared_ptr<void> value;
+        bool damaged = false;
     };
     std::map<const Document*, Entry> entries;
     /// Tables that a later read has replaced, and that a feature may still refer to.
@@ -23,8 +33,8 @@ struct ParsedDocuments {
 
 } // namespace
 
-Document::Document(Kind kind, std::string key, Parser parser)
-    : kind(kind), key(std::move(key)), parser(parser) {
+Document::Document(Kind kind, std::string key, Parser parser, Maker maker)
+    : kind(kind), key(std::move(key)), parser(parser), maker(maker) {
     Declared().push_back(this);
 }
 
@@ -51,10 +61,30 @@ void Document::Parse(const platform::Documents& texts) const {
             }
             parsed.replaced.push_back(std::exchange(entry.value, std::move(table)));
             entry.text = text;
+            entry.damaged = false;
         }
     } catch (const engine::JsonError& error) {
-        throw error.Under(key);
+        if (kind == Kind::Save || !maker || !Spared().contains(key)) {
+            throw error.Under(key);
+        }
+        engine::LogError(error.Under(key).what());
+        parsed.replaced.push_back(std::exchange(entry.value, maker()));
+        entry.text = text;
+        entry.damaged = true;
     }
+}
+
+void Document::Spare(std::initializer_list<std::string_view> keys) {
+    Spared().insert(keys.begin(), keys.end());
+}
+
+bool Document::IsDamaged(std::string_view key) {
+    for (const auto& [document, entry] : engine::Shared<ParsedDocuments>().entries) {
+        if (document->key == key && entry.damaged) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void* Document::Value() const {

@@ -8,7 +8,10 @@
 ///     inline const TitleTable<TrainSettings> trainSettings("TrainSettings");
 ///     inline const SaveDocument<FactorySaveData> factoryData("FactorySaveData");
 ///
-/// The gateway then parses it with every read, and a malformed one fails the loading by name.
+/// The gateway then parses it with every read, and a malformed one fails the loading by name. A
+/// title key that only a feature the game can play without reads (the live event's) may be spared:
+/// one that is missing or does not read then holds an empty table and is marked damaged, and the
+/// feature closes itself rather than the loading failing.
 namespace game {
 
 class Document {
@@ -22,10 +25,16 @@ public:
     static void ParseAll(Kind kind, const platform::Documents& texts);
     void Parse(const platform::Documents& texts) const;
 
+    /// Spares these title keys from failing the loading. Call before the title data is read.
+    static void Spare(std::initializer_list<std::string_view> keys);
+    /// Whether the spared title key was missing or did not read at its last read.
+    static bool IsDamaged(std::string_view key);
+
 protected:
     using Parser = std::shared_ptr<void> (*)(const std::string& text);
+    using Maker = std::shared_ptr<void> (*)();
 
-    Document(Kind kind, std::string key, Parser parser);
+    Document(Kind kind, std::string key, Parser parser, Maker maker = nullptr);
     void* Value() const;
     void* RequiredValue() const;
     void WriteText(std::string text) const;
@@ -33,17 +42,21 @@ protected:
     template <class T> static std::shared_ptr<void> ParserOf(const std::string& text) {
         return engine::FromJsonText<std::shared_ptr<T>>(text);
     }
+    template <class T> static std::shared_ptr<void> MakerOf() { return std::make_shared<T>(); }
 
 private:
     Kind kind;
     std::string key;
     Parser parser;
+    /// The empty table that a spared key holds when it is damaged.
+    Maker maker;
 };
 
 /// The game does not start without it. References into it stay valid for the whole run.
 template <class T> class TitleTable : public Document {
 public:
-    explicit TitleTable(std::string key) : Document(Kind::Title, std::move(key), ParserOf<T>) {}
+    explicit TitleTable(std::string key)
+        : Document(Kind::Title, std::move(key), ParserOf<T>, MakerOf<T>) {}
 
     const T& operator*() const { return *static_cast<const T*>(RequiredValue()); }
     const T* operator->() const { return &**this; }

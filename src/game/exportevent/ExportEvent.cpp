@@ -25,6 +25,13 @@ std::optional<engine::DateTime> ParseDate(const std::string& text) {
     return engine::DateTime::Parse(text);
 }
 
+/// A race calendar that does not read costs the races, which then are not offered, never the
+/// main game's loading.
+[[maybe_unused]] const bool spared = [] {
+    Document::Spare({trainEvents.Key(), seasonalExports.Key()});
+    return true;
+}();
+
 } // namespace
 
 ExportEvent::ExportEvent(BottomBarController& bar)

@@ -12,6 +12,7 @@
 #include "game/rewards/ReceiptId.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/UIHandler.h"
+#include "platform/Localization.h"
 
 #include <cmath>
 
@@ -70,7 +71,7 @@ void NotEnoughCashPopup::OpenNotEnoughCash(double cashNeed) {
     const bool affordable = diamonds >= diamondCost;
     amountText.SetText("<sprite=0>" + MoneyFormat::FormatNumber(cashNeed));
     purchaseButton.SetText(affordable ? "<sprite=1>" + MoneyFormat::FormatNumber(diamondCost)
-                                      : "Purchase <sprite=1>");
+                                      : platform::Translate("Cash Short Buy Diamonds"));
     purchaseButton.SetInteractable(affordable || (host.sellsDiamonds && host.playerLevel() > 2));
     notEnoughDiamondsText.SetActive(!affordable);
 }

@@ -90,7 +90,7 @@ void LootChestSeq::Show(LootChestType type) {
     ResetSequence();
     const std::string chestId = ChestIdOf(type);
     SetTrait("chest", chestId);
-    ChestClosed.SetSprite(ChestSprite(type));
+    ChestClosed.SetSprite(Host_.chestSprite ? Host_.chestSprite(type) : ChestSprite(type));
     TitleText.SetText(ChestName(chestId));
     Anim.SetInteger("chestType", type == LootChestType::blueprint ? Blueprint
                                  : type == LootChestType::diamond ? Diamond

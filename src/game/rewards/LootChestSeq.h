@@ -26,6 +26,8 @@ public:
         /// How a loot card names and pictures a reward.
         std::function<std::string(const DisplayRewardModel&)> rewardName;
         std::function<std::string(const DisplayRewardModel&)> rewardIcon;
+        /// The picture of the closed chest; none is the main game's.
+        std::function<std::string(LootChestType)> chestSprite;
     };
     static Host MainGame();
 

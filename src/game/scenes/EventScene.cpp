@@ -14,12 +14,14 @@
 #include "game/event/core/EventPuff.h"
 #include "game/event/core/EventSaveProblem.h"
 #include "game/event/core/EventSettings.h"
+#include "game/event/core/EventTables.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventUIHandler.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/event/features/trains/EventTrainController.h"
+#include "game/event/features/trains/MGNEventTrainController.h"
 #include "game/production/BuyPercentageButton.h"
 #include "game/shell/AudioController.h"
 #include "game/shell/settings/LanguageSelect.h"
@@ -73,8 +75,14 @@ const engine::ScenePart candy("CandyEvent", 0, [](engine::Node& root) {
     topBar.SettingsButton().Clicked.Subscribe(&settings, [&settings] { settings.Show(false); });
     root.Add<LocalPushNotifications>("LocalPushNotifications", EventNotices());
     SROptions::AddWithButton(root, EventDebugEntries(), false);
-    root.Add<MGNEvent::TrainController>("EventTrains", handler.eBusinessHandler->DepotPage(),
-                                        handler.eBusinessHandler->DepotTab());
+    // The event's data chooses its depot.
+    if (eventOneData.IsPresent() && eventOneData->SingleTrainDepot) {
+        root.Add<MGNEventTrainController>("EventTrains", handler.eBusinessHandler->DepotPage(),
+                                          handler.eBusinessHandler->DepotTab());
+    } else {
+        root.Add<MGNEvent::TrainController>("EventTrains", handler.eBusinessHandler->DepotPage(),
+                                            handler.eBusinessHandler->DepotTab());
+    }
     root.Add<ConnectionOverlay>("ConnectionOverlay", [] {
         const auto& event = EventGameHandler::eGameHandler;
         return event && event->connectionError;

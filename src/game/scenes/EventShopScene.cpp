@@ -6,6 +6,8 @@
 #include "game/event/core/EventTopBar.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/event/features/shop/EventPawnShop.h"
+#include "game/event/upgrades/EventChainUpgrades.h"
+#include "game/event/upgrades/EventInfoWindow.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/StoreSheet.h"
@@ -28,7 +30,8 @@ IAPManager::Host EventStore(EventPawnShop& shop) {
     };
 }
 
-/// The top bar's cash and diamonds lead to the shop's cash bundles and diamond packs.
+/// The top bar's cash and diamonds lead to the shop's cash bundles and diamond packs, and so does
+/// the missing-cash pop-up when the diamonds fall short.
 void LeadToShop(engine::Node& root, EventPawnShop& shop) {
     const auto button = [&root](const char* name) -> ui::Button* {
         return dynamic_cast<ui::Button*>(
@@ -45,8 +48,21 @@ void LeadToShop(engine::Node& root, EventPawnShop& shop) {
     if (auto* workers = dynamic_cast<EventWorkers*>(root.FindChild("EventWorkers"))) {
         workers->openStore = [&shop] { shop.OpenAndHighlightTimeTravel(); };
     }
-    if (auto* popup = dynamic_cast<NotEnoughCashPopup*>(root.FindChild("EventNotEnoughCash"))) {
-        popup->DiamondsWanted.Subscribe(&shop, [&shop] { shop.OpenPawnShop(true); });
+    if (auto* popup = dynamic_cast<NotEnoughCashPopup*>(root.FindChild("eNotEnoughCash"))) {
+        popup->DiamondsWanted.Subscribe(&shop, [&shop] {
+            // The windows that asked for the cash make way for the shop.
+            if (EventChainUpgrades* chains = engine::Find<EventChainUpgrades>().Get();
+                chains && chains->IsEnabled()) {
+                chains->OnCloseBuildingUpgrade();
+            }
+            if (EventInfoWindow* info = engine::Find<EventInfoWindow>().Get();
+                info && info->IsEnabled()) {
+                info->CloseInfoProduction();
+            }
+            shop.OpenPawnShop(true);
+        });
+        // The bills of the candy business.
+        popup->SetTrait("picture", "event/cash_2");
     }
 }
 

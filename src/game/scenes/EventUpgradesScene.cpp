@@ -16,9 +16,14 @@ const engine::ScenePart upgrades("CandyEvent", 110, [](engine::Node& root) {
     root.Add<EventChainUpgrades>("eBuildingUpgrade", book, buttons);
     root.Add<CardUpgradeWindow>("eCardUpgrade", book);
     root.Add<EventInfoWindow>("eInfoWindowCanvas");
+    // The global upgrades' button lies on the top bar in a window of its own: it leaves and comes
+    // back with the bar, or the bar would come back in front of it.
     root.Add<UpgradeEffect>("EventUpgradeEffect", [&root](bool shown) {
-        if (auto* bar = dynamic_cast<ui::Window*>(root.FindChild("EventTopBar/EventTopBar"))) {
-            bar->SetEnabled(shown);
+        for (const char* path :
+             {"EventTopBar/EventTopBar", "EventGlobalUpgrades/GlobalUpgradesBar"}) {
+            if (auto* bar = dynamic_cast<ui::Window*>(root.FindChild(path))) {
+                bar->SetEnabled(shown);
+            }
         }
     });
     root.Add<EventLineHints>("EventLineHints");

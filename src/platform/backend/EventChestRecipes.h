@@ -4,6 +4,8 @@
 #include "engine/OrderedMap.h"
 
 #include <cctype>
+#include <initializer_list>
+#include <string_view>
 
 /// The live event's chests, the table "Chests" of the event's data: the server fills a chest by
 /// it, and the game's shop says by it what a chest holds.
@@ -33,10 +35,12 @@ struct EventChestRecipe {
     int buildingStacks = 0;
     /// The chance of one global card.
     int globalPercent = 0;
+    /// The chance of one card of the event's global upgrades screen, the only way to them.
+    int upgradePercent = 0;
     std::vector<EventChestExtra> extras;
 
     ENGINE_RECORD(EventChestRecipe, rarity, cashLevels, productionCards, productionStacks,
-                  buildingCards, buildingStacks, globalPercent, extras);
+                  buildingCards, buildingStacks, globalPercent, upgradePercent, extras);
 };
 
 struct EventChestTable {
@@ -52,9 +56,10 @@ struct EventChestTable {
     }
 };
 
-/// The event's card kinds: "R2P5Power", "B3Cash" and "B5Workers", "GSpeed". The lower-case ids of
-/// the same availability table are the catalogue upgrades, which no chest holds.
-enum class EventCardKind { Production, Building, Global, None };
+/// The event's card kinds: "R2P5Power", "B3Cash" and "B5Workers", "GSpeed", and the lower-case
+/// ids of the same availability table, "buildingASpeed", "globalPower", "depotTrain": the cards of
+/// the global upgrades screen.
+enum class EventCardKind { Production, Building, Global, Upgrade, None };
 
 inline EventCardKind EventCardKindOf(std::string_view id) {
     const auto isAt = [&](size_t at, int (*test)(int)) {
@@ -68,6 +73,11 @@ inline EventCardKind EventCardKindOf(std::string_view id) {
     }
     if (id.starts_with('G') && isAt(1, std::isupper)) {
         return EventCardKind::Global;
+    }
+    for (const std::string_view family : {"building", "global", "depot"}) {
+        if (id.starts_with(family) && isAt(family.size(), std::isupper)) {
+            return EventCardKind::Upgrade;
+        }
     }
     return EventCardKind::None;
 }

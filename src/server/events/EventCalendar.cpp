@@ -139,10 +139,19 @@ engine::Json Schedule(const engine::Json& plan, engine::DateTime now) {
     return {{"Schedules", std::move(schedules)}};
 }
 
+std::vector<EventRun> ServedRuns(const Content& content, engine::DateTime now) {
+    if (std::optional<std::vector<EventRun>> fixed = FixedRuns(content)) {
+        return std::move(*fixed);
+    }
+    const engine::Json* plan = content.FindTable(planTable);
+    return plan ? RunsAround(*plan, now) : std::vector<EventRun>{};
+}
+
 const std::vector<std::string>& EventKeys() {
     static const std::vector<std::string> keys{
-        "EventPlayerSave",   "EventBusinessStates", "EventQuestStates",    "EventFreeChestRewards",
-        "EventQuestRewards", "EventTrain1SaveData", "EventTrain2SaveData", "EventTrain3SaveData"};
+        "EventPlayerSave",       "EventBusinessStates", "EventQuestStates",
+        "EventFreeChestRewards", "EventQuestRewards",   "EventTrain1SaveData",
+        "EventTrain2SaveData",   "EventTrain3SaveData", "EventSingleTrain1SaveData"};
     return keys;
 }
 

@@ -33,6 +33,9 @@ std::vector<EventRun> RunsAround(const engine::Json& plan, engine::DateTime now)
 std::optional<EventRun> RunOf(const engine::Json& plan, int instanceId);
 /// The title data "EventScheduler" for the moment, its dates in the en-US form.
 engine::Json Schedule(const engine::Json& plan, engine::DateTime now);
+/// The runs as the game is served them: a calendar fixed in the title data, of which an entry
+/// that does not read names no run, or else the plan's around the moment.
+std::vector<EventRun> ServedRuns(const Content& content, engine::DateTime now);
 
 /// The keys of a player's event progress, cleared when the run it belongs to is over.
 const std::vector<std::string>& EventKeys();

@@ -68,19 +68,9 @@ std::string PointsStatistic(int instanceId) {
 }
 
 std::optional<EventRun> RunningRun(const Content& content, engine::DateTime now) {
-    Json schedule;
-    if (const auto fixed = content.TitleTexts().find("EventScheduler");
-        fixed != content.TitleTexts().end()) {
-        schedule = engine::ParseJson(fixed->second);
-    } else if (const Json* plan = content.FindTable("EventPlan")) {
-        schedule = EventCalendar::Schedule(*plan, now);
-    }
-    for (const Json& entry : schedule.value("Schedules", Json::array())) {
-        const auto start = engine::DateTime::Parse(entry.value("StartTime", ""));
-        const auto end = engine::DateTime::Parse(entry.value("EndTime", ""));
-        if (start && end && *start < now && now < *end) {
-            return EventRun{entry.value("EventID", 0), entry.value("DataName", ""),
-                            entry.value("EventInstanceID", 0), *start, *end};
+    for (const EventRun& run : EventCalendar::ServedRuns(content, now)) {
+        if (run.start < now && now < run.end) {
+            return run;
         }
     }
     return std::nullopt;

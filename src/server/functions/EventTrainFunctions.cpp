@@ -1,4 +1,4 @@
-#include "server/Registry.h"
+#include "server/functions/EventShipments.h"
 #include "server/rewards/Receipts.h"
 
 #include <fmt/format.h>
@@ -27,25 +27,38 @@ int IntOf(const Json& document, const char* key) {
 Json LiveEventShipment(Call& call) {
     const int train = call.args.Int("TrainNumber", 1, eventTrains);
     const int eventType = call.args.Int("EventType", 0, collectedEvent);
-    if (eventType != collectedEvent) {
-        return TextSuccess();
+    if (eventType == collectedEvent) {
+        CountEventShipment(call, train, fmt::format("EventTrain{}SaveData", train), "Points", "");
     }
-    const Json lane = call.player.Read(Scope::Player, fmt::format("EventTrain{}SaveData", train));
+    return TextSuccess();
+}
+
+} // namespace
+
+void CountEventShipment(Call& call, int train, const std::string& documentKey,
+                        const char* pointsKey, const std::string& depot) {
+    const Json lane = call.player.Read(Scope::Player, documentKey);
     const int instance =
         IntOf(call.player.Read(Scope::Player, "EventPlayerSave"), "CurrentEventInstanceId");
     if (IntOf(lane, "Status") != readyToCollect || instance < 1) {
-        return TextSuccess();
+        return;
     }
-    Receipts receipt(call.player, "EventShipments",
-                     fmt::format("{}-{}-{}", instance, train, IntOf(lane, "ShipmentsCollected")));
+    Receipts receipt(
+        call.player, "EventShipments",
+        fmt::format("{}{}-{}-{}", depot, instance, train, IntOf(lane, "ShipmentsCollected")));
     if (receipt.Given().is_null()) {
-        const int points = std::max(0, IntOf(lane, "Points"));
+        const int points = std::max(0, IntOf(lane, pointsKey));
         const std::string statistic = fmt::format("Event {} Points", instance);
         call.player.SetStatistic(statistic, call.player.Statistic(statistic) + points);
         receipt.Keep(points);
     }
-    return TextSuccess();
 }
+
+std::string SingleTrainDocument(int train) {
+    return fmt::format("EventSingleTrain{}SaveData", train);
+}
+
+namespace {
 
 const Function functions[] = {
     {"LiveEventShipment", StatusStyle::Text, LiveEventShipment},

@@ -2,6 +2,7 @@
 #include "server/Registry.h"
 #include "server/export/RivalPoints.h"
 #include "server/export/Standing.h"
+#include "server/functions/EventShipments.h"
 #include "server/rewards/Receipts.h"
 
 #include <charconv>
@@ -52,11 +53,18 @@ Json ListIn(const Player& player, Scope scope, const char* key) {
     return list.is_array() ? list : Json::array();
 }
 
-/// A shipped or collected train, while a race runs.
+/// A shipped or collected train, while a race runs. A collection of the live event's single train
+/// counts the points of its stored document into the event's standing as well.
 Json ShipmentEvent(Call& call) {
     const int train = call.args.Int("TrainNumber", 1, trainLanes);
     const int eventType = call.args.Int("EventType", 0, collectedEvent);
-    const int value = call.args.Int("Value");
+    const double value = call.args.Number("Value");
+    if (value > Arguments::largestInt) {
+        Arguments::Reject("Value", fmt::format("a number from 0 to {}", Arguments::largestInt));
+    }
+    if (eventType == collectedEvent) {
+        CountEventShipment(call, train, SingleTrainDocument(train), "TrainEventPoints", "single-");
+    }
     const ExportPlan plan = ExportPlan::Of(call.content);
     const auto race = RunningRace(plan, call.now);
     const auto points =

@@ -71,6 +71,16 @@ RewardLines DrawEventChest(const Content& content, engine::Random& random, const
         AddStacks(lines, random, OpenCards(data, EventCardKind::Global, progress.level),
                   "legendary", 1, 1);
     }
+    // Rolled only where a chest holds them, so that the other chests draw as they always did.
+    if (recipe.upgradePercent > 0 && Rolls(random, recipe.upgradePercent)) {
+        const std::vector<std::string> upgrades =
+            OpenCards(data, EventCardKind::Upgrade, progress.level);
+        if (!upgrades.empty()) {
+            const std::string& id =
+                upgrades[static_cast<size_t>(random.Range(0, static_cast<int>(upgrades.size())))];
+            AddLine(lines, {id, id.starts_with("building") ? "epic" : "legendary", 1});
+        }
+    }
     for (const platform::EventChestExtra& extra : recipe.extras) {
         if (Rolls(random, extra.percent)) {
             AddLine(lines, {extra.rewardType == "resource" ? AnyResource(random, progress)

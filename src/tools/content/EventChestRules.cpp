@@ -41,6 +41,8 @@ void CheckEventChests(Check& check) {
         }
         check.Require(recipe.globalPercent >= 0 && recipe.globalPercent <= 100,
                       "{} has a global card in {}%", id, recipe.globalPercent);
+        check.Require(recipe.upgradePercent >= 0 && recipe.upgradePercent <= 100,
+                      "{} has a global upgrade card in {}%", id, recipe.upgradePercent);
         for (const game::EventChestExtra& extra : recipe.extras) {
             check.Require(std::ranges::count(extras, extra.rewardType) == 1,
                           "{} holds {}, which no one grants", id, extra.rewardType);

@@ -1,6 +1,7 @@
 #include "game/core/Formatting.h"
 #include "game/core/ResourceRef.h"
 #include "game/event/features/trains/EventTrainController.h"
+#include "game/event/features/trains/MGNEventTrainController.h"
 #include "tools/content/ContentCheck.h"
 
 namespace content {
@@ -12,6 +13,8 @@ using namespace game::MGNEvent;
 constexpr int secondsPerDay = 86400;
 /// The event's levels that a run reaches.
 constexpr int highestEventLevel = 21;
+/// The main game's levels at which a player may enter an event.
+constexpr int highestMainLevel = 100;
 
 bool InRegistry(int id) {
     const auto* row = FindRow(ResourceRef::Instance().Resources, &ResourceInfo::ID, id);
@@ -44,9 +47,7 @@ void CheckBand(Check& check, int train, const EventTrainRewardTable& band,
         weights += row.Weight;
         check.Require(row.Weight >= 0 && row.MinQuantity > 0 && row.MaxQuantity >= row.MinQuantity,
                       "{}: row {} needs a quantity from 1", band.ID, row.ID);
-        // The event's scene has no chest to open.
-        check.Require(FindRow(types, &TrainRewardType::ID, row.ID) && InRegistry(row.ID) &&
-                          !IsChestReward(row.ID),
+        check.Require(FindRow(types, &TrainRewardType::ID, row.ID) && InRegistry(row.ID),
                       "{}: {} is no reward that the event can give", band.ID, row.ID);
     }
     check.Require(weights > 0, "{} needs rewards of some weight", band.ID);
@@ -81,7 +82,27 @@ void CheckEventTrains(Check& check) {
                   "every event train needs its points");
 }
 
-const Rule rules[] = {{"EventTrains", CheckEventTrains}};
+/// An event whose data chooses the single-train depot runs the first train on the main game's
+/// levels: every one of them needs a band, by its range or the "default" one, with resources for
+/// the doors.
+void CheckSingleTrainDepot(Check& check) {
+    const auto definition = check.content.TitleData("EventOneData");
+    const auto chosen = definition.find("SingleTrainDepot");
+    check.Require(chosen == definition.end() || chosen->is_boolean(),
+                  "EventOneData: SingleTrainDepot must be true or false");
+    if (chosen == definition.end() || *chosen != true) {
+        return;
+    }
+    const auto info = check.Title<EventTrainRewardInfo>("Event1Train1Settings");
+    for (int level = 1; level <= highestMainLevel; ++level) {
+        const EventTrainRewardTable* band = FindSingleDepotBand(info, level);
+        check.Require(band && !band->RequirementMultipliers.empty(),
+                      "the single-train depot has no band with doors for main level {}", level);
+    }
+}
+
+const Rule rules[] = {{"EventTrains", CheckEventTrains},
+                      {"EventSingleTrainDepot", CheckSingleTrainDepot}};
 
 } // namespace
 } // namespace content

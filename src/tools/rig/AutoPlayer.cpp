@@ -1,6 +1,7 @@
 #include "tools/rig/AutoPlayer.h"
 
 #include "engine/Numbers.h"
+#include "game/event/core/EventGameHandler.h"
 #include "tools/rig/Widgets.h"
 
 #include <fmt/format.h>
@@ -35,12 +36,27 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::PlayToLevel(int wanted) {
-    for (double visitEnd = visitLength; level < wanted;) {
+    PlayUntil([&] { return level >= wanted; });
+}
+
+void AutoPlayer::PlayForDays(double days) {
+    const engine::DateTime end = rig.serverClock.UtcNow() + engine::TimeSpan::FromDays(days);
+    // It stops at a screen that can be played on, not halfway through a load.
+    PlayUntil([&] {
+        const auto& event = game::EventGameHandler::eGameHandler;
+        return rig.serverClock.UtcNow() >= end &&
+               (rig.IsPlaying() || (event && event->businessesLoaded));
+    });
+}
+
+void AutoPlayer::PlayUntil(const std::function<bool()>& isDone) {
+    for (double visitEnd = played + visitLength; !isDone();) {
         Step();
         if (played >= visitEnd) {
             rig.Away(visitInterval - visitLength);
             visitEnd = played + visitLength;
             lastTaps.clear();
+            BeginEventVisit();
         }
         if ((rig.serverClock.UtcNow() - levelBegan).TotalDays() > longestLevelDays) {
             throw Failure(fmt::format("level {} is a dead end", level));
@@ -67,8 +83,9 @@ void AutoPlayer::Step() {
     } else if (played - std::exchange(lastOnMainScreen, played) < 1.5 * secondsPerTap) {
         // Back from a window, the player first takes the screen in.
         ReadQuests(screen);
-        FollowGuide(screen) || TapAny(screen, MainHabits()) || WorkLines(screen) ||
-            WorkFactory(screen) || WorkDepot(screen) || TurnPage(screen);
+        PlayEvent(screen) || FollowGuide(screen) || EnterEvent(screen) ||
+            TapAny(screen, MainHabits()) || WorkLines(screen) || WorkFactory(screen) ||
+            WorkDepot(screen) || TurnPage(screen);
     }
     rig.Wait(secondsPerTap - (rig.serverClock.UtcNow() - before).TotalSeconds());
     played += secondsPerTap;
@@ -102,9 +119,13 @@ bool AutoPlayer::Tap(ui::Button& button, double pause) {
     engine::Log("tap " + button.Path());
     try {
         hands.Press(button);
-    } catch (const Failure&) {
-        // The flying bonus comes in from beyond the edge and passes over other buttons.
-        if (FindShown("DragonBody").empty()) {
+    } catch (const Failure& failure) {
+        // In a window a tap may not land for a moment: the flying bonus comes in from beyond the
+        // edge and passes over other buttons, a notice slides over the lines, and a window slides
+        // in from the edge. The button is tried again after its pause.
+        const std::string_view why = failure.what();
+        if (FindShown("DragonBody").empty() && !why.ends_with(" is covered") &&
+            !why.ends_with(" is off the screen")) {
             throw;
         }
     }
@@ -125,7 +146,8 @@ bool AutoPlayer::TapAny(const Screen& screen, std::span<const Habit> habits) {
 
 bool AutoPlayer::FollowGuide(const Screen& screen) {
     static const Habit guided[] = {
-        {"Tutorial/okayButton"},
+        // Every guide's step that only explains, the ranking's last among them.
+        {"okayButton"},
         {"infoButton", 1,
          [](const ui::Button& line) {
              return ShownPart(*line.Parent(), "upgradeTutorialArrow") != nullptr;
@@ -149,7 +171,8 @@ void AutoPlayer::WorkWindow(const Screen& screen) {
         throw Failure(screen.modal->Path() + " cannot be left");
     }
     // The advertisement pays only when it is watched to its end.
-    if (!FollowGuide(screen) && !ChooseGoods(screen) && !TapAny(screen, WindowHabits()) &&
+    if (!WorkEventWindow(screen) && !FollowGuide(screen) && !NameSelf(screen) &&
+        !WorkRaces(screen) && !ChooseGoods(screen) && !TapAny(screen, WindowHabits()) &&
         screen.modal->NodeName() != "HouseAd") {
         hands.Escape();
     }

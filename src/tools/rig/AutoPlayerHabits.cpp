@@ -29,6 +29,21 @@ std::string GoodsKey(std::string_view name) {
     return key;
 }
 
+/// The bar has one place for an event: while a live event holds it, the race's entry is not shown.
+bool RaceOnTheBar(const ui::Button& entry) {
+    return Looks(*entry.Parent(), "exportEventShown");
+}
+
+/// The export race's entry shows a mark while an ended race waits to be claimed.
+bool OffersClaim(const ui::Button& entry) {
+    return RaceOnTheBar(entry) && ShownPart(entry, "claimButton") != nullptr;
+}
+
+/// The season's button in the standings is marked while an ended season waits to be claimed.
+bool OffersSeasonClaim(const ui::Button& button) {
+    return ShownPart(button, "seasonalLeaderboardButtonCta") != nullptr;
+}
+
 bool LooksAffordable(const ui::Button& button) {
     return Looks(button, "affordable");
 }
@@ -75,6 +90,7 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
              return Looks(*research.Parent(), "status", "unlocked");
          }},
         {"readyButton", 5},
+        {"mainTrainEventWindow/seasonalButton", 5, OffersSeasonClaim},
         {"passiveCollectButton", 60},
         {"cardCollectButton", 60},
         {"purchaseButton", 60, LooksAffordable},
@@ -89,6 +105,8 @@ std::span<const AutoPlayer::Habit> AutoPlayer::WindowHabits() {
 std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
     static const Habit habits[] = {
         {"DragonBody"},
+        // What an ended event or race left floats over the lines until it is claimed.
+        {"eventClaimEntry/mainClaimButton", 5},
         {"tileButton", 2},
         {"collectWorkers"},
         {"QuestPanel/collectButton", 1},
@@ -103,10 +121,11 @@ std::span<const AutoPlayer::Habit> AutoPlayer::MainHabits() {
         {"bottomResearchButton", 60, HasBadge},
         {"bottomInvestmentsButton", 300},
         {"bottomPawnShopButton", oncePerVisit},
+        {"trainEventActiveButton", 5, OffersClaim},
+        {"trainEventActiveButton", oncePerVisit, RaceOnTheBar},
         {"networthButton", 300},
         {"wheelButton", 60},
         {"achievementsButton", oncePerVisit},
-        {"EventBottomBar/homeButton", 5},
     };
     return habits;
 }

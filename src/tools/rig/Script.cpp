@@ -228,10 +228,12 @@ bool Script::PlayGesture(const std::string& verb, Arguments& arguments) {
         Start();
         if (goal == "level") {
             AutoPlayer(rig, hands, out).PlayToLevel(engine::ToInt(arguments.Number()));
+        } else if (goal == "days") {
+            AutoPlayer(rig, hands, out).PlayForDays(arguments.Number());
         } else if (goal == "until") {
             AutoPlayer(rig, hands, out).PlayUntilShown(arguments.Word());
         } else {
-            throw Failure("write: autoplay level N, or autoplay until PATH");
+            throw Failure("write: autoplay level N, autoplay days N, or autoplay until PATH");
         }
     } else if (verb == "escape") {
         Start();

@@ -212,10 +212,14 @@ protected:
         rig.Close();
     }
 
-    /// With damaged data the event either plays, or says that it cannot and writes nothing.
-    void EnterTheEventOnDamagedData() {
+    /// With damaged data the event either plays, or says that it cannot and writes nothing. Damaged
+    /// title data of the event costs at most the event: the main game still loads.
+    void EnterTheEventOnDamagedData(bool mainGameLoads = false) {
         const platform::Documents before = StoredDocuments();
         rig.Launch();
+        if (mainGameLoads) {
+            EXPECT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }, 30)) << drive::Look();
+        }
         EnterTheEvent();
         for (int i = 0; i < 30; ++i) {
             TapAnything();
@@ -450,7 +454,7 @@ TEST_P(Endurance, DamagedEventTitleDataIsPlayedOrRefused) {
                 player.WriteText(server::Scope::Player, name, document);
             }
         });
-        EnterTheEventOnDamagedData();
+        EnterTheEventOnDamagedData(true);
         rig.service->OverrideTitleData(key, text);
     }
 }

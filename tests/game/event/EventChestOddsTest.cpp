@@ -25,6 +25,7 @@ bool FitsChance(int seen, double percent) {
 
 struct Tally {
     int globalChests = 0;
+    int upgradeChests = 0;
     /// Chests that held the extra, by its reward type.
     std::map<std::string, int> extras;
     /// Chests that held each card.
@@ -79,9 +80,11 @@ TEST_F(EventChestOdds, TenThousandOpeningsOfEachChestDrawWhatTheShopShows) {
             ASSERT_EQ(cards[EventCardKind::Production], promise.productionCards);
             ASSERT_EQ(cards[EventCardKind::Building], promise.buildingCards.value_or(0));
             tally.globalChests += cards[EventCardKind::Global];
+            tally.upgradeChests += cards[EventCardKind::Upgrade];
         }
 
         EXPECT_PRED2(FitsChance, tally.globalChests, promise.globalPercent);
+        EXPECT_PRED2(FitsChance, tally.upgradeChests, recipe.upgradePercent);
         for (const EventChestExtra& extra : recipe.extras) {
             EXPECT_PRED2(FitsChance, tally.extras[extra.rewardType], extra.percent)
                 << extra.rewardType;
@@ -110,6 +113,7 @@ TEST_F(EventChestOdds, ALevelThatHasOpenedNoneOfAKindIsPromisedNone) {
         for (const server::RewardLine& line :
              server::DrawEventChest(content, random, "legendary_chest", {.level = 1})) {
             EXPECT_THAT(line.rewardType, testing::Not(testing::StartsWith("B")));
+            EXPECT_NE(EventCardKindOf(line.rewardType), EventCardKind::Upgrade);
             EXPECT_NE(line.rewardType, "resourceB") << "building B is shut";
         }
     }

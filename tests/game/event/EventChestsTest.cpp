@@ -1,9 +1,12 @@
+#include "engine/Paths.h"
 #include "engine/World.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/features/chests/EventChestLook.h"
 #include "game/event/features/chests/EventCloudReward.h"
 #include "game/event/features/chests/EventFreeChests.h"
 #include "game/event/features/chests/EventLootChest.h"
+#include "game/event/features/quests/EventQuestTexts.h"
 #include "game/rewards/ChestInfo.h"
 #include "support/LiveEventTest.h"
 
@@ -11,6 +14,38 @@ namespace game {
 namespace {
 
 using engine::Json;
+
+// The candy business shows its own bills and uncommon chest, whose pictures are drawn for it,
+// and the main game's pictures of everything without a leaf.
+using EventChestPictures = GameTest;
+
+TEST_F(EventChestPictures, TheEventPicturesItsBillsAndChestsWithoutLeaves) {
+    Start();
+    const std::pair<const char*, const char*> cases[]{
+        {"cashbundle_lvl5low", "event/cash_1"},
+        {"cashbundle_lvl10mid", "event/cash_2"},
+        {"cashbundle_lvl15high", "event/cash_3"},
+        {"uncommon_chest", "event/uncommon_chest"},
+        {"epic_chest", "chests/epic"},
+        {"legendary_chest", "chests/legendary"},
+        {"timeTravel4h", "icons/time_travel_4h"},
+    };
+    const auto drawn = [](const std::string& picture) {
+        return std::filesystem::exists(engine::ContentDirectory() / "art" / (picture + ".svg"));
+    };
+    for (const auto& [itemId, picture] : cases) {
+        EXPECT_EQ(EventChestLook::ItemPicture(itemId), picture) << itemId;
+        EXPECT_TRUE(drawn(picture)) << picture;
+    }
+    // The opening draws the chest's base and lid apart.
+    const std::string chest = EventChestLook::ChestSprite(LootChestType::uncommon);
+    EXPECT_EQ(chest, "event/uncommon_chest");
+    EXPECT_TRUE(drawn(chest + "_base") && drawn(chest + "_lid"));
+    EXPECT_EQ(EventChestLook::RewardIcon({.rewardType = "uncommon_chest"}), chest);
+    EventQuests::EventQuestData quest;
+    quest.Reward = "Uncommon";
+    EXPECT_EQ(EventQuests::EventQuestChestPicture(quest), chest);
+}
 
 /// A level-7 player in a run of the live event, in the event's scene.
 class EventChests : public LiveEventTest {
@@ -109,6 +144,21 @@ TEST_F(EventChests, AnotherFeaturesChestWithTheFreeFlagUsesUpNoFreeChest) {
     EXPECT_EQ(Saved()["FreeChestProgress"], 1);
     EXPECT_EQ(EventGameHandler::eGameHandler->eventPlayerSave->FreeChestTimes, times);
     EXPECT_GT(Wallet().Cash(), 0);
+}
+
+// The global upgrades screen's cards come only from chests: one is shown by its own name and
+// picture and lands among the cards that the screen spends.
+TEST_F(EventChests, AGlobalUpgradeCardFromAChestIsShownAndHeldForTheScreen) {
+    const int held = EventGameHandler::eGameHandler->eventPlayerSave->GlobalSpeedUnits;
+    EXPECT_EQ(EventChestLook::RewardName({.rewardType = "globalSpeed"}), "Global Speed");
+    EXPECT_EQ(EventChestLook::RewardIcon({.rewardType = "globalSpeed"}), "buildings/global");
+    EXPECT_EQ(EventChestLook::RewardIcon({.rewardType = "buildingBPower"}),
+              "buildings/chocolatier");
+    GrantPrebuiltEventChest("legendary_chest", {},
+                            {{"cash", "legendary", "100"}, {"globalSpeed", "legendary", "1"}});
+    OpenAndCollect();
+    EXPECT_EQ(EventGameHandler::eGameHandler->eventPlayerSave->GlobalSpeedUnits, held + 1);
+    EXPECT_EQ(Saved()["GlobalSpeedUnits"], held + 1);
 }
 
 TEST_F(EventChests, AQuestsChestIsMarkedCollectedAndItsContentsCreditedOnceAndSaved) {

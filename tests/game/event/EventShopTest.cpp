@@ -4,6 +4,7 @@
 #include "game/event/features/shop/EventOffer.h"
 #include "game/event/features/shop/EventPawnShop.h"
 #include "game/event/features/shop/EventShopRules.h"
+#include "game/production/NotEnoughCashPopup.h"
 #include "platform/backend/BackendRecords.h"
 #include "support/GameTest.h"
 
@@ -158,6 +159,19 @@ TEST_F(EventShop, TheTilesOfAnUnboughtOfferAreInert) {
     rig.Wait(1);
     EXPECT_EQ(EventGameHandler::eGameHandler->eInventory->Cash(), cash);
     EXPECT_NE(card->FindChild("items/Reward cash"), nullptr);
+}
+
+// From event level 3 on, a player short of the diamonds for the missing cash is taken to the
+// shop's diamond packs.
+TEST_F(EventShop, MissingDiamondsForMissingCashLeadToTheDiamondPacks) {
+    Enter();
+    Save().PlayerLevel = 3;
+    engine::Find<NotEnoughCashPopup>()->OpenNotEnoughCash(1e9);
+    EXPECT_TRUE(IsShown("eNotEnoughCash/notEnoughDiamondsText"));
+    Play("tap eNotEnoughCash/purchaseButton");
+    EXPECT_FALSE(IsShown("eNotEnoughCash/purchaseButton"));
+    EXPECT_TRUE(EventPawnShop::ePawnshop->IsOpen());
+    EXPECT_TRUE(IsShown("diamonds_499/buyButton"));
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
+#include "game/event/upgrades/EventCardBook.h"
 #include "support/LiveEventTest.h"
+
+#include <limits>
 
 namespace game {
 namespace {
@@ -44,13 +48,64 @@ protected:
     }
 };
 
-TEST_F(EventTrains, TheDepotsSpeedCardShortensEveryTripUpToItsListsEnd) {
-    // The content's depot speeds: 0, 5, 10, 15, 20 ... 100 percent at the top level.
-    const std::pair<int, float> cases[] = {{0, 1}, {1, 1.05F}, {4, 1.2F}, {11, 2}, {40, 2}};
-    for (const auto& [level, bonus] : cases) {
-        EventGameHandler::eGameHandler->eventPlayerSave->B5SpeedLevel = level;
-        EXPECT_FLOAT_EQ(MGNEvent::TrainController::RefreshChainSpeedBonus(), bonus) << level;
+TEST_F(EventTrains, TheDepotsSpeedCardsShortenEveryTripUpToTheirListsEnd) {
+    // The content's depot speeds: 0, 5, 10, 15, 20 ... 100 percent at the top level; the global
+    // depot upgrade cuts the trip by its percentage on top, at most 90.
+    struct Case {
+        int level;
+        float cut;
+        float bonus;
+    };
+    const Case cases[] = {{0, 0, 1},     {1, 0, 1.05F},
+                          {4, 0, 1.2F},  {11, 0, 2},
+                          {40, 0, 2},    {0, 20, 1.25F},
+                          {4, 50, 2.4F}, {0, 100, 10},
+                          {0, -5, 1},    {0, std::numeric_limits<float>::quiet_NaN(), 1}};
+    EventPlayerSave& save = *EventGameHandler::eGameHandler->eventPlayerSave;
+    for (const auto& [level, cut, bonus] : cases) {
+        save.B5SpeedLevel = level;
+        save.DepotSpeedModifier = cut;
+        EXPECT_FLOAT_EQ(MGNEvent::TrainController::RefreshChainSpeedBonus(), bonus)
+            << level << " " << cut;
     }
+}
+
+TEST_F(EventTrains, ABoughtGlobalDepotSpeedShowsOnAReadyTrainAtOnce) {
+    Play("store EventPlayerSave/PlayerLevel 4\n"
+         "store EventPlayerSave/CashUnits 5000\n"
+         "store EventPlayerSave/DepotSpeedUnits 1");
+    StoreLane({{"ID", 2},
+               {"Status", 102},
+               {"RewardID", 504},
+               {"RewardQuantity", 100},
+               {"Destination", Destination()}});
+    Play("expect train2/TrainReadyTimeTxt 15");
+    Play("tap GlobalUpgradesBar/openButton\n"
+         "tap depotSpeed/mainButton\n"
+         "tap confirmWindow/upgradeButton");
+    EXPECT_EQ(EventGameHandler::eGameHandler->eventPlayerSave->DepotSpeedModifier, 5);
+    // 900 s less 5 % are 855 s.
+    Play("escape\nexpect train2/TrainReadyTimeTxt 14\nexpect train2/TrainReadyTimeTxt 15");
+}
+
+TEST_F(EventTrains, TheExtraTrainUpgradeOpensTheNextTrainWithoutItsPrice) {
+    Play("store EventPlayerSave/PlayerLevel 4\n"
+         "store EventPlayerSave/CashUnits 25000\n"
+         "store EventPlayerSave/ResourceBUnits 100\n"
+         "store EventPlayerSave/DepotTrainUnits 1");
+    Enter();
+    // Short of the second train's price, the button is shut.
+    EXPECT_THROW(Play("tap train2/UnlockBtn"), std::exception);
+    Play("tap GlobalUpgradesBar/openButton\n"
+         "tap depotTrain/mainButton\n"
+         "tap confirmWindow/upgradeButton\n"
+         "escape");
+    EXPECT_EQ(EventGameHandler::eGameHandler->eventPlayerSave->DepotTrainLevel, 1);
+    Play("tap train2/UnlockBtn\nuntil train2/door1/LoadBtn");
+    const EventBuilding& chocolatier = EventBuildings().at(1);
+    EXPECT_EQ(EventGameHandler::eGameHandler->eInventory->Resource(chocolatier), 100);
+    // The third train keeps its price.
+    EXPECT_THROW(Play("tap train3/UnlockBtn"), std::exception);
 }
 
 TEST_F(EventTrains, TheDepotsWorkersCardMultipliesWhatTheTrainsBrought) {
@@ -105,6 +160,19 @@ TEST_F(EventTrains, ARewardThatTheEventCannotGiveIsReportedAndTheTrainStillRetur
     EXPECT_EQ(rig.Line().Count("errorToDiscord"), 1);
 }
 
+TEST_F(EventTrains, AChestRewardGoesToTheEventsChestsAndTheTrainReturns) {
+    StoreLane({{"ID", 2},
+               {"Status", 104},
+               {"RewardID", 511},
+               {"RewardQuantity", 1},
+               {"Destination", Destination()},
+               {"Points", 130}});
+    Play("tap train2/reward1\nwait 1s");
+    EXPECT_TRUE(EventChestPending());
+    EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
+    EXPECT_EQ(Lane(2).ShipmentsCollected, 1);
+}
+
 TEST_F(EventTrains, DoorsOfOneTypeRestoreTheirOwnRequirementsInOrder) {
     StoreLane({{"ID", 2},
                {"Status", 102},
@@ -133,6 +201,19 @@ TEST_F(EventTrains, ATrainLeavesOnTheDevicesTimeWhenTheServerGivesNoneAndAFailed
     const auto stamp = engine::DateTime::Parse(stored["ShippedTimeStamp"].get<std::string>());
     ASSERT_TRUE(stamp);
     EXPECT_LT(std::abs((engine::DeviceUtcNow() - *stamp).TotalSeconds()), 60);
+}
+
+TEST_F(EventTrains, AReadyTrainShowsItsTripAtTheDepotsNewSpeed) {
+    StoreLane({{"ID", 2},
+               {"Status", 102},
+               {"RewardID", 504},
+               {"RewardQuantity", 100},
+               {"Destination", Destination()}});
+    Play("expect train2/TrainReadyTimeTxt 15");
+    // Level 11 doubles the speed: 900 s become 450.
+    EventGameHandler::eGameHandler->eventPlayerSave->B5SpeedLevel = 11;
+    engine::Find<EventCardBook>()->BuildingUpgradeComplete.Raise();
+    Play("expect train2/TrainReadyTimeTxt 7\nexpect train2/TrainReadyTimeTxt 30");
 }
 
 } // namespace

@@ -219,6 +219,20 @@ TEST_F(EventUpgrades, ChainsEndWhereTheirListsEnd) {
     EXPECT_TRUE(ChainCard("B1Power", Book()).IsAtEnd());
 }
 
+// The chain buttons say that global upgrades are to be found once a global card is held, and go
+// on saying so after it is spent.
+TEST_F(EventUpgrades, OneGlobalCardMarksTheChainButtonsForGood) {
+    constexpr std::string_view marker = "B1UpgradeOpenButton/globalUpgradesGroup";
+    rig.Wait(1.5);
+    EXPECT_FALSE(IsShown(marker));
+    Save().GMagicPower = 1;
+    rig.Wait(1.5);
+    EXPECT_TRUE(IsShown(marker));
+    Save().GMagicPower = 0;
+    rig.Wait(1.5);
+    EXPECT_TRUE(IsShown(marker));
+}
+
 /// The kettles, the confectionery's first line.
 class EventLineTiers : public EventUpgrades {
 protected:

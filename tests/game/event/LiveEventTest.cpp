@@ -29,7 +29,7 @@ class LiveEvent : public GameTest {
 protected:
     void SetUp() override { Play("include parts/past-the-tutorial.txt"); }
 
-    void Schedule(double hoursLeft) {
+    void Schedule(double hoursLeft, double hoursBetween = 24) {
         const engine::DateTime now = rig.serverClock.UtcNow();
         const auto run = [](int instance, engine::DateTime start, engine::DateTime end) {
             return engine::Json{{"EventID", 1},
@@ -40,7 +40,8 @@ protected:
         };
         engine::Json schedules = engine::Json::array();
         schedules.push_back(run(41, now.AddHours(-1), now.AddHours(hoursLeft)));
-        schedules.push_back(run(42, now.AddHours(hoursLeft + 24), now.AddHours(hoursLeft + 96)));
+        schedules.push_back(
+            run(42, now.AddHours(hoursLeft + hoursBetween), now.AddHours(hoursLeft + 96)));
         rig.service->OverrideTitleData("EventScheduler",
                                        engine::DumpJson({{"Schedules", schedules}}));
     }
@@ -66,6 +67,17 @@ protected:
         return *Root().eBusinessHandler->FindLine(name);
     }
     static double Candy() { return Wallet().Resource(EventBuildings()[0]); }
+    /// Inside the second run, which started afresh once the first was summed up.
+    void ExpectTheSecondRunAfresh() {
+        EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
+        EXPECT_EQ(Wallet().Cash(), 0);
+        engine::Json summaries;
+        rig.WithPlayer([&summaries](server::Player& player) {
+            summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
+        });
+        ASSERT_TRUE(summaries.is_array());
+        EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+    }
 };
 
 TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
@@ -121,14 +133,48 @@ TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {
     // A day later the next run starts with a fresh save; the old one is summed up.
     Play("close 25h");
     Enter();
-    EXPECT_EQ(Root().eventPlayerSave->CurrentEventInstanceId, 42);
-    EXPECT_EQ(Wallet().Cash(), 0);
-    engine::Json summaries;
-    rig.WithPlayer([&summaries](server::Player& player) {
-        summaries = player.Read(server::Scope::ReadOnly, "EventSummaries");
-    });
-    ASSERT_TRUE(summaries.is_array());
-    EXPECT_EQ(summaries.back()["EventInstanceID"], 41);
+    ExpectTheSecondRunAfresh();
+}
+
+TEST_F(LiveEvent, TheNextRunIsOfferedWhileTheMainGamePlaysOnAndStartsAfresh) {
+    Schedule(0.1, 0.1);
+    Enter();
+    Wallet().AddCash(500);
+    Play("tap EventBottomBar/homeButton\ntap returnHomeCanvas/leaveButton");
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+
+    // The first run ends, and the next one is offered without a new start: first its countdown,
+    // then its way in, to a fresh save; the one before is summed up.
+    ASSERT_TRUE(rig.WaitUntil([] { return !IsShown("mainEventAccessButton"); }, 600));
+    Play("until mainEventAccessButton");
+    Play("tap mainEventAccessButton\nuntil EventEntry/enterButton");
+    EXPECT_THAT(TextOf("EventEntry/countdownText"), HasSubstr("Starts in"));
+    Play("escape");
+    rig.Wait(600);
+    Play("tap mainEventAccessButton\nuntil EventEntry/enterButton\ntap EventEntry/enterButton");
+    ASSERT_TRUE(rig.WaitUntil([] {
+        const auto& root = EventGameHandler::eGameHandler;
+        return root && root->loadingComplete;
+    }));
+    ExpectTheSecondRunAfresh();
+}
+
+TEST_F(LiveEvent, TimeAwayCountsAgainstTheEventsClockInBothScenes) {
+    Schedule(0.5);
+    Play("store PlayerSave/PlayerLevel 7");
+    Start();
+    const double before = EventController::Instace->timeLeftTillEnd;
+    Play("away 10m");
+    EXPECT_NEAR(EventController::Instace->timeLeftTillEnd, before - 600, 5);
+
+    // Inside the event too; away across its end, the player is home on the return.
+    Enter();
+    const double inside = EventController::Instace->timeLeftTillEnd;
+    Play("away 5m");
+    EXPECT_NEAR(EventController::Instace->timeLeftTillEnd, inside - 300, 10);
+    Play("away 25m");
+    ASSERT_TRUE(
+        rig.WaitUntil([this] { return !EventGameHandler::eGameHandler && rig.IsPlaying(); }, 10));
 }
 
 TEST_F(LiveEvent, ATimeTravelIsBoughtUsedAndJumpsEveryOpenLine) {
@@ -366,6 +412,32 @@ TEST_F(LiveEvent, AnUnreadableEventSaveIsShownAndNeverWrittenOver) {
         stored = player.ReadText(server::Scope::Player, "EventPlayerSave");
     });
     EXPECT_EQ(stored, broken);
+}
+
+TEST_F(LiveEvent, ADamagedEventTableCostsTheEventAndNeverTheMainGame) {
+    Schedule(48);
+    const platform::Documents sound = rig.service->CurrentContent()->TitleTexts();
+    const struct {
+        const char* key;
+        std::string text;
+    } cases[] = {
+        {"EventScheduler", R"({"Schedules": [{"EventID": "one"}]})"},
+        {"EventScheduler", R"({"Schedules": 5})"},
+        {"EventScheduler", sound.at("EventScheduler").substr(0, 20)},
+        {"EventInfo", R"({"Events": {}})"},
+        {"EventOneData", sound.at("EventOneData").substr(0, 100)},
+    };
+    for (const auto& [key, text] : cases) {
+        rig.service->OverrideTitleData(key, text);
+        Play("store PlayerSave/PlayerLevel 7");
+        Start();
+        rig.Wait(3);
+        EXPECT_FALSE(IsShown("LoginErrorPopup")) << key << ' ' << text;
+        EXPECT_FALSE(IsShown("mainEventAccessButton")) << key << ' ' << text;
+        // Mended, the event is offered again at the next start.
+        rig.service->OverrideTitleData(key, sound.at(key));
+        Play("restart\nuntil mainEventAccessButton");
+    }
 }
 
 TEST_F(LiveEvent, LeavingTheEventSceneSchedulesItsNoticesFromTheGatewaysSave) {

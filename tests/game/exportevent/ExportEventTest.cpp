@@ -148,3 +148,38 @@ TEST_F(ExportSeasonTest, AFailedOrEmptySeasonClaimClosesAndLeavesTheClaimOffered
 }
 
 } // namespace
+
+namespace {
+
+/// A race calendar or season table that does not read costs the races, never the main game; once
+/// mended, the race is offered again at the next start.
+TEST_F(ExportSeasonTest, ADamagedRaceCalendarCostsTheRacesAndNeverTheMainGame) {
+    Play("include parts/level-7.txt\ntitle EventScheduler {\"Schedules\": []}\nclose 4h\nuntil "
+         "WelcomeBack\nescape\nuntil trainEventActiveButton");
+    const platform::Documents sound = rig.service->CurrentContent()->TitleTexts();
+    const struct {
+        const char* key;
+        std::string text;
+        bool raceOffered;
+    } cases[] = {
+        {"TrainEvents", R"({"ExportEvents": [{"EventNumber": "one"}]})", false},
+        {"TrainEvents", R"({"ExportEvents": 5})", false},
+        {"SeasonalExports", R"({"Seasons": [{"SeasonStart": 7}]})", true},
+    };
+    for (const auto& [key, text, raceOffered] : cases) {
+        rig.service->OverrideTitleData(key, text);
+        Play("restart\nwait 5s");
+        if (IsShown("WelcomeBack")) {
+            Play("escape");
+        }
+        EXPECT_TRUE(rig.IsPlaying()) << key << ' ' << text;
+        EXPECT_FALSE(IsShown("LoginErrorPopup")) << key << ' ' << text;
+        EXPECT_EQ(IsShown("trainEventActiveButton"), raceOffered) << key << ' ' << text;
+        // Back to the table that the service dates around its clock, or the content's own.
+        rig.service->OverrideTitleData(key, sound.contains(key) ? std::optional(sound.at(key))
+                                                                : std::nullopt);
+        Play("restart\nuntil trainEventActiveButton");
+    }
+}
+
+} // namespace

@@ -41,9 +41,13 @@ engine::Routine EventController::InitRoutine() {
     while (!gateway.titleDataIsLoaded) {
         co_await engine::NextFrame{};
     }
-    std::vector<EventSchedule> schedules = eventScheduler->Schedules;
-    std::ranges::stable_sort(schedules, {},
+    calendar = eventScheduler->Schedules;
+    std::ranges::stable_sort(calendar, {},
                              [](const EventSchedule& entry) { return DateOf(entry.StartTime); });
+    // A damaged table of the event closes it: the main game plays on without the button.
+    if (!EventTablesAreSound()) {
+        calendar.clear();
+    }
     IsWaitingForServerTime = true;
     GetServerTime();
     while (IsWaitingForServerTime) {
@@ -52,11 +56,31 @@ engine::Routine EventController::InitRoutine() {
     while (!GameHandler::GH) {
         co_await engine::NextFrame{};
     }
-    const Choice choice = FindCurrentEvent(schedules, ServerTimeNow);
+    Choose(ServerTimeNow);
+    init = true;
+    // The time away that the main game's loading catches up precedes the server's time read here.
+    while (GameHandler::GH && !GameHandler::GH->loadingComplete) {
+        co_await engine::NextFrame{};
+    }
+    if (const auto& root = GameHandler::GH) {
+        root->TimeAwayPassed.Subscribe(this, &EventController::LowerTimeLeft);
+    }
+}
+
+void EventController::LowerTimeLeft(double seconds) {
+    if (seconds > 0) {
+        timeLeft -= seconds;
+        timeLeftTillEnd -= seconds;
+    }
+}
+
+void EventController::Choose(engine::DateTime now) {
+    const Choice choice = FindCurrentEvent(calendar, now);
     CurrentSchedule = choice.schedule;
     hasStarted = choice.hasStarted;
     timeLeft = choice.timeLeft;
     timeLeftTillEnd = choice.timeLeftTillEnd;
+    CurrentEvent.reset();
     if (CurrentSchedule) {
         const auto& events = eventInfo->Events;
         const auto found = std::ranges::find(events, CurrentSchedule->EventID, &MGN_EventInfo::ID);
@@ -64,7 +88,27 @@ engine::Routine EventController::InitRoutine() {
             CurrentEvent = *found;
         }
     }
-    init = true;
+}
+
+engine::Routine EventController::ChooseAgain() {
+    // In the event's scene the end leads home, through a new start that chooses afresh.
+    if (!GameHandler::GH || !CurrentSchedule) {
+        co_return;
+    }
+    const int ended = CurrentSchedule->EventInstanceID;
+    IsWaitingForServerTime = true;
+    RetryCounter = 0;
+    GetServerTime();
+    while (IsWaitingForServerTime) {
+        co_await engine::NextFrame{};
+    }
+    const Choice next = FindCurrentEvent(calendar, ServerTimeNow);
+    if (!next.schedule || next.schedule->EventInstanceID == ended || !GameHandler::GH) {
+        co_return;
+    }
+    Choose(ServerTimeNow);
+    isFinished = false;
+    documentsPredateChoice = true;
 }
 
 void EventController::GetServerTime() {
@@ -121,6 +165,7 @@ void EventController::Update() {
         timeLeftTillEnd = 0;
         isFinished = true;
         EventEnded.Raise();
+        StartRoutine(ChooseAgain());
     }
 }
 
@@ -137,7 +182,22 @@ void EventController::LoadCurrentEventScene() {
         gateway.PlayerSave = root->PlayerSave;
         gateway.SetUserData(false);
     }
-    engine::World::Current().LoadScene("EventLoader");
+    if (!documentsPredateChoice) {
+        engine::World::Current().LoadScene("EventLoader");
+        return;
+    }
+    if (gateway.retrievingSave) {
+        return;
+    }
+    // Read after the write, which lets the backend settle the run before, so that its save is
+    // never taken for this one's. Without the documents, a new start reads them.
+    gateway.GetPlayerSave(
+        this,
+        [this] {
+            documentsPredateChoice = false;
+            engine::World::Current().LoadScene("EventLoader");
+        },
+        [](const platform::BackendError&) { PlayFabController::PFC->ReloadGame(); });
 }
 
 std::optional<LeavingState::LiveEvent> EventController::Notice(int playerLevel) {

@@ -32,7 +32,11 @@ public:
     bool IsRunning() const { return CurrentEvent && hasStarted && !isFinished; }
     /// The countdown of the bottom bar's button and of the entry panel.
     std::string TimeText() const;
-    /// Opens the loader, which opens the event's scene.
+    /// Time away that no frame counted, since the countdowns run on frame time. The start and the
+    /// end that it passes come on the next frame.
+    void LowerTimeLeft(double seconds);
+    /// Opens the loader, which opens the event's scene; for a run chosen after the player's
+    /// documents were read, reads them again first.
     void LoadCurrentEventScene();
     /// What the notices of a departure need to know of the chosen event; none once it is over,
     /// nor for a player below the level at which the event opens.
@@ -53,7 +57,17 @@ protected:
 
 private:
     engine::Routine InitRoutine();
+    /// Once the chosen run is over, the calendar's next run takes its place while the main game
+    /// plays on, as it would at the next start.
+    engine::Routine ChooseAgain();
+    void Choose(engine::DateTime now);
     void GetServerTime();
+
+    /// As read at the start, sorted by start.
+    std::vector<EventSchedule> calendar;
+    /// The chosen run came after the player's documents were read, which may still hold the save
+    /// of the run before it.
+    bool documentsPredateChoice = false;
 
     engine::DateTime ServerTimeNow;
     bool IsWaitingForServerTime = false;

@@ -23,9 +23,10 @@ void LaunchPuff() {
 void ResetProgress() {
     Root().writesEventDocuments = false;
     platform::DocumentChanges changes;
-    for (const char* key : {"EventPlayerSave", "EventBusinessStates", "EventQuestStates",
-                            "EventFreeChestRewards", "EventQuestRewards", "EventTrain1SaveData",
-                            "EventTrain2SaveData", "EventTrain3SaveData"}) {
+    for (const char* key :
+         {"EventPlayerSave", "EventBusinessStates", "EventQuestStates", "EventFreeChestRewards",
+          "EventQuestRewards", "EventTrain1SaveData", "EventTrain2SaveData", "EventTrain3SaveData",
+          "EventSingleTrain1SaveData"}) {
         changes[key] = "";
     }
     PlayFabController::PFC->WritePlayerData(changes, [] { PlayFabController::PFC->ReloadGame(); });

@@ -179,6 +179,8 @@ struct LiveEventData {
     std::vector<int> InvestmentUpgradeCashEffects;
     std::vector<int> InvestmentUpgradeWorkersEffects;
     std::vector<int> InvestmentUpgradeEffects;
+    /// The event's depot runs one of the main game's trains in place of its three lanes.
+    bool SingleTrainDepot = false;
 
     ENGINE_RECORD(LiveEventData, GlobalVariables, ChestVariables, EventPoints, ProgressRewards,
                   Businesses, ItemAvailability, ProductionUpgradeBreaks, ProductionUpgradeCost,
@@ -192,7 +194,7 @@ struct LiveEventData {
                   BuildingUpgradeFactorySpeed, BuildingUpgradeFactoryStorage,
                   BuildingUpgradeFactoryLines, InvestmentUpgradeCosts, InvestmentUpgradeBreaks,
                   InvestmentUpgradeCashEffects, InvestmentUpgradeWorkersEffects,
-                  InvestmentUpgradeEffects);
+                  InvestmentUpgradeEffects, SingleTrainDepot);
 };
 
 /// The entry of a level table, or its last for a level beyond it; 0 for an empty table.

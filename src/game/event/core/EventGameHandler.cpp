@@ -58,6 +58,7 @@ engine::Routine EventGameHandler::InitialLoadSequence() {
     }
     try {
         LoadPlayerSave();
+        userDataRetrieved = true;
     } catch (const engine::JsonError& error) {
         saveUnreadable = true;
         PlayFabController::PFC->SendErrorToDiscord(
@@ -127,7 +128,9 @@ void EventGameHandler::LoadGame() {
 
 bool EventGameHandler::EventIsOver() const {
     const auto& calendar = EventController::Instace;
-    return !calendar || !calendar->CurrentEvent || calendar->isFinished;
+    // A time away lowers the time left at once; the calendar sees the end on its next frame.
+    return !calendar || !calendar->CurrentEvent || calendar->isFinished ||
+           calendar->timeLeftTillEnd <= 0;
 }
 
 void EventGameHandler::LoadHome() {
@@ -158,6 +161,9 @@ void EventGameHandler::OnApplicationFocus(bool focused) {
 void EventGameHandler::OnReturn(double timeAway) {
     const auto& settings = *PlayFabController::PFC->_CatalogSettings;
     engine::World::Current().timeScale = 1;
+    if (const auto& calendar = EventController::Instace) {
+        calendar->LowerTimeLeft(timeAway);
+    }
     if (EventIsOver() || timeAway >= settings.FullReloadThreshold) {
         LoadHome();
     } else if (timeAway >= settings.PartialReloadThreshold && loadingComplete) {

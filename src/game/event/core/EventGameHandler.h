@@ -33,6 +33,8 @@ public:
     bool loadingComplete = false;
     /// Set by the line handler once the line states are in place.
     bool businessesLoaded = false;
+    /// The event save has been read from the player's data, or made afresh.
+    bool userDataRetrieved = false;
     bool isInitialLoad = false;
     /// A stored event document does not read: the loading stops, the problem is reported and
     /// shown, and the event's documents are never written over.

@@ -221,6 +221,8 @@ void EventPuff::Update() {
     }
     if ((timeTillSpawn -= engine::DeltaTime()) <= 0) {
         timerSet = false;
+        // However long a time away, it brings one dragon, not one for each wait that it spans.
+        timeTillSpawn = 0;
         Spawn();
     }
 }

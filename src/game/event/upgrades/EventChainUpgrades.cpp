@@ -106,12 +106,15 @@ EventChainUpgrades::EventChainUpgrades(EventCardBook& book, ui::Window& bar)
     parts.globalUpgradesButton.Clicked.Subscribe(this, &EventChainUpgrades::OnGlobalUpgradeButton);
 
     for (size_t i = 0; i < buttons.size(); ++i) {
-        auto& [slot, button, banner] = buttons[i];
+        auto& [slot, button, banner, globalMarker] = buttons[i];
         slot = &bar.Add(std::string(chains[i].prefix) + "UpgradeOpenButton");
         button = &slot->Add<ui::Button>("chainButton");
         button->Clicked.Subscribe(this, [this, i] { OnOpenBuildingUpgrade(chains[i].type); });
         banner = &button->Add<ui::Image>("banner");
         banner->SetActive(false);
+        globalMarker = &slot->Add<ui::Image>("globalUpgradesGroup");
+        globalMarker->SetSprite("buildings/global");
+        globalMarker->SetActive(false);
     }
     bar.SetEnabled(true);
 }
@@ -197,6 +200,21 @@ void EventChainUpgrades::ScanBanners() {
         buttons[i].banner->SetActive(bannerCounts[i] > 0);
     }
     SetAvailability();
+    MarkGlobals();
+}
+
+void EventChainUpgrades::MarkGlobals() {
+    const auto& root = EventGameHandler::eGameHandler;
+    if (!globalsFound && root && root->eventPlayerSave) {
+        const EventPlayerSave& save = *root->eventPlayerSave;
+        globalsFound = std::ranges::any_of(EventUpgradeRows(), [&save](const EventUpgradeRow& row) {
+            return row.id.starts_with('G') &&
+                   ((row.cards && save.*row.cards > 0) || save.*row.level > 0);
+        });
+    }
+    for (const Shortcut& shortcut : buttons) {
+        shortcut.globalMarker->SetActive(globalsFound);
+    }
 }
 
 void EventChainUpgrades::SetAvailability() {

@@ -10,7 +10,7 @@ class EventCardBook;
 
 /// The live event's card chains: a window per building, the depot and the global chain, listing
 /// the main game's card tiles on the event's economy, and the event screen's chain buttons with
-/// their "new" banners and ready colours.
+/// their "new" banners, ready colours and global-upgrade markers.
 class EventChainUpgrades : public ui::Window {
 public:
     /// The chain buttons go on `buttonBar`, a bar of the event screen.
@@ -38,13 +38,18 @@ private:
         engine::Node* slot = nullptr;
         ui::Button* button = nullptr;
         ui::Image* banner = nullptr;
+        /// Says that the event has global upgrades to be found.
+        ui::Image* globalMarker = nullptr;
     };
 
     void ScanBanners();
     void SetAvailability();
     void FollowOpenTab();
+    void MarkGlobals();
 
     EventCardBook& book;
+    /// A global card was held or raised in this event; the markers then stay shown.
+    bool globalsFound = false;
     std::array<Shortcut, 4> buttons;
     ChainFrame parts{*this};
 };

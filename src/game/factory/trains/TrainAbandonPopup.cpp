@@ -5,6 +5,7 @@
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainLaneHost.h"
 #include "game/factory/trains/TrainPayment.h"
 #include "game/shop/IAPManager.h"
 #include "platform/Localization.h"
@@ -28,7 +29,7 @@ void TrainAbandonPopup::Show(TrainLane& train) {
     eventLane = nullptr;
     const int price = TrainFormulas::AbandonPrice(train.ID);
     ConfirmBtn.SetText(fmt::format("<sprite=1>{}", price));
-    FactoryCommon::SetAffordable(ConfirmBtn, FactoryCommon::Diamonds() >= price);
+    FactoryCommon::SetAffordable(ConfirmBtn, train.Host().Diamonds() >= price);
     SetEnabled(true);
 }
 
@@ -51,7 +52,7 @@ void TrainAbandonPopup::PurchaseAbandon() {
         return;
     }
     const int price = TrainFormulas::AbandonPrice(lane->ID);
-    if (FactoryCommon::Diamonds() < price) {
+    if (lane->Host().Diamonds() < price) {
         return;
     }
     ShowProcessing(true);
@@ -62,7 +63,7 @@ void TrainAbandonPopup::PurchaseAbandon() {
             Hide();
             lane->OnAbandonConfirm();
         }
-        PlayFabController::PFC->GetPlayerInventory();
+        lane->Host().RefreshWallet();
     });
 }
 

@@ -30,7 +30,7 @@ TrainController::TrainController(engine::Node& tabCanvas)
       page(tabCanvas.Add<ui::Window>("DepotPage", "factory/trains/DepotPage", ui::Layer::Page)) {
     for (int id = 1; id <= MaxTrainLanes; ++id) {
         const int mimicId = id > ordinaryTrainLanes ? id - ordinaryTrainLanes : -1;
-        Trains.push_back(&lanes.Add<TrainLane>(fmt::format("train{}", id), id, mimicId));
+        Trains.push_back(&lanes.Add<TrainLane>(fmt::format("train{}", id), *this, id, mimicId));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Window.h"
+#include "game/factory/trains/TrainLaneHost.h"
 #include "game/factory/trains/TrainReports.h"
 
 namespace platform {
@@ -12,8 +13,9 @@ namespace game {
 enum class LogPriority;
 class TrainLane;
 
-/// The train depot: its page, its five lanes, and what it reports of their shipments.
-class TrainController : public engine::Component {
+/// The train depot: its page, its five lanes, and what it reports of their shipments. Its lanes
+/// load the factory's goods and pay from the main wallet.
+class TrainController : public engine::Component, public TrainLaneHost {
 public:
     static inline engine::Instance<TrainController> Controller;
 
@@ -39,6 +41,43 @@ public:
     TrainReports reports;
 
     static void Report(const platform::BackendError& error, LogPriority priority);
+
+    // --- What the lanes take from the depot ---
+    const TrainRewardInfo& RewardsOf(int tableId) const override;
+    const TrainRewardTable* RewardBand(int tableId) const override;
+    std::vector<TrainRequiredGoods> PickLoad(int tableId, engine::Random& random) const override;
+    int LoadPoints(int tableId, const std::vector<TrainRequiredGoods>& load) const override;
+    float SpeedBonus() const override { return RefreshChainSpeedBonus(); }
+    int PlayerLevel() const override;
+    engine::DateTime LastKnownTime(const ServerClock& clock) const override;
+    std::optional<TrainUnlockCost> UnlockPrice(int laneId) const override;
+    bool CanPay(const TrainUnlockCost& price) const override;
+    bool Pay(const TrainUnlockCost& price) override;
+    void NoteUnlocked(int laneId, bool unlocked) override;
+    bool KnowsGoods(int goodsId) const override;
+    double GoodsHeld(int goodsId) const override;
+    void TakeGoods(int goodsId, int quantity) override;
+    std::string GoodsIcon(int goodsId) const override;
+    std::string GoodsName(int goodsId) const override;
+    void FollowGoods(engine::Owner owner, int goodsId, std::function<void()> changed) override;
+    void StopFollowingGoods(engine::Owner owner, int goodsId) override;
+    std::optional<int> GoodsUnitPrice(int goodsId) const override;
+    void OfferGoods(TrainDoor& door, int goodsId, int quantity, int unitPrice) override;
+    int Diamonds() const override;
+    engine::Event& DiamondsChanged() override;
+    void RefreshWallet() override;
+    void SpendDiamonds(int amount) override;
+    void Credit(int rewardId, int quantity) override;
+    bool OpenChest(const std::string& item) override;
+    std::string ReceiptPrefix() const override { return "train"; }
+    void CountShipment() override;
+    const TrainLaneSaveData* LoadedSave(int laneId) const override;
+    void WriteSave(const TrainLaneSaveData& data, std::function<void()> failed) override;
+    void QueueReport(const TrainEventProgress& progress) override {
+        QueueToSendTrainEventProgress(progress);
+    }
+    void Report(const platform::BackendError& error) override;
+    TrainAbandonPopup& AbandonPopup() override;
 
 protected:
     void OnCreate() override;

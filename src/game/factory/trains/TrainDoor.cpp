@@ -1,23 +1,22 @@
 #include "game/factory/trains/TrainDoor.h"
 
-#include "game/backend/PlayFabController.h"
-#include "game/core/Inventory.h"
-#include "game/factory/Factory.h"
+#include "engine/Log.h"
 #include "game/factory/FactoryCommon.h"
-#include "game/factory/trains/TrainGoodsPurchasePopup.h"
+#include "game/factory/trains/TrainLaneHost.h"
 #include "game/shell/AudioPlayer.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
-TrainDoor::TrainDoor() {
+TrainDoor::TrainDoor(TrainLaneHost& host) : host(host) {
     LoadBtn.Clicked.Subscribe(this, &TrainDoor::OnLoadGoods);
 }
 
 void TrainDoor::SetRequiredGoods(const TrainRequiredGoodsSaveData& required) {
     StopFollowing();
     RequiredGoods = required;
-    TargetStorage = Factory::FactoryPage->Storage.Find(required.Goods.GoodsID);
-    if (!TargetStorage) {
+    if (!host.KnowsGoods(required.Goods.GoodsID)) {
         engine::LogError(
             fmt::format("A train asks for the unknown good {}", required.Goods.GoodsID));
         RequiredGoods->IsLoaded = true;
@@ -32,32 +31,34 @@ void TrainDoor::ProcessRequiredGoods() {
     if (IsGoodsLoaded()) {
         return;
     }
+    const int goodsId = RequiredGoods->Goods.GoodsID;
     GoodsQuantityTxt.SetText(fmt::format("x{}", RequiredGoods->Goods.GoodsRequiredQantity));
-    GoodsIcon.SetSprite(FactoryCommon::IconOf(RequiredGoods->Goods.GoodsID));
+    GoodsIcon.SetSprite(host.GoodsIcon(goodsId));
     SetBtn();
-    TargetStorage->OnStorageChanged.Subscribe(this, [this](int, int) { SetBtn(); });
-    engine::Find<Inventory>()->DiamondsBalanceChanged.Subscribe(this, &TrainDoor::SetBtn);
+    followed = goodsId;
+    host.FollowGoods(this, goodsId, [this] { SetBtn(); });
+    host.DiamondsChanged().Subscribe(this, &TrainDoor::SetBtn);
 }
 
 void TrainDoor::StopFollowing() {
-    if (TargetStorage) {
-        TargetStorage->OnStorageChanged.Unsubscribe(engine::Owner(this));
-        engine::Find<Inventory>()->DiamondsBalanceChanged.Unsubscribe(engine::Owner(this));
+    if (followed) {
+        host.StopFollowingGoods(this, *std::exchange(followed, std::nullopt));
+        host.DiamondsChanged().Unsubscribe(engine::Owner(this));
     }
 }
 
 std::optional<int> TrainDoor::PricePerUnit() const {
-    const auto* item = PlayFabController::PFC->FindCatalogItem(TargetStorage->Goods.CatalogID);
-    return item ? item->Price("DM") : std::nullopt;
+    return host.GoodsUnitPrice(RequiredGoods->Goods.GoodsID);
 }
 
 void TrainDoor::SetBtn() {
     const int quantity = RequiredGoods->Goods.GoodsRequiredQantity;
-    const int missing = quantity - TargetStorage->Inventory();
-    ReadyToLoad = missing <= 0;
+    const double held = host.GoodsHeld(RequiredGoods->Goods.GoodsID);
+    ReadyToLoad = held >= quantity;
+    const int missing = ReadyToLoad ? 0 : quantity - static_cast<int>(held);
     const auto unitPrice = ReadyToLoad ? std::nullopt : PricePerUnit();
     const int price = unitPrice.value_or(0) * missing;
-    const bool possible = ReadyToLoad || (unitPrice && FactoryCommon::Diamonds() >= price);
+    const bool possible = ReadyToLoad || (unitPrice && host.Diamonds() >= price);
     const char* color = possible ? "white" : "red";
 
     LoadBtn.SetText(unitPrice ? fmt::format("<sprite=1><color={}>{}</color>", color, price)
@@ -68,12 +69,16 @@ void TrainDoor::SetBtn() {
 }
 
 void TrainDoor::OnLoadGoods() {
+    if (IsGoodsLoaded()) {
+        return;
+    }
+    const int goodsId = RequiredGoods->Goods.GoodsID;
     const int quantity = RequiredGoods->Goods.GoodsRequiredQantity;
-    if (TargetStorage->Inventory() >= quantity) {
-        TargetStorage->SetInventory(TargetStorage->Inventory() - quantity);
+    if (host.GoodsHeld(goodsId) >= quantity) {
+        host.TakeGoods(goodsId, quantity);
         Close();
     } else if (const auto unitPrice = PricePerUnit()) {
-        engine::Find<TrainGoodsPurchasePopup>()->Show(*this, *TargetStorage, quantity, *unitPrice);
+        host.OfferGoods(*this, goodsId, quantity, *unitPrice);
     }
 }
 

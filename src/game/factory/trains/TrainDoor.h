@@ -5,15 +5,16 @@
 
 namespace game {
 
-class FactoryGoodsStorage;
+class TrainLaneHost;
 
-/// One wagon's door. It asks for a quantity of one good, which comes from the factory's storage or,
-/// as far as that falls short, is bought with diamonds.
+/// One wagon's door. It asks for a quantity of one good, which comes from the depot's goods (the
+/// factory's storage, or an event's resources) or, as far as that falls short, is bought with
+/// diamonds where the goods are for sale.
 class TrainDoor : public engine::Node {
 public:
-    TrainDoor();
+    explicit TrainDoor(TrainLaneHost& host);
 
-    /// The good must be one that the factory stores.
+    /// The good must be one that the depot knows.
     void SetRequiredGoods(const TrainRequiredGoodsSaveData& required);
     std::optional<TrainRequiredGoodsSaveData> RequiredGoods;
     bool IsGoodsLoaded() const { return RequiredGoods && RequiredGoods->IsLoaded; }
@@ -37,7 +38,9 @@ private:
     /// In diamonds; none for a good that is not for sale.
     std::optional<int> PricePerUnit() const;
 
-    FactoryGoodsStorage* TargetStorage = nullptr;
+    TrainLaneHost& host;
+    /// The good whose balance the button follows.
+    std::optional<int> followed;
 
     engine::Node& RequiredGoodUIRoot = Add("RequiredGoodUIRoot");
     ui::Image& GoodsIcon = RequiredGoodUIRoot.Add<ui::Image>("GoodsIcon");

@@ -3,8 +3,8 @@
 #include "engine/World.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
-#include "game/factory/trains/TrainController.h"
 #include "game/factory/trains/TrainFormulas.h"
+#include "game/factory/trains/TrainLaneHost.h"
 
 namespace game {
 namespace {
@@ -13,10 +13,12 @@ constexpr double secondsBeforeDeparture = 0.5;
 
 } // namespace
 
-TrainLane::TrainLane(int id, int mimicId) : ID(id), MimicID(mimicId) {
+TrainLane::TrainLane(TrainLaneHost& host, int id, int mimicId)
+    : ID(id), MimicID(mimicId), host(host) {
     SetTrait("number", id);
     for (int index = 0; index < doorsPerTrain; ++index) {
-        auto& door = screens.TrainReadyCanvas.Add<TrainDoor>(fmt::format("door{}", index + 1));
+        auto& door =
+            screens.TrainReadyCanvas.Add<TrainDoor>(fmt::format("door{}", index + 1), host);
         door.ReadinessChanged.Subscribe(this, [this] { OnCTANumberChanged.Raise(); });
         door.Loaded.Subscribe(this, [this] {
             SavePlayfabTrainData();
@@ -27,8 +29,8 @@ TrainLane::TrainLane(int id, int mimicId) : ID(id), MimicID(mimicId) {
     for (TrainRewardDisplay* tile : screens.rewardTiles) {
         tile->Clicked.Subscribe(this, [this, tile] { OnCollectionClick(*tile); });
     }
-    screens.AbandonButton.Clicked.Subscribe(
-        this, [this] { engine::Find<TrainAbandonPopup>()->Show(*this); });
+    screens.AbandonButton.Clicked.Subscribe(this,
+                                            [this] { this->host.AbandonPopup().Show(*this); });
     screens.TrainReturningInstantBtn.Clicked.Subscribe(this, &TrainLane::OnInstantReturnClick);
     screens.UnlockBtn.Clicked.Subscribe(this, &TrainLane::OnUnlockConfirm);
 }
@@ -55,8 +57,7 @@ void TrainLane::CheckAllRequirements() {
     After(secondsBeforeDeparture, [this] {
         StampDeparture([this] {
             SendLoadEvent("Train_shipped_event", "shipped");
-            TrainController::Controller->QueueToSendTrainEventProgress(
-                {ID, TrainEventProgress::Sent, static_cast<float>(EventPoints)});
+            host.QueueReport({ID, TrainEventProgress::Sent, static_cast<float>(EventPoints)});
             PullOut(TrainStatus::Shipped);
         });
     });
@@ -64,17 +65,15 @@ void TrainLane::CheckAllRequirements() {
 
 /// The last time known stands in until the server answers, and for good if it never does.
 void TrainLane::StampDeparture(std::function<void()> then) {
-    TrainLaneStatus::Stamp(*this, clock.LastKnown(), std::move(then));
+    TrainLaneStatus::Stamp(*this, host.LastKnownTime(clock), std::move(then));
 }
 
 int TrainLane::TripSeconds() const {
-    return TrainFormulas::Seconds(Destination->TimeInSec,
-                                  TrainController::RefreshChainSpeedBonus());
+    return TrainFormulas::Seconds(Destination->TimeInSec, host.SpeedBonus());
 }
 
 int TrainLane::ReturnSeconds() const {
-    return TrainFormulas::Seconds(Destination->ReturnTimeInSec,
-                                  TrainController::RefreshChainSpeedBonus());
+    return TrainFormulas::Seconds(Destination->ReturnTimeInSec, host.SpeedBonus());
 }
 
 void TrainLane::OnBuildingUpgradeComplete() {

@@ -11,15 +11,20 @@
 
 namespace game {
 
+class TrainLaneHost;
+
 /// One train of the depot. Once unlocked it goes round: ready for its goods, shipped, arrived with
-/// a reward, returning. It keeps a save document of its own.
+/// a reward, returning. It keeps a save document of its own. Its tables, goods, wallet and
+/// documents are those of the depot that holds it, the main game's or a live event's.
 class TrainLane : public engine::Component {
 public:
     /// A lane of the train card has no tables, and uses those of the train `mimicId`.
-    explicit TrainLane(int id, int mimicId = -1);
+    TrainLane(TrainLaneHost& host, int id, int mimicId = -1);
 
     const int ID;
     const int MimicID;
+    /// The depot that hands the lane its tables, goods and wallet.
+    TrainLaneHost& Host() const { return host; }
     bool IsChainUpgradeLane() const { return MimicID > 0; }
 
     // --- State ---
@@ -98,6 +103,7 @@ private:
     void Unlock();
     void SetGlobalVariableStatus() const;
 
+    TrainLaneHost& host;
     TrainStatus status = TrainStatus::Locked;
     bool IsInitialized = false;
     bool isDeparting = false;

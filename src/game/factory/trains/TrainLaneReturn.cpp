@@ -1,11 +1,8 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
-#include "game/core/Inventory.h"
-#include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
-#include "game/factory/trains/TrainTables.h"
-#include "platform/Localization.h"
+#include "game/factory/trains/TrainLaneHost.h"
 
 namespace game {
 
@@ -19,7 +16,7 @@ void TrainLane::OnAbandonConfirm() {
 
 void TrainLane::SetReturningInfo() {
     InstantReturnCost = TrainFormulas::PickInstantReturnCost(
-        TrainRewardsOf(TableID()), Destination->ReturnTimeInSec, engine::World::Current().random);
+        host.RewardsOf(TableID()), Destination->ReturnTimeInSec, engine::World::Current().random);
     screens.TrainReturningInstantBtn.SetActive(true);
     SetInstantReturnButton();
     StampDeparture({});
@@ -29,26 +26,26 @@ void TrainLane::SetReturningInfo() {
 void TrainLane::ShowReturnTime() {
     const int left = journey.SecondsLeft();
     screens.ShowReturnLeft(left);
-    if (InstantReturnCost > 1 && left <= TrainRewardsOf(TableID()).OneDiamondInstantReturnSec) {
+    if (InstantReturnCost > 1 && left <= host.RewardsOf(TableID()).OneDiamondInstantReturnSec) {
         InstantReturnCost = 1;
         SetInstantReturnButton();
     }
 }
 
 void TrainLane::SetInstantReturnButton() {
-    screens.ShowInstantPrice(InstantReturnCost, FactoryCommon::Diamonds());
+    screens.ShowInstantPrice(InstantReturnCost, host.Diamonds());
 }
 
 void TrainLane::OnInstantReturnClick() {
-    if (FactoryCommon::Diamonds() < InstantReturnCost || status != TrainStatus::Returning) {
+    if (host.Diamonds() < InstantReturnCost || status != TrainStatus::Returning) {
         return;
     }
     auto& gateway = *PlayFabController::PFC;
     screens.TrainReturningInstantBtn.SetActive(false);
-    gateway.CloudSpendCurrency("diamonds", InstantReturnCost, "TrainReturn", false);
-    engine::Find<Inventory>()->RefreshInventory(true);
+    host.SpendDiamonds(InstantReturnCost);
+    host.RefreshWallet();
     gateway.SendPlayerEvent("Train_instant_return_event",
-                            {{"Player_Level", FactoryCommon::Save().PlayerLevel},
+                            {{"Player_Level", host.PlayerLevel()},
                              {"Train_ID", ID},
                              {"Total_instant_return_used", ++TotalInstantReturn},
                              {"Original_return_time_in_sec", Destination->ReturnTimeInSec},

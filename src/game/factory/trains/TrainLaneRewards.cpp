@@ -1,25 +1,18 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/factory/FactoryCommon.h"
-#include "game/factory/FactoryTables.h"
-#include "game/factory/trains/TrainController.h"
 #include "game/factory/trains/TrainFormulas.h"
 #include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainLaneHost.h"
 #include "game/factory/trains/TrainRewardClaim.h"
 #include "game/factory/trains/TrainTables.h"
-#include "game/rewards/LootChest.h"
 #include "game/shell/AudioPlayer.h"
-#include "game/shell/CashDisplay.h"
-#include "game/shell/DiamondDisplay.h"
-#include "game/shell/ScriptLocalization.h"
 #include "platform/Localization.h"
 
 namespace game {
 
-using FactoryCommon::Save;
-
 void TrainLane::PickReward() {
-    const auto* band = FindBand(TrainRewardsOf(TableID()).TrainRewardTables, Save().PlayerLevel);
+    const TrainRewardTable* band = host.RewardBand(TableID());
     if (!band) {
         throw std::runtime_error(fmt::format("Train {} has no rewards for this level", ID));
     }
@@ -34,18 +27,11 @@ void TrainLane::PickReward() {
 
 void TrainLane::SetRequirementAndReward() {
     PickReward();
-    const auto* band = FindBand(trainShippingItems->Tables, Save().PlayerLevel);
-    if (!band || band->Table.empty()) {
-        throw std::runtime_error("The trains have no goods to ask for at this level");
-    }
-    const auto load =
-        TrainFormulas::PickLoad(band->Table, doorsPerTrain, engine::World::Current().random);
+    const auto load = host.PickLoad(TableID(), engine::World::Current().random);
     for (size_t index = 0; index < Doors.size(); ++index) {
-        Doors[index]->SetRequiredGoods({load[index], false});
+        Doors[index]->SetRequiredGoods({load.at(index), false});
     }
-    const auto* factor = FindRow(trainSettings->TrainEventPointsMultipliers,
-                                 &TrainEventPointMultiplier::ID, TableID());
-    EventPoints = TrainFormulas::LoadPoints(*factoryGoods, load, factor ? factor->Multiplier : 1);
+    EventPoints = host.LoadPoints(TableID(), load);
     ShowOrder();
 }
 
@@ -81,17 +67,17 @@ void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {
     }
     auto& gateway = *PlayFabController::PFC;
     const TrainRewardType* type = FindTrainRewardType(RewardID);
-    if (!type) {
+    if (type && IsChestReward(RewardID)) {
+        gateway.Log(LogPriority::Low, "Chest type:" + type->PlayfabItemName);
+    }
+    if (!type || (IsChestReward(RewardID) && !host.OpenChest(type->PlayfabItemName))) {
+        // The train must not wait for ever for a reward that nothing here can give.
         gateway.SendErrorToDiscord(fmt::format("Reward ID is not supported:{}", RewardID),
                                    "Trains");
         CompleteShipment();
     } else if (!IsChestReward(RewardID)) {
         CloudReward(*type);
     } else {
-        gateway.Log(LogPriority::Low, "Chest type:" + type->PlayfabItemName);
-        // Stored as a bought chest is, so that a restart keeps it once its tile is gone.
-        engine::Find<LootChest>()->SpawnCloudChest(type->PlayfabItemName,
-                                                   {.freeChest = true, .FromCarousel = true});
         if (RewardQuantity <= 1) {
             CompleteShipment();
             return;
@@ -107,9 +93,11 @@ void TrainLane::OnCollectionClick(TrainRewardDisplay& tile) {
 /// The tile stays until the server has granted the reward.
 void TrainLane::CloudReward(const TrainRewardType& type) {
     IsCollecting = true;
+    // The arrival is stored before the grant, which the server may count by it.
+    WriteIfDue();
     // The same for every try at this shipment, also after a restart, so it is granted once.
-    const std::string receiptId =
-        fmt::format("train{}-{}-{}-{}", ID, ShipmentsCollected, RewardID, RewardQuantity);
+    const std::string receiptId = fmt::format("{}{}-{}-{}-{}", host.ReceiptPrefix(), ID,
+                                              ShipmentsCollected, RewardID, RewardQuantity);
     ClaimTrainReward(
         this, type.PlayfabItemName, RewardQuantity, receiptId,
         [this](bool granted) {
@@ -120,31 +108,21 @@ void TrainLane::CloudReward(const TrainRewardType& type) {
         },
         [this](const platform::BackendError& error) {
             IsCollecting = false;
-            TrainController::Report(error, LogPriority::Critial);
+            host.Report(error);
         });
 }
 
 void TrainLane::OnRewardGranted() {
-    auto& gateway = *PlayFabController::PFC;
-    gateway.Log(LogPriority::Low, "Successfully collected reward.");
-    gateway.GetPlayerInventory();
+    PlayFabController::PFC->Log(LogPriority::Low, "Successfully collected reward.");
     AudioPlayer::CollectAllFX();
-    if (RewardID == cashRewardId) {
-        // Not through the display's queue, which would have the server grant it again.
-        engine::Find<CashDisplay>()->AddCash(RewardQuantity, "TrainReward", false);
-        Save().CashCollected += RewardQuantity;
-    } else if (RewardID == diamondRewardId) {
-        engine::Find<DiamondDisplay>()->AddDiamonds(RewardQuantity, "TrainReward");
-    }
+    host.Credit(RewardID, RewardQuantity);
     CompleteShipment();
 }
 
 void TrainLane::CompleteShipment() {
-    TrainController& depot = *TrainController::Controller;
     ++ShipmentsCollected;
-    depot.CheckTotalShipment();
-    ++Save().ShipmentsCollected;
-    depot.QueueToSendTrainEventProgress(
+    host.CountShipment();
+    host.QueueReport(
         {ID, TrainEventProgress::Collected, static_cast<float>(std::exchange(EventPoints, 0))});
     SetReturningInfo();
     SetStatus(TrainStatus::Returning);
@@ -153,15 +131,14 @@ void TrainLane::CompleteShipment() {
 }
 
 void TrainLane::SendLoadEvent(const std::string& name, std::string_view occasion) const {
-    auto body = LoadEventBody(Save().PlayerLevel, ID, RewardID, RewardQuantity, occasion);
+    auto body = LoadEventBody(host.PlayerLevel(), ID, RewardID, RewardQuantity, occasion);
     if (!body) {
         return;
     }
     for (size_t index = 0; index < Doors.size(); ++index) {
         const auto& [goodsId, quantity] = Doors[index]->RequiredGoods->Goods;
         const std::string key = fmt::format("Requirement{}", index + 1);
-        const FactoryGoods* goods = factoryGoods->Find(goodsId);
-        (*body)[key] = goods ? goods->Name : std::to_string(goodsId);
+        (*body)[key] = host.GoodsName(goodsId);
         (*body)[key + "Quantity"] = quantity;
     }
     PlayFabController::PFC->SendPlayerEvent(name, *body);

@@ -1,16 +1,14 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
-#include "game/core/Inventory.h"
-#include "game/factory/FactoryTables.h"
 #include "game/factory/trains/TrainLane.h"
+#include "game/factory/trains/TrainLaneHost.h"
 #include "game/factory/trains/TrainTables.h"
 
 namespace game {
 
 void TrainLane::InitFromPlayfabData() {
-    engine::Find<Inventory>()->DiamondsBalanceChanged.Subscribe(this,
-                                                                &TrainLane::SetInstantReturnButton);
-    TrainLaneStatus::Init(*this, LoadedTrainData(ID));
+    host.DiamondsChanged().Subscribe(this, &TrainLane::SetInstantReturnButton);
+    TrainLaneStatus::Init(*this, host.LoadedSave(ID));
 }
 
 void TrainLane::Restore(const TrainLaneSaveData& saved) {
@@ -27,8 +25,8 @@ void TrainLane::Restore(const TrainLaneSaveData& saved) {
 }
 
 void TrainLane::RestoreLoad(const TrainLaneSaveData& saved) {
-    const auto isKnown = [](const std::optional<TrainRequiredGoodsSaveData>& entry) {
-        return entry && factoryGoods->Find(entry->Goods.GoodsID);
+    const auto isKnown = [this](const std::optional<TrainRequiredGoodsSaveData>& entry) {
+        return entry && host.KnowsGoods(entry->Goods.GoodsID);
     };
     if (saved.RequiredGoods.size() < Doors.size() ||
         !std::ranges::all_of(saved.RequiredGoods, isKnown)) {
@@ -74,10 +72,15 @@ TrainLaneSaveData TrainLane::GetSaveData() const {
 }
 
 void TrainLane::WriteIfDue() {
-    if (IsInitialized && IsDataNeededTobeSaved && PlayFabController::PFC) {
+    if (IsInitialized && IsDataNeededTobeSaved && PlayFabController::PFC && host.MayWrite(ID)) {
         IsDataNeededTobeSaved = false;
         SaveDataTimeStamp = engine::GameTime();
-        SetTrainData(GetSaveData());
+        const engine::Handle<TrainLane> self = this;
+        host.WriteSave(GetSaveData(), [self] {
+            if (self) {
+                self->IsDataNeededTobeSaved = true;
+            }
+        });
     }
 }
 

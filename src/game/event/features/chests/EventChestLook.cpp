@@ -1,13 +1,18 @@
 #include "game/event/features/chests/EventChestLook.h"
 
+#include "engine/World.h"
 #include "game/cards/CardTexts.h"
 #include "game/core/Cards.h"
+#include "game/core/LocalName.h"
 #include "game/core/ResourceRef.h"
 #include "game/event/core/EventDataHolder.h"
 #include "game/event/core/EventLook.h"
 #include "game/event/features/chests/EventChestTable.h"
+#include "game/event/upgrades/globals/EventGlobalUpgrades.h"
+#include "game/event/upgrades/globals/GlobalUpgradeRules.h"
 #include "game/rewards/LootCard.h"
 #include "game/rewards/RewardLook.h"
+#include "game/shop/ShopRules.h"
 #include "platform/Localization.h"
 
 namespace game::EventChestLook {
@@ -40,6 +45,18 @@ std::string PlaceOf(const CardInfo& card) {
     return card.building == 5 ? platform::Translate(depotTerm) : "";
 }
 
+/// A card of the global upgrades screen goes by the catalogue's name for it.
+std::string UpgradeName(std::string_view itemId) {
+    if (const EventGlobalUpgrades* screen = engine::Find<EventGlobalUpgrades>().Get()) {
+        for (const EventGlobalUpgrades::GlobalUpgrade& upgrade : screen->GlobalUpgrades) {
+            if (upgrade.ItemId == itemId && !upgrade.DisplayName.empty()) {
+                return LocalName(upgrade.DisplayName);
+            }
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 std::optional<int> ResourceBuilding(std::string_view rewardType) {
@@ -55,6 +72,11 @@ std::optional<int> ResourceBuilding(std::string_view rewardType) {
 std::string RewardName(const DisplayRewardModel& reward) {
     if (const auto building = ResourceBuilding(reward.rewardType)) {
         return platform::Translate(EventLook::ResourceTerm(*building));
+    }
+    if (EventCardKindOf(reward.rewardType) == EventCardKind::Upgrade) {
+        if (std::string name = UpgradeName(reward.rewardType); !name.empty()) {
+            return name;
+        }
     }
     const CardInfo* card = FindCard(reward.rewardType);
     if (card && EventCardKindOf(reward.rewardType) != EventCardKind::None) {
@@ -76,6 +98,9 @@ std::string RewardIcon(const DisplayRewardModel& reward) {
     if (const auto building = ResourceBuilding(reward.rewardType)) {
         return EventLook::ResourceIcon(*building);
     }
+    if (const GlobalUpgradeRules::Kind* upgrade = GlobalUpgradeRules::Find(reward.rewardType)) {
+        return GlobalUpgradeRules::Picture(*upgrade);
+    }
     const CardInfo* card = FindCard(reward.rewardType);
     if (card && card->kind == CardKind::Production) {
         const MagnorClasses::BusinessData* line = LineOf(*card);
@@ -87,7 +112,25 @@ std::string RewardIcon(const DisplayRewardModel& reward) {
     if (card && card->kind == CardKind::Building && card->building >= 1 && card->building <= 3) {
         return EventLook::ResourceIcon(card->building - 1);
     }
+    if (IsChestId(reward.rewardType)) {
+        return EventChestLook::ChestSprite(ChestTypeOf(reward.rewardType));
+    }
     return game::RewardIcon(reward.rewardType, reward.rarity);
+}
+
+std::string ChestSprite(LootChestType type) {
+    return type == LootChestType::uncommon ? "event/uncommon_chest" : game::ChestSprite(type);
+}
+
+std::string ItemPicture(const std::string& itemId) {
+    if (IsChestId(itemId)) {
+        return EventChestLook::ChestSprite(ChestTypeOf(itemId));
+    }
+    std::string picture = shop::IconOf(itemId);
+    if (itemId.starts_with("cashbundle_") && picture.starts_with("shop/")) {
+        picture.replace(0, std::string_view("shop/").size(), "event/");
+    }
+    return picture;
 }
 
 } // namespace game::EventChestLook

@@ -4,6 +4,7 @@
 #include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/event/core/EventGameHandler.h"
+#include "game/event/features/chests/EventChestLook.h"
 #include "game/event/features/chests/EventLootChest.h"
 #include "game/rewards/FreeChests.h"
 #include "game/shell/ScriptLocalization.h"
@@ -148,7 +149,7 @@ std::string EventFreeChests::ChestIdOfNumber(int number) {
 }
 
 std::string EventFreeChests::GetChestImageName() const {
-    return ChestSprite(ChestTypeOf(ChestIdOfNumber(EventSave().FreeChestProgress)));
+    return EventChestLook::ChestSprite(ChestTypeOf(ChestIdOfNumber(EventSave().FreeChestProgress)));
 }
 
 void EventFreeChests::ClientOnFreeChestClick() {

@@ -306,7 +306,9 @@ void EventLootChest::Credit(const std::string& openingId, RewardLines& contents)
         if (Contains(type, "cash")) {
             wallet.AddCash(quantity);
         }
-        if (EventCardKindOf(type) != EventCardKind::None && FindCard(type)) {
+        // The cards of the global upgrades screen are the catalogue's, not the card registry's.
+        const EventCardKind kind = EventCardKindOf(type);
+        if (kind == EventCardKind::Upgrade || (kind != EventCardKind::None && FindCard(type))) {
             const int cards = engine::ParseInt(line.quantity).value_or(0);
             EventSave().CardsCollected += cards;
             if (creditCards) {
@@ -375,6 +377,7 @@ LootChestSeq& EventLootChest::Presentation(engine::Node& root) {
                                 .showScreen = [](bool) {},
                                 .rewardName = EventChestLook::RewardName,
                                 .rewardIcon = EventChestLook::RewardIcon,
+                                .chestSprite = EventChestLook::ChestSprite,
                             });
 }
 

@@ -1,6 +1,8 @@
 #include "game/event/features/quests/EventQuestTexts.h"
 
 #include "game/event/core/EventLook.h"
+#include "game/event/features/chests/EventChestLook.h"
+#include "game/rewards/ChestRecords.h"
 #include "platform/Localization.h"
 
 #include <algorithm>
@@ -105,7 +107,10 @@ std::string EventQuestPicture(const EventQuestData& quest) {
 }
 
 std::string EventQuestChestPicture(const EventQuestData& quest) {
-    return QuestChestPicture(quest);
+    // The chest that the event's opening shows.
+    const std::string chest = ChestIdOfWord(quest.Reward);
+    return IsChestId(chest) ? EventChestLook::ChestSprite(ChestTypeOf(chest))
+                            : QuestChestPicture(quest);
 }
 
 } // namespace game::EventQuests

@@ -5,6 +5,7 @@
 #include "game/core/LocalName.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/features/chests/EventChestLook.h"
 #include "game/event/features/chests/EventChestService.h"
 #include "game/rewards/ChestRecords.h"
 #include "game/rewards/RewardLook.h"
@@ -62,7 +63,7 @@ void EventOffer::Start() {
     SetTrait("high", engine::Trait(offer.ContainsChest));
     Chests.SetActive(offer.ContainsChest);
     if (offer.ContainsChest) {
-        Chests.SetSprite(RewardIcon(offer.ChestType, ""));
+        Chests.SetSprite(EventChestLook::ItemPicture(offer.ChestType));
         Chests.SetText(QuantityText(offer.ChestQuantity));
         Chests.SetInteractable(false);
     }

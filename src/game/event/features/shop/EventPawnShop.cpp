@@ -8,6 +8,7 @@
 #include "game/event/core/EventController.h"
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
+#include "game/event/features/chests/EventChestLook.h"
 #include "game/rewards/RewardLook.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shop/DiamondShelf.h"
@@ -74,6 +75,7 @@ EventPawnShop::EventPawnShop()
       confirmation(Add<PurchaseConfirm>("ePurchaseConfirm", EventWallet())),
       timeTravelUsePanel(Add<TimeTravelUsePanel>("eTimeTravelUse")) {
     pawnShopWindow.SetTrait("backdrop", "candyKitchen");
+    pawnShopWindow.SetTrait("title", "Event Shop Title");
     pawnShopWindow.SetEnabled(false);
     fullScreenPurchaseBlocker.SetModal(true);
     fullScreenPurchaseBlocker.SetEnabled(false);
@@ -148,7 +150,7 @@ void EventPawnShop::StockShelves() {
     };
     for (size_t slot = 0; slot < std::size(chestsOnSale); ++slot) {
         const std::string id = chestsOnSale[slot];
-        ShopTile& tile = stock(chestShelf, chestTiles, id, shop::IconOf(id),
+        ShopTile& tile = stock(chestShelf, chestTiles, id, EventChestLook::ItemPicture(id),
                                [this, slot] { OnChestClick(slot); });
         tile.nameText.SetText(ChestName(id));
         tile.Add<ui::Button>("infoButton").Clicked.Subscribe(this, [this, id] {
@@ -157,13 +159,13 @@ void EventPawnShop::StockShelves() {
     }
     for (size_t kind = 0; kind < timeTravels.size(); ++kind) {
         const std::string id = timeTravels[kind].itemId;
-        stock(timeTravelShelf, timeTravelTiles, id, shop::IconOf(id), [this, kind] {
+        stock(timeTravelShelf, timeTravelTiles, id, EventChestLook::ItemPicture(id), [this, kind] {
             OnTimeTravelClick(kind);
         }).SetTrait("term", timeTravelTerms[kind]);
     }
     for (size_t size = 0; size < shownCash.size(); ++size) {
         const std::string bundle = shop::GetCashBundleId(1, std::array{"low", "mid", "high"}[size]);
-        stock(cashShelf, cashTiles, bundle, shop::IconOf(bundle),
+        stock(cashShelf, cashTiles, bundle, EventChestLook::ItemPicture(bundle),
               [this, size] { OnCashClick(size); })
             .nameText.SetText(
                 LocalName(std::array{"Stack of Cash", "Pile of Cash", "Mega Cash"}[size]));
@@ -286,7 +288,7 @@ void EventPawnShop::OpenChestInfo(const std::string& chestId) {
     PlayFabController::PFC->PawnshopEvent(Root().eventPlayerSave->PlayerLevel, "InfoOpen", chestId);
     AudioPlayer::menuOpenFX();
     chestTitleText.SetText(ChestName(chestId));
-    chestIcon.SetSprite(shop::IconOf(chestId));
+    chestIcon.SetSprite(EventChestLook::ItemPicture(chestId));
     commonDescriptionText.SetText(platform::Translate("Event Shop Drops " + chestId));
     chestInfoPanel.SetEnabled(true);
 }

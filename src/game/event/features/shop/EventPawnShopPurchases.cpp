@@ -6,6 +6,7 @@
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/event/features/chests/EventChestLook.h"
 #include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/shop/EventPawnShop.h"
 #include "game/rewards/ChestRecords.h"
@@ -55,7 +56,7 @@ void EventPawnShop::OnCashClick(size_t size) {
     static constexpr const char* names[]{"Stack of Cash", "Pile of Cash", "Mega Cash"};
     const EventShop::CashBundle bundle = shownCash[size];
     AskToBuy({bundle.itemId, bundle.cost, LocalName(names[size]), QuantityText(bundle.cash),
-              shop::IconOf(bundle.itemId),
+              EventChestLook::ItemPicture(bundle.itemId),
               [this, bundle] { CloudPurchaseWithDiamonds(bundle.itemId, bundle.cost); }},
              cashTiles[size]->loading);
 }
@@ -63,7 +64,7 @@ void EventPawnShop::OnCashClick(size_t size) {
 void EventPawnShop::OnChestClick(size_t slot) {
     const std::string id = chestTiles[slot]->NodeName();
     const int price = EventShop::DiamondPriceOf(eventCatalog, id);
-    AskToBuy({id, price, ChestName(id), "x1", shop::IconOf(id),
+    AskToBuy({id, price, ChestName(id), "x1", EventChestLook::ItemPicture(id),
               [this, id, price] { CloudPurchaseWithDiamonds(id, price); }},
              chestTiles[slot]->loading);
 }
@@ -77,7 +78,8 @@ void EventPawnShop::OnTimeTravelClick(size_t kind) {
     const int hours = stock.hours;
     const std::string id = stock.itemId;
     if (stock.units <= 0) {
-        AskToBuy({id, stock.price, TimeTravelUsePanel::Name(hours), "x1", shop::IconOf(id),
+        AskToBuy({id, stock.price, TimeTravelUsePanel::Name(hours), "x1",
+                  EventChestLook::ItemPicture(id),
                   [this, id, price = stock.price] { CloudPurchaseWithDiamonds(id, price); }},
                  timeTravelTiles[kind]->loading);
     } else if (!IsPopupOpen()) {

@@ -11,6 +11,8 @@
 #include "game/event/core/EventTables.h"
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/features/trains/EventTrainLane.h"
+#include "game/event/upgrades/EventCardBook.h"
+#include "game/event/upgrades/globals/EventGlobalUpgrades.h"
 #include "game/factory/FactoryCommon.h"
 #include "game/factory/trains/TrainAbandonPopup.h"
 
@@ -33,6 +35,20 @@ const EventTrainRewardTable* FindEventBand(const EventTrainRewardInfo& info, int
             return band.Holds(level);
         });
     return found == info.TrainRewardTables.end() ? nullptr : &*found;
+}
+
+TrainRewardInfo MainRecordOf(const EventTrainRewardInfo& info) {
+    TrainRewardInfo main;
+    main.TrainID = info.TrainID;
+    main.InstantReturnMinRatio = info.InstantReturnMinRatio;
+    main.InstantReturnMaxRatio = info.InstantReturnMaxRatio;
+    main.InstantReturnMinValue = info.InstantReturnMinValue;
+    main.OneDiamondInstantReturnSec = info.OneDiamondInstantReturnSec;
+    for (const EventTrainRewardTable& band : info.TrainRewardTables) {
+        main.TrainRewardTables.push_back(
+            {band.ID, band.Name, band.MinLv, band.MaxLv, band.Destinations, band.RewardTable});
+    }
+    return main;
 }
 
 TrainController::TrainController(ui::Window& page, ui::Button& tab)
@@ -111,6 +127,15 @@ engine::Routine TrainController::InitRoutine() {
     handler.eBusinessHandler->OnTrainTabClose.Subscribe(this, &TrainController::OnTrainTabClose);
     for (TrainLane* lane : Trains) {
         lane->OnCTANumberChanged.Subscribe(this, &TrainController::CheckCTANumber);
+    }
+    if (EventCardBook* book = engine::Find<EventCardBook>().Get()) {
+        book->BuildingUpgradeComplete.Subscribe(
+            this, [this] { std::ranges::for_each(Trains, &TrainLane::OnBuildingUpgradeComplete); });
+    }
+    // The global depot speed shortens the trips as the depot's own card does.
+    if (EventGlobalUpgrades* globals = engine::Find<EventGlobalUpgrades>().Get()) {
+        globals->Purchased.Subscribe(
+            this, [this] { std::ranges::for_each(Trains, &TrainLane::OnBuildingUpgradeComplete); });
     }
     reports.OnAnswered.Subscribe(
         this, [this](int trainId) { Trains.at(static_cast<size_t>(trainId - 1))->WriteIfDue(); });
@@ -201,18 +226,30 @@ void TrainController::Report(const platform::BackendError& error) {
     engine::LogError(error.Report());
 }
 
+/// The depot chain's speed card raises the speed; the global depot upgrade cuts every trip by its
+/// percentage on top, so that both cards a player buys reach the trains.
 float TrainController::RefreshChainSpeedBonus() {
     const auto& root = EventGameHandler::eGameHandler;
-    const int level = root ? root->eventPlayerSave->B5SpeedLevel : 0;
-    if (level <= 0 || !EventDataHolder::EDH) {
+    if (!root || !root->eventPlayerSave) {
         return 1;
     }
-    const auto& speeds = EventDataHolder::EDH->ThisEventData().BuildingUpgradeTrainSpeed;
-    if (speeds.empty()) {
-        return 1;
+    const EventPlayerSave& save = *root->eventPlayerSave;
+    float bonus = 1;
+    const int level = save.B5SpeedLevel;
+    if (level > 0 && EventDataHolder::EDH) {
+        const auto& speeds = EventDataHolder::EDH->ThisEventData().BuildingUpgradeTrainSpeed;
+        if (!speeds.empty()) {
+            const int percent =
+                speeds[std::min(static_cast<std::size_t>(level), speeds.size() - 1)];
+            bonus = 1 + static_cast<float>(percent) / 100.f;
+        }
     }
-    const int percent = speeds[std::min(static_cast<std::size_t>(level), speeds.size() - 1)];
-    return 1 + static_cast<float>(percent) / 100.f;
+    // A cut of 90 % or more, or one that is no number, would make trips vanish.
+    const float cut = save.DepotSpeedModifier;
+    if (std::isfinite(cut) && cut > 0) {
+        bonus /= 1 - std::min(cut, 90.f) / 100.f;
+    }
+    return bonus;
 }
 
 } // namespace game::MGNEvent

@@ -21,7 +21,12 @@ const EventBuilding* BuildingOf(int type) {
                : nullptr;
 }
 
-/// What the building's first line makes in a second, at its present units and speed.
+EventInventory& Wallet() {
+    return *EventGameHandler::eGameHandler->eInventory;
+}
+
+} // namespace
+
 double FirstLinePerSecond(const EventBuilding& building) {
     for (EventBusiness* line : EventGameHandler::eGameHandler->eBusinessHandler->Lines()) {
         if (line->building.index == building.index) {
@@ -31,12 +36,6 @@ double FirstLinePerSecond(const EventBuilding& building) {
     }
     return 0;
 }
-
-EventInventory& Wallet() {
-    return *EventGameHandler::eGameHandler->eInventory;
-}
-
-} // namespace
 
 TrainDoor::TrainDoor(int id, int type) : ID(id), Type(type) {
     LoadBtn.Clicked.Subscribe(this, &TrainDoor::OnLoadResource);

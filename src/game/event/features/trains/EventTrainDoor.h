@@ -3,7 +3,15 @@
 #include "engine/ui/Widgets.h"
 #include "game/event/features/trains/EventTrainRecords.h"
 
+namespace game {
+struct EventBuilding;
+}
+
 namespace game::MGNEvent {
+
+/// What the building's first line makes in a second, at its present units and speed: the measure
+/// of what a door asks for.
+double FirstLinePerSecond(const EventBuilding& building);
 
 /// One wagon's door of an event train. It asks for an amount of the event's resource A, B or C,
 /// in proportion to what the building's first line makes, and takes it from the event's wallet.

@@ -77,6 +77,14 @@ void TrainLane::StampJourney(std::function<void()> then) {
     TrainLaneStatus::Stamp(*this, engine::DeviceUtcNow(), std::move(then));
 }
 
+void TrainLane::OnBuildingUpgradeComplete() {
+    if (IsInitialized && status == TrainStatus::Ready) {
+        ShowOrder();
+    } else if (IsInitialized && status == TrainStatus::Locked) {
+        CheckUnlockBtn();
+    }
+}
+
 int TrainLane::TripSeconds() const {
     return TrainFormulas::Seconds(Destination ? Destination->TimeInSec : 0,
                                   TrainController::RefreshChainSpeedBonus());

@@ -39,6 +39,8 @@ public:
 
     // --- From the depot and the pop-up ---
     void OnTimeTravel(int seconds) { TrainLaneStatus::TimeTravel(*this, seconds); }
+    /// A ready train shows its trip at the depot's new speed, a locked one its new price.
+    void OnBuildingUpgradeComplete();
     void OnAbandonConfirm();
 
 protected:

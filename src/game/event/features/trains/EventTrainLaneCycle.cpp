@@ -5,6 +5,7 @@
 #include "game/event/core/EventGameHandler.h"
 #include "game/event/core/EventInventory.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/event/features/chests/EventChestService.h"
 #include "game/event/features/trains/EventTrainController.h"
 #include "game/event/features/trains/EventTrainLane.h"
 #include "game/factory/FactoryCommon.h"
@@ -103,11 +104,17 @@ void TrainLane::OnCollectionClick() {
         return;
     }
     const TrainRewardType* type = FindTrainRewardType(RewardID);
-    if (!type || IsChestReward(RewardID)) {
-        // Nothing in the event's scene can hand out a chest or an unknown reward; the train must
-        // not wait for ever.
+    if (!type) {
+        // The train must not wait for ever for a reward that nothing can give.
         PlayFabController::PFC->SendErrorToDiscord(
             fmt::format("Reward ID is not supported:{}", RewardID), "Trains");
+        CompleteShipment();
+        return;
+    }
+    if (IsChestReward(RewardID)) {
+        engine::Log("Chest type:" + type->PlayfabItemName);
+        // The chest service keeps it in the event save until its contents are credited.
+        GrantEventChest(type->PlayfabItemName, {.levelComplete = true});
         CompleteShipment();
         return;
     }

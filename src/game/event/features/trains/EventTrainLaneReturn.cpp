@@ -27,7 +27,14 @@ const EventBuilding* PayerOf(int trainId) {
                : nullptr;
 }
 
+/// Each level of the global "Extra Train" upgrade gives the depot its next train, from the second
+/// on, without its price.
 double UnlockPrice(int trainId) {
+    const auto& root = EventGameHandler::eGameHandler;
+    if (root && root->eventPlayerSave && trainId >= 2 &&
+        trainId <= 1 + root->eventPlayerSave->DepotTrainLevel) {
+        return 0;
+    }
     const EventTrainRewardInfo* info = TrainController::Controller->GetTrainRewardInfo(trainId);
     return info ? ParseScaleText(info->UnlockCost) : 0;
 }
@@ -38,15 +45,6 @@ std::string InlineIcon(int trainId) {
         info ? ResourceRef::FindBusinessResourceInfo(info->UnlockResourceDataName) : nullptr;
     return resource && resource->InLineID >= 0 ? fmt::format("<sprite={}>", resource->InLineID)
                                                : "";
-}
-
-/// The main game's draw of the price, on the event's settings.
-TrainRewardInfo PriceSettings(const EventTrainRewardInfo& info) {
-    TrainRewardInfo prices;
-    prices.InstantReturnMinRatio = info.InstantReturnMinRatio;
-    prices.InstantReturnMaxRatio = info.InstantReturnMaxRatio;
-    prices.InstantReturnMinValue = info.InstantReturnMinValue;
-    return prices;
 }
 
 } // namespace
@@ -73,13 +71,14 @@ void TrainLane::CheckUnlockBtn() {
     }
     const double price = UnlockPrice(ID);
     const bool enable = Wallet().Resource(*payer) >= price;
-    if (enable == screens.UnlockBtn.IsInteractable() && !screens.UnlockBtn.GetText().empty()) {
+    std::string text =
+        fmt::format("<color={}>{}<br>{}{}</color>", enable ? "white" : "red",
+                    ScriptLocalization::UNLOCK(), MoneyFormat::FormatNumber(price), InlineIcon(ID));
+    if (enable == screens.UnlockBtn.IsInteractable() && text == screens.UnlockBtn.GetText()) {
         return;
     }
     screens.UnlockBtn.SetInteractable(enable);
-    screens.UnlockBtn.SetText(fmt::format("<color={}>{}<br>{}{}</color>", enable ? "white" : "red",
-                                          ScriptLocalization::UNLOCK(),
-                                          MoneyFormat::FormatNumber(price), InlineIcon(ID)));
+    screens.UnlockBtn.SetText(std::move(text));
     OnCTANumberChanged.Raise();
 }
 
@@ -107,7 +106,7 @@ void TrainLane::OnAbandonConfirm() {
 void TrainLane::SetReturningInfo() {
     const EventTrainRewardInfo* info = TrainController::Controller->GetTrainRewardInfo(ID);
     InstantReturnCost =
-        info ? TrainFormulas::PickInstantReturnCost(PriceSettings(*info),
+        info ? TrainFormulas::PickInstantReturnCost(MainRecordOf(*info),
                                                     Destination ? Destination->ReturnTimeInSec : 0,
                                                     engine::World::Current().random)
              : 1;

@@ -91,4 +91,7 @@ struct EventTrainLaneSaveData {
 /// The event's rule differs from the main game's: there is no band to fall back on.
 const EventTrainRewardTable* FindEventBand(const EventTrainRewardInfo& info, int level);
 
+/// The main game's record of the same settings, whose draws and prices the event's lanes share.
+TrainRewardInfo MainRecordOf(const EventTrainRewardInfo& info);
+
 } // namespace game::MGNEvent

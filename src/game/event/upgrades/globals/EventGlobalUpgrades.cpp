@@ -295,6 +295,7 @@ void EventGlobalUpgrades::OnConfirmPurchase() {
     RefreshCards();
     confirmWindow.SetEnabled(false);
     CheckUpgrades();
+    Purchased.Raise();
 }
 
 void EventGlobalUpgrades::CheckUpgrades() {

@@ -56,6 +56,8 @@ public:
                            bool isMaxed, int breakpointCost, int curCards);
     void CloseConfirmWindow();
     void OnConfirmPurchase();
+    /// After a bought level is in the save, so that what it changes can show it at once.
+    engine::Event Purchased;
 
     std::vector<platform::CatalogItem> catalogItems;
     /// In catalog order; they stay where they are.

@@ -1,5 +1,6 @@
 #include "game/event/upgrades/globals/GlobalUpgradeRules.h"
 
+#include "game/event/core/EventBuildings.h"
 #include "platform/Localization.h"
 
 #include <algorithm>
@@ -166,6 +167,14 @@ std::string UnboughtText(Family family) {
         return platform::Translate("Global Upgrade No Percent");
     }
     return EffectText(family, family == F::DepotTrain ? 0 : 1);
+}
+
+std::string Picture(const Kind& kind) {
+    if (kind.building >= 0) {
+        return "buildings/" +
+               std::string(EventBuildings()[static_cast<std::size_t>(kind.building)].place);
+    }
+    return kind.itemId.starts_with("depot") ? "buildings/candyDepot" : "buildings/global";
 }
 
 namespace {

@@ -73,6 +73,8 @@ void ApplyStep(const Kind& kind, EventPlayerSave& save, const Tables& tables);
 std::string EffectText(Family family, int value);
 /// What the upgrade does before the first purchase: "x1", "0%", "+0".
 std::string UnboughtText(Family family);
+/// The card's picture: its building's, or the globe and the depot for the others.
+std::string Picture(const Kind& kind);
 
 // --- What a building's lines take from the upgrades bought: its own, then every building's ---
 /// The factor of workers per second of a building, 0 to 2.

@@ -9,18 +9,6 @@
 #include "platform/Localization.h"
 
 namespace game {
-namespace {
-
-/// The card's picture: its building's, or the globe and the depot for the others.
-std::string PictureOf(const GlobalUpgradeRules::Kind& kind) {
-    if (kind.building >= 0) {
-        return "buildings/" +
-               std::string(EventBuildings()[static_cast<std::size_t>(kind.building)].place);
-    }
-    return kind.itemId.starts_with("depot") ? "buildings/candyDepot" : "buildings/global";
-}
-
-} // namespace
 
 GlobalUpgradesCard::GlobalUpgradesCard(EventGlobalUpgrades& screen) : eGlobalUpgrades(screen) {
     cardButton.Clicked.Subscribe(this, &GlobalUpgradesCard::OnAvailableClick);
@@ -52,7 +40,7 @@ engine::Routine GlobalUpgradesCard::FindThisUpgrade() {
 }
 
 void GlobalUpgradesCard::SetCard() {
-    cardIcon.SetSprite(PictureOf(*kind));
+    cardIcon.SetSprite(GlobalUpgradeRules::Picture(*kind));
     nameText.SetText(kind->tileTerm.empty() ? LocalName(thisUpgrade->DisplayName)
                                             : platform::Translate(kind->tileTerm));
     SetTrait("effect", std::string(kind->effect));

@@ -1,0 +1,122 @@
+#include "app/view/PictureStore.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace app {
+namespace {
+
+/// The first bytes of a kept picture; the last one counts the changes to this layout.
+constexpr std::array<char, 8> magic{'V', 'M', 'P', 'I', 'C', 'T', 0, 1};
+constexpr qint64 headerBytes = magic.size() + 2 * sizeof(quint32);
+constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+constexpr const char* suffix = ".picture";
+
+qint64 PixelBytes(QSize pixels) {
+    return qint64(pixels.width()) * pixels.height() * 4;
+}
+
+} // namespace
+
+PictureStore::PictureStore(QString folder, qint64 mostBytes)
+    : folder(std::move(folder)), mostBytes(mostBytes) {}
+
+PictureStore& PictureStore::Shared() {
+    static PictureStore store = [] {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return PictureStore(cache.isEmpty() ? QString() : cache + "/pictures");
+    }();
+    return store;
+}
+
+QString PictureStore::PathFor(const QString& file, QSize pixels) const {
+    const QFileInfo drawing(file);
+    if (folder.isEmpty() || !drawing.exists()) {
+        return {};
+    }
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    key.addData(drawing.absoluteFilePath().toUtf8());
+    key.addData(QByteArray::number(drawing.size()));
+    key.addData(QByteArray::number(drawing.lastModified().toMSecsSinceEpoch()));
+    key.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+    return folder + '/' + key.result().toHex() + suffix;
+}
+
+QImage PictureStore::Find(const QString& file, QSize pixels) const {
+    if (pixels.isEmpty()) {
+        return {};
+    }
+    QFile kept(PathFor(file, pixels));
+    if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels) ||
+        !kept.open(QFile::ReadOnly)) {
+        return {};
+    }
+    std::array<char, magic.size()> start{};
+    std::array<quint32, 2> size{};
+    if (kept.read(start.data(), start.size()) != qint64(start.size()) || start != magic ||
+        kept.read(reinterpret_cast<char*>(size.data()), sizeof(size)) != qint64(sizeof(size)) ||
+        QSize(int(size[0]), int(size[1])) != pixels) {
+        return {};
+    }
+    QImage picture(pixels, format);
+    // Rows of four-byte pixels follow each other without padding.
+    if (picture.isNull() || picture.bytesPerLine() != pixels.width() * 4 ||
+        kept.read(reinterpret_cast<char*>(picture.bits()), PixelBytes(pixels)) !=
+            PixelBytes(pixels)) {
+        return {};
+    }
+    return picture;
+}
+
+void PictureStore::Keep(const QString& file, const QImage& picture) {
+    const QString path = PathFor(file, picture.size());
+    if (path.isEmpty() || picture.isNull()) {
+        return;
+    }
+    if (keptSinceTrim < 0 || keptSinceTrim > mostBytes / 4) {
+        Trim();
+    }
+    QDir().mkpath(folder);
+    const QImage pixels = picture.convertToFormat(format);
+    const std::array<quint32, 2> size{quint32(pixels.width()), quint32(pixels.height())};
+    QSaveFile kept(path);
+    if (!kept.open(QFile::WriteOnly)) {
+        return;
+    }
+    kept.write(magic.data(), magic.size());
+    kept.write(reinterpret_cast<const char*>(size.data()), sizeof(size));
+    for (int row = 0; row < pixels.height(); ++row) {
+        kept.write(reinterpret_cast<const char*>(pixels.constScanLine(row)), pixels.width() * 4);
+    }
+    if (kept.commit()) {
+        keptSinceTrim += headerBytes + PixelBytes(pixels.size());
+    }
+}
+
+void PictureStore::Trim() {
+    keptSinceTrim = 0;
+    QFileInfoList pictures = QDir(folder).entryInfoList({QString("*") + suffix}, QDir::Files,
+                                                        QDir::Time | QDir::Reversed);
+    qint64 total = 0;
+    for (const QFileInfo& each : pictures) {
+        total += each.size();
+    }
+    if (total <= mostBytes) {
+        return;
+    }
+    for (const QFileInfo& oldest : pictures) {
+        if (total <= mostBytes / 2) {
+            break;
+        }
+        total -= oldest.size();
+        QFile::remove(oldest.absoluteFilePath());
+    }
+}
+
+} // namespace app

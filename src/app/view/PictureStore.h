@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace app {
+
+/// Pictures drawn from the art's vector files, kept in a folder so that a later start copies them
+/// in instead of drawing them again. A picture is known by its file's path, length and time of
+/// change and by its size in pixels, so a changed file is drawn anew. The folder is a cache: what
+/// cannot be read or written is drawn, and the oldest pictures go once it holds too much.
+class PictureStore {
+public:
+    /// Keeps nothing when `folder` is empty.
+    explicit PictureStore(QString folder, qint64 mostBytes = 64 << 20);
+
+    /// The store in the program's cache folder.
+    static PictureStore& Shared();
+
+    /// The picture kept for that file at that size, or a null image.
+    QImage Find(const QString& file, QSize pixels) const;
+    void Keep(const QString& file, const QImage& picture);
+
+private:
+    QString PathFor(const QString& file, QSize pixels) const;
+    /// Removes the oldest pictures until the folder holds a half of what it may.
+    void Trim();
+
+    QString folder;
+    qint64 mostBytes;
+    /// Written since the folder was last trimmed; a start trims it before its first picture.
+    qint64 keptSinceTrim = -1;
+};
+
+} // namespace app

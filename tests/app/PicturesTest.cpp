@@ -1,0 +1,131 @@
+#include "app/view/PictureStore.h"
+#include "app/view/Sprites.h"
+#include "engine/Paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+void Write(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write(text);
+}
+
+QImage Picture(QSize pixels) {
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            picture.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 5, 90, (x + y) % 256)));
+        }
+    }
+    return picture;
+}
+
+class PictureStoreTest : public testing::Test {
+protected:
+    QTemporaryDir temporary;
+    QString drawing = temporary.filePath("leaf.svg");
+    QString folder = temporary.filePath("kept");
+    PictureStore store{folder};
+
+    void SetUp() override { Write(drawing, R"(<svg viewBox="0 0 10 10"/>)"); }
+};
+
+TEST_F(PictureStoreTest, GivesBackWhatItKeptForTheSameFileAndSize) {
+    const QImage picture = Picture({37, 21});
+    store.Keep(drawing, picture);
+    EXPECT_EQ(store.Find(drawing, {37, 21}), picture);
+    // Another store on the same folder, as the next start has.
+    EXPECT_EQ(PictureStore(folder).Find(drawing, {37, 21}), picture);
+    EXPECT_TRUE(store.Find(drawing, {21, 37}).isNull());
+    EXPECT_TRUE(store.Find(temporary.filePath("other.svg"), {37, 21}).isNull());
+}
+
+TEST_F(PictureStoreTest, ForgetsAPictureOnceItsFileChanged) {
+    store.Keep(drawing, Picture({8, 8}));
+    Write(drawing, R"(<svg viewBox="0 0 10 120"/>)");
+    EXPECT_TRUE(store.Find(drawing, {8, 8}).isNull());
+}
+
+TEST_F(PictureStoreTest, DrawsAgainWhereAKeptPictureIsDamaged) {
+    store.Keep(drawing, Picture({8, 8}));
+    const QStringList kept = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString path = folder + '/' + kept.front();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+
+    Write(path, whole.left(whole.size() - 1));
+    EXPECT_TRUE(store.Find(drawing, {8, 8}).isNull()) << "cut short";
+    Write(path, "XXXX" + whole.mid(4));
+    EXPECT_TRUE(store.Find(drawing, {8, 8}).isNull()) << "not a kept picture";
+    QByteArray otherSize = whole;
+    otherSize[8] = 4;
+    otherSize[12] = 16;
+    Write(path, otherSize);
+    EXPECT_TRUE(store.Find(drawing, {8, 8}).isNull()) << "of another size";
+}
+
+TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
+    PictureStore nowhere{""};
+    nowhere.Keep(drawing, Picture({8, 8}));
+    EXPECT_TRUE(nowhere.Find(drawing, {8, 8}).isNull());
+
+    // A picture of 32 x 32 takes 16 + 4 x 32 x 32 bytes. Over four of them, the next start trims
+    // the folder to two before it keeps its first.
+    constexpr qint64 onePicture = 16 + 4 * 32 * 32;
+    for (int width = 1; width <= 6; ++width) {
+        store.Keep(drawing, Picture({32 + width, 32}));
+    }
+    PictureStore restarted(folder, 4 * onePicture);
+    restarted.Keep(drawing, Picture({32, 32}));
+    qint64 total = 0;
+    for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files)) {
+        total += each.size();
+    }
+    EXPECT_LE(total, 3 * onePicture);
+    EXPECT_FALSE(restarted.Find(drawing, {32, 32}).isNull()) << "the newest stays";
+}
+
+TEST(SpritesTest, ReadsEveryDrawingsSizeAsItsRendererDoes) {
+    const QString art = QString::fromStdString(engine::ContentDirectory() / "art");
+    int drawings = 0;
+    for (QDirIterator each(art, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QString path = each.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        const auto declared = DeclaredSize(file.readAll());
+        ASSERT_TRUE(declared) << path.toStdString();
+        EXPECT_EQ(*declared, QSvgRenderer(path).viewBoxF().size()) << path.toStdString();
+        ++drawings;
+    }
+    EXPECT_GT(drawings, 100);
+}
+
+TEST(SpritesTest, FindsTheViewBoxOfTheOutermostElementOnly) {
+    const std::pair<QByteArray, std::optional<QSizeF>> cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 64">)", QSizeF(128, 64)},
+        {R"(<?xml version="1.0"?><!-- a leaf --><svg viewBox='-4,-4 12.5 3e1'>)", QSizeF(12.5, 30)},
+        {"<svg\n  width=\"5\"\n  viewBox=\" 1 2 3 4 \">", QSizeF(3, 4)},
+        {R"(<svg width="40" height="40"><svg viewBox="0 0 8 8"/></svg>)", std::nullopt},
+        {R"(<svg viewBox="0 0 0 8">)", std::nullopt},
+        {R"(<svg viewBox="0 0 wide 8">)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, size] : cases) {
+        EXPECT_EQ(DeclaredSize(text), size) << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace app
