@@ -161,7 +161,9 @@ engine::Routine EventOverview::GetTimeLeft() {
 void EventOverview::Update() {
     eventTimeLeft -= engine::DeltaTime();
     const float shown = static_cast<float>(std::max(0.0, eventTimeLeft));
-    if (timeSet) {
+    // Written once a second: no text shows less.
+    if (const int second = static_cast<int>(std::floor(shown));
+        timeSet && std::exchange(shownSecond, second) != second) {
         eventEndsTextQuestArea.SetText(platform::Translate(
             "EventEndsShort",
             {{"time", EventFormulas::TimeLeftText(shown, eventTimeLeft < questAreaSeconds)}}));

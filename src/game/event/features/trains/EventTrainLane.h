@@ -94,6 +94,8 @@ private:
     bool IsCollecting = false;
     /// The shipment of this arrival has been counted, so a retried grant counts it once.
     bool isCounted = false;
+    /// The price that the unlock button shows.
+    double shownUnlockPrice = -1;
 
     std::optional<TrainDestinationInfo> Destination;
     int RewardID = -1;

@@ -71,14 +71,16 @@ void TrainLane::CheckUnlockBtn() {
     }
     const double price = UnlockPrice(ID);
     const bool enable = Wallet().Resource(*payer) >= price;
-    std::string text =
-        fmt::format("<color={}>{}<br>{}{}</color>", enable ? "white" : "red",
-                    ScriptLocalization::UNLOCK(), MoneyFormat::FormatNumber(price), InlineIcon(ID));
-    if (enable == screens.UnlockBtn.IsInteractable() && text == screens.UnlockBtn.GetText()) {
+    // The resources change every frame; the text only with the price or what it can pay.
+    if (enable == screens.UnlockBtn.IsInteractable() && price == shownUnlockPrice &&
+        !screens.UnlockBtn.GetText().empty()) {
         return;
     }
+    shownUnlockPrice = price;
     screens.UnlockBtn.SetInteractable(enable);
-    screens.UnlockBtn.SetText(std::move(text));
+    screens.UnlockBtn.SetText(fmt::format("<color={}>{}<br>{}{}</color>", enable ? "white" : "red",
+                                          ScriptLocalization::UNLOCK(),
+                                          MoneyFormat::FormatNumber(price), InlineIcon(ID)));
     OnCTANumberChanged.Raise();
 }
 
