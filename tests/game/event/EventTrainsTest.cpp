@@ -46,6 +46,23 @@ protected:
     static engine::Json Destination() {
         return {{"Name", "Toffington"}, {"TimeInSec", 900}, {"ReturnTimeInSec", 450}};
     }
+    /// The second train, its doors to be loaded for a trip of 15 minutes.
+    static engine::Json ReadyLane() {
+        return {{"ID", 2},
+                {"Status", 102},
+                {"RewardID", 504},
+                {"RewardQuantity", 100},
+                {"Destination", Destination()}};
+    }
+    /// The second train back with one reward of that kind and 130 points.
+    static engine::Json ArrivedLane(int rewardId) {
+        return {{"ID", 2},
+                {"Status", 104},
+                {"RewardID", rewardId},
+                {"RewardQuantity", 1},
+                {"Destination", Destination()},
+                {"Points", 130}};
+    }
 };
 
 TEST_F(EventTrains, TheDepotsSpeedCardsShortenEveryTripUpToTheirListsEnd) {
@@ -74,11 +91,7 @@ TEST_F(EventTrains, ABoughtGlobalDepotSpeedShowsOnAReadyTrainAtOnce) {
     Play("store EventPlayerSave/PlayerLevel 4\n"
          "store EventPlayerSave/CashUnits 5000\n"
          "store EventPlayerSave/DepotSpeedUnits 1");
-    StoreLane({{"ID", 2},
-               {"Status", 102},
-               {"RewardID", 504},
-               {"RewardQuantity", 100},
-               {"Destination", Destination()}});
+    StoreLane(ReadyLane());
     Play("expect train2/TrainReadyTimeTxt 15");
     Play("tap GlobalUpgradesBar/openButton\n"
          "tap depotSpeed/mainButton\n"
@@ -148,12 +161,7 @@ TEST_F(EventTrains, ARewardWhoseAnswerIsLostIsCollectedOnceAfterARestart) {
 }
 
 TEST_F(EventTrains, ARewardThatTheEventCannotGiveIsReportedAndTheTrainStillReturns) {
-    StoreLane({{"ID", 2},
-               {"Status", 104},
-               {"RewardID", 999},
-               {"RewardQuantity", 1},
-               {"Destination", Destination()},
-               {"Points", 130}});
+    StoreLane(ArrivedLane(999));
     Play("tap train2/reward1\nwait 1s");
     EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
     EXPECT_EQ(Lane(2).ShipmentsCollected, 1);
@@ -161,12 +169,7 @@ TEST_F(EventTrains, ARewardThatTheEventCannotGiveIsReportedAndTheTrainStillRetur
 }
 
 TEST_F(EventTrains, AChestRewardGoesToTheEventsChestsAndTheTrainReturns) {
-    StoreLane({{"ID", 2},
-               {"Status", 104},
-               {"RewardID", 511},
-               {"RewardQuantity", 1},
-               {"Destination", Destination()},
-               {"Points", 130}});
+    StoreLane(ArrivedLane(511));
     Play("tap train2/reward1\nwait 1s");
     EXPECT_TRUE(EventChestPending());
     EXPECT_EQ(Lane(2).Status(), TrainStatus::Returning);
@@ -204,11 +207,7 @@ TEST_F(EventTrains, ATrainLeavesOnTheDevicesTimeWhenTheServerGivesNoneAndAFailed
 }
 
 TEST_F(EventTrains, AReadyTrainShowsItsTripAtTheDepotsNewSpeed) {
-    StoreLane({{"ID", 2},
-               {"Status", 102},
-               {"RewardID", 504},
-               {"RewardQuantity", 100},
-               {"Destination", Destination()}});
+    StoreLane(ReadyLane());
     Play("expect train2/TrainReadyTimeTxt 15");
     // Level 11 doubles the speed: 900 s become 450.
     EventGameHandler::eGameHandler->eventPlayerSave->B5SpeedLevel = 11;
