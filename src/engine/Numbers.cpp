@@ -98,7 +98,10 @@ std::string ToFixed(double value, int decimals) {
     char* const digits = text + 2;
     std::memcpy(digits, whole.data(), whole.size());
     const size_t shown = std::min(places, fraction.size());
-    std::memcpy(digits + whole.size(), fraction.data(), shown);
+    if (shown > 0) {
+        // An empty fraction has no data to copy from.
+        std::memcpy(digits + whole.size(), fraction.data(), shown);
+    }
     std::memset(digits + whole.size() + shown, '0', places - shown);
     const size_t count = whole.size() + places;
     char* first = digits;

@@ -162,7 +162,7 @@ void EventOverview::Update() {
     eventTimeLeft -= engine::DeltaTime();
     const float shown = static_cast<float>(std::max(0.0, eventTimeLeft));
     // Written once a second: no text shows less.
-    if (const int second = static_cast<int>(std::floor(shown));
+    if (const double second = std::floor(shown);
         timeSet && std::exchange(shownSecond, second) != second) {
         eventEndsTextQuestArea.SetText(platform::Translate(
             "EventEndsShort",

@@ -105,7 +105,7 @@ private:
     ui::Text& buttonCTA = openButton.Add<ui::Text>("buttonCTA", "!");
     ui::Text& eventEndsTextQuestArea = entry.Add<ui::Text>("eventEndsTextQuestArea");
     /// The whole second that the countdown beneath the trophy shows.
-    int shownSecond = -1;
+    double shownSecond = -1;
 
     // The window
     ui::Window& eventOverviewCanvas =
