@@ -74,9 +74,64 @@ std::string ToText(float value) {
     return Text(value);
 }
 
+namespace {
+
+/// The digits of a whole number with a point before its last `places`, into a buffer that ends at
+/// `end`; returns where they begin.
+char* WriteScaled(std::uint64_t scaled, size_t places, char* end) {
+    char* first = end;
+    for (size_t place = 0; place < places; ++place) {
+        *--first = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (places > 0) {
+        *--first = '.';
+    }
+    do {
+        *--first = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled > 0);
+    return first;
+}
+
+/// Amounts are formatted many times a frame. Scaled by the places, a value rounds the same way as
+/// its shortest decimal text unless it lies within the scaled error of a half; such values, and
+/// large ones, are left to the text's rounding.
+std::optional<std::string> QuickFixed(double value, int decimals) {
+    constexpr int mostQuickPlaces = 4;
+    constexpr double largestQuick = 1e9;
+    constexpr double powers[]{1, 10, 100, 1000, 10000};
+    const double size = std::abs(value);
+    if (decimals > mostQuickPlaces || !(size < largestQuick)) {
+        return std::nullopt;
+    }
+    const size_t places = static_cast<size_t>(std::max(decimals, 0));
+    const double scaled = size * powers[places];
+    const double whole = std::floor(scaled);
+    const double half = scaled - whole - 0.5;
+    // Both the product and the shortest text lie within a few units of the last place of the
+    // scaled value; this margin is far wider.
+    if (std::abs(half) <= scaled * 1e-13 + 1e-300) {
+        return std::nullopt;
+    }
+    const auto rounded = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
+    char text[32];
+    char* const end = text + sizeof text;
+    char* first = WriteScaled(rounded, places, end);
+    if (value < 0 && rounded > 0) {
+        *--first = '-';
+    }
+    return std::string(first, end);
+}
+
+} // namespace
+
 std::string ToFixed(double value, int decimals) {
     if (!std::isfinite(value)) {
         return ToText(value);
+    }
+    if (std::optional<std::string> quick = QuickFixed(value, decimals)) {
+        return std::move(*quick);
     }
     // Rounds the decimal text rather than the binary value, so that 1.005 gives "1.01". Amounts
     // are written many times a frame, so the text is put together in a buffer, and most fit in a

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/ui/RichText.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -32,9 +33,28 @@ TEST(Numbers, TextsRoundHalvesAwayFromZeroAndLogicToEven) {
         {ToFixed(-0.0, 1), "0.0"},
         {ToFixed(123, 0), "123"},
         {ToFixed(1e22, 1), "10000000000000000000000.0"},
+        {ToFixed(2.675, 2), "2.68"},
+        {ToFixed(0.125, 2), "0.13"},
+        {ToFixed(-0.045, 2), "-0.05"},
+        {ToFixed(999.995, 2), "1000.00"},
+        {ToFixed(1e-300, 2), "0.00"},
+        {ToFixed(4.35, 1), "4.4"},
+        {ToFixed(99.5, 0), "100"},
+        {ToFixed(0.00005, 4), "0.0001"},
+        {ToFixed(123456789.125, 2), "123456789.13"},
+        {ToFixed(2e9 + 0.5, 0), "2000000001"},
+        {ToFixed(0.1, -1), "0"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
+    }
+    // Every amount of three decimals rounds as its text, halves away from zero.
+    for (int thousandths = -200'000; thousandths <= 200'000; ++thousandths) {
+        const int hundredths = (std::abs(thousandths) + 5) / 10;
+        const std::string expected =
+            fmt::format("{}{}.{:02}", thousandths < 0 && hundredths > 0 ? "-" : "",
+                        hundredths / 100, hundredths % 100);
+        ASSERT_EQ(ToFixed(thousandths / 1000.0, 2), expected) << thousandths;
     }
     EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5)}),
                 ElementsAre(0, 2, 2));
