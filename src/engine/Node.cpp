@@ -218,8 +218,12 @@ void Node::SurviveSceneChanges() {
 }
 
 void Node::SetTrait(const std::string& name, Trait value) {
-    if (!nodeTraits.contains(name) || nodeTraits.at(name) != value) {
+    const auto found = nodeTraits.find(name);
+    if (found == nodeTraits.end()) {
         nodeTraits[name] = std::move(value);
+        MarkChanged();
+    } else if (found->second != value) {
+        found->second = std::move(value);
         MarkChanged();
     }
 }

@@ -175,7 +175,8 @@ void ExportEvent::SearchOnServerTime() {
 
 void ExportEvent::Update() {
     const float deltaTime = engine::DeltaTime();
-    bar.SetTrait("exportEventShown", engine::Trait(TakesTheBarsPlace()));
+    static const std::string barTrait = "exportEventShown";
+    bar.SetTrait(barTrait, engine::Trait(TakesTheBarsPlace()));
     if (!initialLoad && trainEventNextOrActive) {
         RunCountdown(deltaTime);
     }

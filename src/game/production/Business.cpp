@@ -141,10 +141,14 @@ void Business::ResetProduction() {
 }
 
 void Business::Update() {
-    const float seconds = engine::DeltaTime();
-    if (Initialized && BusinessState->State != StandingBy) {
-        AdvanceCycle(seconds);
-        UpdateHints(seconds);
+    if (!Initialized) {
+        return;
+    }
+    auto& line = *BusinessState;
+    if (line.State != StandingBy) {
+        const float seconds = engine::DeltaTime();
+        AdvanceCycle(line, seconds);
+        UpdateHints(line, seconds);
     }
 }
 

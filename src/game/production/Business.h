@@ -89,7 +89,7 @@ private:
     /// "Seeds" stays locked throughout level 1.
     bool WaitsForLevelTwo() const;
 
-    void AdvanceCycle(float seconds);
+    void AdvanceCycle(MagnorClasses::BusinessState& line, float seconds);
     void SetBonuses();
     /// Stores and returns the output as the row shows it: per second for a fast line.
     double RefreshOutput();
@@ -103,7 +103,13 @@ private:
     void SetCashToCollect();
     void CheckUpgradeAvailable();
 
-    void UpdateHints(float seconds);
+    void UpdateHints(const MagnorClasses::BusinessState& line, float seconds);
+    /// Every line hides its hints in every frame; most are hidden already.
+    static void Hide(engine::Node& hint) {
+        if (hint.IsActiveSelf()) {
+            hint.SetActive(false);
+        }
+    }
     void UpdateTapHint(float seconds);
     void ManageReminders(float seconds);
     void EnableInfowindowButton();

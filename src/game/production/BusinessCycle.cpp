@@ -88,8 +88,7 @@ void Business::SetBonuses() {
     rowIsStale = true;
 }
 
-void Business::AdvanceCycle(float seconds) {
-    auto& line = *BusinessState;
+void Business::AdvanceCycle(MagnorClasses::BusinessState& line, float seconds) {
     const bool automated = line.SpeedTier > 0;
     if (automated && !line.Automated) {
         line.Automated = true;
@@ -101,7 +100,7 @@ void Business::AdvanceCycle(float seconds) {
     }
 
     line.CurrentProductionProgress += seconds;
-    row.tappingFTUE.SetActive(false);
+    Hide(row.tappingFTUE);
     if (looptimer > checkInterval) {
         looptimer = 0;
         if (!line.IsLocked && !line.IsHidden) {

@@ -32,12 +32,12 @@ struct TutorialStanding {
 
 } // namespace
 
-void Business::UpdateHints(float seconds) {
+void Business::UpdateHints(const MagnorClasses::BusinessState& line, float seconds) {
     if (Surroundings::Save().PlayerLevel > lastHintLevel) {
-        tapTutorialArrow.SetActive(false);
-        buyTutorialArrow.SetActive(false);
-        row.tappingFTUE.SetActive(false);
-    } else if (BusinessState->State == Unlocked) {
+        Hide(tapTutorialArrow);
+        Hide(buyTutorialArrow);
+        Hide(row.tappingFTUE);
+    } else if (line.State == Unlocked) {
         UpdateTapHint(seconds);
         ManageReminders(seconds);
     }

@@ -194,6 +194,12 @@ void FTUEReborn::DrawOneOverlay() {
     // Small dialogs leave "Main" as the open window, yet block what a hint points at.
     const bool covered = WindowIs("Main") && engine::Shared<ui::WindowStack>().Covering(
                                                  *engine::Find<BottomBarController>());
+    // Which one is drawn follows from the overlays' flags and the open window alone.
+    const OverlayChoice choice{engine::Node::FlagChanges(), UIHandler::UIH->CurrentOpenWindow,
+                               covered};
+    if (std::exchange(lastOverlayChoice, choice) == choice) {
+        return;
+    }
     TutorialOverlay* drawn = nullptr;
     for (TutorialOverlay* overlay : overlays) {
         if (!covered && overlay->IsActiveSelf() && WindowIs(overlay->window) &&

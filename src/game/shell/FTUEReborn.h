@@ -29,6 +29,14 @@ public:
 
 private:
     std::vector<TutorialOverlay*> overlays;
+    /// What the drawn overlay was last chosen from.
+    struct OverlayChoice {
+        std::uint64_t flagChanges = 0;
+        std::string_view window;
+        bool covered = false;
+        bool operator==(const OverlayChoice&) const = default;
+    };
+    std::optional<OverlayChoice> lastOverlayChoice;
 
 public:
     // --- Overlays; of several that are open the latest here is drawn, but a note that waits for
