@@ -309,56 +309,63 @@ void AppendQuoted(std::string& text, std::string_view value) {
     text.reserve(start + value.size() + value.size() / 8 + 2);
     text += '"';
     const char* const data = value.data();
+    const size_t size = value.size();
     size_t plain = 0;
-    for (size_t at = 0; at < value.size();) {
-        if (std::uint64_t bytes = 0; at + sizeof bytes <= value.size()) {
+    for (size_t at = 0; at < size;) {
+        // Words of eight plain bytes are passed over whole; the word that holds a byte to take
+        // care of is then read byte by byte, as documents within documents are full of quotes.
+        for (std::uint64_t bytes = 0; at + sizeof bytes <= size; at += sizeof bytes) {
             std::memcpy(&bytes, data + at, sizeof bytes);
-            if (!NeedsCare(bytes)) {
-                at += sizeof bytes;
-                continue;
+            if (NeedsCare(bytes)) {
+                break;
             }
         }
-        const auto c = static_cast<unsigned char>(data[at]);
-        if (c >= 0x80) {
-            // Texts outside ASCII are left to the library, which also mends broken UTF-8.
-            text.resize(start);
-            text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
-            return;
-        }
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            ++at;
-            continue;
-        }
-        text.append(data + plain, at - plain);
-        plain = ++at;
-        text += '\\';
-        switch (c) {
-        case '"':
-        case '\\':
-            text += static_cast<char>(c);
-            break;
-        case '\b':
-            text += 'b';
-            break;
-        case '\f':
-            text += 'f';
-            break;
-        case '\n':
-            text += 'n';
-            break;
-        case '\r':
-            text += 'r';
-            break;
-        case '\t':
-            text += 't';
-            break;
-        default:
-            text += "u00";
-            text += hex[c >> 4];
-            text += hex[c & 0xf];
+        for (const size_t stop = std::min(at + sizeof(std::uint64_t), size); at < stop; ++at) {
+            const auto c = static_cast<unsigned char>(data[at]);
+            if (c >= 0x80) {
+                // Texts outside ASCII are left to the library, which also mends broken UTF-8.
+                text.resize(start);
+                text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+                return;
+            }
+            if (c >= 0x20 && c != '"' && c != '\\') {
+                continue;
+            }
+            char escaped[6] = {'\\', static_cast<char>(c)};
+            size_t length = 2;
+            switch (c) {
+            case '"':
+            case '\\':
+                break;
+            case '\b':
+                escaped[1] = 'b';
+                break;
+            case '\f':
+                escaped[1] = 'f';
+                break;
+            case '\n':
+                escaped[1] = 'n';
+                break;
+            case '\r':
+                escaped[1] = 'r';
+                break;
+            case '\t':
+                escaped[1] = 't';
+                break;
+            default:
+                escaped[1] = 'u';
+                escaped[2] = '0';
+                escaped[3] = '0';
+                escaped[4] = hex[c >> 4];
+                escaped[5] = hex[c & 0xf];
+                length = 6;
+            }
+            text.append(data + plain, at - plain);
+            text.append(escaped, length);
+            plain = at + 1;
         }
     }
-    text.append(data + plain, value.size() - plain);
+    text.append(data + plain, size - plain);
     text += '"';
 }
 

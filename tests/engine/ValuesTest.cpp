@@ -159,6 +159,8 @@ TEST(Json, TextIsWrittenAsTheLibraryPrintsIt) {
         "caf\xc3\xa9 \xff broken",
         "eight bytes at a time, then \"one\" at the end of a word\x1f, and past it\\",
         "long enough to be read by words before the byte that is not ASCII: \xc3\xa9",
+        "{\"Id\":1,\"Name\":\"a\",\"\x02\":[\"\\\\\"]}\"\"\"\"\"\"\"\"\"x\"\xc3\xa9\"",
+        "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\x1f",
         ParseJson(R"({"b":{"a":[1,{"\"":"\\"}],"z":null},"a":"{\"nested\":\"text\"}"})"),
     };
     for (const Json& tree : trees) {

@@ -52,7 +52,17 @@ std::string FormatNumber(double number) {
     if (std::isfinite(number) && number < firstScaledAmount) {
         return platform::GroupedNumber(number);
     }
-    return platform::LocalDecimals(FormatRecordedNumber(number));
+    // Amounts are formatted many times a frame: the language's decimal mark is looked up again
+    // only when the language changes, and a point is left as it is.
+    thread_local const char* markLanguage = nullptr;
+    thread_local bool pointIsMark = true;
+    const std::string_view language = platform::CurrentLanguageCode();
+    if (language.data() != markLanguage) {
+        pointIsMark = platform::LocalDecimals(language, ".") == ".";
+        markLanguage = language.data();
+    }
+    std::string text = FormatRecordedNumber(number);
+    return pointIsMark ? text : platform::LocalDecimals(language, std::move(text));
 }
 
 std::string FormatRecordedNumber(double number) {
@@ -67,8 +77,16 @@ std::string FormatRecordedNumber(double number) {
         number /= 1000;
         ++scale;
     }
-    const int decimals = std::fmod(number, 1) < 0.01 ? 0 : 2;
-    return engine::ToFixed(number, decimals) + " " + ScaleName(scale);
+    // The number is positive here, so its fraction is what lies above its floor.
+    const int decimals = number - std::floor(number) < 0.01 ? 0 : 2;
+    std::string text = engine::ToFixed(number, decimals);
+    text += ' ';
+    if (scale < firstLettered) {
+        text += firstNames[scale];
+    } else {
+        text += ScaleName(scale);
+    }
+    return text;
 }
 
 ScaledText Split(std::string_view text) {
