@@ -305,22 +305,27 @@ bool NeedsCare(std::uint64_t bytes) {
 
 void AppendQuoted(std::string& text, std::string_view value) {
     static constexpr char hex[] = "0123456789abcdef";
+    constexpr size_t word = sizeof(std::uint64_t);
+    constexpr size_t longestEscape = 6;
     const size_t start = text.size();
-    text.reserve(start + value.size() + value.size() / 8 + 2);
-    text += '"';
     const char* const data = value.data();
     const size_t size = value.size();
-    size_t plain = 0;
+    // Written straight into the text, with room for both quotes and an escape in every eighth
+    // byte; more is made when an escape finds too little.
+    text.resize(start + size + size / word + 2);
+    char* out = text.data() + start;
+    *out++ = '"';
     for (size_t at = 0; at < size;) {
-        // Words of eight plain bytes are passed over whole; the word that holds a byte to take
-        // care of is then read byte by byte, as documents within documents are full of quotes.
-        for (std::uint64_t bytes = 0; at + sizeof bytes <= size; at += sizeof bytes) {
-            std::memcpy(&bytes, data + at, sizeof bytes);
+        // Words of eight plain bytes are copied whole; the word that holds a byte to take care
+        // of is then read byte by byte, as documents within documents are full of quotes.
+        for (std::uint64_t bytes = 0; at + word <= size; at += word, out += word) {
+            std::memcpy(&bytes, data + at, word);
             if (NeedsCare(bytes)) {
                 break;
             }
+            std::memcpy(out, &bytes, word);
         }
-        for (const size_t stop = std::min(at + sizeof(std::uint64_t), size); at < stop; ++at) {
+        for (const size_t stop = std::min(at + word, size); at < stop; ++at) {
             const auto c = static_cast<unsigned char>(data[at]);
             if (c >= 0x80) {
                 // Texts outside ASCII are left to the library, which also mends broken UTF-8.
@@ -329,44 +334,48 @@ void AppendQuoted(std::string& text, std::string_view value) {
                 return;
             }
             if (c >= 0x20 && c != '"' && c != '\\') {
+                *out++ = static_cast<char>(c);
                 continue;
             }
-            char escaped[6] = {'\\', static_cast<char>(c)};
-            size_t length = 2;
+            // What is left of the value, its closing quote and this escape must fit.
+            const size_t written = static_cast<size_t>(out - text.data());
+            const size_t needed = written + (size - at) + 1 + longestEscape;
+            if (needed > text.size()) {
+                text.resize(needed + size / 2);
+                out = text.data() + written;
+            }
+            *out++ = '\\';
             switch (c) {
             case '"':
             case '\\':
+                *out++ = static_cast<char>(c);
                 break;
             case '\b':
-                escaped[1] = 'b';
+                *out++ = 'b';
                 break;
             case '\f':
-                escaped[1] = 'f';
+                *out++ = 'f';
                 break;
             case '\n':
-                escaped[1] = 'n';
+                *out++ = 'n';
                 break;
             case '\r':
-                escaped[1] = 'r';
+                *out++ = 'r';
                 break;
             case '\t':
-                escaped[1] = 't';
+                *out++ = 't';
                 break;
             default:
-                escaped[1] = 'u';
-                escaped[2] = '0';
-                escaped[3] = '0';
-                escaped[4] = hex[c >> 4];
-                escaped[5] = hex[c & 0xf];
-                length = 6;
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hex[c >> 4];
+                *out++ = hex[c & 0xf];
             }
-            text.append(data + plain, at - plain);
-            text.append(escaped, length);
-            plain = at + 1;
         }
     }
-    text.append(data + plain, size - plain);
-    text += '"';
+    *out++ = '"';
+    text.resize(static_cast<size_t>(out - text.data()));
 }
 
 } // namespace detail

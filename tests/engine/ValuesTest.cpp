@@ -166,6 +166,11 @@ TEST(Json, TextIsWrittenAsTheLibraryPrintsIt) {
     for (const Json& tree : trees) {
         EXPECT_EQ(DumpJson(tree), LibraryText(tree));
     }
+    // Escapes six times as long as their byte, in texts of every length around a word's.
+    for (size_t length = 0; length < 40; ++length) {
+        const Json tree = std::string(length, '\x01') + std::string(length % 9, 'a') + "\"";
+        EXPECT_EQ(DumpJson(tree), LibraryText(tree));
+    }
 }
 
 TEST(Json, TextIsWrittenAsTheTreeWouldPrintIt) {
