@@ -73,10 +73,10 @@ void World::Frame(double seconds) {
         }
     }
     RunStarts();
-    RunSteps(updating, &Component::Update, &Component::updates);
+    RunSteps<&Component::Update, &Component::updates>(updating);
     RunRoutines(false);
     RunTweens();
-    RunSteps(lateUpdating, &Component::LateUpdate, &Component::lateUpdates);
+    RunSteps<&Component::LateUpdate, &Component::lateUpdates>(lateUpdating);
     RunRoutines(true);
     RunDestruction();
     AdvanceSceneLoad();
@@ -107,7 +107,8 @@ void World::RunStarts() {
     }
 }
 
-void World::RunSteps(Components& list, void (Component::*step)(), bool Component::*wanted) {
+template <void (Component::*step)(), bool Component::*wanted>
+void World::RunSteps(Components& list) {
     bool stale = false;
     for (const auto& handle : list) {
         Component* component = handle.Get();
@@ -117,12 +118,15 @@ void World::RunSteps(Components& list, void (Component::*step)(), bool Component
         stale = stale || !component || !(component->*wanted);
     }
     if (stale) {
-        std::erase_if(list, [wanted](const auto& each) { return !each || !(each.Get()->*wanted); });
+        std::erase_if(list, [](const auto& each) { return !each || !(each.Get()->*wanted); });
     }
 }
 
 void World::RunRoutines(bool atEndOfFrame) {
-    std::vector<RoutineState*> due;
+    // The list of those due is kept between frames, so that its room is not made anew twice a
+    // frame; a routine resumed here that runs routines in turn gets a list of its own.
+    std::vector<RoutineState*> due = std::move(dueRoutines);
+    due.clear();
     for (const auto& routine : routines) {
         if (routine->atEndOfFrame == atEndOfFrame && routine->wakeFrame <= frameCount &&
             routine->wakeTime <= gameTime + timeTolerance) {
@@ -135,6 +139,7 @@ void World::RunRoutines(bool atEndOfFrame) {
     for (RoutineState* routine : due) {
         routine->Resume();
     }
+    dueRoutines = std::move(due);
 }
 
 void World::RunTweens() {

@@ -72,7 +72,8 @@ private:
 
     void Enrol(Component& component);
     void RunStarts();
-    void RunSteps(Components& list, void (Component::*step)(), bool Component::*wanted);
+    /// A template, so that each step is called as a plain virtual function.
+    template <void (Component::*step)(), bool Component::*wanted> void RunSteps(Components& list);
     void RunRoutines(bool atEndOfFrame);
     void RunTweens();
     void RunDestruction();
@@ -94,6 +95,7 @@ private:
     Components unstarted;
     Components updating;
     Components lateUpdating;
+    std::vector<RoutineState*> dueRoutines;
     bool mayHaveStarts = false;
     std::vector<std::pair<Owner, std::function<void()>>> deferred;
     std::vector<std::shared_ptr<RoutineState>> routines;
