@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "engine/QuotedBytes.h"
 
 #include "engine/JsonParser.h"
 #include "engine/Numbers.h"
@@ -292,15 +293,6 @@ void AppendText(std::string& text, const Json& value) {
     default:
         text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-}
-
-/// Whether any of the eight bytes needs an escape, or lies outside ASCII.
-bool NeedsCare(std::uint64_t bytes) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const auto anyZero = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
-    return ((bytes & highs) | ((bytes - ones * 0x20) & ~bytes & highs) |
-            anyZero(bytes ^ (ones * '"')) | anyZero(bytes ^ (ones * '\\'))) != 0;
 }
 
 void AppendQuoted(std::string& text, std::string_view value) {

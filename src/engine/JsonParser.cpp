@@ -1,7 +1,11 @@
 #include "engine/JsonParser.h"
 
+#include "engine/QuotedBytes.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -150,23 +154,36 @@ private:
         }
         char* const first = scratch.data();
         char* out = first;
+        constexpr std::ptrdiff_t word = sizeof(std::uint64_t);
         for (;;) {
+            // Words of eight plain bytes are copied whole; the word that holds a byte to take
+            // care of is then read byte by byte, as documents within documents are full of
+            // quotes.
+            for (std::uint64_t bytes = 0; end - at >= word; at += word, out += word) {
+                std::memcpy(&bytes, at, word);
+                if (detail::NeedsCare(bytes)) {
+                    break;
+                }
+                std::memcpy(out, &bytes, word);
+            }
+            for (const char* const stop = at + std::min(word, end - at); at < stop;) {
+                const auto byte = static_cast<unsigned char>(*at);
+                if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+                    *out++ = static_cast<char>(byte);
+                    ++at;
+                } else if (byte == '"') {
+                    ++at;
+                    return {first, out};
+                } else if (byte == '\\') {
+                    Escape(out);
+                } else if (byte < 0x20) {
+                    throw Malformed{};
+                } else {
+                    MultiByte(out);
+                }
+            }
             if (at == end) {
                 throw Malformed{};
-            }
-            const auto byte = static_cast<unsigned char>(*at);
-            if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
-                *out++ = static_cast<char>(byte);
-                ++at;
-            } else if (byte == '"') {
-                ++at;
-                return {first, out};
-            } else if (byte == '\\') {
-                Escape(out);
-            } else if (byte < 0x20) {
-                throw Malformed{};
-            } else {
-                MultiByte(out);
             }
         }
     }

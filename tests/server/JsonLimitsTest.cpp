@@ -68,6 +68,16 @@ TEST(JsonLimits, TextIsReadAsTheLibraryReadsIt) {
     for (const char* text : texts) {
         ExpectAsTheLibrary(text);
     }
+    // Texts are read by words of eight bytes: what needs care falls at every place of a word.
+    for (size_t length = 0; length < 20; ++length) {
+        const std::string plain(length, 'a');
+        for (const std::string& text :
+             {"\"" + plain + "\\\"" + std::string(length % 9, 'b') + "\"", "\"" + plain,
+              "\"" + plain + "\x01\"", "\"" + plain + "\xc3\xa9" + plain + "\"",
+              "\"" + plain + "\xc3\"", "[\"" + plain + "\",\"" + plain + "\\u00e9\"]"}) {
+            ExpectAsTheLibrary(text);
+        }
+    }
 }
 
 TEST(JsonLimits, DamagedTextIsRefusedAsByTheLibrary) {

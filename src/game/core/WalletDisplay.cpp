@@ -103,9 +103,12 @@ void WalletDisplay::ShowResource(size_t index, const TextHandle& text, double un
                                  std::string_view lockedName) {
     const double state = lockedName.empty() ? units : -std::numeric_limits<double>::infinity();
     if (text && std::exchange(shownResources[index], state) != state) {
-        text->SetText(fmt::format("<sprite={}>{}", resourceInlineIds[index],
-                                  lockedName.empty() ? FormatNumber(units)
-                                                     : platform::Translate(lockedName)));
+        // Put together by hand: an amount changes several times a second.
+        std::string shown = "<sprite=";
+        shown += std::to_string(resourceInlineIds[index]);
+        shown += '>';
+        shown += lockedName.empty() ? FormatNumber(units) : platform::Translate(lockedName);
+        text->SetText(shown);
     }
 }
 
