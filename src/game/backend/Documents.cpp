@@ -26,7 +26,15 @@ struct ParsedDocuments {
         std::shared_ptr<void> value;
         bool damaged = false;
     };
-    std::map<const Document*, Entry> entries;
+    /// By the documents' places in the order of their declaration, as tables are read often.
+    std::vector<Entry> entries;
+
+    Entry& At(size_t index) {
+        if (index >= entries.size()) {
+            entries.resize(Declared().size());
+        }
+        return entries.at(index);
+    }
     /// Tables that a later read has replaced, and that a feature may still refer to.
     std::vector<std::shared_ptr<void>> replaced;
 };
@@ -34,7 +42,7 @@ struct ParsedDocuments {
 } // namespace
 
 Document::Document(Kind kind, std::string key, Parser parser, Maker maker)
-    : kind(kind), key(std::move(key)), parser(parser), maker(maker) {
+    : kind(kind), key(std::move(key)), parser(parser), maker(maker), index(Declared().size()) {
     Declared().push_back(this);
 }
 
@@ -48,7 +56,7 @@ void Document::ParseAll(Kind kind, const platform::Documents& texts) {
 
 void Document::Parse(const platform::Documents& texts) const {
     auto& parsed = engine::Shared<ParsedDocuments>();
-    auto& entry = parsed.entries[this];
+    auto& entry = parsed.At(index);
     const auto found = texts.find(key);
     const std::string text = found == texts.end() ? "null" : found->second;
     try {
@@ -79,8 +87,9 @@ void Document::Spare(std::initializer_list<std::string_view> keys) {
 }
 
 bool Document::IsDamaged(std::string_view key) {
-    for (const auto& [document, entry] : engine::Shared<ParsedDocuments>().entries) {
-        if (document->key == key && entry.damaged) {
+    const auto& entries = engine::Shared<ParsedDocuments>().entries;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (Declared()[index]->key == key && entries[index].damaged) {
             return true;
         }
     }
@@ -88,7 +97,8 @@ bool Document::IsDamaged(std::string_view key) {
 }
 
 void* Document::Value() const {
-    return engine::Shared<ParsedDocuments>().entries[this].value.get();
+    const auto& entries = engine::Shared<ParsedDocuments>().entries;
+    return index < entries.size() ? entries[index].value.get() : nullptr;
 }
 
 void* Document::RequiredValue() const {

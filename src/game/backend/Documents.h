@@ -50,6 +50,8 @@ private:
     Parser parser;
     /// The empty table that a spared key holds when it is damaged.
     Maker maker;
+    /// Its place among all declared documents.
+    size_t index;
 };
 
 /// The game does not start without it. References into it stay valid for the whole run.

@@ -76,7 +76,7 @@ std::string LocalLineDescription(std::string_view name) {
 
 std::string InlineSpriteOf(std::string_view name) {
     const ResourceInfo* info = ResourceRef::FindBusinessResourceInfo(name);
-    return info && info->InLineID >= 0 ? fmt::format("<sprite={}>", info->InLineID) : "";
+    return info && info->InLineID >= 0 ? "<sprite=" + std::to_string(info->InLineID) + ">" : "";
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/event/core/EventTimeTravel.h"
 #include "game/event/core/EventWorkers.h"
 #include "game/shell/AudioPlayer.h"
+#include "platform/Localization.h"
 
 #include <cmath>
 
@@ -76,12 +77,18 @@ void EventTopBar::ShowWorkers() {
 
 void EventTopBar::ShowResources() {
     const EventGameHandler& root = *EventGameHandler::eGameHandler;
+    const char* const language = platform::CurrentLanguageCode().data();
     for (const EventBuilding& building : EventBuildings()) {
-        ui::Text& text = *resourceTexts[static_cast<size_t>(building.index)];
+        const auto index = static_cast<size_t>(building.index);
+        ui::Text& text = *resourceTexts[index];
         const bool open = root.eBusinessHandler && root.eBusinessHandler->IsUnlocked(building);
         text.SetTrait("locked", engine::Trait(!open));
-        text.SetText(EventLook::ResourceSprite(building.index) +
-                     MoneyFormat::FormatNumber(std::floor(root.eInventory->Resource(building))));
+        // One resource changes at a time, and its text only when its whole amount does.
+        const ShownResource shown{std::floor(root.eInventory->Resource(building)), language};
+        if (std::exchange(shownResources[index], shown) != shown) {
+            text.SetText(EventLook::ResourceSprite(building.index) +
+                         MoneyFormat::FormatNumber(shown.amount));
+        }
     }
 }
 

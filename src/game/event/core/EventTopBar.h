@@ -3,6 +3,9 @@
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
 
+#include <array>
+#include <optional>
+
 namespace game {
 
 /// The event's top bar, the main game's view on the event wallet: level, workers, cash and
@@ -24,6 +27,14 @@ private:
     void ShowCash();
     void ShowWorkers();
     void ShowResources();
+
+    /// What a resource's text was last written from.
+    struct ShownResource {
+        double amount = 0;
+        const char* language = nullptr;
+        bool operator==(const ShownResource&) const = default;
+    };
+    std::array<std::optional<ShownResource>, 3> shownResources;
     void ShowDiamonds();
 
     ui::Window& bar = Add<ui::Window>("EventTopBar", "shell/TopBar", ui::Layer::TopBar);

@@ -210,9 +210,10 @@ int PowerMultiplier(const EventPlayerSave& save, int building) {
 }
 
 int MagicChance(const EventPlayerSave& save, int building) {
-    static constexpr std::array<std::string_view, 3> ids{"buildingAMagic", "buildingBMagic",
-                                                         "buildingCMagic"};
-    const Kind& own = *Find(ids.at(static_cast<std::size_t>(building)));
+    // Asked for by every line at each of its cycles; the kinds are fixed.
+    static const std::array<const Kind*, 3> kindsOf{Find("buildingAMagic"), Find("buildingBMagic"),
+                                                    Find("buildingCMagic")};
+    const Kind& own = *kindsOf.at(static_cast<std::size_t>(building));
     // A fresh save holds 1 in the building's field, which is no purchase.
     const int bought = save.*own.level > 0 ? save.*own.effectField : 0;
     return bought + (save.GlobalMagicLevel > 0 ? save.GlobalMagicModifier : 0);
