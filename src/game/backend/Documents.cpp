@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 
+#include <atomic>
 #include <set>
 
 namespace game {
@@ -20,7 +21,16 @@ std::set<std::string, std::less<>>& Spared() {
     return keys;
 }
 
+/// Grows whenever any world's documents are made, read or dropped, so that a document can tell
+/// whether the value it found last is still the one in force.
+std::atomic<std::uint64_t> readings{1};
+
 struct ParsedDocuments {
+    ParsedDocuments() { ++readings; }
+    ~ParsedDocuments() { ++readings; }
+    ParsedDocuments(const ParsedDocuments&) = delete;
+    ParsedDocuments& operator=(const ParsedDocuments&) = delete;
+
     struct Entry {
         std::string text;
         std::shared_ptr<void> value;
@@ -56,6 +66,11 @@ void Document::ParseAll(Kind kind, const platform::Documents& texts) {
 
 void Document::Parse(const platform::Documents& texts) const {
     auto& parsed = engine::Shared<ParsedDocuments>();
+    // Counted before and after, as reading a document may look at others.
+    struct Reading {
+        Reading() { ++readings; }
+        ~Reading() { ++readings; }
+    } reading;
     auto& entry = parsed.At(index);
     const auto found = texts.find(key);
     const std::string text = found == texts.end() ? "null" : found->second;
@@ -97,8 +112,15 @@ bool Document::IsDamaged(std::string_view key) {
 }
 
 void* Document::Value() const {
+    // Tables are asked for many times a frame, and read again only now and then.
+    const std::uint64_t now = readings.load(std::memory_order_relaxed);
+    if (foundAt == now) {
+        return found;
+    }
     const auto& entries = engine::Shared<ParsedDocuments>().entries;
-    return index < entries.size() ? entries[index].value.get() : nullptr;
+    found = index < entries.size() ? entries[index].value.get() : nullptr;
+    foundAt = readings.load(std::memory_order_relaxed);
+    return found;
 }
 
 void* Document::RequiredValue() const {

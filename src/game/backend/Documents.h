@@ -52,6 +52,9 @@ private:
     Maker maker;
     /// Its place among all declared documents.
     size_t index;
+    /// What `Value` found last, and when.
+    mutable void* found = nullptr;
+    mutable std::uint64_t foundAt = 0;
 };
 
 /// The game does not start without it. References into it stay valid for the whole run.
