@@ -13,6 +13,9 @@
 #include "game/shell/ScriptLocalization.h"
 #include "platform/Localization.h"
 
+#include <array>
+#include <optional>
+
 namespace game::MGNEvent {
 namespace {
 
@@ -36,7 +39,24 @@ double UnlockPrice(int trainId) {
         return 0;
     }
     const EventTrainRewardInfo* info = TrainController::Controller->GetTrainRewardInfo(trainId);
-    return info ? ParseScaleText(info->UnlockCost) : 0;
+    if (!info) {
+        return 0;
+    }
+    // Asked for at every change of the event's resources; the last texts read are kept.
+    struct Read {
+        std::string text;
+        double price = 0;
+    };
+    thread_local std::array<std::optional<Read>, 4> read;
+    thread_local size_t next = 0;
+    for (const auto& each : read) {
+        if (each && each->text == info->UnlockCost) {
+            return each->price;
+        }
+    }
+    const double price = ParseScaleText(info->UnlockCost);
+    read[next++ % read.size()] = Read{info->UnlockCost, price};
+    return price;
 }
 
 std::string InlineIcon(int trainId) {
