@@ -115,6 +115,28 @@ TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
     }
 }
 
+TEST(KeptCatalog, AChangedCatalogIsReadAnew) {
+    const auto service = std::make_shared<Service>(ServiceOptions());
+    Client client(std::make_unique<EmbeddedTransport>(service));
+    Await(client, &Client::LoginWithDevice, "device", true);
+    const auto firstName = [&](const std::string& version) {
+        return Await(client, &Client::GetCatalog, version)->catalog.at(0).displayName;
+    };
+    const std::string name = firstName("");
+    EXPECT_EQ(firstName(""), name);
+    service->EditContent([](Content& content) {
+        CatalogItem item = content.Catalog().at(0);
+        item.displayName = "Renamed";
+        content.SetItem(item);
+        item.catalogVersion = "Other";
+        item.displayName = "Other's";
+        content.SetItem(item);
+    });
+    EXPECT_EQ(firstName(""), "Renamed");
+    EXPECT_EQ(firstName("Other"), "Other's");
+    EXPECT_EQ(firstName(""), "Renamed");
+}
+
 TEST(LapsedSession, TheClientLogsInAgainAndSendsTheCallsInTheirOrder) {
     engine::ManualClock clock;
     const auto service = std::make_shared<Service>(ServiceOptions{.clock = &clock});

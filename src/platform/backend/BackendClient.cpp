@@ -186,8 +186,25 @@ void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
 
 void BackendClient::GetCatalog(Owner owner, const std::string& version,
                                OnSuccess<CatalogResult> onSuccess, OnFailure onFailure) {
-    CallFor(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog",
-            std::move(onSuccess), std::move(onFailure));
+    auto result = std::make_shared<CatalogResult>();
+    auto body = std::make_shared<std::string>();
+    // The game asks for the same catalog at every load; an answer of the same text as the last
+    // of that version reads as that one did.
+    const auto readText = [this, version, result, body](std::string_view text) {
+        if (const auto kept = keptCatalogs.find(version);
+            kept != keptCatalogs.end() && kept->second.first == text) {
+            *result = kept->second.second;
+            return true;
+        }
+        *body = text;
+        return false;
+    };
+    const auto read = [this, version, result, body](const Json& answer) {
+        *result = engine::FromJson<CatalogResult>(answer);
+        keptCatalogs.insert_or_assign(version, std::pair{std::move(*body), *result});
+    };
+    Send(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog", read,
+         Bind(std::move(onSuccess), result), std::move(onFailure), nullptr, readText);
 }
 
 void BackendClient::GetPlayerData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,

@@ -162,6 +162,8 @@ private:
     std::map<std::uint64_t, std::shared_ptr<Outgoing>> waiting;
     /// By endpoint, the documents of its answers, each as the last answer that held it.
     std::map<std::string, KeptDocuments, std::less<>> keptDocuments;
+    /// By version, the text of the last catalog read and what was read from it.
+    std::map<std::string, std::pair<std::string, CatalogResult>, std::less<>> keptCatalogs;
 };
 
 } // namespace platform
