@@ -99,6 +99,7 @@ private:
             --depth;
             return object;
         }
+        std::vector<std::pair<std::string, Json>> fields;
         for (;;) {
             if (Next() != '"') {
                 throw Malformed{};
@@ -109,18 +110,56 @@ private:
                 excess = "has too many members";
                 throw Malformed{};
             }
-            // The last of equal keys counts, as with the library.
-            object[key] = Value();
+            fields.emplace_back(std::move(key), Value());
             const char after = Next();
             ++at;
             if (after == '}') {
                 --depth;
-                return object;
+                return Gathered(std::move(object), fields);
             }
             if (after != ',') {
                 throw Malformed{};
             }
         }
+    }
+
+    /// The members in the order of the text. The last of equal keys counts, in the place of the
+    /// first, as with the library; keys are looked up only when some are equal, for a look-up in
+    /// an object of many members costs more than reading it.
+    static Json Gathered(Json object, std::vector<std::pair<std::string, Json>>& fields) {
+        if (HasEqualKeys(fields)) {
+            for (auto& [key, value] : fields) {
+                object[key] = std::move(value);
+            }
+            return object;
+        }
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(fields.size());
+        for (auto& [key, value] : fields) {
+            members.emplace_back(std::move(key), std::move(value));
+        }
+        return object;
+    }
+
+    static bool HasEqualKeys(const std::vector<std::pair<std::string, Json>>& fields) {
+        constexpr std::size_t fewKeys = 8;
+        if (fields.size() <= fewKeys) {
+            for (std::size_t one = 0; one < fields.size(); ++one) {
+                for (std::size_t other = one + 1; other < fields.size(); ++other) {
+                    if (fields[one].first == fields[other].first) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }
+        std::vector<std::string_view> keys;
+        keys.reserve(fields.size());
+        for (const auto& field : fields) {
+            keys.emplace_back(field.first);
+        }
+        std::ranges::sort(keys);
+        return std::ranges::adjacent_find(keys) != keys.end();
     }
 
     Json Array() {

@@ -77,6 +77,8 @@ const TermText* Find(std::string_view term) {
 struct LocaleTools {
     std::unique_ptr<icu::PluralRules> plurals;
     std::unique_ptr<icu::NumberFormat> numbers;
+    /// Its rules are parsed as it is made, which costs far more than a place written with it.
+    std::unique_ptr<icu::RuleBasedNumberFormat> ordinals;
     std::string decimalMark = ".";
 };
 
@@ -101,6 +103,12 @@ const LocaleTools& ToolsFor(std::string_view code) {
     } else {
         tools.numbers->setGroupingUsed(true);
         tools.numbers->setMaximumFractionDigits(0);
+    }
+    status = U_ZERO_ERROR;
+    tools.ordinals =
+        std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_ORDINAL, locale, status);
+    if (U_FAILURE(status)) {
+        tools.ordinals.reset();
     }
     status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(locale, status);
@@ -263,14 +271,12 @@ std::string OrdinalNumber(std::int64_t place) {
 }
 
 std::string OrdinalNumber(std::string_view languageCode, std::int64_t place) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::RuleBasedNumberFormat format(icu::URBNF_ORDINAL,
-                                            icu::Locale(std::string(languageCode).c_str()), status);
-    if (U_FAILURE(status)) {
+    const LocaleTools& tools = ToolsFor(languageCode);
+    if (!tools.ordinals) {
         return std::to_string(place);
     }
     icu::UnicodeString text;
-    format.format(static_cast<int64_t>(place), text);
+    tools.ordinals->format(static_cast<int64_t>(place), text);
     return ToUtf8(text);
 }
 

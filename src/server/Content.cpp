@@ -170,6 +170,7 @@ std::vector<std::string> Content::Problems() const {
 }
 
 void Content::SetTitleData(const std::string& key, const std::optional<std::string>& text) {
+    Changed();
     titleTexts.erase(key);
     titleData.erase(key);
     if (!text) {
@@ -182,10 +183,12 @@ void Content::SetTitleData(const std::string& key, const std::optional<std::stri
 }
 
 void Content::SetTable(const std::string& name, Json table) {
+    Changed();
     tables[name] = std::move(table);
 }
 
 void Content::SetItem(CatalogItem item) {
+    Changed();
     item.catalogVersion = VersionOrPrimary(item.catalogVersion);
     CatalogVersion& catalog = catalogs[item.catalogVersion];
     const auto [position, added] = catalog.positions.try_emplace(item.itemId, catalog.items.size());
@@ -196,6 +199,7 @@ void Content::SetItem(CatalogItem item) {
 }
 
 void Content::SetNews(std::vector<platform::NewsItem> items) {
+    Changed();
     news = std::move(items);
     std::ranges::stable_sort(news, std::greater(), &platform::NewsItem::timestamp);
 }

@@ -3,8 +3,10 @@
 #include "platform/backend/BackendRecords.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace server {
 
@@ -49,7 +51,28 @@ public:
     void SetItem(platform::CatalogItem item);
     void SetNews(std::vector<platform::NewsItem> items);
 
+    /// What `make` derives from this content alone, such as the text of an answer that the game
+    /// asks for at every start. Made once for each name, from any thread, and kept until the
+    /// content changes; a name stands for one type and one way of making it.
+    template <class T>
+    const T& Derived(const std::string& name, const std::function<T(const Content&)>& make) const {
+        const std::lock_guard lock(derived->mutex);
+        std::shared_ptr<const void>& kept = derived->made[name];
+        if (!kept) {
+            kept = std::make_shared<const T>(make(*this));
+        }
+        return *static_cast<const T*>(kept.get());
+    }
+
 private:
+    /// Shared by the unchanged copies of a content, and replaced by each change.
+    struct DerivedValues {
+        std::mutex mutex;
+        std::map<std::string, std::shared_ptr<const void>> made;
+    };
+
+    void Changed() { derived = std::make_shared<DerivedValues>(); }
+
     struct CatalogVersion {
         std::vector<platform::CatalogItem> items;
         std::map<std::string, std::size_t> positions;
@@ -64,6 +87,7 @@ private:
     std::map<std::string, CatalogVersion> catalogs{{primaryCatalog, {}}};
     std::vector<platform::NewsItem> news;
     std::vector<std::string> duplicates;
+    std::shared_ptr<DerivedValues> derived = std::make_shared<DerivedValues>();
 };
 
 } // namespace server

@@ -1,5 +1,7 @@
 #include "server/DatedTitle.h"
 
+#include "server/Content.h"
+
 namespace server {
 namespace {
 
@@ -23,6 +25,17 @@ void DatedTitle::WriteAll(const Content& content, engine::DateTime now,
             texts.emplace(key, engine::DumpJson(writer(content, now)));
         }
     }
+}
+
+std::map<std::string, std::string> DatedTitle::WriteLacking(const Content& content,
+                                                            engine::DateTime now) {
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, writer] : Writers()) {
+        if (!content.TitleTexts().contains(key)) {
+            texts.emplace(key, engine::DumpJson(writer(content, now)));
+        }
+    }
+    return texts;
 }
 
 std::optional<std::string> DatedTitle::Write(const Content& content, engine::DateTime now,

@@ -17,6 +17,9 @@ struct DatedTitle {
     /// Adds every registered key that `texts` lacks, as JSON text.
     static void WriteAll(const Content& content, engine::DateTime now,
                          std::map<std::string, std::string>& texts);
+    /// The registered keys that the content lacks, as JSON text.
+    static std::map<std::string, std::string> WriteLacking(const Content& content,
+                                                           engine::DateTime now);
     /// The text of one registered key, or nothing for a key that is not dated.
     static std::optional<std::string> Write(const Content& content, engine::DateTime now,
                                             const std::string& key);

@@ -1,6 +1,8 @@
+#include "server/DatedTitle.h"
 #include "server/Secrets.h"
 #include "server/ServiceFixture.h"
 #include "server/TemporaryFolder.h"
+#include "server/events/EventCalendar.h"
 #include "server/storage/Database.h"
 #include "server/storage/Schema.h"
 
@@ -75,6 +77,54 @@ TEST_F(ServiceRules, TheCatalogWrittenAsTextIsTheTreeAsPrinted) {
     clock.Advance(SessionCache::trustedSeconds + 1);
     EXPECT_EQ(service.Handle({"GetCatalog", session, "{}"}).body, expected);
     EXPECT_EQ(service.Handle({"GetCatalog", "no session", "{}"}).status, 401);
+}
+
+/// The whole title data as the service wrote it when it built the tree of its answer.
+std::string TitleDataAsATree(const Content& content, engine::DateTime now) {
+    platform::Documents texts = content.TitleTexts();
+    DatedTitle::WriteAll(content, now, texts);
+    Json data = Json::object();
+    for (const auto& [key, text] : texts) {
+        data[key] = text;
+    }
+    if (const Json* plan = content.FindTable("EventPlan");
+        plan && !data.contains("EventScheduler")) {
+        data["EventScheduler"] = engine::DumpJson(EventCalendar::Schedule(*plan, now));
+    }
+    return Json{{"data", data}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+TEST_F(ServiceRules, TheAnswersWrittenOnceFollowTheContentAndTheClock) {
+    const auto title = [&] { return service.Handle({"GetTitleData", session, "{}"}).body; };
+    const auto catalog = [&] { return service.Handle({"GetCatalog", session, "{}"}).body; };
+    const auto expectCurrent = [&](const std::string& when) {
+        EXPECT_EQ(title(), TitleDataAsATree(*service.CurrentContent(), clock.UtcNow())) << when;
+        const Json tree = {{"catalog", engine::ToJson(service.CurrentContent()->Catalog())}};
+        EXPECT_EQ(catalog(), tree.dump(-1, ' ', false, Json::error_handler_t::replace)) << when;
+    };
+    expectCurrent("at first");
+    expectCurrent("asked again");
+    const std::string dated = title();
+    clock.Advance(40 * 86400);
+    LogInAgain();
+    EXPECT_NE(title(), dated);
+    expectCurrent("40 days later");
+
+    // A key between others, one before all and one after all, with text that needs escaping.
+    for (const char* key : {"Quests2", "AAA", "zzz"}) {
+        service.OverrideTitleData(key, "{\"a\": \"\u00e9\t\\\"\"}");
+    }
+    service.OverrideTitleData("TrainEvents", "[]");
+    service.EditContent([](Content& content) {
+        platform::CatalogItem item = content.Catalog().at(0);
+        item.displayName = "Renamed";
+        content.SetItem(item);
+    });
+    expectCurrent("after changes");
+    EXPECT_THAT(catalog(), HasSubstr("Renamed"));
+    EXPECT_EQ(Json::parse(title())["data"]["TrainEvents"], "[]");
+    service.OverrideTitleData("AAA", std::nullopt);
+    expectCurrent("after a key was removed");
 }
 
 TEST_F(ServiceRules, TheJournalKeepsTheNewestEntriesOfEachKind) {

@@ -85,6 +85,58 @@ TEST_F(Faults, AMalformedAnswerNeverPassesForAnEmptySave) {
     }
 }
 
+TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
+    using Data = std::map<std::string, std::string>;
+    const std::pair<std::string, std::optional<Data>> answers[] = {
+        {R"({"data":{"A":"1","B":"x\"y"}})", Data{{"A", "1"}, {"B", "x\"y"}}},
+        {R"({"data":{"A":"1","B":"x\"y"}})", Data{{"A", "1"}, {"B", "x\"y"}}},
+        {R"({"data":{"A":"2","B":"x\"y"}})", Data{{"A", "2"}, {"B", "x\"y"}}},
+        {R"({"data":{"B":"\u00e9\\","A":"2"}})", Data{{"A", "2"}, {"B", "\u00e9\\"}}},
+        {R"({"data":{"B":"\\\"","C":""}})", Data{{"B", "\\\""}, {"C", ""}}},
+        {R"({"data": {"A": "3"}})", Data{{"A", "3"}}},
+        {R"({"data":{"A":"2"}})", Data{{"A", "2"}}},
+        {R"({"data":{"A":"1","A":"4"}})", Data{{"A", "4"}}},
+        {R"({"data":{}})", Data{}},
+        {"{\"data\":{\"A\":\"1\x01\"}}", std::nullopt},
+        {R"({"data":{"A":"\x"}})", std::nullopt},
+        {R"({"data":{"A":"1"})", std::nullopt},
+        {R"({"data":{"A":"1"}}})", std::nullopt},
+        {R"({"data":{"A":"1",}})", std::nullopt},
+        {R"({"data":{"A":"1"}})", Data{{"A", "1"}}},
+    };
+    for (const auto& [body, data] : answers) {
+        faults.Answer("GetTitleData", body, 1);
+        const auto answer = Await(client, &Client::GetTitleData, Client::Keys());
+        if (data) {
+            EXPECT_EQ(answer->data, *data) << body;
+        } else {
+            EXPECT_EQ(answer.error.code, "MalformedAnswer") << body;
+        }
+    }
+}
+
+TEST(KeptCatalog, AChangedCatalogIsReadAnew) {
+    const auto service = std::make_shared<Service>(ServiceOptions());
+    Client client(std::make_unique<EmbeddedTransport>(service));
+    Await(client, &Client::LoginWithDevice, "device", true);
+    const auto firstName = [&](const std::string& version) {
+        return Await(client, &Client::GetCatalog, version)->catalog.at(0).displayName;
+    };
+    const std::string name = firstName("");
+    EXPECT_EQ(firstName(""), name);
+    service->EditContent([](Content& content) {
+        CatalogItem item = content.Catalog().at(0);
+        item.displayName = "Renamed";
+        content.SetItem(item);
+        item.catalogVersion = "Other";
+        item.displayName = "Other's";
+        content.SetItem(item);
+    });
+    EXPECT_EQ(firstName(""), "Renamed");
+    EXPECT_EQ(firstName("Other"), "Other's");
+    EXPECT_EQ(firstName(""), "Renamed");
+}
+
 TEST(LapsedSession, TheClientLogsInAgainAndSendsTheCallsInTheirOrder) {
     engine::ManualClock clock;
     const auto service = std::make_shared<Service>(ServiceOptions{.clock = &clock});

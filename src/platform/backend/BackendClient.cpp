@@ -1,5 +1,8 @@
 #include "platform/backend/BackendClient.h"
 
+#include "engine/JsonParser.h"
+
+#include <algorithm>
 #include <thread>
 
 namespace platform {
@@ -34,6 +37,86 @@ std::optional<BackendError> Interpret(const BackendResponse& response,
         failure.code = "MalformedAnswer";
         failure.message = std::string("The server's answer cannot be read: ") + error.what();
         return failure;
+    }
+}
+
+/// Where the text that begins after the opening quote at `from` ends, at its closing quote.
+std::optional<std::size_t> ClosingQuote(std::string_view body, std::size_t from) {
+    for (std::size_t at = from;; ++at) {
+        at = body.find('"', at);
+        if (at == std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::size_t backslashes = 0;
+        while (at - backslashes > from && body[at - backslashes - 1] == '\\') {
+            ++backslashes;
+        }
+        if (backslashes % 2 == 0) {
+            return at;
+        }
+    }
+}
+
+/// Reads `{"data":{"key":"text",...}}`, written as the service writes it, without a tree in
+/// between, and takes a text from `kept` where its escaped form is the same. Nothing for an
+/// answer of any other shape or with a malformed text, which the general reading then takes.
+std::optional<DataResult> ReadDocuments(std::string_view body,
+                                        std::map<std::string, std::string, std::less<>>& written,
+                                        const auto& kept) {
+    constexpr std::string_view head = R"({"data":{)";
+    if (!body.starts_with(head)) {
+        return std::nullopt;
+    }
+    DataResult result;
+    std::size_t at = head.size();
+    const auto next = [&](char expected) { return at < body.size() && body[at++] == expected; };
+    if (at < body.size() && body[at] == '}') {
+        ++at;
+        return next('}') && at == body.size() ? std::optional(std::move(result)) : std::nullopt;
+    }
+    for (;;) {
+        if (!next('"')) {
+            return std::nullopt;
+        }
+        const std::size_t keyStart = at;
+        const std::optional<std::size_t> keyEnd = ClosingQuote(body, keyStart);
+        if (!keyEnd) {
+            return std::nullopt;
+        }
+        const std::string_view key = body.substr(keyStart, *keyEnd - keyStart);
+        at = *keyEnd + 1;
+        // A key is plain text as the service writes it; any other is left to the general reading.
+        if (std::ranges::any_of(key, [](char c) { return c < ' ' || c > '~' || c == '\\'; }) ||
+            !next(':') || !next('"')) {
+            return std::nullopt;
+        }
+        const std::size_t textStart = at;
+        const std::optional<std::size_t> textEnd = ClosingQuote(body, textStart);
+        if (!textEnd) {
+            return std::nullopt;
+        }
+        const std::string_view escaped = body.substr(textStart, *textEnd - textStart);
+        at = *textEnd + 1;
+        std::string& text = result.data[std::string(key)];
+        if (const auto found = kept.find(key);
+            found != kept.end() && found->second.written == escaped) {
+            text = found->second.text;
+        } else {
+            engine::ParsedJson parsed =
+                engine::ParseQuickly(body.substr(textStart - 1, escaped.size() + 2));
+            if (!parsed.value || !parsed.value->is_string()) {
+                return std::nullopt;
+            }
+            text = std::move(parsed.value->get_ref<std::string&>());
+        }
+        written.insert_or_assign(std::string(key), std::string(escaped));
+        const char after = at < body.size() ? body[at++] : '\0';
+        if (after == '}') {
+            return next('}') && at == body.size() ? std::optional(std::move(result)) : std::nullopt;
+        }
+        if (after != ',') {
+            return std::nullopt;
+        }
     }
 }
 
@@ -91,8 +174,8 @@ void BackendClient::GetTime(Owner owner, OnSuccess<TimeResult> onSuccess, OnFail
 
 void BackendClient::GetTitleData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
                                  OnFailure onFailure) {
-    CallFor(std::move(owner), "GetTitleData", {{"keys", keys}}, "data", std::move(onSuccess),
-            std::move(onFailure));
+    CallForDocuments(std::move(owner), "GetTitleData", keys, std::move(onSuccess),
+                     std::move(onFailure));
 }
 
 void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
@@ -103,20 +186,37 @@ void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
 
 void BackendClient::GetCatalog(Owner owner, const std::string& version,
                                OnSuccess<CatalogResult> onSuccess, OnFailure onFailure) {
-    CallFor(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog",
-            std::move(onSuccess), std::move(onFailure));
+    auto result = std::make_shared<CatalogResult>();
+    auto body = std::make_shared<std::string>();
+    // The game asks for the same catalog at every load; an answer of the same text as the last
+    // of that version reads as that one did.
+    const auto readText = [this, version, result, body](std::string_view text) {
+        if (const auto kept = keptCatalogs.find(version);
+            kept != keptCatalogs.end() && kept->second.first == text) {
+            *result = kept->second.second;
+            return true;
+        }
+        *body = text;
+        return false;
+    };
+    const auto read = [this, version, result, body](const Json& answer) {
+        *result = engine::FromJson<CatalogResult>(answer);
+        keptCatalogs.insert_or_assign(version, std::pair{std::move(*body), *result});
+    };
+    Send(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog", read,
+         Bind(std::move(onSuccess), result), std::move(onFailure), nullptr, readText);
 }
 
 void BackendClient::GetPlayerData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
                                   OnFailure onFailure) {
-    CallFor(std::move(owner), "GetPlayerData", {{"keys", keys}}, "data", std::move(onSuccess),
-            std::move(onFailure));
+    CallForDocuments(std::move(owner), "GetPlayerData", keys, std::move(onSuccess),
+                     std::move(onFailure));
 }
 
 void BackendClient::GetReadOnlyData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
                                     OnFailure onFailure) {
-    CallFor(std::move(owner), "GetReadOnlyData", {{"keys", keys}}, "data", std::move(onSuccess),
-            std::move(onFailure));
+    CallForDocuments(std::move(owner), "GetReadOnlyData", keys, std::move(onSuccess),
+                     std::move(onFailure));
 }
 
 void BackendClient::UpdatePlayerData(Owner owner, const DocumentChanges& changes,
@@ -193,14 +293,42 @@ void BackendClient::CallForNothing(Owner owner, const std::string& endpoint, con
         Bind(std::move(onSuccess), std::make_shared<EmptyResult>()), std::move(onFailure));
 }
 
+void BackendClient::CallForDocuments(Owner owner, const std::string& endpoint, const Keys& keys,
+                                     OnSuccess<DataResult> onSuccess, OnFailure onFailure) {
+    auto result = std::make_shared<DataResult>();
+    const auto read = [this, endpoint, result](const Json& answer) {
+        *result = engine::FromJson<DataResult>(answer);
+        // What the kept texts were written from is not known.
+        keptDocuments.erase(endpoint);
+    };
+    const auto readText = [this, endpoint, result](std::string_view body) {
+        KeptDocuments& kept = keptDocuments[endpoint];
+        std::map<std::string, std::string, std::less<>> written;
+        std::optional<DataResult> documents = ReadDocuments(body, written, kept);
+        if (!documents) {
+            return false;
+        }
+        for (auto& [key, escaped] : written) {
+            kept.insert_or_assign(key, KeptDocument{std::move(escaped), documents->data.at(key)});
+        }
+        *result = std::move(*documents);
+        return true;
+    };
+    Send(std::move(owner), endpoint, {{"keys", keys}}, "data", read,
+         Bind(std::move(onSuccess), result), std::move(onFailure), nullptr, readText);
+}
+
 void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& request,
                          const std::string& requiredKey, Reader read,
                          std::function<void()> onSuccess, OnFailure onFailure,
-                         const std::string* otherSession) {
+                         const std::string* otherSession, TextReader readText) {
     auto handler = [owner = std::move(owner), endpoint, requiredKey, read = std::move(read),
-                    onSuccess = std::move(onSuccess),
+                    readText = std::move(readText), onSuccess = std::move(onSuccess),
                     onFailure = std::move(onFailure)](const BackendResponse& response) {
-        std::optional<BackendError> error = Interpret(response, requiredKey, read);
+        std::optional<BackendError> error;
+        if (!readText || response.status != BackendResponse::okStatus || !readText(response.body)) {
+            error = Interpret(response, requiredKey, read);
+        }
         if (!owner.IsAlive()) {
             return;
         }

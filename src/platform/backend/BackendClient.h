@@ -102,6 +102,22 @@ public:
 private:
     /// Takes in a successful answer and throws if it is malformed.
     using Reader = std::function<void(const engine::Json&)>;
+    /// Takes in a successful answer from its text, or says that it cannot and leaves it to the
+    /// `Reader`.
+    using TextReader = std::function<bool(std::string_view body)>;
+
+    /// A document as an answer held it, escaped, and as it was read from there.
+    struct KeptDocument {
+        std::string written;
+        std::string text;
+    };
+    using KeptDocuments = std::map<std::string, KeptDocument, std::less<>>;
+
+    /// For the answers that hold documents by key: a document whose escaped text is the same as
+    /// in the last answer of that endpoint is not read again. Title data and saves are large, and
+    /// a reload asks for the same again.
+    void CallForDocuments(engine::Owner owner, const std::string& endpoint, const Keys& keys,
+                          OnSuccess<DataResult> onSuccess, OnFailure onFailure);
 
     template <typename Result>
     static std::function<void()> Bind(OnSuccess<Result> onSuccess, std::shared_ptr<Result> result) {
@@ -117,7 +133,8 @@ private:
                         OnFailure onFailure);
     void Send(engine::Owner owner, const std::string& endpoint, const engine::Json& request,
               const std::string& requiredKey, Reader read, std::function<void()> onSuccess,
-              OnFailure onFailure, const std::string* otherSession = nullptr);
+              OnFailure onFailure, const std::string* otherSession = nullptr,
+              TextReader readText = {});
 
     /// A call as it is sent, and again after a new login.
     struct Outgoing {
@@ -143,6 +160,10 @@ private:
     bool loggingInAgain = false;
     /// Calls to send once the new login is done, by their order.
     std::map<std::uint64_t, std::shared_ptr<Outgoing>> waiting;
+    /// By endpoint, the documents of its answers, each as the last answer that held it.
+    std::map<std::string, KeptDocuments, std::less<>> keptDocuments;
+    /// By version, the text of the last catalog read and what was read from it.
+    std::map<std::string, std::pair<std::string, CatalogResult>, std::less<>> keptCatalogs;
 };
 
 } // namespace platform

@@ -21,41 +21,89 @@ Json GetTime(ContentCall& call) {
     return engine::ToJson(platform::TimeResult{call.now});
 }
 
-Json GetTitleData(ContentCall& call) {
-    const std::vector<std::string> keys = call.args.Texts("keys");
-    Json data = Json::object();
-    if (keys.empty()) {
-        platform::Documents texts = call.content.TitleTexts();
-        DatedTitle::WriteAll(call.content, call.now, texts);
-        for (const auto& [key, text] : texts) {
-            data[key] = text;
-        }
-    } else {
-        // A client that asks for a few keys, as the game does every minute, is answered without
-        // a copy of the whole title data, and only the keys asked for are dated. In key order,
-        // as the whole is.
-        std::vector<std::string> asked = keys;
-        std::ranges::sort(asked);
-        const auto [last, end] = std::ranges::unique(asked);
-        asked.erase(last, end);
-        for (const std::string& key : asked) {
-            const auto stored = call.content.TitleTexts().find(key);
-            if (stored != call.content.TitleTexts().end()) {
-                data[key] = stored->second;
-            } else if (std::optional<std::string> dated =
-                           DatedTitle::Write(call.content, call.now, key)) {
-                data[key] = std::move(*dated);
-            }
-        }
+/// The whole title data's keys, each as it stands in an answer: `"key":"text"`, in key order.
+using TitleEntries = std::vector<std::pair<std::string, std::string>>;
+
+TitleEntries WriteTitleEntries(const Content& content) {
+    TitleEntries entries;
+    for (const auto& [key, text] : content.TitleTexts()) {
+        std::string entry;
+        engine::detail::AppendQuoted(entry, key);
+        entry += ':';
+        engine::detail::AppendQuoted(entry, text);
+        entries.emplace_back(key, std::move(entry));
     }
-    // The calendar is dated from this clock; a fixed one in the title data takes precedence.
+    return entries;
+}
+
+/// The calendar is dated from this clock; a fixed one in the title data takes precedence.
+constexpr const char* scheduleKey = "EventScheduler";
+
+/// The whole title data, as every start of the game asks for it. What comes from the content
+/// alone is written once while the content stands; only the dated keys are written for each call.
+std::string WholeTitleData(ContentCall& call) {
+    const TitleEntries& entries =
+        call.content.Derived<TitleEntries>("GetTitleData", WriteTitleEntries);
+    const platform::Documents dated = DatedTitle::WriteLacking(call.content, call.now);
+    std::string text = R"({"data":{)";
+    bool first = true;
+    const auto separate = [&] {
+        if (!std::exchange(first, false)) {
+            text += ',';
+        }
+    };
+    const auto writeDated = [&](const std::string& key, const std::string& value) {
+        separate();
+        engine::detail::AppendQuoted(text, key);
+        text += ':';
+        engine::detail::AppendQuoted(text, value);
+    };
+    auto next = dated.begin();
+    for (const auto& [key, entry] : entries) {
+        for (; next != dated.end() && next->first < key; ++next) {
+            writeDated(next->first, next->second);
+        }
+        separate();
+        text += entry;
+    }
+    for (; next != dated.end(); ++next) {
+        writeDated(next->first, next->second);
+    }
     const engine::Json* plan = call.content.FindTable("EventPlan");
-    const std::string schedule = "EventScheduler";
-    if (plan && !data.contains(schedule) &&
-        (keys.empty() || std::ranges::find(keys, schedule) != keys.end())) {
-        data[schedule] = engine::DumpJson(EventCalendar::Schedule(*plan, call.now));
+    if (plan && !call.content.TitleTexts().contains(scheduleKey) && !dated.contains(scheduleKey)) {
+        writeDated(scheduleKey, engine::DumpJson(EventCalendar::Schedule(*plan, call.now)));
     }
-    return {{"data", std::move(data)}};
+    text += "}}";
+    return text;
+}
+
+std::string GetTitleData(ContentCall& call) {
+    const std::vector<std::string> keys = call.args.Texts("keys");
+    if (keys.empty()) {
+        return WholeTitleData(call);
+    }
+    // A client that asks for a few keys, as the game does every minute, is answered without a
+    // copy of the whole title data, and only the keys asked for are dated. In key order, as the
+    // whole is.
+    Json data = Json::object();
+    std::vector<std::string> asked = keys;
+    std::ranges::sort(asked);
+    const auto [last, end] = std::ranges::unique(asked);
+    asked.erase(last, end);
+    for (const std::string& key : asked) {
+        const auto stored = call.content.TitleTexts().find(key);
+        if (stored != call.content.TitleTexts().end()) {
+            data[key] = stored->second;
+        } else if (std::optional<std::string> dated =
+                       DatedTitle::Write(call.content, call.now, key)) {
+            data[key] = std::move(*dated);
+        }
+    }
+    const engine::Json* plan = call.content.FindTable("EventPlan");
+    if (plan && !data.contains(scheduleKey) && std::ranges::find(keys, scheduleKey) != keys.end()) {
+        data[scheduleKey] = engine::DumpJson(EventCalendar::Schedule(*plan, call.now));
+    }
+    return engine::DumpJson({{"data", std::move(data)}});
 }
 
 Json GetTitleNews(ContentCall& call) {

@@ -7,13 +7,17 @@ namespace {
 
 using engine::Json;
 
-/// The largest answer that the game asks for at every start; written straight to text.
+/// The largest answer that the game asks for at every start; written straight to text, once for
+/// each version while the content stands.
 std::string GetCatalog(ContentCall& call) {
-    std::string text = R"({"catalog":)";
-    engine::detail::AppendJsonText(text,
-                                   call.content.Catalog(call.args.TextOr("catalogVersion", "")));
-    text += '}';
-    return text;
+    const std::string version = call.args.TextOr("catalogVersion", "");
+    return call.content.Derived<std::string>(
+        "GetCatalog " + version, [&version](const Content& content) {
+            std::string text = R"({"catalog":)";
+            engine::detail::AppendJsonText(text, content.Catalog(version));
+            text += '}';
+            return text;
+        });
 }
 
 Json GetInventory(Call& call) {

@@ -108,18 +108,26 @@ std::vector<CardDraw::Candidate> CardDraw::Pool(CardKind kind) const {
     return pool;
 }
 
-void CardDraw::WeighByTier(std::vector<Candidate>& pool) const {
-    std::map<std::string, int> tiers;
-    const auto lines = engine::TryFromJson<std::vector<SavedLine>>(
-        call.player.Read(Scope::Player, "BusinessStates"));
-    for (const SavedLine& line : lines.value_or(std::vector<SavedLine>{})) {
-        tiers[CardOfLine(line.Type, line.Id, "Speed")] = line.SpeedTier;
-        tiers[CardOfLine(line.Type, line.Id, "Power")] = line.PowerTier;
+const std::map<std::string, int>& CardDraw::LineTiers() const {
+    if (!lineTiers) {
+        std::map<std::string, int>& tiers = lineTiers.emplace();
+        const auto lines = engine::TryFromJson<std::vector<SavedLine>>(
+            call.player.Read(Scope::Player, "BusinessStates"));
+        for (const SavedLine& line : lines.value_or(std::vector<SavedLine>{})) {
+            tiers[CardOfLine(line.Type, line.Id, "Speed")] = line.SpeedTier;
+            tiers[CardOfLine(line.Type, line.Id, "Power")] = line.PowerTier;
+        }
     }
+    return *lineTiers;
+}
+
+void CardDraw::WeighByTier(std::vector<Candidate>& pool) const {
+    const std::map<std::string, int>& tiers = LineTiers();
     const Json& breaks = call.content.TitleData("GlobalVariables").at("ProductionUpgradeBreaks");
     const int lastTier = static_cast<int>(breaks.size()) - 1;
     for (Candidate& card : pool) {
-        const int tier = tiers[card.id];
+        const auto found = tiers.find(card.id);
+        const int tier = found == tiers.end() ? 0 : found->second;
         if (tier >= lastTier) {
             card.weight = finishedWeight;
         } else if (tier == 0 && card.id.ends_with("Speed") &&

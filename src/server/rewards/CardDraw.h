@@ -51,10 +51,14 @@ private:
     /// Card id to the level, or for investments the rank, that opens it.
     engine::OrderedMap<std::string, int> Thresholds(CardKind kind) const;
     void WeighByTier(std::vector<Candidate>& pool) const;
+    /// By card of a line, the tier its track has reached in the stored save, read at the first
+    /// draw: a draw changes no save.
+    const std::map<std::string, int>& LineTiers() const;
     std::string TakeFrom(std::vector<Candidate>& pool) const;
 
     Call& call;
     PlayerProgress progress;
+    mutable std::optional<std::map<std::string, int>> lineTiers;
 };
 
 /// "R2P7Speed" for a line with the "Type" "B" and the "Id" 7.
