@@ -16,9 +16,14 @@ add_library(verdona_host STATIC src/app/Host.cpp)
 target_link_libraries(verdona_host PUBLIC verdona_view)
 
 add_executable(verdona src/app/main.cpp src/app/AudioOutput.cpp src/app/DesktopDevice.cpp)
-target_link_libraries(verdona PRIVATE verdona_host verdona_game verdona_service Qt6::Multimedia CLI11::CLI11)
-add_dependencies(verdona sounds)
+target_link_libraries(verdona PRIVATE verdona_host verdona_game verdona_service CLI11::CLI11)
+add_dependencies(verdona sounds verdona-sound)
 install(TARGETS verdona)
+# The audio device's libraries, loaded once the game first plays a sound rather than at its start.
+add_library(verdona-sound MODULE src/app/sound/AudioSink.cpp)
+target_link_libraries(verdona-sound PRIVATE Qt6::Multimedia)
+set_target_properties(verdona-sound PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/verdona)
+install(TARGETS verdona-sound LIBRARY DESTINATION lib/verdona)
 install(FILES src/app/verdona.desktop DESTINATION share/applications)
 install(FILES content/art/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME verdona.svg)
 
