@@ -60,7 +60,8 @@ Item {
                     "production/BuildingTabs", "production/BuyAmount", "cards/ChainButtons",
                     "progression/QuestBand", "progression/AchievementsButton", "rewards/wheel/WheelPrizes",
                     "social/HelpButtons", "production/WorkerPopups", "rewards/puff/FlyingBonus",
-                    "shell/tutorial/FirstHarvest", "shell/TopBar", "shell/ScreenBursts", "core/WelcomeBack"];
+                    "rewards/FreeChestCall", "shell/tutorial/FirstHarvest", "shell/TopBar",
+                    "shell/ScreenBursts", "core/FrameCounter", "core/WelcomeBack"];
                 const components = [];
                 for (const view of views)
                     components.push(Qt.createComponent(Bridge.viewUrl(view), Component.Asynchronous));
