@@ -22,11 +22,20 @@ target_precompile_headers(verdona_precompiled PRIVATE
   <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set>
   <string> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
 
-# verdona_layer(NAME FOLDERS ... LINKS ... [QT])
+# verdona_layer(NAME FOLDERS ... [FILES ...] [EXCLUDE ...] LINKS ... [QT])
 # A layer's objects are linked whole, because scenes and server functions register themselves.
+# The folders and files under EXCLUDE, within those, are left to a layer of their own.
 function(verdona_layer name)
-  cmake_parse_arguments(ARG "QT" "" "FOLDERS;LINKS" ${ARGN})
-  verdona_sources(sources ${ARG_FOLDERS})
+  cmake_parse_arguments(ARG "QT" "" "FOLDERS;FILES;EXCLUDE;LINKS" ${ARGN})
+  set(sources)
+  if(ARG_FOLDERS)
+    verdona_sources(sources ${ARG_FOLDERS})
+  endif()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}(/|$)")
+  endforeach()
+  list(TRANSFORM ARG_FILES PREPEND ${PROJECT_SOURCE_DIR}/)
+  list(APPEND sources ${ARG_FILES})
   add_library(${name}_objects OBJECT ${sources})
   target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name}_objects PUBLIC fmt::fmt ${ARG_LINKS})

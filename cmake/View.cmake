@@ -15,10 +15,23 @@ verdona_tests(view-tests FOLDERS tests/app LINKS verdona_view verdona_engine)
 add_library(verdona_host STATIC src/app/Host.cpp)
 target_link_libraries(verdona_host PUBLIC verdona_view)
 
-add_executable(verdona src/app/main.cpp src/app/AudioOutput.cpp src/app/DesktopDevice.cpp)
-target_link_libraries(verdona PRIVATE verdona_host verdona_game verdona_service Qt6::Multimedia CLI11::CLI11)
-add_dependencies(verdona sounds)
+add_executable(verdona src/app/main.cpp src/app/AudioOutput.cpp src/app/DesktopDevice.cpp
+  src/app/RemoteClient.cpp)
+target_link_libraries(verdona PRIVATE verdona_host verdona_game verdona_service CLI11::CLI11)
+add_dependencies(verdona sounds verdona-sound verdona-remote)
 install(TARGETS verdona)
+# The audio device's libraries, loaded once the game first plays a sound rather than at its start.
+add_library(verdona-sound MODULE src/app/sound/AudioSink.cpp)
+target_link_libraries(verdona-sound PRIVATE Qt6::Multimedia)
+set_target_properties(verdona-sound PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/verdona)
+install(TARGETS verdona-sound LIBRARY DESTINATION lib/verdona)
+# The client of a server, loaded when the game plays on one.
+add_library(verdona-remote MODULE src/app/remote/Entry.cpp src/platform/http/HttpClient.cpp)
+target_include_directories(verdona-remote PRIVATE src)
+target_link_libraries(verdona-remote PRIVATE ${httplib_LINK_LIBRARIES})
+target_link_options(verdona-remote PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+set_target_properties(verdona-remote PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/verdona)
+install(TARGETS verdona-remote LIBRARY DESTINATION lib/verdona)
 install(FILES src/app/verdona.desktop DESTINATION share/applications)
 install(FILES content/art/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME verdona.svg)
 

@@ -56,6 +56,26 @@ kill -TERM $running
 wait $running || fail "the game did not close in good order: $(tail -n 5 "$work/log")"
 echo 'stored PlayerSave/PlayerLevel 1' | "$drive" --headless --data "$work/data" - || fail "closing did not save"
 
+# The installed game plays on a server too, with the client it loads only for that.
+"$work/prefix/bin/verdona-server" --data "$work/server" --listen 127.0.0.1:0 >"$work/server.log" 2>&1 &
+server=$!
+awaits_server() {
+    for _ in $(seq 100); do
+        grep -q "Listening on" "$work/server.log" && return
+        sleep 0.1
+    done
+}
+awaits_server
+url=$(sed -n 's/^Listening on //p' "$work/server.log")
+"$work/prefix/bin/verdona" --debug --server "$url" --data "$work/remote" 2>"$work/log" &
+running=$!
+awaits "The main screen is ready"
+grep -q "The main screen is ready" "$work/log" || fail "the game did not start on a server: $(tail -n 5 "$work/log")"
+kill -TERM $running
+wait $running || fail "the game on a server did not close in good order: $(tail -n 5 "$work/log")"
+kill -TERM $server
+wait $server
+
 # A kill soon after the signal to close still finds the closing save written: the game reacts at once.
 played() { echo 'stored PlayerSave/ActiveTimePlayed' | "$drive" --headless --data "$work/data" - | tail -n 1; }
 for try in 1 2 3; do

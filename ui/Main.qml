@@ -49,5 +49,24 @@ Item {
             z: 1000
             Component.onCompleted: Bridge.overlay = this
         }
+        // The main screen's views are read once the loading screen has been drawn, between its
+        // frames, so that the main screen stands sooner once the game has loaded.
+        Connections {
+            property var read: []
+            target: root.Window.window
+            enabled: read.length === 0
+            function onFrameSwapped() {
+                const views = ["production/BuildingPage", "shell/BottomBar", "shell/MidBar",
+                    "production/BuildingTabs", "production/BuyAmount", "cards/ChainButtons",
+                    "progression/QuestBand", "progression/AchievementsButton", "rewards/wheel/WheelPrizes",
+                    "social/HelpButtons", "production/WorkerPopups", "rewards/puff/FlyingBonus",
+                    "rewards/FreeChestCall", "shell/tutorial/FirstHarvest", "shell/TopBar",
+                    "shell/ScreenBursts", "core/FrameCounter", "core/WelcomeBack"];
+                const components = [];
+                for (const view of views)
+                    components.push(Qt.createComponent(Bridge.viewUrl(view), Component.Asynchronous));
+                read = components;
+            }
+        }
     }
 }

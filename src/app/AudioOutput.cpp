@@ -1,28 +1,45 @@
 #include "app/AudioOutput.h"
 
+#include "engine/Log.h"
 #include "platform/AudioMixer.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
-#include <QMediaDevices>
+#include <QLibrary>
 
 #include <algorithm>
-#include <memory>
 
 namespace app {
 namespace {
 
 /// Short enough for a click to feel immediate, long enough not to run dry.
 constexpr qint64 bufferMicroseconds = 60'000;
+/// 16-bit mono samples.
+constexpr qint64 bufferBytes =
+    platform::soundSampleRate * qint64(sizeof(std::int16_t)) * bufferMicroseconds / 1'000'000;
 
-QAudioFormat MixerFormat() {
-    QAudioFormat format;
-    format.setSampleRate(platform::soundSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
+/// The library that opens the audio device, found beside the installed program.
+class SinkLibrary {
+public:
+    using Open = QObject* (*)(QIODevice*, int, qint64);
+    using Close = void (*)(QObject*);
+
+    SinkLibrary()
+        : library(QCoreApplication::applicationDirPath() + "/../lib/verdona/libverdona-sound") {
+        open = reinterpret_cast<Open>(library.resolve("VerdonaOpenAudioSink"));
+        close = reinterpret_cast<Close>(library.resolve("VerdonaCloseAudioSink"));
+        if (!open || !close) {
+            engine::LogError("no sound: " + library.errorString().toStdString());
+            open = nullptr;
+        }
+    }
+
+    Open open = nullptr;
+    Close close = nullptr;
+
+private:
+    QLibrary library;
+};
 
 } // namespace
 
@@ -36,15 +53,12 @@ public:
         if (playing && !sink) {
             OpenSink();
         } else if (!playing && sink) {
-            sink->stop();
-            sink.reset();
+            library->close(std::exchange(sink, nullptr));
         }
     }
 
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override {
-        return MixerFormat().bytesForDuration(bufferMicroseconds);
-    }
+    qint64 bytesAvailable() const override { return bufferBytes; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
@@ -58,18 +72,19 @@ protected:
 
 private:
     void OpenSink() {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            return;
+        if (!library) {
+            library = std::make_unique<SinkLibrary>();
         }
-        sink = std::make_unique<QAudioSink>(device, MixerFormat());
-        sink->setBufferSize(MixerFormat().bytesForDuration(bufferMicroseconds));
-        sink->start(this);
+        if (library->open) {
+            sink = library->open(this, platform::soundSampleRate, bufferBytes);
+        }
     }
 
     platform::AudioMixer& mixer;
     std::vector<std::int16_t> samples;
-    std::unique_ptr<QAudioSink> sink;
+    /// Loaded on the first play, on this thread.
+    std::unique_ptr<SinkLibrary> library;
+    QObject* sink = nullptr;
 };
 
 AudioOutput::AudioOutput(platform::AudioMixer& mixer) : stream(new Stream(mixer)) {

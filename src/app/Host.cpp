@@ -33,7 +33,8 @@ double SecondsSuspended() {
 
 } // namespace
 
-Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device)
+Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device,
+           const std::function<void()>& beforeShowing)
     : backend(backend), device(device), run(backend, audio, device, clock, std::random_device()()),
       lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
     const QSize room = window.screen()->availableSize() * 0.9;
@@ -51,6 +52,9 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     timer.start(frameMilliseconds);
     sinceFrame.start();
     Tick();
+    if (beforeShowing) {
+        beforeShowing();
+    }
     window.show();
 }
 

@@ -7,12 +7,17 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <functional>
+
 namespace app {
 
 /// Runs the game in the window, in real time, and tells it when the player leaves and returns.
 class Host : public QObject {
 public:
-    Host(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device);
+    /// `beforeShowing` runs after the first frame, before the window is shown; what it throws
+    /// leaves the window unshown.
+    Host(platform::BackendClient& backend, platform::Audio& audio, platform::Device& device,
+         const std::function<void()>& beforeShowing = {});
     /// Waits, for a bounded time, for the writes that leaving starts.
     ~Host() override;
 

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -46,13 +47,24 @@ void QuitOnSignals() {
 }
 
 int Play(const Options& options) {
+    // The loading screen's words are wanted in its first frame. The terms are read meanwhile;
+    // should that fail, it fails again where they are first wanted, and is reported from there.
+    const std::jthread termsAhead([] {
+        try {
+            platform::HasTerm("");
+        } catch (const std::exception&) {
+        }
+    });
     app::DesktopDevice device(options.data);
-    platform::BackendClient backend(
-        server::OpenBackend(options.server, {.dataFolder = options.data}, device));
+    // The content and the save are read while the window is made; the window shows only once
+    // they have been.
+    server::OpeningBackend opening =
+        server::BeginOpeningBackend(options.server, {.dataFolder = options.data}, device);
+    platform::BackendClient backend(std::move(opening.transport));
     device.debug = options.debug;
     platform::AudioMixer mixer(engine::ShareDirectory() / "sound");
     app::AudioOutput output(mixer);
-    app::Host host(backend, mixer, device);
+    app::Host host(backend, mixer, device, opening.finish);
     host.PlayingChanged.Subscribe(engine::Owner::Forever(),
                                   [&output](bool playing) { output.SetPlaying(playing); });
     return QGuiApplication::exec();

@@ -3,6 +3,7 @@
 #include "platform/backend/BackendTransport.h"
 #include "server/ServiceOptions.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,5 +27,18 @@ std::shared_ptr<Service> OpenDeviceService(ServiceOptions options, platform::Dev
 /// damaged, newer or in use, others for a bad address or bad content.
 std::unique_ptr<platform::BackendTransport>
 OpenBackend(const std::string& serverUrl, ServiceOptions options, platform::Device& device);
+
+/// A backend that is still opening: the service of its own reads its content and its database on
+/// a thread, while the caller makes the window. Calls sent meanwhile wait on the worker thread.
+struct OpeningBackend {
+    std::unique_ptr<platform::BackendTransport> transport;
+    /// Waits until the service is open, and tells the device what opening found. Throws what
+    /// `OpenBackend` throws; until it has returned, the game must not be shown.
+    std::function<void()> finish;
+};
+
+/// `OpenBackend`, begun.
+OpeningBackend BeginOpeningBackend(const std::string& serverUrl, ServiceOptions options,
+                                   platform::Device& device);
 
 } // namespace server

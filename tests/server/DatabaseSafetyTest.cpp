@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <thread>
 
 namespace server {
 namespace {
@@ -194,6 +195,51 @@ TEST(DeviceFolder, ADatabaseEmptiedBesideAReturningDeviceIsNotTakenForANewOne) {
     platform::Device device(folder.path);
     EXPECT_THROW(OpenDeviceService({.dataFolder = folder.path}, device), OpenError);
     EXPECT_EQ(fs::file_size(folder.path / Database::fileName), 0u);
+}
+
+/// The status of the answer to a login sent while the backend was opening, once it has opened.
+std::optional<int> LoginAnswer(OpeningBackend& opening, const platform::Device& device,
+                               bool finishes) {
+    std::optional<int> status;
+    opening.transport->Send(
+        {"LoginWithDevice", "",
+         engine::DumpJson({{"deviceId", device.Identifier()}, {"createAccount", true}})},
+        [&status](const platform::BackendResponse& answer) { status = answer.status; });
+    if (finishes) {
+        opening.finish();
+    } else {
+        EXPECT_THROW(opening.finish(), OpenError);
+    }
+    for (int round = 0; round < 5000 && !status; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        opening.transport->Poll();
+    }
+    return status;
+}
+
+TEST(DeviceFolder, CallsSentWhileTheBackendOpensAreAnsweredOnceItHasOpened) {
+    const TemporaryFolder folder;
+    {
+        platform::Device device(folder.path);
+        OpeningBackend opening = BeginOpeningBackend("", {.dataFolder = folder.path}, device);
+        EXPECT_EQ(LoginAnswer(opening, device, true), platform::BackendResponse::okStatus);
+        EXPECT_EQ(device.Preference("gameKeptHere"), "1");
+    }
+    // A device that lost its file is told, once the backend is open, that its account was kept.
+    fs::remove(folder.path / "device.json");
+    platform::Device device(folder.path);
+    OpeningBackend opening = BeginOpeningBackend("", {.dataFolder = folder.path}, device);
+    EXPECT_EQ(LoginAnswer(opening, device, true), platform::BackendResponse::okStatus);
+    EXPECT_EQ(device.notices.size(), 1u);
+}
+
+TEST(DeviceFolder, ABackendThatCannotOpenSaysSoBeforeTheGameShowsAndFailsTheCallsMeanwhile) {
+    const TemporaryFolder folder;
+    const Service running({.dataFolder = folder.path});
+    platform::Device device(folder.path);
+    OpeningBackend opening = BeginOpeningBackend("", {.dataFolder = folder.path}, device);
+    EXPECT_EQ(LoginAnswer(opening, device, false), 503);
+    EXPECT_FALSE(device.Preference("gameKeptHere"));
 }
 
 TEST(AdoptedAccount, GoesToADeviceThatLostItsIdentifier) {

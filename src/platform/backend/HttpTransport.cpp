@@ -1,8 +1,7 @@
 #include "platform/backend/HttpTransport.h"
 
+#include "platform/backend/HttpClient.h"
 #include "platform/backend/WorkerTransport.h"
-
-#include <httplib.h>
 
 #include <atomic>
 #include <regex>
@@ -29,15 +28,12 @@ std::string CheckedOrigin(const std::string& url) {
 class HttpTransport final : public BackendTransport {
 public:
     HttpTransport(const std::string& url, std::chrono::milliseconds timeout)
-        : client(CheckedOrigin(url)), timeout(timeout) {
-        client.set_tcp_nodelay(true);
         // One connection serves all of the game's calls, which go one after the other.
-        client.set_keep_alive(true);
-    }
+        : client(OpenHttpClient(CheckedOrigin(url))), timeout(timeout) {}
 
     ~HttpTransport() override {
         closing = true;
-        client.stop();
+        client->Stop();
     }
 
     void Send(BackendRequest request, Handler handler) override {
@@ -54,25 +50,20 @@ private:
         if (closing || left <= 0s) {
             return BackendResponse::Unavailable("The server did not answer in time");
         }
-        client.set_connection_timeout(std::min(left, longestConnect));
-        client.set_write_timeout(left);
-        client.set_read_timeout(left);
-
-        httplib::Result result =
-            client.Post(httpPathPrefix + request.endpoint, {{httpSessionHeader, request.session}},
-                        request.body, "application/json");
-        if (!result) {
-            return BackendResponse::Unavailable("The server cannot be reached (" +
-                                                to_string(result.error()) + ")");
+        HttpAnswer answer = client->Post(httpPathPrefix + request.endpoint, request.session,
+                                         request.body, std::min(left, longestConnect), left);
+        if (!answer.reached) {
+            return BackendResponse::Unavailable("The server cannot be reached (" + answer.error +
+                                                ")");
         }
-        const bool proxyLostServer = result->status >= 502 && result->status <= 504;
+        const bool proxyLostServer = answer.status >= 502 && answer.status <= 504;
         if (proxyLostServer) {
             return BackendResponse::Unavailable("The server is not running");
         }
-        return {result->status, std::move(result->body)};
+        return {answer.status, std::move(answer.body)};
     }
 
-    httplib::Client client;
+    std::unique_ptr<HttpClient> client;
     std::chrono::milliseconds timeout;
     std::atomic<bool> closing = false;
     WorkerTransport worker{

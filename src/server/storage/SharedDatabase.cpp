@@ -2,29 +2,32 @@
 
 #include "server/OpenError.h"
 
-#ifdef VERDONA_POSTGRESQL
-#include "server/storage/postgres/PostgresDatabase.h"
-#endif
-
 namespace server {
+namespace {
+
+SharedDatabaseOpener& Opener() {
+    static SharedDatabaseOpener opener = nullptr;
+    return opener;
+}
+
+} // namespace
+
+bool ProvideSharedDatabase(SharedDatabaseOpener opener) {
+    Opener() = opener;
+    return true;
+}
 
 bool SharedDatabaseBuilt() {
-#ifdef VERDONA_POSTGRESQL
-    return true;
-#else
-    return false;
-#endif
+    return Opener() != nullptr;
 }
 
 std::unique_ptr<SqlConnection> OpenSharedDatabase(const std::string& url) {
-#ifdef VERDONA_POSTGRESQL
-    return std::make_unique<PostgresDatabase>(url);
-#else
-    (void)url;
-    throw OpenError(OpenError::Reason::Inaccessible,
-                    "This server was built without PostgreSQL (libpqxx); build it where libpqxx "
-                    "is installed.");
-#endif
+    if (!Opener()) {
+        throw OpenError(OpenError::Reason::Inaccessible,
+                        "This server was built without PostgreSQL (libpqxx); build it where "
+                        "libpqxx is installed.");
+    }
+    return Opener()(url);
 }
 
 } // namespace server
