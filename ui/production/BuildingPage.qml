@@ -17,6 +17,9 @@ NodeItem {
     }
     GameScroll {
         id: list
+        // How far outside its view a row stays ready: as far as a picture may reach beyond its item.
+        readonly property real reach: 16
+
         y: Theme.pageTop
         width: Theme.width
         height: Theme.pageBottom - Theme.pageTop
@@ -30,10 +33,26 @@ NodeItem {
 
             NodeRepeater {
                 node: list.node
-                delegate: LineRow {
-                    required node
-                    colors: page.colors
-                    inSight: y + height > list.flickable.contentY && y < list.flickable.contentY + list.height
+                // A row wholly outside the list's view is parked; it is back, and painted, in the
+                // frame that brings it within reach.
+                delegate: ListSlot {
+                    id: slot
+                    required property NodeProxy node
+                    readonly property real offset: y - list.flickable.contentY
+
+                    visible: node.visible
+                    width: row.width
+                    height: row.height
+                    parked: offset + height < -list.reach || offset > list.height + list.reach
+                    onParkedChanged: if (parked) row.park()
+
+                    LineRow {
+                        id: row
+                        visible: !slot.parked
+                        node: slot.node
+                        colors: page.colors
+                        inSight: slot.offset + slot.height > 0 && slot.offset < list.height
+                    }
                 }
             }
         }

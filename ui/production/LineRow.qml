@@ -9,8 +9,14 @@ NodeItem {
     // False while it is scrolled out of sight, which stops its animations.
     property bool inSight: true
 
+    // Hidden out of sight, it forgets that its lock was seen, so that an unlock made meanwhile is
+    // not celebrated as it comes back.
+    function park() {
+        locked.wasSeen = false;
+    }
+
     width: 524
-    height: locked.visible ? locked.height : open.height
+    height: locked.node.visible ? locked.height : open.height
 
     LockedLine {
         id: locked
@@ -20,7 +26,7 @@ NodeItem {
     }
     NodeItem {
         id: open
-        readonly property real barWidth: (info.visible || manager.visible ? info.x - 6 : width - 10) - 120
+        readonly property real barWidth: (info.node.visible || manager.node.visible ? info.x - 6 : width - 10) - 120
 
         node: row.node.child("unlockedPanel")
         width: row.width
@@ -78,9 +84,9 @@ NodeItem {
             readonly property bool ready: node.traits.upgradeAvailable ?? false
 
             x: row.width - 64
-            y: manager.visible ? 20 : 24
+            y: manager.node.visible ? 20 : 24
             width: 54
-            height: manager.visible ? 47 : 92
+            height: manager.node.visible ? 47 : 92
             node: row.node.child("infoButton")
             tone: ready ? Theme.Green : Theme.Diamond
 

@@ -1,6 +1,7 @@
 #include "app/view/NodeProxy.h"
 
 #include "app/view/Bridge.h"
+#include "app/view/ListSlot.h"
 #include "app/view/NodeListModel.h"
 #include "engine/Guard.h"
 #include "engine/ui/Animator.h"
@@ -82,6 +83,14 @@ QQuickItem* NodeProxy::Item() const {
     for (const auto& item : items) {
         if (item && item->isVisible() && (!best || item->isAncestorOf(best))) {
             best = item;
+        }
+    }
+    // A shown widget in a row that is parked out of sight is where it would be drawn.
+    if (!best && visible) {
+        for (const auto& item : items) {
+            if (item && ListSlot::HoldsParked(*item) && (!best || item->isAncestorOf(best))) {
+                best = item;
+            }
         }
     }
     return best;

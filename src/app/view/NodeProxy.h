@@ -64,7 +64,8 @@ public:
     const engine::Pose& Pose() const { return pose; }
     void Attach(QQuickItem* item);
     void Detach(QQuickItem* item) { items.removeAll(item); }
-    /// The visible item that shows the node.
+    /// The visible item that shows the node, or for a shown node in a parked row, the item that
+    /// would show it.
     QQuickItem* Item() const;
     /// Whether any view has asked for the node.
     bool IsClaimed() const { return claimed; }
