@@ -14,6 +14,7 @@
 #include <unicode/unistr.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -299,18 +300,38 @@ std::string PriceText(std::int64_t cents, std::string_view currencyCode) {
     return PriceText(CurrentLanguageCode(), cents, currencyCode);
 }
 
-std::string PriceText(std::string_view languageCode, std::int64_t cents,
-                      std::string_view currencyCode) {
-    const double amount = static_cast<double>(cents) / 100;
+/// The format of prices in a currency for one language, none where ICU has none; made once, for
+/// making one costs far more than a price written with it, and read from any thread.
+const icu::NumberFormat* CurrencyFormat(std::string_view languageCode,
+                                        std::string_view currencyCode) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::NumberFormat>,
+                    std::less<>>
+        made;
+    const std::lock_guard lock(mutex);
+    std::pair<std::string, std::string> key{languageCode, currencyCode};
+    if (const auto found = made.find(key); found != made.end()) {
+        return found->second.get();
+    }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(std::string(languageCode).c_str());
+    const icu::Locale locale(key.first.c_str());
     std::unique_ptr<icu::NumberFormat> format(
         icu::NumberFormat::createCurrencyInstance(locale, status));
-    icu::UnicodeString currency = icu::UnicodeString::fromUTF8(std::string(currencyCode));
+    icu::UnicodeString currency = icu::UnicodeString::fromUTF8(key.second);
     if (U_SUCCESS(status) && currency.length() == 3) {
         format->setCurrency(currency.getTerminatedBuffer(), status);
     }
-    if (U_FAILURE(status) || !format) {
+    if (U_FAILURE(status)) {
+        format.reset();
+    }
+    return made.emplace(std::move(key), std::move(format)).first->second.get();
+}
+
+std::string PriceText(std::string_view languageCode, std::int64_t cents,
+                      std::string_view currencyCode) {
+    const double amount = static_cast<double>(cents) / 100;
+    const icu::NumberFormat* format = CurrencyFormat(languageCode, currencyCode);
+    if (!format) {
         return fmt::format("{:.2f} {}", amount, currencyCode);
     }
     icu::UnicodeString text;

@@ -53,15 +53,17 @@ public:
 
     /// What `make` derives from this content alone, such as the text of an answer that the game
     /// asks for at every start. Made once for each name, from any thread, and kept until the
-    /// content changes; a name stands for one type and one way of making it.
+    /// content changes; a name stands for one type and one way of making it. What `make` throws
+    /// goes to the caller.
     template <class T>
     const T& Derived(const std::string& name, const std::function<T(const Content&)>& make) const {
         const std::lock_guard lock(derived->mutex);
-        std::shared_ptr<const void>& kept = derived->made[name];
-        if (!kept) {
-            kept = std::make_shared<const T>(make(*this));
+        auto kept = derived->made.find(name);
+        if (kept == derived->made.end()) {
+            // Only what was made is kept: a name that a refused call asked for leaves nothing.
+            kept = derived->made.emplace(name, std::make_shared<const T>(make(*this))).first;
         }
-        return *static_cast<const T*>(kept.get());
+        return *static_cast<const T*>(kept->second.get());
     }
 
 private:

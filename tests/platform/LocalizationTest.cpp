@@ -96,6 +96,9 @@ TEST(LocalizationTest, WritesPricesTheLanguagesWay) {
     EXPECT_EQ(PriceText("de", 999, "USD"), "9,99\u00a0$");
     EXPECT_EQ(PriceText("en", 1999, "EUR"), "\u20ac19.99");
     EXPECT_EQ(PriceText("fr", 1999, "EUR"), "19,99\u00a0\u20ac");
+    // Each language and currency has a format of its own, also when asked again.
+    EXPECT_EQ(PriceText("en", 500, "USD"), "$5.00");
+    EXPECT_EQ(PriceText("en", 500, "XYZ"), "XYZ\u00a05.00");
 }
 
 TEST(LocalizationTest, LoadsPluralFormsAndRefusesTermsWithoutOther) {

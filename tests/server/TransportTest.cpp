@@ -103,6 +103,11 @@ TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
         {R"({"data":{"A":"1"}}})", std::nullopt},
         {R"({"data":{"A":"1",}})", std::nullopt},
         {R"({"data":{"A":"1"}})", Data{{"A", "1"}}},
+        // A text that begins as the one kept does but goes on.
+        {R"({"data":{"A":"1\"2"}})", Data{{"A", "1\"2"}}},
+        {R"({"data":{"A":"1\"2\\"}})", Data{{"A", "1\"2\\"}}},
+        {R"({"data":{"A":"1\"2\\\"3"}})", Data{{"A", "1\"2\\\"3"}}},
+        {R"({"data":{"A":"1\"2\\\"3"}})", Data{{"A", "1\"2\\\"3"}}},
     };
     for (const auto& [body, data] : answers) {
         faults.Answer("GetTitleData", body, 1);

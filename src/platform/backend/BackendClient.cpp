@@ -91,17 +91,22 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             return std::nullopt;
         }
         const std::size_t textStart = at;
-        const std::optional<std::size_t> textEnd = ClosingQuote(body, textStart);
-        if (!textEnd) {
-            return std::nullopt;
-        }
-        const std::string_view escaped = body.substr(textStart, *textEnd - textStart);
-        at = *textEnd + 1;
         std::string& text = result.data[std::string(key)];
+        std::string_view escaped;
+        // A kept text is whole, so that a quote right after it in the answer closes it: the
+        // answer need not be searched for its end.
         if (const auto found = kept.find(key);
-            found != kept.end() && found->second.written == escaped) {
+            found != kept.end() &&
+            body.substr(textStart, found->second.written.size()) == found->second.written &&
+            body.substr(textStart + found->second.written.size(), 1) == "\"") {
+            escaped = body.substr(textStart, found->second.written.size());
             text = found->second.text;
         } else {
+            const std::optional<std::size_t> textEnd = ClosingQuote(body, textStart);
+            if (!textEnd) {
+                return std::nullopt;
+            }
+            escaped = body.substr(textStart, *textEnd - textStart);
             engine::ParsedJson parsed =
                 engine::ParseQuickly(body.substr(textStart - 1, escaped.size() + 2));
             if (!parsed.value || !parsed.value->is_string()) {
@@ -109,6 +114,7 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             }
             text = std::move(parsed.value->get_ref<std::string&>());
         }
+        at = textStart + escaped.size() + 1;
         written.insert_or_assign(std::string(key), std::string(escaped));
         const char after = at < body.size() ? body[at++] : '\0';
         if (after == '}') {
