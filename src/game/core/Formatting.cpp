@@ -70,33 +70,30 @@ std::string TimeLeftText(float currentTimer, std::int64_t total, bool withSecond
 
 /// A text made before, for a count of whole seconds in a language.
 struct MadeTimeLeftText {
-    std::int64_t total = -1;
-    bool withSeconds = false;
-    bool pastAnHour = false;
-    const char* language = nullptr;
+    TimeLeftKey key;
     std::string text;
 };
 
 } // namespace
 
+TimeLeftKey TimeLeftKeyOf(float currentTimer, bool withSeconds) {
+    return {engine::ToInt64(std::floor(currentTimer)), withSeconds, currentTimer > hour,
+            platform::CurrentLanguageCode().data()};
+}
+
 std::string FormatTimeLeftText(float currentTimer, bool withSeconds) {
-    const std::int64_t total = engine::ToInt64(std::floor(currentTimer));
     // Countdowns ask for their text in every frame, and it changes once a second: the last few
     // texts are kept, so that several countdowns keep theirs.
     thread_local std::array<MadeTimeLeftText, 8> made;
     thread_local size_t next = 0;
-    const bool pastAnHour = currentTimer > hour;
-    const char* language = platform::CurrentLanguageCode().data();
-    const auto found = std::ranges::find_if(made, [&](const MadeTimeLeftText& each) {
-        return each.total == total && each.withSeconds == withSeconds &&
-               each.pastAnHour == pastAnHour && each.language == language;
-    });
+    const TimeLeftKey key = TimeLeftKeyOf(currentTimer, withSeconds);
+    const auto found =
+        std::ranges::find_if(made, [&](const MadeTimeLeftText& each) { return each.key == key; });
     if (found != made.end()) {
         return found->text;
     }
     auto& slot = made[next++ % made.size()];
-    slot = {total, withSeconds, pastAnHour, language,
-            TimeLeftText(currentTimer, total, withSeconds)};
+    slot = {key, TimeLeftText(currentTimer, key.total, withSeconds)};
     return slot.text;
 }
 

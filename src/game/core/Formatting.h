@@ -12,6 +12,16 @@ namespace game {
 std::string FormatShortNumber(double number);
 /// The shared countdown text: "1 Days 1 Hours", "2h2m5s", "5m 30s", "59s".
 std::string FormatTimeLeftText(float currentTimer, bool withSeconds);
+/// What a countdown's text is made from: equal keys give equal texts, so that a countdown can
+/// tell without its text whether it would change.
+struct TimeLeftKey {
+    std::int64_t total = -1;
+    bool withSeconds = false;
+    bool pastAnHour = false;
+    const char* language = nullptr;
+    bool operator==(const TimeLeftKey&) const = default;
+};
+TimeLeftKey TimeLeftKeyOf(float currentTimer, bool withSeconds);
 /// One part of a compact duration, its unit ('D', 'H', 'M' or 'S') small: "5<size=80%>M</size>".
 std::string FormatTimePart(std::int64_t amount, char unit);
 /// Reads an amount text of the title data; the number before a scale name has single precision.

@@ -204,8 +204,12 @@ void ExportEvent::RunCountdown(float deltaTime) {
     if (timeRemaining > 0) {
         timeRemaining -= deltaTime;
         const bool withSeconds = timeRemaining < secondsShownBelow;
-        std::string left =
-            FormatTimeLeftText(static_cast<float>(std::max(timeRemaining, 0.0)), withSeconds);
+        const auto shownTime = static_cast<float>(std::max(timeRemaining, 0.0));
+        // The text is made only when what it is made from changed, once a second.
+        const TimeLeftKey key = TimeLeftKeyOf(shownTime, withSeconds);
+        std::string left = std::exchange(timeLeftKey, key) == key
+                               ? shownTimeLeft
+                               : FormatTimeLeftText(shownTime, withSeconds);
         if (left != shownTimeLeft || waitingForNextEvent != shownWaiting) {
             timeRemainingText.SetText(platform::Translate(
                 waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
@@ -224,7 +228,12 @@ void ExportEvent::RunCountdown(float deltaTime) {
     }
     if (thisSeasonalData && seasonalTimeLeft > 0) {
         seasonalTimeLeft -= deltaTime;
-        std::string left = FormatTimeLeftText(static_cast<float>(seasonalTimeLeft), false);
+        const auto shownTime = static_cast<float>(seasonalTimeLeft);
+        const TimeLeftKey key = TimeLeftKeyOf(shownTime, false);
+        if (std::exchange(seasonalTimeLeftKey, key) == key) {
+            return;
+        }
+        std::string left = FormatTimeLeftText(shownTime, false);
         if (left != shownSeasonalTimeLeft) {
             seasonalTimeLeftText.SetText(
                 platform::Translate("ExportSeasonEndsIn", {{"time", left}}));
@@ -238,6 +247,7 @@ void ExportEvent::RunCountdown(float deltaTime) {
 void ExportEvent::RunEndedState(float deltaTime) {
     CloseTrainEvent();
     shownTimeLeft.clear();
+    timeLeftKey.reset();
     timeRemainingText.SetText(
         platform::Translate("ExportTimeLeft", {{"time", FormatTimeLeftText(0, false)}}));
     trainEventActiveButton.SetInteractable(false);

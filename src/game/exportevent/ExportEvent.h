@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
+#include "game/core/Formatting.h"
 #include "game/exportevent/EventRank.h"
 #include "game/exportevent/ExportRecords.h"
 #include "game/factory/ServerClock.h"
@@ -134,6 +135,9 @@ private:
     float refreshDataTimer = 0;
     /// The countdowns' texts as last shown, so that a frame within the same second fills no term.
     std::string shownTimeLeft;
+    /// What the shown countdowns were made from.
+    std::optional<TimeLeftKey> timeLeftKey;
+    std::optional<TimeLeftKey> seasonalTimeLeftKey;
     bool shownWaiting = false;
     std::string shownSeasonalTimeLeft;
     bool eventEndedLive = false;

@@ -148,7 +148,11 @@ void Business::Update() {
     if (line.State != StandingBy) {
         const float seconds = engine::DeltaTime();
         AdvanceCycle(line, seconds);
-        UpdateHints(line, seconds);
+        // Past the hints' levels a line only keeps them hidden, and most are.
+        if (tapTutorialArrow.IsActiveSelf() || buyTutorialArrow.IsActiveSelf() ||
+            row.tappingFTUE.IsActiveSelf() || Surroundings::Save().PlayerLevel <= lastHintLevel) {
+            UpdateHints(line, seconds);
+        }
     }
 }
 

@@ -103,6 +103,8 @@ private:
     void SetCashToCollect();
     void CheckUpgradeAvailable();
 
+    /// The last level at which the lines show their own hints.
+    static constexpr int lastHintLevel = 4;
     void UpdateHints(const MagnorClasses::BusinessState& line, float seconds);
     /// Every line hides its hints in every frame; most are hidden already.
     static void Hide(engine::Node& hint) {

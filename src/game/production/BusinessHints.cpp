@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int lastHintLevel = 4;
 constexpr float tapHintDelay = 2.5f;
 constexpr float buyTimerDelay = 5;
 

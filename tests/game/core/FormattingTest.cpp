@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 
 namespace game {
 namespace {
@@ -75,6 +76,21 @@ TEST(Formatting, Countdowns) {
         EXPECT_EQ(FormatTimeLeftText(each.seconds, true), each.with);
         EXPECT_EQ(FormatTimeLeftText(each.seconds, false), each.without);
     }
+    // Countdowns skip their text while its key stands: a text never changes without its key.
+    for (const bool withSeconds : {true, false}) {
+        std::string previousText;
+        std::optional<TimeLeftKey> previousKey;
+        for (float seconds = 3590; seconds < 3610; seconds += 0.125F) {
+            const TimeLeftKey key = TimeLeftKeyOf(seconds, withSeconds);
+            const std::string text = FormatTimeLeftText(seconds, withSeconds);
+            if (previousKey == key) {
+                EXPECT_EQ(text, previousText) << seconds;
+            }
+            previousKey = key;
+            previousText = text;
+        }
+    }
+    EXPECT_NE(TimeLeftKeyOf(3600, true), TimeLeftKeyOf(3600.5F, true));
 }
 
 TEST(Formatting, BuyAmountModes) {

@@ -175,6 +175,11 @@ std::string EventController::TimeText() const {
     return EventFormulas::TimeLeftText(static_cast<float>(seconds), seconds <= secondsShownBelow);
 }
 
+TimeLeftKey EventController::TimeTextKey() const {
+    const double seconds = hasStarted ? timeLeftTillEnd : timeLeft;
+    return TimeLeftKeyOf(static_cast<float>(seconds), seconds <= secondsShownBelow);
+}
+
 void EventController::LoadCurrentEventScene() {
     // The event scene writes the main save that it is handed; what was played here goes first.
     PlayFabController& gateway = *PlayFabController::PFC;

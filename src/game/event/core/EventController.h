@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "game/core/Formatting.h"
 #include "game/event/core/EventCalendarRecords.h"
 #include "game/shell/services/NoticePlan.h"
 
@@ -32,6 +33,8 @@ public:
     bool IsRunning() const { return CurrentEvent && hasStarted && !isFinished; }
     /// The countdown of the bottom bar's button and of the entry panel.
     std::string TimeText() const;
+    /// What `TimeText` is made from: it changes when this does.
+    TimeLeftKey TimeTextKey() const;
     /// Time away that no frame counted, since the countdowns run on frame time. The start and the
     /// end that it passes come on the next frame.
     void LowerTimeLeft(double seconds);

@@ -104,7 +104,8 @@ void EventEntryPanel::ShowButton() {
                          root->PlayerSave->PlayerLevel >= eventLevel;
     bar->mainEventAccessButton.SetActive(offered);
     bar->mainEventTimeText.SetActive(offered);
-    if (offered) {
+    if (const TimeLeftKey key = calendar ? calendar->TimeTextKey() : TimeLeftKey{};
+        offered && std::exchange(shownTimeKey, key) != key) {
         bar->mainEventTimeText.SetText(calendar->TimeText());
     }
     if (!offered && IsEnabled()) {

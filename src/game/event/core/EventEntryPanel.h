@@ -2,6 +2,9 @@
 
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
+#include "game/core/Formatting.h"
+
+#include <optional>
 
 namespace game {
 
@@ -30,6 +33,8 @@ private:
     engine::Node& milestones = Add("milestones");
     engine::Node& firstPlace = Add("firstPlace");
     int shownSeconds = -1;
+    /// What the bar's countdown was last made from.
+    std::optional<TimeLeftKey> shownTimeKey;
 };
 
 } // namespace game
