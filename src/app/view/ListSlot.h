@@ -4,7 +4,7 @@
 
 namespace app {
 
-/// The place of one row in a long scrolled list. While the row lies far outside the list's view,
+/// The place of one row in a long scrolled list. While the row lies wholly outside the list's view,
 /// the slot is parked and the row in it hidden: the renderer then neither walks nor tracks its
 /// pictures, and its changing texts are not painted, while the slot keeps the row's size so that
 /// the list keeps its layout. A widget in a parked row still has its view, for pointers, scrolling

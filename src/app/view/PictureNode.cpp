@@ -16,6 +16,8 @@ constexpr int resampledRows = 90;
 constexpr size_t resizedKept = 24;
 /// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
 constexpr qsizetype largestResized = 256 * 256;
+/// Below this, in pixels, what a core saves does not pay for another node.
+constexpr qsizetype smallestCore = 128 * 128;
 
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
 /// are told apart at their first pixel.
@@ -37,10 +39,26 @@ bool IsOpaque(const QImage& picture) {
 
 void PictureNode::Show(const QImage& picture, const QRectF& where) {
     // The painter copies an opaque picture as it stands, where it blends one that may be clear.
-    image = IsOpaque(picture) ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    const bool opaque = IsOpaque(picture);
+    image = opaque ? picture.convertToFormat(QImage::Format_RGB32) : picture;
     place = where;
     resized.clear();
     markDirty(DirtyMaterial);
+    if (core) {
+        return;
+    }
+    const bool wantsCore = opaque && qsizetype(image.width()) * image.height() >= smallestCore &&
+                           where.width() > 4 * coreInset && where.height() > 4 * coreInset;
+    if (wantsCore && !coreNode) {
+        coreNode = new PictureNode(window, true);
+        appendChildNode(coreNode);
+    } else if (!wantsCore && coreNode) {
+        removeChildNode(coreNode);
+        delete std::exchange(coreNode, nullptr);
+    }
+    if (coreNode) {
+        coreNode->Show(image, place);
+    }
 }
 
 const QImage& PictureNode::Resized(QSize pixels) {

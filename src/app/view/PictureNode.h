@@ -13,20 +13,36 @@ namespace app {
 /// one that is turned, or a large one, is resampled in every frame.
 class PictureNode : public QSGRenderNode {
 public:
-    explicit PictureNode(QQuickWindow& window) : window(window) {}
+    explicit PictureNode(QQuickWindow& window, bool core = false) : window(window), core(core) {}
 
     void Show(const QImage& picture, const QRectF& where);
 
     void render(const RenderState* state) override;
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    /// With room for the move to the nearest pixel.
-    QRectF rect() const override { return place.adjusted(-1, -1, 1, 1); }
+    /// A core covers only while nothing fades it, as it was at the last frame.
+    RenderingFlags flags() const override {
+        return core && inheritedOpacity() >= 1 ? BoundedRectRendering | OpaqueRendering
+                                               : BoundedRectRendering;
+    }
+    /// With room for the move to the nearest pixel; a core keeps that far within.
+    QRectF rect() const override {
+        const qreal slack = core ? -coreInset : 1;
+        return place.adjusted(-slack, -slack, slack, slack);
+    }
 
 private:
+    /// How far within its picture a core claims to cover, in layout units: past the rounding of
+    /// its place to whole pixels, and past the blurred edge of a picture that is scaled.
+    static constexpr qreal coreInset = 2;
+
     /// The picture at that many pixels, made on first use.
     const QImage& Resized(QSize pixels);
 
     QQuickWindow& window;
+    /// A large picture without a clear pixel draws once more, above itself, as a core that tells
+    /// the renderer it covers what lies below: the window's colour and whatever else is under it
+    /// are then not drawn where nothing shows through.
+    bool core;
+    PictureNode* coreNode = nullptr;
     QImage image;
     QRectF place;
     /// The newest last.
