@@ -20,6 +20,10 @@ constexpr int closingMilliseconds = 5000;
 /// A stall must not become one enormous frame.
 constexpr double longestFrame = 1.0 / 3;
 constexpr int framesBeforeSound = 10;
+/// Where a scene's load waits until it may be activated.
+constexpr float loadHeldBack = 0.9f;
+/// Frames run back to back before the window gets its turn.
+constexpr int mostFramesAtOnce = 4;
 
 /// How long the machine has slept since it was switched on.
 double SecondsSuspended() {
@@ -51,6 +55,9 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(frameMilliseconds);
     sinceFrame.start();
+    run.World().SceneLoaded.Subscribe(subscriptions, [this] { sceneEntered = true; });
+    backend.WakeWhenAnswered(
+        [this] { QMetaObject::invokeMethod(this, &Host::TakeAnswers, Qt::QueuedConnection); });
     Tick();
     if (beforeShowing) {
         beforeShowing();
@@ -59,6 +66,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
 }
 
 Host::~Host() {
+    backend.WakeWhenAnswered({});
     window.disconnect(this);
     window.hide();
     window.setSource({});
@@ -76,6 +84,16 @@ void Host::Tick() {
     NoticeSuspend();
     if (!run.World().IsAway()) {
         run.Frame(std::min(seconds, longestFrame));
+        // A scene entered in that frame has its first frame before it is drawn, so that what its
+        // start-up does there is in its first picture rather than in a second one; and the frames
+        // in which a load only moves towards being ready come at once, not at the display's pace.
+        for (int more = 0; more < mostFramesAtOnce; ++more) {
+            if (!std::exchange(sceneEntered, false) && !LoadWaitsForFrames()) {
+                break;
+            }
+            run.Frame(static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9);
+            sinceFrame.start();
+        }
         Bridge::Instance().Sync();
         if (animations.isRunning()) {
             animations.advance();
@@ -102,6 +120,20 @@ bool Host::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool Host::LoadWaitsForFrames() {
+    const engine::SceneLoad* load = run.World().PendingLoad();
+    return load && !load->allowActivation && load->progress < loadHeldBack;
+}
+
+/// Until the main screen first stands, the game takes the backend's answers as soon as they are all
+/// in, not at its next frame.
+void Host::TakeAnswers() {
+    if (!ready && !run.World().IsAway() && backend.PendingCalls() > 0) {
+        timer.start(frameMilliseconds);
+        Tick();
+    }
 }
 
 void Host::NoticeReady() {

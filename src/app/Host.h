@@ -40,6 +40,8 @@ private:
     };
 
     void Tick();
+    void TakeAnswers();
+    bool LoadWaitsForFrames();
     void NoticeReady();
     void NoticeSuspend();
     void SetMinimised(bool minimised);
@@ -48,6 +50,7 @@ private:
     platform::Device& device;
     DeviceClock clock;
     game::GameRun run;
+    engine::Lifetime subscriptions;
     /// The software renderer would move the animations on a timer of its own, and so draw between
     /// the game's frames as well.
     QAnimationDriver animations;
@@ -57,6 +60,7 @@ private:
     engine::DateTime lastTick;
     double secondsSuspended;
     bool ready = false;
+    bool sceneEntered = false;
     bool drawingDue = false;
     bool drawingHeld = false;
 };

@@ -35,6 +35,8 @@ public:
     std::string ActiveSceneName() const { return scene ? scene->NodeName() : ""; }
     /// Replaces a load that is still on its way.
     std::shared_ptr<SceneLoad> LoadScene(const std::string& name);
+    /// The load still on its way, if any.
+    const SceneLoad* PendingLoad() const { return load.get(); }
     /// Raised after the new scene's creation steps and before its start steps.
     Event SceneLoaded;
 

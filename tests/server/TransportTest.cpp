@@ -1,6 +1,7 @@
 #include "platform/Device.h"
 #include "platform/backend/FaultyTransport.h"
 #include "platform/backend/HttpTransport.h"
+#include "platform/backend/WorkerTransport.h"
 #include "server/Await.h"
 #include "server/EmbeddedTransport.h"
 #include "server/HttpServer.h"
@@ -202,6 +203,39 @@ TEST(OpenBackend, WritesStillQueuedAtClosingAreKept) {
     }
     client.reset();
     EXPECT_EQ(Await(*open(), &Client::GetPlayerData, Client::Keys())->data.at("Last"), "20");
+}
+
+/// A frame loop that waits for answers is woken once all that it sent are in, and not after it
+/// stopped listening.
+TEST(WorkerTransport, WakesOnceEveryCallSentHasItsAnswer) {
+    std::latch answering(1);
+    WorkerTransport transport([&answering](const BackendRequest&, auto) {
+        answering.wait();
+        return BackendResponse{};
+    });
+    std::atomic<int> wakes = 0;
+    transport.WakeWhenAnswered([&wakes] { ++wakes; });
+    int delivered = 0;
+    const auto count = [&delivered](const BackendResponse&) { ++delivered; };
+    for (int call = 0; call < 3; ++call) {
+        transport.Send({}, count);
+    }
+    const auto pollUntil = [&](int answers) {
+        for (int round = 0; round < 2000 && delivered < answers; ++round) {
+            std::this_thread::sleep_for(1ms);
+            transport.Poll();
+        }
+    };
+    answering.count_down();
+    pollUntil(3);
+    EXPECT_EQ(delivered, 3);
+    EXPECT_EQ(wakes, 1);
+
+    transport.WakeWhenAnswered({});
+    transport.Send({}, count);
+    pollUntil(4);
+    EXPECT_EQ(delivered, 4);
+    EXPECT_EQ(wakes, 1);
 }
 
 } // namespace

@@ -26,6 +26,10 @@ public:
 
     /// Delivers the answers that have arrived. Call it once a frame.
     void Poll() { transport->Poll(); }
+    /// See `BackendTransport::WakeWhenAnswered`.
+    void WakeWhenAnswered(std::function<void()> answered) {
+        transport->WakeWhenAnswered(std::move(answered));
+    }
     std::size_t PendingCalls() const { return transport->PendingCalls() + waiting.size(); }
     /// Polls until every call is answered or the time is up, for closing the game. True if none is
     /// left.

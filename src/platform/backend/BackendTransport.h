@@ -41,6 +41,10 @@ public:
     virtual void Poll() = 0;
     /// The number of calls whose answer has not been delivered yet.
     virtual std::size_t PendingCalls() const = 0;
+    /// Has `answered` run, on a thread of the transport's own, each time every call sent so far has
+    /// its answer waiting, so that a loop that waits for them can take them at once; empty stops
+    /// it. A transport without a thread of its own may never run it.
+    virtual void WakeWhenAnswered(std::function<void()> answered) { (void)answered; }
 };
 
 } // namespace platform

@@ -45,6 +45,11 @@ void WorkerTransport::Poll() {
     }
 }
 
+void WorkerTransport::WakeWhenAnswered(std::function<void()> action) {
+    const std::scoped_lock lock(mutex);
+    answered = std::move(action);
+}
+
 void WorkerTransport::Work(const std::stop_token& stop) {
     BlockBrokenPipeSignal();
     std::unique_lock lock(mutex);
@@ -54,6 +59,10 @@ void WorkerTransport::Work(const std::stop_token& stop) {
         BackendResponse answer = exchange(call.request, call.sent);
         lock.lock();
         answers.push_back(std::move(answer));
+        // Run under the lock, so that no call comes after the action has been taken away.
+        if (calls.empty() && answered) {
+            answered();
+        }
     }
 }
 

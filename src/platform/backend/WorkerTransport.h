@@ -25,6 +25,7 @@ public:
     void Send(BackendRequest request, Handler handler) override;
     void Poll() override;
     std::size_t PendingCalls() const override { return handlers.size(); }
+    void WakeWhenAnswered(std::function<void()> answered) override;
 
 private:
     struct QueuedCall {
@@ -41,6 +42,7 @@ private:
     std::condition_variable_any wake;
     std::deque<QueuedCall> calls;
     std::deque<BackendResponse> answers;
+    std::function<void()> answered;
     std::jthread worker;
 };
 
