@@ -84,7 +84,9 @@ Motion ValueTo(double from, double to, float seconds, std::function<void(double)
 
 Tween::Tween(Owner owner) : timeline(std::make_shared<Timeline>()) {
     timeline->owner = std::move(owner);
-    World::Current().timelines.push_back(timeline);
+    World& world = World::Current();
+    world.timelines.push_back(timeline);
+    world.tweensMayPlay = true;
 }
 
 Tween& Tween::Append(Motion motion) {
@@ -135,12 +137,14 @@ void Tween::Play() {
     if (timeline) {
         timeline->backwards = false;
         timeline->playing = timeline->position < timeline->duration || timeline->duration == 0;
+        World::Current().tweensMayPlay = true;
     }
 }
 
 void Tween::PlayBackwards() {
     if (timeline) {
         timeline->backwards = timeline->playing = true;
+        World::Current().tweensMayPlay = true;
     }
 }
 

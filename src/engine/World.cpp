@@ -147,11 +147,17 @@ void World::RunTweens() {
     // every frame.
     constexpr std::int64_t framesBetweenSweeps = 32;
     const bool sweep = frameCount % framesBetweenSweeps == 0;
+    // When none played after the last frame's advance and none was made or played since, there
+    // is nothing to advance.
+    if (!std::exchange(tweensMayPlay, false) && !sweep) {
+        return;
+    }
     bool stale = false;
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (timeline.IsPlaying()) {
             Guard([&] { timeline.Advance(deltaTime); });
+            tweensMayPlay = tweensMayPlay || timeline.IsPlaying();
         } else if (sweep && (!timeline.owner.IsAlive() || timelines[i].use_count() == 1)) {
             timeline.owner = {};
             stale = true;

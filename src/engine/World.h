@@ -102,6 +102,9 @@ private:
     std::vector<std::pair<Owner, std::function<void()>>> deferred;
     std::vector<std::shared_ptr<RoutineState>> routines;
     std::vector<std::shared_ptr<Timeline>> timelines;
+    /// False only while no timeline plays: set when one is made or played, and by the advance of
+    /// one that goes on playing.
+    bool tweensMayPlay = false;
 
     float deltaTime = 0;
     float unscaledDeltaTime = 0;

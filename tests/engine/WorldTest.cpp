@@ -241,6 +241,33 @@ TEST_F(WorldTest, ATweenPlaysPausesSeeksAndRunsBackwards) {
     EXPECT_THAT(steps, ElementsAre("rewound", "halfway"));
 }
 
+TEST_F(WorldTest, ATweenMadeOrPlayedWhileAllStandIdlePlays) {
+    Node& node = root.Add("node");
+    const Pose& pose = node.CurrentPose();
+    Tween first(node);
+    first.Append(MoveTo(node, {10, 0}, 1, Ease::Linear));
+    Tween second(node);
+    second.Append(FadeTo(node, 0, 1, Ease::Linear)).Pause();
+    world.Frame(2);
+    world.Frame(2);
+    EXPECT_FLOAT_EQ(pose.offset.x, 10);
+
+    // Made and played after frames in which nothing played.
+    Tween third(node);
+    third.Append(MoveTo(node, {20, 0}, 1, Ease::Linear)).OnComplete([&] { second.Play(); });
+    world.Frame(0.5);
+    EXPECT_FLOAT_EQ(pose.offset.x, 15);
+    world.Frame(0.5);
+    EXPECT_FLOAT_EQ(pose.alpha, 1);
+    world.Frame(0.5);
+    EXPECT_FLOAT_EQ(pose.alpha, 0.5f);
+    world.Frame(2);
+    world.Frame(2);
+    first.PlayBackwards();
+    world.Frame(0.5);
+    EXPECT_FLOAT_EQ(pose.offset.x, 5);
+}
+
 TEST_F(WorldTest, AnAnimatorKeepsATriggerUntilItIsUsedAndFiresHooks) {
     auto& animator = root.Add<ui::Animator>("chest");
     animator.AddState("rising", 0.5f, {{0.25f, Noting("hook")}});

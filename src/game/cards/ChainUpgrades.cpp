@@ -65,6 +65,20 @@ constexpr std::array<Chain, 6> chains{{
      "", 0},
 }};
 
+/// Each chain's cards, found once: the tables of cards never change.
+const std::array<std::vector<ChainCard>, chains.size()>& CardsOfChains() {
+    static const auto found = [] {
+        std::array<std::vector<ChainCard>, chains.size()> cards;
+        for (size_t i = 0; i < chains.size(); ++i) {
+            for (const std::string_view effect : chains[i].tiles) {
+                cards[i].emplace_back(chains[i].CardId(effect));
+            }
+        }
+        return cards;
+    }();
+    return found;
+}
+
 std::string StatsLine(const Chain& chain, const MagnorClasses::PlayerSave& save) {
     return ChainStatsLine(chain.stats, [&](std::string_view effect) {
         return FindUpgradeFamily(chain.CardId(effect))->Effect(save);
@@ -162,7 +176,7 @@ void ChainUpgrades::SetButtonColors() {
 
 void ChainUpgrades::SetBanner() {
     for (size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i].banner->SetActive(chains[i].AnyCard(&ChainCard::IsNew));
+        buttons[i].banner->SetActive(std::ranges::any_of(CardsOfChains()[i], &ChainCard::IsNew));
     }
 }
 

@@ -343,6 +343,33 @@ TEST_F(Cards, AnUpgradeThatTheServerDoesNotGrantIsNotCelebrated) {
     EXPECT_EQ(save().B1PowerLevel, 1);
 }
 
+TEST_F(Cards, AChainsButtonBearsABannerWhileOneOfItsCardsIsHeldUnseen) {
+    const auto banners = [] {
+        std::vector<bool> shown;
+        for (int chain = 0; chain < 5; ++chain) {
+            shown.push_back(engine::Find<ChainUpgrades>()
+                                ->ChainButton(chain)
+                                .FindChild("banner")
+                                ->IsActiveSelf());
+        }
+        return shown;
+    };
+    rig.Wait(1.5);
+    const std::vector<bool> before = banners();
+    for (const auto& [card, chain] : {std::pair{"B2Speed", 1}, {"B4Storage", 3}}) {
+        SCOPED_TRACE(card);
+        ASSERT_FALSE(before[chain]);
+        Give(card, 1);
+        rig.Wait(1.5);
+        std::vector<bool> expected = before;
+        expected[chain] = true;
+        EXPECT_EQ(banners(), expected);
+        ChainCard(card).MarkSeen();
+        rig.Wait(1.5);
+        EXPECT_EQ(banners(), before);
+    }
+}
+
 TEST_F(Cards, ButtonsOpenByLevelAndTilesByAvailability) {
     for (const auto& [level, buttons] : {std::pair{2, 0}, {3, 2}, {5, 3}, {7, 5}}) {
         Play("store PlayerSave/PlayerLevel " + std::to_string(level));

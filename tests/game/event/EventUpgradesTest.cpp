@@ -242,6 +242,16 @@ protected:
     static EventInfoWindow& Window() { return *engine::Find<EventInfoWindow>(); }
 };
 
+// The row shows the line's output as it stands, whether or not what changed it was announced.
+TEST_F(EventLineTiers, TheRowFollowsTheOutputWhateverChangedIt) {
+    Kettles().BusinessState->CurrentUnits = 10;
+    rig.Wait(0.5);
+    const std::string output = TextOf("Candy Kettles/productionText");
+    Kettles().BusinessState->PowerTier += 3;
+    rig.Wait(0.1);
+    EXPECT_NE(TextOf("Candy Kettles/productionText"), output);
+}
+
 // The last tier for exactly its price: the cards and the cash are spent to nothing, the tier is
 // the highest and the track says so.
 TEST_F(EventLineTiers, TheLastTierTakesExactlyItsPrice) {

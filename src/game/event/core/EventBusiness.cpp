@@ -322,8 +322,12 @@ void EventBusiness::LateUpdate() {
     }
     const bool automated = line.SpeedTier > 0;
     const bool fast = automated && line.CurrentSpeed <= LineFormulas::fastCycle;
-    if (stale) {
-        UpdateProductionLine();
+    // The speed and output are worked out in every frame, as some of what they are made from
+    // changes unannounced; the row is drawn again only when they or what it shows changed.
+    GetSpeed();
+    GetProduction(false);
+    const RowOutput output{fast, line.CurrentProduction, line.CurrentSpeed};
+    if (std::exchange(shownOutput, output) != output || stale) {
         const double perCycle = line.CurrentProduction;
         row.ShowUnits(line.CurrentUnits, std::pow(10.0, line.CashTrades + 1));
         row.ShowOutput(fast ? perCycle / line.CurrentSpeed : perCycle, fast);

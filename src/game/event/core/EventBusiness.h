@@ -67,6 +67,14 @@ private:
     bool critHit = false;
     bool firstProductionClick = true;
     bool rowIsStale = true;
+    /// What the row's output was last drawn from; the other parts of the row mark it stale.
+    struct RowOutput {
+        bool fast = false;
+        double production = 0;
+        double speed = 0;
+        bool operator==(const RowOutput&) const = default;
+    };
+    RowOutput shownOutput;
 };
 
 } // namespace game
