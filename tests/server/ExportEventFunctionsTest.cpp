@@ -3,6 +3,7 @@
 #include "server/TemporaryFolder.h"
 #include "server/export/RivalPoints.h"
 #include "server/export/Standing.h"
+#include "server/storage/SharedDatabase.h"
 
 #include <set>
 
@@ -235,6 +236,60 @@ TEST(RivalPoints, AreWrittenForEveryRivalAndRankWithThePlayer) {
         EXPECT_EQ(standing.leaders.size(), 5u);
     });
 }
+
+/// Rivals' points brought up to a time and then to later ones, more of them than one statement
+/// writes, with the board's order kept in memory between: every stored value and every count must
+/// be what a board written afresh would give.
+class RivalBoards : public EachDatabase, public testing::Test {
+protected:
+    void SetUp() override {
+        if (GetParam() == "Postgres" && database.Url().empty()) {
+            GTEST_SKIP() << TestDatabase::Missing();
+        }
+        storage = database.Url().empty()
+                      ? std::make_unique<Storage>(folder.path, false)
+                      : std::make_unique<Storage>(OpenSharedDatabase(database.Url()));
+    }
+
+    TemporaryFolder folder;
+    std::unique_ptr<Storage> storage;
+};
+
+TEST_P(RivalBoards, WrittenAgainKeepTheBoardWhole) {
+    const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
+    const Race race = RaceNumbered(plan, 2);
+    const Season season = SeasonOf(plan, race);
+    constexpr int rivalCount = 90;
+    constexpr std::int64_t own = 400;
+    storage->Transact([&] {
+        const PlayerKey player = storage->AddPlayer(race.start);
+        for (int number = 0; number < rivalCount; ++number) {
+            storage->AddRival(race.start, fmt::format("Rival {}", number));
+        }
+        const std::vector<PlayerKey> rivals = storage->Rivals();
+        storage->SetStatistic(player, race.Statistic(), own);
+        // The first standing puts the board in memory, before any rival holds points.
+        EXPECT_EQ(StandingOf(*storage, player, race.Statistic(), plan.Ranks).players, 1);
+        for (const DateTime time : {race.start, race.start.AddHours(30), race.start.AddHours(31),
+                                    race.start.AddHours(100), race.end}) {
+            WriteRivalPoints(*storage, plan, race, rivals, time);
+            int ahead = 0;
+            for (const PlayerKey rival : rivals) {
+                const std::int64_t points = RivalPoints(plan.RivalPace, race, rival, time);
+                ahead += points > own ? 1 : 0;
+                EXPECT_EQ(storage->Statistic(rival, race.Statistic()), points);
+                EXPECT_EQ(storage->Statistic(rival, season.Statistic()),
+                          RivalSeasonPoints(plan, season, rival, time));
+            }
+            const Standing standing = StandingOf(*storage, player, race.Statistic(), plan.Ranks);
+            EXPECT_EQ(standing.players, rivalCount + 1);
+            EXPECT_EQ(standing.position, ahead + 1);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, RivalBoards, testing::Values("Embedded", "Postgres"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Databases, ExportEventFunctions, testing::Values("Embedded", "Postgres"),
                          [](const auto& info) { return info.param; });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace server {
@@ -49,15 +50,43 @@ std::int64_t RivalSeasonPoints(const ExportPlan& plan, const Season& season, Pla
     return points;
 }
 
+namespace {
+
+/// Writes the points of each rival on one board. What they hold is read once, so that only the
+/// points that moved are written, and a rival who holds none is given its points, nought
+/// included, to stand on the board.
+void WriteBoard(Storage& storage, const std::string& statistic,
+                const std::vector<PlayerKey>& rivals,
+                const std::function<std::int64_t(PlayerKey)>& pointsOf) {
+    const std::vector<std::pair<PlayerKey, std::int64_t>> held = storage.RivalValues(statistic);
+    std::vector<Storage::StatisticWrite> writes;
+    for (const PlayerKey rival : rivals) {
+        const std::int64_t points = pointsOf(rival);
+        const auto found =
+            std::ranges::lower_bound(held, rival, {}, &std::pair<PlayerKey, std::int64_t>::first);
+        if (found == held.end() || found->first != rival) {
+            writes.push_back({rival, statistic, points, std::nullopt});
+        } else if (found->second != points) {
+            writes.push_back({rival, statistic, points, found->second});
+        }
+    }
+    storage.SetStatistics(writes);
+}
+
+} // namespace
+
+void WriteRivalRacePoints(Storage& storage, const ExportPlan& plan, const Race& race,
+                          const std::vector<PlayerKey>& rivals, engine::DateTime now) {
+    WriteBoard(storage, race.Statistic(), rivals,
+               [&](PlayerKey rival) { return RivalPoints(plan.RivalPace, race, rival, now); });
+}
+
 void WriteRivalPoints(Storage& storage, const ExportPlan& plan, const Race& race,
                       const std::vector<PlayerKey>& rivals, engine::DateTime now) {
+    WriteRivalRacePoints(storage, plan, race, rivals, now);
     const Season season = SeasonOf(plan, race);
-    for (const PlayerKey rival : rivals) {
-        storage.SetStatistic(rival, race.Statistic(),
-                             RivalPoints(plan.RivalPace, race, rival, now));
-        storage.SetStatistic(rival, season.Statistic(),
-                             RivalSeasonPoints(plan, season, rival, now));
-    }
+    WriteBoard(storage, season.Statistic(), rivals,
+               [&](PlayerKey rival) { return RivalSeasonPoints(plan, season, rival, now); });
 }
 
 } // namespace server

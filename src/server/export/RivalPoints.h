@@ -15,6 +15,11 @@ std::int64_t RivalPoints(const RaceRivalPace& pace, const Race& race, PlayerKey 
 std::int64_t RivalSeasonPoints(const ExportPlan& plan, const Season& season, PlayerKey rival,
                                engine::DateTime now);
 
+/// Brings the rivals' points in the race up to that time, for a reader of the race's board only:
+/// the season's board is brought up to date by its own readers.
+void WriteRivalRacePoints(Storage& storage, const ExportPlan& plan, const Race& race,
+                          const std::vector<PlayerKey>& rivals, engine::DateTime now);
+
 /// Brings the rivals' points in the race, and in its season, up to that time.
 void WriteRivalPoints(Storage& storage, const ExportPlan& plan, const Race& race,
                       const std::vector<PlayerKey>& rivals, engine::DateTime now);

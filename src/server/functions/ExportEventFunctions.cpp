@@ -87,7 +87,7 @@ Json GetActiveTrainEventData(Call& call) {
         answer.update(StandingForClient({}));
         return answer;
     }
-    WriteRivalPoints(call.storage, plan, *race, RivalAccounts(call.storage), call.now);
+    WriteRivalRacePoints(call.storage, plan, *race, RivalAccounts(call.storage), call.now);
     answer.update(StandingForClient(
         StandingOf(call.storage, call.player.Key(), race->Statistic(), plan.Ranks)));
     return answer;

@@ -67,19 +67,21 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
                : storage.RivalStandings({levelStatistic, networthStatistic, shipmentsStatistic});
     stored.reset();
     written.reset();
-    // Most standings stand still from one minute to the next: only those that moved are written.
+    // Most standings stand still from one minute to the next: only those that moved are written,
+    // all in a few statements.
+    std::vector<Storage::StatisticWrite> writes;
     for (Storage::RivalStanding& rival : standings) {
         const double days = (now - rival.created).TotalDays() * SpeedOf(rival.player);
         if (days <= 0) {
             continue;
         }
-        const auto set = [&](const std::string& name, std::int64_t value) {
-            const auto held = rival.statistics.find(name);
+        const auto set = [&](const char* name, std::int64_t value) {
+            const auto held = rival.statistics.find(std::string_view(name));
             if (held == rival.statistics.end()) {
-                storage.SetStatistic(rival.player, name, value, std::nullopt);
+                writes.push_back({rival.player, name, value, std::nullopt});
                 rival.statistics.emplace(name, value);
             } else if (held->second != value) {
-                storage.SetStatistic(rival.player, name, value, held->second);
+                writes.push_back({rival.player, name, value, held->second});
                 held->second = value;
             }
         };
@@ -89,6 +91,7 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
             set(shipmentsStatistic, shipments);
         }
     }
+    storage.SetStatistics(writes);
     if (keepsStandings) {
         written = std::move(standings);
     }

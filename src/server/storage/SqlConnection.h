@@ -101,6 +101,12 @@ public:
         return Changes();
     }
 
+    /// The same with values gathered at run time, for a statement that writes many rows at once.
+    int ExecuteValues(const Sql& sql, std::span<const SqlValue> values) {
+        Rows(Run(sql.For(Kind()), values)).Next();
+        return Changes();
+    }
+
     // A transaction, and within it savepoints, which a failed statement does not end.
     virtual void Begin() = 0;
     virtual void Commit() = 0;

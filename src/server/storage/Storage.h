@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server {
@@ -175,6 +177,19 @@ public:
     /// that the player holds none of it.
     void SetStatistic(PlayerKey player, const std::string& name, std::int64_t value,
                       std::optional<std::int64_t> held);
+    /// One statistic to write, with what the player holds of it as `SetStatistic` takes it.
+    struct StatisticWrite {
+        PlayerKey player = 0;
+        std::string_view name;
+        std::int64_t value = 0;
+        std::optional<std::int64_t> held;
+    };
+    /// Writes them all as `SetStatistic` does, many rows to a statement. Each player's statistic
+    /// appears at most once.
+    void SetStatistics(std::span<const StatisticWrite> writes);
+    /// What each rival holds of the statistic, in the order of their keys; those who hold none
+    /// are left out.
+    std::vector<std::pair<PlayerKey, std::int64_t>> RivalValues(const std::string& name);
     int CountRankedAbove(const std::string& name, const RankedRow& row);
     /// The `count` rows next to `row`, the nearest first.
     std::vector<RankedRow> RankedAbove(const std::string& name, const RankedRow& row, int count);

@@ -2,6 +2,8 @@
 #include "server/storage/SqlConnection.h"
 #include "server/storage/Storage.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -46,6 +48,64 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
                       "ON CONFLICT (player, name) DO UPDATE SET value = excluded.value "
                       "WHERE statistics.value != excluded.value",
                       player, name, value);
+}
+
+// A statement of many rows costs the database its work on each row but its start, its bookkeeping
+// of the statement and its end only once. The texts must stay literals, so a few sizes are kept.
+#define VERDONA_ROW "(?, ?, ?)"
+#define VERDONA_ROWS4 VERDONA_ROW ", " VERDONA_ROW ", " VERDONA_ROW ", " VERDONA_ROW
+#define VERDONA_ROWS16 VERDONA_ROWS4 ", " VERDONA_ROWS4 ", " VERDONA_ROWS4 ", " VERDONA_ROWS4
+#define VERDONA_ROWS64 VERDONA_ROWS16 ", " VERDONA_ROWS16 ", " VERDONA_ROWS16 ", " VERDONA_ROWS16
+#define VERDONA_UPSERT(rows)                                                                       \
+    "INSERT INTO statistics (player, name, value) VALUES " rows " ON CONFLICT (player, name) DO "  \
+    "UPDATE SET value = excluded.value WHERE statistics.value != excluded.value"
+
+void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
+    struct Batch {
+        std::size_t rows;
+        Sql sql;
+    };
+    static constexpr Batch batches[] = {{64, VERDONA_UPSERT(VERDONA_ROWS64)},
+                                        {16, VERDONA_UPSERT(VERDONA_ROWS16)},
+                                        {4, VERDONA_UPSERT(VERDONA_ROWS4)},
+                                        {1, VERDONA_UPSERT(VERDONA_ROW)}};
+    for (const StatisticWrite& write : writes) {
+        if (const auto loaded = ranks.find(write.name); loaded != ranks.end()) {
+            if (write.held) {
+                loaded->second->Erase({*write.held, write.player});
+            }
+            loaded->second->Insert({write.value, write.player});
+        }
+    }
+    std::vector<SqlValue> values;
+    for (std::size_t done = 0; done < writes.size();) {
+        const Batch& batch = *std::ranges::find_if(
+            batches, [&](const Batch& b) { return b.rows <= writes.size() - done; });
+        values.clear();
+        for (const StatisticWrite& write : writes.subspan(done, batch.rows)) {
+            values.insert(values.end(), {write.player, write.name, write.value});
+        }
+        database->ExecuteValues(batch.sql, values);
+        done += batch.rows;
+    }
+}
+
+#undef VERDONA_UPSERT
+#undef VERDONA_ROWS64
+#undef VERDONA_ROWS16
+#undef VERDONA_ROWS4
+#undef VERDONA_ROW
+
+std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::string& name) {
+    std::vector<std::pair<PlayerKey, std::int64_t>> values;
+    Rows rows = database->Query("SELECT statistics.player, statistics.value FROM statistics JOIN "
+                                "players ON players.id = statistics.player WHERE players.rival "
+                                "!= 0 AND statistics.name = ? ORDER BY statistics.player",
+                                name);
+    while (rows.Next()) {
+        values.emplace_back(rows[0].getInt64(), rows[1].getInt64());
+    }
+    return values;
 }
 
 void Storage::ForgetRanks() {
