@@ -16,7 +16,8 @@ std::int64_t RivalSeasonPoints(const ExportPlan& plan, const Season& season, Pla
                                engine::DateTime now);
 
 /// Brings the rivals' points in the race up to that time, for a reader of the race's board only:
-/// the season's board is brought up to date by its own readers.
+/// the season's board is brought up to date by its own readers. `rivals` are generated players,
+/// as `Storage::Rivals` gives them: what they hold is read as theirs.
 void WriteRivalRacePoints(Storage& storage, const ExportPlan& plan, const Race& race,
                           const std::vector<PlayerKey>& rivals, engine::DateTime now);
 
