@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-World* current = nullptr;
-
 constexpr float readyProgress = 0.9f;
 constexpr float progressPerFrame = 0.3f;
 /// Six frames of 1/60 s must count as 0.1 s, whatever the sum's last digits.
@@ -51,11 +49,8 @@ std::size_t NewSharedSlot() {
 
 } // namespace detail
 
-World& World::Current() {
-    if (!current) {
-        throw std::logic_error("no world is running");
-    }
-    return *current;
+void World::NoWorld() {
+    throw std::logic_error("no world is running");
 }
 
 void World::Frame(double seconds) {

@@ -18,7 +18,13 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
+    /// The running world; asked many times a frame, so it is in line.
+    static World& Current() {
+        if (!current) [[unlikely]] {
+            NoWorld();
+        }
+        return *current;
+    }
 
     /// Answers, start steps, per-frame steps, routines, tweens, late steps, destruction, and last a
     /// change of scene.
@@ -66,6 +72,9 @@ public:
     template <class T> T& Shared();
 
 private:
+    [[noreturn]] static void NoWorld();
+    static inline World* current = nullptr;
+
     friend class Component;
     friend class Node;
     friend class Tween;
