@@ -118,6 +118,11 @@ void World::RunSteps(Components& list) {
 }
 
 void World::RunRoutines(bool atEndOfFrame) {
+    // Every routine that waits for the end of a frame is due then; when none waits, there is
+    // nothing to look for.
+    if (atEndOfFrame && !std::exchange(endOfFrameWaits, false)) {
+        return;
+    }
     // The list of those due is kept between frames, so that its room is not made anew twice a
     // frame; a routine resumed here that runs routines in turn gets a list of its own.
     std::vector<RoutineState*> due = std::move(dueRoutines);
@@ -172,6 +177,7 @@ void World::KillAllTweens() {
 }
 
 void World::RunDestruction() {
+    routinesMayBeOver = routinesMayBeOver || !doomed.empty();
     while (!doomed.empty()) {
         for (const auto& node : std::exchange(doomed, {})) {
             if (node) {
@@ -179,7 +185,12 @@ void World::RunDestruction() {
             }
         }
     }
-    std::erase_if(routines, [](const auto& each) { return each->IsOver(); });
+    // A routine that is over is only passed over until then, so the sweep can wait for a hint
+    // that one may be, or for the next of every few frames.
+    constexpr std::int64_t framesBetweenSweeps = 32;
+    if (std::exchange(routinesMayBeOver, false) || frameCount % framesBetweenSweeps == 0) {
+        std::erase_if(routines, [](const auto& each) { return each->IsOver(); });
+    }
     graveyard.clear();
 }
 

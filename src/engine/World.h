@@ -63,6 +63,13 @@ public:
     bool PointerWentDown() const { return pointerDown; }
     Event LowMemory;
 
+    // --- The routines' own bookkeeping ---
+    /// Set when a routine stopped or ended, or a node died, since the routines were last swept;
+    /// owners that are not nodes die unseen, so a sweep also comes now and then regardless.
+    bool routinesMayBeOver = false;
+    /// Set when a routine waits for the end of a frame; the end's pass runs only then.
+    bool endOfFrameWaits = false;
+
     /// Stops every running tween without completing it.
     void KillAllTweens();
     /// The watched nodes that have changed; each must be watched again.

@@ -53,6 +53,11 @@ struct Waiter : Component {
         co_await NextFrame{};
         steps.push_back("unreachable");
     }
+    Routine Hold(std::shared_ptr<int> /*token*/, bool forever) {
+        do {
+            co_await NextFrame{};
+        } while (forever);
+    }
     void OnApplicationPause(bool paused) override { steps.push_back(paused ? "pause" : "resume"); }
     void OnApplicationFocus(bool focused) override { steps.push_back(focused ? "focus" : "blur"); }
 };
@@ -189,6 +194,57 @@ TEST_F(WorldTest, WhatAComponentOwnsEndsWithIt) {
     paused.SetActive(true);
     Run(30);
     EXPECT_THAT(steps, ElementsAre("still readable: host"));
+}
+
+/// A routine's owner that is not a node, and dies unseen by the world.
+struct Keeper : Lifetime {
+    Routine Hold(std::shared_ptr<int> /*token*/) {
+        for (;;) {
+            co_await NextFrame{};
+        }
+    }
+};
+
+TEST_F(WorldTest, ARoutineThatIsOverIsLetGoWithWhatItHolds) {
+    auto& host = root.Add<Waiter>("host");
+    auto& doomed = root.Add<Waiter>("doomed");
+    auto keeper = std::make_unique<Keeper>();
+    std::vector<std::weak_ptr<int>> tokens;
+    const auto token = [&tokens] {
+        auto made = std::make_shared<int>();
+        tokens.push_back(made);
+        return made;
+    };
+    host.StartRoutine(host.Hold(token(), true)).Stop();
+    doomed.StartRoutine(doomed.Hold(token(), true));
+    doomed.DestroyImmediate();
+    host.StartRoutine(host.Hold(token(), false));
+    host.StartRoutine(keeper->Hold(token()));
+    keeper.reset();
+    const auto held = [&tokens] {
+        return std::ranges::count_if(tokens, [](const auto& each) { return !each.expired(); });
+    };
+    Run(1);
+    EXPECT_LE(held(), 1);
+    Run(31);
+    EXPECT_EQ(held(), 0);
+}
+
+TEST_F(WorldTest, ARoutineWaitsForTheEndOfEveryFrameItAsksFor) {
+    struct EndWaiter : Component {
+        Routine Ends() {
+            for (;;) {
+                co_await EndOfFrame{};
+                steps.emplace_back("end");
+                co_await Seconds{0.05};
+            }
+        }
+        void Update() override { steps.emplace_back("update"); }
+    };
+    auto& waiter = root.Add<EndWaiter>("");
+    waiter.StartRoutine(waiter.Ends());
+    Run(5);
+    EXPECT_THAT(steps, ElementsAre("update", "end", "update", "update", "update", "end", "update"));
 }
 
 TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
