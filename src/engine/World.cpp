@@ -3,6 +3,7 @@
 #include "engine/Guard.h"
 #include "engine/Timeline.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -26,6 +27,19 @@ World::World(const Clock& deviceClock, std::uint64_t seed)
 
 World::~World() {
     root->DestroyImmediate();
+    // Everything is dead now and still stands, so the lists can go before it does.
+    for (Component* component : updating) {
+        if (component) {
+            component->listed = false;
+        }
+    }
+    for (Component* component : lateUpdating) {
+        if (component) {
+            component->listed = false;
+        }
+    }
+    updating.clear();
+    lateUpdating.clear();
     routines.clear();
     timelines.clear();
     deferred.clear();
@@ -93,8 +107,9 @@ void World::RunStarts() {
             Component* component = unstarted[i].Get();
             if (component && component->IsActive()) {
                 component->started = true;
-                updating.emplace_back(component);
-                lateUpdating.emplace_back(component);
+                component->listed = true;
+                updating.push_back(component);
+                lateUpdating.push_back(component);
                 Guard([component] { component->Start(); });
             }
         }
@@ -102,18 +117,24 @@ void World::RunStarts() {
     }
 }
 
-template <void (Component::*step)(), bool Component::*wanted>
-void World::RunSteps(Components& list) {
+template <void (Component::*step)(), bool Component::*wanted> void World::RunSteps(Steppers& list) {
+    // A component that died in this frame still stands, inactive, until the graveyard is emptied.
     bool stale = false;
-    for (const auto& handle : list) {
-        Component* component = handle.Get();
+    for (Component* component : list) {
         if (component && component->IsActive()) {
             Guard([=] { (component->*step)(); });
         }
         stale = stale || !component || !(component->*wanted);
     }
     if (stale) {
-        std::erase_if(list, [](const auto& each) { return !each || !(each.Get()->*wanted); });
+        std::erase_if(list, [](Component* each) { return !each || !(each->*wanted); });
+    }
+}
+
+void World::Unlist(Component& component) {
+    component.listed = false;
+    for (Steppers* list : {&updating, &lateUpdating}) {
+        std::ranges::replace(*list, &component, nullptr);
     }
 }
 
@@ -190,6 +211,16 @@ void World::RunDestruction() {
     constexpr std::int64_t framesBetweenSweeps = 32;
     if (std::exchange(routinesMayBeOver, false) || frameCount % framesBetweenSweeps == 0) {
         std::erase_if(routines, [](const auto& each) { return each->IsOver(); });
+    }
+    if (!graveyard.empty()) {
+        const auto dead = [](Component* each) {
+            if (each && !each->IsAlive()) {
+                each->listed = false;
+            }
+            return !each || !each->listed;
+        };
+        std::erase_if(updating, dead);
+        std::erase_if(lateUpdating, dead);
     }
     graveyard.clear();
 }

@@ -87,11 +87,16 @@ private:
     friend class Tween;
 
     using Components = std::vector<Handle<Component>>;
+    /// The components whose steps run in every frame, by plain pointer, as a step is called a
+    /// hundred times a frame and more. A dead one is left out until the graveyard is emptied,
+    /// and taken out before then; one that goes otherwise leaves an empty place behind.
+    using Steppers = std::vector<Component*>;
+    void Unlist(Component& component);
 
     void Enrol(Component& component);
     void RunStarts();
     /// A template, so that each step is called as a plain virtual function.
-    template <void (Component::*step)(), bool Component::*wanted> void RunSteps(Components& list);
+    template <void (Component::*step)(), bool Component::*wanted> void RunSteps(Steppers& list);
     void RunRoutines(bool atEndOfFrame);
     void RunTweens();
     void RunDestruction();
@@ -111,8 +116,8 @@ private:
     std::vector<std::unique_ptr<Node>> graveyard;
 
     Components unstarted;
-    Components updating;
-    Components lateUpdating;
+    Steppers updating;
+    Steppers lateUpdating;
     std::vector<RoutineState*> dueRoutines;
     bool mayHaveStarts = false;
     std::vector<std::pair<Owner, std::function<void()>>> deferred;

@@ -247,6 +247,32 @@ TEST_F(WorldTest, ARoutineWaitsForTheEndOfEveryFrameItAsksFor) {
     EXPECT_THAT(steps, ElementsAre("update", "end", "update", "update", "update", "end", "update"));
 }
 
+TEST_F(WorldTest, AComponentGoneWithinAFrameIsNotSteppedAgain) {
+    struct Killer : Component {
+        std::function<void()> act;
+        void Update() override {
+            if (act) {
+                std::exchange(act, {})();
+            }
+        }
+    };
+    auto& killer = root.Add<Killer>("killer");
+    auto& doomed = root.Add<Probe>("doomed");
+    auto loose = std::make_unique<Probe>();
+    loose->SetNodeName("loose");
+    root.Add<Probe>("last");
+    Run(1);
+    EXPECT_THAT(TakeSteps(), testing::Contains("loose update"));
+    // One destroyed in the tree and one outside it freed by its owner, before their steps.
+    killer.act = [&] {
+        doomed.DestroyImmediate();
+        loose.reset();
+    };
+    Run(3);
+    EXPECT_THAT(steps, ElementsAre("doomed disable", "doomed destroy", "last update", "last late",
+                                   "last update", "last late", "last update", "last late"));
+}
+
 TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
     auto event = std::make_unique<Event>();
     Node& victim = root.Add("victim");
