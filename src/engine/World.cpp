@@ -173,19 +173,48 @@ void World::RunTweens() {
     if (!std::exchange(tweensMayPlay, false) && !sweep) {
         return;
     }
+    auto& playing = Shared<PlayingTimelines>().places;
+    const size_t count = timelines.size();
+    if (!sweep) {
+        // Only the places of those that may play, in the list's order: one made in this pass is
+        // left to the next frame, and one played in it is advanced if it lies further on.
+        for (auto at = playing.begin(); at != playing.end() && *at < count;) {
+            Timeline& timeline = *timelines[*at];
+            if (timeline.IsPlaying()) {
+                Guard([&] { timeline.Advance(deltaTime); });
+                tweensMayPlay = tweensMayPlay || timeline.IsPlaying();
+            }
+            at = timeline.playing ? std::next(at) : playing.erase(at);
+        }
+        return;
+    }
     bool stale = false;
-    for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (timeline.IsPlaying()) {
             Guard([&] { timeline.Advance(deltaTime); });
             tweensMayPlay = tweensMayPlay || timeline.IsPlaying();
-        } else if (sweep && (!timeline.owner.IsAlive() || timelines[i].use_count() == 1)) {
+        } else if (!timeline.owner.IsAlive() || timelines[i].use_count() == 1) {
             timeline.owner = {};
             stale = true;
         }
     }
     if (stale) {
-        std::erase_if(timelines, [](const auto& each) { return !each->owner.IsAlive(); });
+        std::erase_if(timelines, [](const auto& each) {
+            if (!each->owner.IsAlive()) {
+                each->place = std::numeric_limits<size_t>::max();
+                return true;
+            }
+            return false;
+        });
+    }
+    // The places move with the sweep; those that play are noted again.
+    playing.clear();
+    for (size_t i = 0; i < timelines.size(); ++i) {
+        timelines[i]->place = i;
+        if (timelines[i]->playing) {
+            playing.insert(playing.end(), i);
+        }
     }
 }
 

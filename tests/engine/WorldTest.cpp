@@ -350,6 +350,43 @@ TEST_F(WorldTest, ATweenMadeOrPlayedWhileAllStandIdlePlays) {
     EXPECT_FLOAT_EQ(pose.offset.x, 5);
 }
 
+TEST_F(WorldTest, TweensPlayedWithinAFrameKeepTheOrderOfTheirMaking) {
+    Node& doomed = root.Add("doomed");
+    for (int i = 0; i < 5; ++i) {
+        Tween(doomed).AppendInterval(1);
+    }
+    Node& node = root.Add("node");
+    const auto noting = [](std::string word) {
+        return ValueTo(
+            0, 1, 1, [word](double) { steps.push_back(word); }, Ease::Linear);
+    };
+    Tween early(node);
+    early.Append(noting("early")).Pause();
+    Tween* later = nullptr;
+    Tween trigger(node);
+    trigger.InsertCallback(0.1f, [&] {
+        early.Play();
+        later->Play();
+    });
+    Tween late(node);
+    later = &late;
+    late.Append(noting("late")).Pause();
+    // Played by one further on in the list, the earlier waits for the next frame.
+    world.Frame(0.2);
+    EXPECT_THAT(TakeSteps(), ElementsAre("late"));
+    world.Frame(0.2);
+    EXPECT_THAT(TakeSteps(), ElementsAre("early", "late"));
+    Run(60);
+    // The sweep takes out those of a node that is gone; the others are still found.
+    doomed.DestroyImmediate();
+    Run(32);
+    TakeSteps();
+    early.Restart();
+    TakeSteps();
+    world.Frame(0.2);
+    EXPECT_THAT(steps, ElementsAre("early"));
+}
+
 TEST_F(WorldTest, AnAnimatorKeepsATriggerUntilItIsUsedAndFiresHooks) {
     auto& animator = root.Add<ui::Animator>("chest");
     animator.AddState("rising", 0.5f, {{0.25f, Noting("hook")}});
