@@ -18,6 +18,12 @@ Component::Component() {
     World::Current().Enrol(*this);
 }
 
+Component::~Component() {
+    if (listed && World::current) {
+        World::current->Unlist(*this);
+    }
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsActive()) {
         LogWarning("a routine cannot start on the inactive " + Path());

@@ -12,6 +12,9 @@ namespace engine {
 class Component : public Node {
 public:
     Component();
+    ~Component() override;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
 
     /// Runs the routine at once, up to its first wait. It ends when this component is deactivated
     /// or destroyed, and never starts on an inactive one.
@@ -41,6 +44,8 @@ private:
 
     std::vector<RoutineHandle> hostedRoutines;
     bool started = false;
+    /// In the world's lists of steps, which hold plain pointers.
+    bool listed = false;
     bool updates = true;
     bool lateUpdates = true;
 };

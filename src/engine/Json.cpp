@@ -249,6 +249,34 @@ void Put(Json& object, std::string_view key, Json value) {
     object[std::string(key)] = std::move(value);
 }
 
+namespace {
+
+/// The library's own digits and layout for a finite number, "0.1", "2.0" or "1e+21", written
+/// without making its writer, which a save would do for each of its hundreds of numbers.
+void AppendFinite(std::string& text, double value) {
+    char digits[64];
+    text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+}
+
+} // namespace
+
+void AppendNumber(std::string& text, double value) {
+    if (std::isfinite(value)) {
+        AppendFinite(text, value);
+    } else {
+        AppendText(text, Write(value));
+    }
+}
+
+void AppendNumber(std::string& text, float value) {
+    const double wide = *ParseDouble(ToText(value));
+    if (std::isfinite(wide)) {
+        AppendFinite(text, wide);
+    } else {
+        AppendText(text, Write(value));
+    }
+}
+
 void AppendText(std::string& text, const Json& value) {
     // The same text as the library's, written without its per-character state machine: saves
     // carry documents as texts inside texts, and are written every half minute.
@@ -264,6 +292,13 @@ void AppendText(std::string& text, const Json& value) {
         return;
     case Json::value_t::number_unsigned:
         AppendInteger(text, value.get<std::uint64_t>());
+        return;
+    case Json::value_t::number_float:
+        if (const double number = value.get<double>(); std::isfinite(number)) {
+            AppendFinite(text, number);
+        } else {
+            text += "null";
+        }
         return;
     case Json::value_t::string:
         AppendQuoted(text, value.get_ref<const std::string&>());

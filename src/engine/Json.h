@@ -73,6 +73,9 @@ void Put(Json& object, std::string_view key, Json value);
 /// Appends what `DumpJson` makes of the value.
 void AppendText(std::string& text, const Json& value);
 void AppendQuoted(std::string& text, std::string_view value);
+/// Appends what `Write(value)` would, without a tree and the library's writer for each number.
+void AppendNumber(std::string& text, double value);
+void AppendNumber(std::string& text, float value);
 template <class T> void AppendInteger(std::string& text, T value) {
     char digits[24];
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
@@ -259,6 +262,8 @@ template <class T> void AppendJsonText(std::string& text, const T& value) {
         text += value ? "true" : "false";
     } else if constexpr (std::is_integral_v<T>) {
         AppendInteger(text, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendNumber(text, value);
     } else {
         AppendText(text, ToJson(value));
     }

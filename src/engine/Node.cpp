@@ -197,6 +197,7 @@ void Node::DestroyImmediate() {
     }
     ++shownChanges;
     ++flagChanges;
+    World::Current().routinesMayBeOver = true;
     Walk([](Node& node) {
         node.dying = true;
         node.activeInTree = node.activeSelf = node.shownInTree = false;

@@ -22,6 +22,7 @@ Routine::Resume Routine::promise_type::final_suspend() noexcept {
         return {state->current = caller};
     }
     state->stopped = true;
+    World::Current().routinesMayBeOver = true;
     return {std::noop_coroutine()};
 }
 
@@ -37,6 +38,7 @@ std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
     state->wakeTime = 0;
     state->wakeFrame = 0;
     state->atEndOfFrame = true;
+    World::Current().endOfFrameWaits = true;
     return {};
 }
 
@@ -63,6 +65,7 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::Stop() const {
     if (const auto running = state.lock()) {
         running->stopped = true;
+        World::Current().routinesMayBeOver = true;
     }
 }
 

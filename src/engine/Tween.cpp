@@ -85,8 +85,16 @@ Motion ValueTo(double from, double to, float seconds, std::function<void(double)
 Tween::Tween(Owner owner) : timeline(std::make_shared<Timeline>()) {
     timeline->owner = std::move(owner);
     World& world = World::Current();
+    timeline->place = world.timelines.size();
     world.timelines.push_back(timeline);
     world.tweensMayPlay = true;
+    PlayingTimelines::Note(*timeline);
+}
+
+void PlayingTimelines::Note(const Timeline& timeline) {
+    if (timeline.playing && timeline.place != std::numeric_limits<std::size_t>::max()) {
+        Shared<PlayingTimelines>().places.insert(timeline.place);
+    }
 }
 
 Tween& Tween::Append(Motion motion) {
@@ -138,6 +146,7 @@ void Tween::Play() {
         timeline->backwards = false;
         timeline->playing = timeline->position < timeline->duration || timeline->duration == 0;
         World::Current().tweensMayPlay = true;
+        PlayingTimelines::Note(*timeline);
     }
 }
 
@@ -145,6 +154,7 @@ void Tween::PlayBackwards() {
     if (timeline) {
         timeline->backwards = timeline->playing = true;
         World::Current().tweensMayPlay = true;
+        PlayingTimelines::Note(*timeline);
     }
 }
 

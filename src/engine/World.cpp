@@ -3,12 +3,11 @@
 #include "engine/Guard.h"
 #include "engine/Timeline.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
 namespace {
-
-World* current = nullptr;
 
 constexpr float readyProgress = 0.9f;
 constexpr float progressPerFrame = 0.3f;
@@ -28,6 +27,19 @@ World::World(const Clock& deviceClock, std::uint64_t seed)
 
 World::~World() {
     root->DestroyImmediate();
+    // Everything is dead now and still stands, so the lists can go before it does.
+    for (Component* component : updating) {
+        if (component) {
+            component->listed = false;
+        }
+    }
+    for (Component* component : lateUpdating) {
+        if (component) {
+            component->listed = false;
+        }
+    }
+    updating.clear();
+    lateUpdating.clear();
     routines.clear();
     timelines.clear();
     deferred.clear();
@@ -51,11 +63,8 @@ std::size_t NewSharedSlot() {
 
 } // namespace detail
 
-World& World::Current() {
-    if (!current) {
-        throw std::logic_error("no world is running");
-    }
-    return *current;
+void World::NoWorld() {
+    throw std::logic_error("no world is running");
 }
 
 void World::Frame(double seconds) {
@@ -98,8 +107,9 @@ void World::RunStarts() {
             Component* component = unstarted[i].Get();
             if (component && component->IsActive()) {
                 component->started = true;
-                updating.emplace_back(component);
-                lateUpdating.emplace_back(component);
+                component->listed = true;
+                updating.push_back(component);
+                lateUpdating.push_back(component);
                 Guard([component] { component->Start(); });
             }
         }
@@ -107,22 +117,33 @@ void World::RunStarts() {
     }
 }
 
-template <void (Component::*step)(), bool Component::*wanted>
-void World::RunSteps(Components& list) {
+template <void (Component::*step)(), bool Component::*wanted> void World::RunSteps(Steppers& list) {
+    // A component that died in this frame still stands, inactive, until the graveyard is emptied.
     bool stale = false;
-    for (const auto& handle : list) {
-        Component* component = handle.Get();
+    for (Component* component : list) {
         if (component && component->IsActive()) {
             Guard([=] { (component->*step)(); });
         }
         stale = stale || !component || !(component->*wanted);
     }
     if (stale) {
-        std::erase_if(list, [](const auto& each) { return !each || !(each.Get()->*wanted); });
+        std::erase_if(list, [](Component* each) { return !each || !(each->*wanted); });
+    }
+}
+
+void World::Unlist(Component& component) {
+    component.listed = false;
+    for (Steppers* list : {&updating, &lateUpdating}) {
+        std::ranges::replace(*list, &component, nullptr);
     }
 }
 
 void World::RunRoutines(bool atEndOfFrame) {
+    // Every routine that waits for the end of a frame is due then; when none waits, there is
+    // nothing to look for.
+    if (atEndOfFrame && !std::exchange(endOfFrameWaits, false)) {
+        return;
+    }
     // The list of those due is kept between frames, so that its room is not made anew twice a
     // frame; a routine resumed here that runs routines in turn gets a list of its own.
     std::vector<RoutineState*> due = std::move(dueRoutines);
@@ -152,19 +173,48 @@ void World::RunTweens() {
     if (!std::exchange(tweensMayPlay, false) && !sweep) {
         return;
     }
+    auto& playing = Shared<PlayingTimelines>().places;
+    const size_t count = timelines.size();
+    if (!sweep) {
+        // Only the places of those that may play, in the list's order: one made in this pass is
+        // left to the next frame, and one played in it is advanced if it lies further on.
+        for (auto at = playing.begin(); at != playing.end() && *at < count;) {
+            Timeline& timeline = *timelines[*at];
+            if (timeline.IsPlaying()) {
+                Guard([&] { timeline.Advance(deltaTime); });
+                tweensMayPlay = tweensMayPlay || timeline.IsPlaying();
+            }
+            at = timeline.playing ? std::next(at) : playing.erase(at);
+        }
+        return;
+    }
     bool stale = false;
-    for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (timeline.IsPlaying()) {
             Guard([&] { timeline.Advance(deltaTime); });
             tweensMayPlay = tweensMayPlay || timeline.IsPlaying();
-        } else if (sweep && (!timeline.owner.IsAlive() || timelines[i].use_count() == 1)) {
+        } else if (!timeline.owner.IsAlive() || timelines[i].use_count() == 1) {
             timeline.owner = {};
             stale = true;
         }
     }
     if (stale) {
-        std::erase_if(timelines, [](const auto& each) { return !each->owner.IsAlive(); });
+        std::erase_if(timelines, [](const auto& each) {
+            if (!each->owner.IsAlive()) {
+                each->place = std::numeric_limits<size_t>::max();
+                return true;
+            }
+            return false;
+        });
+    }
+    // The places move with the sweep; those that play are noted again.
+    playing.clear();
+    for (size_t i = 0; i < timelines.size(); ++i) {
+        timelines[i]->place = i;
+        if (timelines[i]->playing) {
+            playing.insert(playing.end(), i);
+        }
     }
 }
 
@@ -177,6 +227,7 @@ void World::KillAllTweens() {
 }
 
 void World::RunDestruction() {
+    routinesMayBeOver = routinesMayBeOver || !doomed.empty();
     while (!doomed.empty()) {
         for (const auto& node : std::exchange(doomed, {})) {
             if (node) {
@@ -184,7 +235,22 @@ void World::RunDestruction() {
             }
         }
     }
-    std::erase_if(routines, [](const auto& each) { return each->IsOver(); });
+    // A routine that is over is only passed over until then, so the sweep can wait for a hint
+    // that one may be, or for the next of every few frames.
+    constexpr std::int64_t framesBetweenSweeps = 32;
+    if (std::exchange(routinesMayBeOver, false) || frameCount % framesBetweenSweeps == 0) {
+        std::erase_if(routines, [](const auto& each) { return each->IsOver(); });
+    }
+    if (!graveyard.empty()) {
+        const auto dead = [](Component* each) {
+            if (each && !each->IsAlive()) {
+                each->listed = false;
+            }
+            return !each || !each->listed;
+        };
+        std::erase_if(updating, dead);
+        std::erase_if(lateUpdating, dead);
+    }
     graveyard.clear();
 }
 

@@ -18,7 +18,13 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
+    /// The running world; asked many times a frame, so it is in line.
+    static World& Current() {
+        if (!current) [[unlikely]] {
+            NoWorld();
+        }
+        return *current;
+    }
 
     /// Answers, start steps, per-frame steps, routines, tweens, late steps, destruction, and last a
     /// change of scene.
@@ -57,6 +63,13 @@ public:
     bool PointerWentDown() const { return pointerDown; }
     Event LowMemory;
 
+    // --- The routines' own bookkeeping ---
+    /// Set when a routine stopped or ended, or a node died, since the routines were last swept;
+    /// owners that are not nodes die unseen, so a sweep also comes now and then regardless.
+    bool routinesMayBeOver = false;
+    /// Set when a routine waits for the end of a frame; the end's pass runs only then.
+    bool endOfFrameWaits = false;
+
     /// Stops every running tween without completing it.
     void KillAllTweens();
     /// The watched nodes that have changed; each must be watched again.
@@ -66,16 +79,24 @@ public:
     template <class T> T& Shared();
 
 private:
+    [[noreturn]] static void NoWorld();
+    static inline World* current = nullptr;
+
     friend class Component;
     friend class Node;
     friend class Tween;
 
     using Components = std::vector<Handle<Component>>;
+    /// The components whose steps run in every frame, by plain pointer, as a step is called a
+    /// hundred times a frame and more. A dead one is left out until the graveyard is emptied,
+    /// and taken out before then; one that goes otherwise leaves an empty place behind.
+    using Steppers = std::vector<Component*>;
+    void Unlist(Component& component);
 
     void Enrol(Component& component);
     void RunStarts();
     /// A template, so that each step is called as a plain virtual function.
-    template <void (Component::*step)(), bool Component::*wanted> void RunSteps(Components& list);
+    template <void (Component::*step)(), bool Component::*wanted> void RunSteps(Steppers& list);
     void RunRoutines(bool atEndOfFrame);
     void RunTweens();
     void RunDestruction();
@@ -95,8 +116,8 @@ private:
     std::vector<std::unique_ptr<Node>> graveyard;
 
     Components unstarted;
-    Components updating;
-    Components lateUpdating;
+    Steppers updating;
+    Steppers lateUpdating;
     std::vector<RoutineState*> dueRoutines;
     bool mayHaveStarts = false;
     std::vector<std::pair<Owner, std::function<void()>>> deferred;

@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "engine/ui/RichText.h"
 
+#include <bit>
+#include <cmath>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -186,6 +188,24 @@ TEST(Json, TextIsWrittenAsTheTreeWouldPrintIt) {
     const Save save =
         FromJsonText<Save>(R"({"Share":0.1,"Units":"-Infinity","Lines":[{}],"Tiers":{"3":"c"}})");
     EXPECT_EQ(ToJsonText(save), LibraryText(ToJson(save)));
+}
+
+TEST(Json, NumbersAreWrittenAsTheTreeWouldPrintThem) {
+    // Numbers of every layout: whole, with a fraction, small, with an exponent, at the edges of
+    // each, and not finite; then any bits at all.
+    std::vector<double> numbers{0.0,     -0.0,     1.0,     -2.5,     0.1,  1.0 / 3, 1e15,   1e16,
+                                9.99e14, 1e-4,     1e-5,    1.5e-5,   1e21, 1e100,   5e-324, 1e308,
+                                3.1e18,  123456.0, 99999.5, 4.2e-137, NAN,  INFINITY};
+    std::uint64_t bits = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 4000; ++i) {
+        bits = bits * 6364136223846793005u + 1442695040888963407u;
+        numbers.push_back(std::bit_cast<double>(bits));
+    }
+    for (const double number : numbers) {
+        const Save save{.Share = static_cast<float>(number), .Units = number};
+        EXPECT_EQ(ToJsonText(save), LibraryText(ToJson(save))) << number;
+        EXPECT_EQ(DumpJson(Json(number)), LibraryText(Json(number))) << number;
+    }
 }
 
 TEST(Json, ABadDocumentNamesTheKey) {

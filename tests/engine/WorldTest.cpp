@@ -53,6 +53,11 @@ struct Waiter : Component {
         co_await NextFrame{};
         steps.push_back("unreachable");
     }
+    Routine Hold(std::shared_ptr<int> /*token*/, bool forever) {
+        do {
+            co_await NextFrame{};
+        } while (forever);
+    }
     void OnApplicationPause(bool paused) override { steps.push_back(paused ? "pause" : "resume"); }
     void OnApplicationFocus(bool focused) override { steps.push_back(focused ? "focus" : "blur"); }
 };
@@ -191,6 +196,83 @@ TEST_F(WorldTest, WhatAComponentOwnsEndsWithIt) {
     EXPECT_THAT(steps, ElementsAre("still readable: host"));
 }
 
+/// A routine's owner that is not a node, and dies unseen by the world.
+struct Keeper : Lifetime {
+    Routine Hold(std::shared_ptr<int> /*token*/) {
+        for (;;) {
+            co_await NextFrame{};
+        }
+    }
+};
+
+TEST_F(WorldTest, ARoutineThatIsOverIsLetGoWithWhatItHolds) {
+    auto& host = root.Add<Waiter>("host");
+    auto& doomed = root.Add<Waiter>("doomed");
+    auto keeper = std::make_unique<Keeper>();
+    std::vector<std::weak_ptr<int>> tokens;
+    const auto token = [&tokens] {
+        auto made = std::make_shared<int>();
+        tokens.push_back(made);
+        return made;
+    };
+    host.StartRoutine(host.Hold(token(), true)).Stop();
+    doomed.StartRoutine(doomed.Hold(token(), true));
+    doomed.DestroyImmediate();
+    host.StartRoutine(host.Hold(token(), false));
+    host.StartRoutine(keeper->Hold(token()));
+    keeper.reset();
+    const auto held = [&tokens] {
+        return std::ranges::count_if(tokens, [](const auto& each) { return !each.expired(); });
+    };
+    Run(1);
+    EXPECT_LE(held(), 1);
+    Run(31);
+    EXPECT_EQ(held(), 0);
+}
+
+TEST_F(WorldTest, ARoutineWaitsForTheEndOfEveryFrameItAsksFor) {
+    struct EndWaiter : Component {
+        Routine Ends() {
+            for (;;) {
+                co_await EndOfFrame{};
+                steps.emplace_back("end");
+                co_await Seconds{0.05};
+            }
+        }
+        void Update() override { steps.emplace_back("update"); }
+    };
+    auto& waiter = root.Add<EndWaiter>("");
+    waiter.StartRoutine(waiter.Ends());
+    Run(5);
+    EXPECT_THAT(steps, ElementsAre("update", "end", "update", "update", "update", "end", "update"));
+}
+
+TEST_F(WorldTest, AComponentGoneWithinAFrameIsNotSteppedAgain) {
+    struct Killer : Component {
+        std::function<void()> act;
+        void Update() override {
+            if (act) {
+                std::exchange(act, {})();
+            }
+        }
+    };
+    auto& killer = root.Add<Killer>("killer");
+    auto& doomed = root.Add<Probe>("doomed");
+    auto loose = std::make_unique<Probe>();
+    loose->SetNodeName("loose");
+    root.Add<Probe>("last");
+    Run(1);
+    EXPECT_THAT(TakeSteps(), testing::Contains("loose update"));
+    // One destroyed in the tree and one outside it freed by its owner, before their steps.
+    killer.act = [&] {
+        doomed.DestroyImmediate();
+        loose.reset();
+    };
+    Run(3);
+    EXPECT_THAT(steps, ElementsAre("doomed disable", "doomed destroy", "last update", "last late",
+                                   "last update", "last late", "last update", "last late"));
+}
+
 TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
     auto event = std::make_unique<Event>();
     Node& victim = root.Add("victim");
@@ -266,6 +348,43 @@ TEST_F(WorldTest, ATweenMadeOrPlayedWhileAllStandIdlePlays) {
     first.PlayBackwards();
     world.Frame(0.5);
     EXPECT_FLOAT_EQ(pose.offset.x, 5);
+}
+
+TEST_F(WorldTest, TweensPlayedWithinAFrameKeepTheOrderOfTheirMaking) {
+    Node& doomed = root.Add("doomed");
+    for (int i = 0; i < 5; ++i) {
+        Tween(doomed).AppendInterval(1);
+    }
+    Node& node = root.Add("node");
+    const auto noting = [](std::string word) {
+        return ValueTo(
+            0, 1, 1, [word](double) { steps.push_back(word); }, Ease::Linear);
+    };
+    Tween early(node);
+    early.Append(noting("early")).Pause();
+    Tween* later = nullptr;
+    Tween trigger(node);
+    trigger.InsertCallback(0.1f, [&] {
+        early.Play();
+        later->Play();
+    });
+    Tween late(node);
+    later = &late;
+    late.Append(noting("late")).Pause();
+    // Played by one further on in the list, the earlier waits for the next frame.
+    world.Frame(0.2);
+    EXPECT_THAT(TakeSteps(), ElementsAre("late"));
+    world.Frame(0.2);
+    EXPECT_THAT(TakeSteps(), ElementsAre("early", "late"));
+    Run(60);
+    // The sweep takes out those of a node that is gone; the others are still found.
+    doomed.DestroyImmediate();
+    Run(32);
+    TakeSteps();
+    early.Restart();
+    TakeSteps();
+    world.Frame(0.2);
+    EXPECT_THAT(steps, ElementsAre("early"));
 }
 
 TEST_F(WorldTest, AnAnimatorKeepsATriggerUntilItIsUsedAndFiresHooks) {

@@ -22,6 +22,7 @@ namespace {
 using MoneyFormat::ParseNumber;
 
 constexpr int linesForSale = 3;
+constexpr float checkInterval = 0.1f;
 
 LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
     return {static_cast<double>(line.BaseCostWorkers),
@@ -138,6 +139,31 @@ void Business::ResetProduction() {
     businessExpired = ThisBusiness.Id <= unlocked - linesForSale;
     SetCosts();
     ShowManager();
+}
+
+// In line with the frame step that alone calls it, for every line in every frame.
+inline void Business::AdvanceCycle(MagnorClasses::BusinessState& line, float seconds) {
+    const bool automated = line.SpeedTier > 0;
+    if (automated && !line.Automated) {
+        line.Automated = true;
+    }
+    looptimer += seconds;
+    if (!(line.CurrentUnits > 0) || !(automated || productionActive) ||
+        Surroundings::HasNoContent()) {
+        return;
+    }
+
+    line.CurrentProductionProgress += seconds;
+    Hide(row.tappingFTUE);
+    if (looptimer > checkInterval) {
+        looptimer = 0;
+        if (!line.IsLocked && !line.IsHidden) {
+            productionActive = line.CurrentSpeed >= line.CurrentProductionProgress;
+            if (!productionActive) {
+                ProductionComplete();
+            }
+        }
+    }
 }
 
 void Business::Update() {

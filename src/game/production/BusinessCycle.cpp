@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr float checkInterval = 0.1f;
-
 /// The tutorial lets the first buds and the first cloned plants fly.
 void PlayTutorialParticles(const std::string& line) {
     const auto& save = Surroundings::Save();
@@ -86,30 +84,6 @@ double Business::RefreshOutput() {
 void Business::SetBonuses() {
     RefreshOutput();
     rowIsStale = true;
-}
-
-void Business::AdvanceCycle(MagnorClasses::BusinessState& line, float seconds) {
-    const bool automated = line.SpeedTier > 0;
-    if (automated && !line.Automated) {
-        line.Automated = true;
-    }
-    looptimer += seconds;
-    if (!(line.CurrentUnits > 0) || !(automated || productionActive) ||
-        Surroundings::HasNoContent()) {
-        return;
-    }
-
-    line.CurrentProductionProgress += seconds;
-    Hide(row.tappingFTUE);
-    if (looptimer > checkInterval) {
-        looptimer = 0;
-        if (!line.IsLocked && !line.IsHidden) {
-            productionActive = line.CurrentSpeed >= line.CurrentProductionProgress;
-            if (!productionActive) {
-                ProductionComplete();
-            }
-        }
-    }
 }
 
 double Business::ProductionComplete() {

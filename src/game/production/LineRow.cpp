@@ -110,7 +110,12 @@ void LineRow::ShowOutput(double output, bool perSecond) {
 
 void LineRow::ShowCycle(double progress, double cycleSeconds, bool running) {
     const bool fast = cycleSeconds <= LineFormulas::fastCycle;
-    progressSlider.SetValue(!running ? 0 : fast ? 1 : static_cast<float>(progress / cycleSeconds));
+    // The bar of a line too fast to follow stands full, and is asked for in every frame: a value
+    // that the bar holds already, and so lies in its range, is not set again.
+    const float shown = !running ? 0 : fast ? 1 : static_cast<float>(progress / cycleSeconds);
+    if (progressSlider.Value() != shown) {
+        progressSlider.SetValue(shown);
+    }
 
     const double left = running && cycleSeconds >= 1 ? cycleSeconds - progress : 0;
     const int halfSeconds = left > 0 ? engine::ToInt(left * 2) : -1;

@@ -10,20 +10,12 @@
 
 namespace game::Surroundings {
 
-MagnorClasses::PlayerSave& Save() {
-    return *GameHandler::GH->PlayerSave;
-}
-
 const MagnorClasses::GlobalVariables& Tables() {
     return PlayFabController::PFC->Globals.value();
 }
 
 bool IsLoaded() {
     return GameHandler::GH->loadingComplete;
-}
-
-bool HasNoContent() {
-    return engine::Find<QuestHandler>()->NoContent;
 }
 
 bool IsMainScreenOpen() {

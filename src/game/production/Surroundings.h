@@ -1,15 +1,22 @@
 #pragma once
 
+#include "game/core/GameHandler.h"
 #include "game/production/Building.h"
+#include "game/progression/quests/QuestHandler.h"
 
 /// What the lines and the workers read of the rest of the game, many times a second.
 namespace game::Surroundings {
 
-MagnorClasses::PlayerSave& Save();
+// In line: every line asks for these in every frame.
+inline MagnorClasses::PlayerSave& Save() {
+    return *GameHandler::GH->PlayerSave;
+}
 const MagnorClasses::GlobalVariables& Tables();
 bool IsLoaded();
 /// Past the last level everything stands still.
-bool HasNoContent();
+inline bool HasNoContent() {
+    return engine::Find<QuestHandler>()->NoContent;
+}
 bool IsMainScreenOpen();
 
 /// The boost or either pass.

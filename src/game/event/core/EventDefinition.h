@@ -4,6 +4,8 @@
 #include "engine/Record.h"
 #include "game/core/BusinessData.h"
 
+#include <algorithm>
+
 namespace game::EventDataHandler {
 
 /// The event-wide constants that the event's rules read.
@@ -197,7 +199,14 @@ struct LiveEventData {
                   InvestmentUpgradeEffects, SingleTrainDepot);
 };
 
-/// The entry of a level table, or its last for a level beyond it; 0 for an empty table.
-int LevelEntry(const std::vector<int>& table, int level);
+/// The entry of a level table, or its last for a level beyond it; 0 for an empty table. In line:
+/// the event's lines read a dozen of these in every frame.
+inline int LevelEntry(const std::vector<int>& table, int level) {
+    if (table.empty()) {
+        return 0;
+    }
+    return table[static_cast<std::size_t>(
+        std::clamp<int>(level, 0, static_cast<int>(table.size()) - 1))];
+}
 
 } // namespace game::EventDataHandler

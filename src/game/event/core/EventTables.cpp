@@ -26,12 +26,4 @@ bool EventTablesAreSound() {
                                 [](const char* key) { return Document::IsDamaged(key); });
 }
 
-int EventDataHandler::LevelEntry(const std::vector<int>& table, int level) {
-    if (table.empty()) {
-        return 0;
-    }
-    return table[static_cast<std::size_t>(
-        std::clamp<int>(level, 0, static_cast<int>(table.size()) - 1))];
-}
-
 } // namespace game
