@@ -1,5 +1,6 @@
 #include "Desktop.h"
 #include "app/Host.h"
+#include "app/view/PictureNode.h"
 #include "engine/ui/WindowStack.h"
 #include "floor/Floor.h"
 #include "game/event/core/EventBusiness.h"
@@ -234,12 +235,20 @@ void MeasureIdle(benchmark::State& state, WindowedGame& game, double floorShare,
         });
     const QObject counter;
     QObject::connect(&game.window, &QQuickWindow::frameSwapped, &counter, [&drawn] { ++drawn; });
+    const app::PictureNode::Drawn before = app::PictureNode::SoFar();
     for ([[maybe_unused]] auto round : state) {
         const double share = RunFor(length);
         state.counters["core_percent"] = share;
         state.counters["eight_bars_percent"] = floorShare;
         state.counters["ratio"] = share / floorShare;
     }
+    // What the renderer draws does not swing with the machine's load as its time does.
+    const app::PictureNode::Drawn after = app::PictureNode::SoFar();
+    const double drawnFrames = static_cast<double>(drawn);
+    state.counters["pictures_per_frame"] =
+        static_cast<double>(after.pictures - before.pictures) / drawnFrames;
+    state.counters["pixels_per_frame"] =
+        static_cast<double>(after.pixels - before.pixels) / drawnFrames;
     std::ranges::sort(frames);
     state.counters["drawn_per_second"] = static_cast<double>(drawn) / length.count();
     state.counters["frames_per_second"] = static_cast<double>(frames.size()) / length.count();

@@ -19,6 +19,8 @@ constexpr qsizetype largestResized = 256 * 256;
 /// Below this, in pixels, what a core saves does not pay for another node.
 constexpr qsizetype smallestCore = 128 * 128;
 
+PictureNode::Drawn drawn;
+
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
 /// are told apart at their first pixel.
 bool IsOpaque(const QImage& picture) {
@@ -36,6 +38,10 @@ bool IsOpaque(const QImage& picture) {
 }
 
 } // namespace
+
+PictureNode::Drawn PictureNode::SoFar() {
+    return drawn;
+}
 
 void PictureNode::Show(const QImage& picture, const QRectF& where) {
     // The painter copies an opaque picture as it stands, where it blends one that may be clear.
@@ -97,7 +103,9 @@ void PictureNode::render(const RenderState* state) {
 
     // The painter has its fast copy only for a clip that is one rectangle.
     const int band = !resamples ? window.height() + 1 : std::max(1, qRound(resampledRows / ratio));
+    ++drawn.pictures;
     for (const QRect& part : *state->clipRegion()) {
+        drawn.pixels += qsizetype(part.width()) * part.height();
         for (int top = part.top(); top <= part.bottom(); top += band) {
             painter.setTransform({});
             painter.setClipRect(part & QRect(part.left(), top, part.width(), band));

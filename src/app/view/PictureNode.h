@@ -15,6 +15,14 @@ class PictureNode : public QSGRenderNode {
 public:
     explicit PictureNode(QQuickWindow& window, bool core = false) : window(window), core(core) {}
 
+    /// What all pictures have drawn since the program started, for measuring a frame's work.
+    struct Drawn {
+        qint64 pictures = 0;
+        /// Of the window's pixels, each counted once for every picture drawn over it.
+        qint64 pixels = 0;
+    };
+    static Drawn SoFar();
+
     void Show(const QImage& picture, const QRectF& where);
 
     void render(const RenderState* state) override;
