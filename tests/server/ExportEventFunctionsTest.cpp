@@ -188,6 +188,40 @@ TEST_P(ExportEventFunctions, AnEndedSeasonIsRecordedAndClaimedOnce) {
     }
 }
 
+/// A season's board read by its name, between the season's own calls, shows the rivals as those
+/// calls would: as the season stands while it runs, and at its end once it is over.
+TEST_P(ExportEventFunctions, ASeasonsBoardReadByNameShowsTheRivalsUpToDate) {
+    service.SetRivals(8);
+    Ship(300);
+    const auto board = [&] {
+        return Ask("GetLeaderboardAroundPlayer",
+                   {{"statistic", "Season 1Exports"}, {"maxRows", 10}})
+            .at("rows");
+    };
+    ResultOf("GetSeasonalLeaderboardData", {{"EventNumber", 0}});
+    Json last = board();
+    ASSERT_EQ(last.size(), 9u);
+    const struct {
+        DateTime now;
+        const char* seasonsCall;
+    } reads[] = {
+        {DateTime::FromCivil(2026, 1, 8, 12), "GetSeasonalLeaderboardData"}, // in race 1
+        {DateTime::FromCivil(2026, 1, 20), "GetSeasonalLeaderboardData"},    // in race 3
+        {DateTime::FromCivil(2026, 2, 3), "CheckSeasonalExportsRewards"},    // in season 2
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.now.ToIso());
+        SetClock(read.now);
+        // The race's standing brings only the race's board up to date.
+        ResultOf("GetActiveTrainEventData");
+        const Json byName = board();
+        EXPECT_NE(byName, last);
+        ResultOf(read.seasonsCall, {{"EventNumber", 0}});
+        EXPECT_EQ(board(), byName);
+        last = byName;
+    }
+}
+
 TEST(RivalPoints, GrowInShipmentsThroughTheRaceAndDifferByRival) {
     const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
     const Race race = RaceNumbered(plan, 3);

@@ -2,6 +2,7 @@
 
 #include "server/Content.h"
 
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -69,6 +70,24 @@ Season SeasonNumbered(const ExportPlan& plan, int number) {
     const int first = (number - 1) * plan.RacesPerSeason + 1;
     return {number, RaceNumbered(plan, first).start,
             RaceNumbered(plan, first + plan.RacesPerSeason).start};
+}
+
+std::optional<Season> SeasonOfStatistic(const ExportPlan& plan, const std::string& statistic) {
+    const auto number = NumberIn(statistic, "Season ", "Exports");
+    return number ? std::optional(SeasonNumbered(plan, *number)) : std::nullopt;
+}
+
+std::optional<int> NumberIn(const std::string& name, std::string_view prefix,
+                            std::string_view suffix) {
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) ||
+        name.size() <= prefix.size() + suffix.size()) {
+        return std::nullopt;
+    }
+    int number = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size() - suffix.size();
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last && number > 0 ? std::optional(number) : std::nullopt;
 }
 
 Season SeasonOf(const ExportPlan& plan, const Race& race) {

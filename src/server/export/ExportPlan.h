@@ -75,6 +75,12 @@ std::vector<Race> RacesAround(const ExportPlan& plan, engine::DateTime now);
 std::optional<Race> RunningRace(const ExportPlan& plan, engine::DateTime now);
 
 Season SeasonNumbered(const ExportPlan& plan, int number);
+/// The season whose board a statistic is, such as season 3 for "Season 3Exports".
+std::optional<Season> SeasonOfStatistic(const ExportPlan& plan, const std::string& statistic);
+/// The number in a statistic's name between a prefix and a suffix, such as 12 in
+/// "Export Race 12"; none unless it is a whole positive number and all that lies between.
+std::optional<int> NumberIn(const std::string& name, std::string_view prefix,
+                            std::string_view suffix);
 Season SeasonOf(const ExportPlan& plan, const Race& race);
 /// The ended seasons that are still listed, the current one and the next.
 std::vector<Season> SeasonsAround(const ExportPlan& plan, engine::DateTime now);

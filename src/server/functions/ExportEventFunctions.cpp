@@ -5,7 +5,6 @@
 #include "server/functions/EventShipments.h"
 #include "server/rewards/Receipts.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace server {
@@ -32,20 +31,6 @@ const DatedTitle datedTitles[] = {
 /// The generated players who race beside the real ones.
 std::vector<PlayerKey> RivalAccounts(Storage& storage) {
     return storage.Rivals();
-}
-
-/// The number in a statistic's name, such as 12 in "Export Race 12".
-std::optional<int> NumberIn(const std::string& name, std::string_view prefix,
-                            std::string_view suffix) {
-    if (!name.starts_with(prefix) || !name.ends_with(suffix) ||
-        name.size() <= prefix.size() + suffix.size()) {
-        return std::nullopt;
-    }
-    int number = 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size() - suffix.size();
-    const auto [end, error] = std::from_chars(first, last, number);
-    return error == std::errc() && end == last && number > 0 ? std::optional(number) : std::nullopt;
 }
 
 Json ListIn(const Player& player, Scope scope, const char* key) {
