@@ -23,8 +23,10 @@ Json TiersForClient(const std::vector<Tier>& tiers) {
 
 } // namespace
 
-ExportPlan ExportPlan::Of(const Content& content) {
-    return engine::FromJson<ExportPlan>(content.Table("ExportPlan"));
+const ExportPlan& ExportPlan::Of(const Content& content) {
+    return content.Derived<ExportPlan>("ExportPlan", [](const Content& source) {
+        return engine::FromJson<ExportPlan>(source.Table("ExportPlan"));
+    });
 }
 
 std::string Race::Statistic() const {

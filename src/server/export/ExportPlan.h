@@ -43,8 +43,8 @@ struct ExportPlan {
     ENGINE_RECORD(ExportPlan, FirstRaceStart, RaceEveryDays, RaceHours, RacesPerSeason, RacesBefore,
                   RacesAfter, TrainValues, RivalPace, Ranks, SeasonRanks);
 
-    /// The server table "ExportPlan".
-    static ExportPlan Of(const Content& content);
+    /// The server table "ExportPlan", read once for each content and kept while it stands.
+    static const ExportPlan& Of(const Content& content);
 };
 
 struct Race {

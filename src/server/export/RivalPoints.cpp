@@ -93,7 +93,7 @@ void WriteRivalPointsOfBoard(Storage& storage, const Content& content, const std
     if (!NumberIn(statistic, "Season ", "Exports")) {
         return;
     }
-    const ExportPlan plan = ExportPlan::Of(content);
+    const ExportPlan& plan = ExportPlan::Of(content);
     const auto season = SeasonOfStatistic(plan, statistic);
     if (season && season->start < now) {
         WriteRivalSeasonPoints(storage, plan, *season, storage.Rivals(), now);

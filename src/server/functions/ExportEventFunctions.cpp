@@ -50,7 +50,7 @@ Json ShipmentEvent(Call& call) {
     if (eventType == collectedEvent) {
         CountEventShipment(call, train, SingleTrainDocument(train), "TrainEventPoints", "single-");
     }
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     const auto race = RunningRace(plan, call.now);
     const auto points =
         static_cast<std::int64_t>(std::round(value * TrainValueFactor(plan, train, eventType)));
@@ -65,7 +65,7 @@ Json ShipmentEvent(Call& call) {
 
 /// The player's standing in the running race; zeros while none runs.
 Json GetActiveTrainEventData(Call& call) {
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     const auto race = RunningRace(plan, call.now);
     Json answer{{"Status", "Success"}, {"Message", race ? "" : "No race is running"}};
     if (!race) {
@@ -81,7 +81,7 @@ Json GetActiveTrainEventData(Call& call) {
 /// Records the result of every ended race in which the player scored, once. The rivals' points
 /// are brought to the race's end first, so a result taken a week late is the same.
 Json ProcessCompletedTrainEvent(Call& call) {
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     Json results = ListIn(call.player, Scope::Player, raceResults);
     bool added = false;
     for (const auto& [statistic, points] : call.storage.Statistics(call.player.Key())) {
@@ -156,7 +156,7 @@ Json ClaimTrainEventRewards(Call& call) {
 
 /// Records the result of every ended season in which the player scored, once.
 Json CheckSeasonalExportsRewards(Call& call) {
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     Json results = ListIn(call.player, Scope::ReadOnly, seasonResults);
     bool added = false;
     for (const auto& [statistic, points] : call.storage.Statistics(call.player.Key())) {
@@ -198,7 +198,7 @@ Json GetSeasonalLeaderboardData(Call& call) {
     if (call.args.Has("EventNumber")) {
         call.args.Int("EventNumber");
     }
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     const Race latest = LatestRace(plan, call.now);
     const Season season = SeasonOf(plan, latest);
     const bool found = season.start <= call.now && call.now <= season.end;
