@@ -222,6 +222,31 @@ TEST_P(ExportEventFunctions, ASeasonsBoardReadByNameShowsTheRivalsUpToDate) {
     }
 }
 
+/// The dated tables are written as text with their undated parts kept: at any time, and after
+/// the plan changed, they must be the text of the tables themselves.
+TEST(ExportPlan, DatedTablesAreWrittenAsTheirJson) {
+    Content content = *Content::Shared(engine::ContentDirectory());
+    const auto expectSame = [&](DateTime now) {
+        SCOPED_TRACE(now.ToIso());
+        const ExportPlan& plan = ExportPlan::Of(content);
+        EXPECT_EQ(TrainEventsTextAt(content, now), engine::DumpJson(TrainEventsAt(plan, now)));
+        EXPECT_EQ(SeasonalExportsTextAt(content, now),
+                  engine::DumpJson(SeasonalExportsAt(plan, now)));
+    };
+    for (const DateTime now : {DateTime::FromCivil(2025, 12, 1), DateTime::FromCivil(2026, 1, 6),
+                               DateTime::FromCivil(2026, 2, 3), DateTime::FromCivil(2028, 7, 9)}) {
+        expectSame(now);
+    }
+    Json table = content.Table("ExportPlan");
+    table["Ranks"][0]["Title"] = "Champion";
+    table["SeasonRanks"][0]["Title"] = "Season's champion";
+    table["RaceHours"] = 100;
+    content.SetTable("ExportPlan", table);
+    EXPECT_NE(TrainEventsTextAt(content, DateTime::FromCivil(2026, 1, 6)).find("Champion"),
+              std::string::npos);
+    expectSame(DateTime::FromCivil(2026, 1, 6));
+}
+
 TEST(RivalPoints, GrowInShipmentsThroughTheRaceAndDifferByRival) {
     const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
     const Race race = RaceNumbered(plan, 3);

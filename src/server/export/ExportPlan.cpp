@@ -128,6 +128,77 @@ Json SeasonalExportsAt(const ExportPlan& plan, DateTime now) {
     return {{"Seasons", std::move(seasons)}};
 }
 
+namespace {
+
+/// What the dated tables repeat for every race or season, as text: the trains' values and the
+/// races' ranks, and the seasons' ranks.
+struct UndatedTexts {
+    std::string trainValues;
+    std::string ranks;
+    std::string seasonRanks;
+};
+
+const UndatedTexts& UndatedTextsOf(const Content& content) {
+    // The plan is found before, for the content's derived values are made one at a time.
+    const ExportPlan& plan = ExportPlan::Of(content);
+    return content.Derived<UndatedTexts>("ExportPlanTexts", [&plan](const Content&) {
+        return UndatedTexts{
+            engine::DumpJson(plan.TrainValues.is_object() ? plan.TrainValues : Json::object()),
+            engine::DumpJson(TiersForClient(plan.Ranks)),
+            engine::DumpJson(TiersForClient(plan.SeasonRanks))};
+    });
+}
+
+void AppendMember(std::string& text, std::string_view key, std::string_view value) {
+    engine::detail::AppendQuoted(text, key);
+    text += ':';
+    engine::detail::AppendQuoted(text, value);
+}
+
+} // namespace
+
+std::string TrainEventsTextAt(const Content& content, DateTime now) {
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const UndatedTexts& undated = UndatedTextsOf(content);
+    std::string text = R"({"ExportEvents":[)";
+    bool first = true;
+    for (const Race& race : RacesAround(plan, now)) {
+        text += std::exchange(first, false) ? R"({"EventNumber":)" : R"(,{"EventNumber":)";
+        text += std::to_string(race.number);
+        text += ',';
+        AppendMember(text, "EventStart", race.start.ToUsText());
+        text += ',';
+        AppendMember(text, "EventEnd", race.end.ToUsText());
+        text += R"(,"TrainValues":)";
+        text += undated.trainValues;
+        text += '}';
+    }
+    text += R"(],"Ranks":)";
+    text += undated.ranks;
+    text += '}';
+    return text;
+}
+
+std::string SeasonalExportsTextAt(const Content& content, DateTime now) {
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const UndatedTexts& undated = UndatedTextsOf(content);
+    std::string text = R"({"Seasons":[)";
+    bool first = true;
+    for (const Season& season : SeasonsAround(plan, now)) {
+        text += std::exchange(first, false) ? "{" : ",{";
+        AppendMember(text, "Season", season.Name());
+        text += ',';
+        AppendMember(text, "SeasonStart", season.start.ToIso());
+        text += ',';
+        AppendMember(text, "SeasonEnd", season.end.ToIso());
+        text += R"(,"Ranks":)";
+        text += undated.seasonRanks;
+        text += '}';
+    }
+    text += "]}";
+    return text;
+}
+
 double TrainValueFactor(const ExportPlan& plan, int train, int eventType) {
     const std::string key = fmt::format("Train{}", train);
     if (!plan.TrainValues.is_object() || !plan.TrainValues.contains(key)) {

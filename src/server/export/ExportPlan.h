@@ -88,6 +88,10 @@ std::vector<Season> SeasonsAround(const ExportPlan& plan, engine::DateTime now);
 /// The title data "TrainEvents" and "SeasonalExports" as they stand at that time.
 engine::Json TrainEventsAt(const ExportPlan& plan, engine::DateTime now);
 engine::Json SeasonalExportsAt(const ExportPlan& plan, engine::DateTime now);
+/// The texts of the two tables above for the content's plan, as `engine::DumpJson` writes them,
+/// with what does not change with the time written once while the content stands.
+std::string TrainEventsTextAt(const Content& content, engine::DateTime now);
+std::string SeasonalExportsTextAt(const Content& content, engine::DateTime now);
 
 /// The factor of a shipped (type 0) or collected (type 1) train's value; 1 for a train that the
 /// plan leaves out.

@@ -18,14 +18,8 @@ constexpr const char* raceResults = "TrainEventRewards";
 constexpr const char* seasonResults = "SeasonalExportRewards";
 
 const DatedTitle datedTitles[] = {
-    {"TrainEvents",
-     [](const Content& content, engine::DateTime now) {
-         return TrainEventsAt(ExportPlan::Of(content), now);
-     }},
-    {"SeasonalExports",
-     [](const Content& content, engine::DateTime now) {
-         return SeasonalExportsAt(ExportPlan::Of(content), now);
-     }},
+    {"TrainEvents", TrainEventsTextAt},
+    {"SeasonalExports", SeasonalExportsTextAt},
 };
 
 /// The generated players who race beside the real ones.
