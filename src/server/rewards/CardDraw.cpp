@@ -55,8 +55,10 @@ std::string ProductionCardId(const Json& line, const std::string& effect) {
 }
 
 PlayerProgress PlayerProgress::Of(const Player& player) {
-    const auto save = engine::TryFromJson<SavedProgress>(player.Read(Scope::Player, "PlayerSave"))
-                          .value_or(SavedProgress{});
+    // Read in place: the save is large, and only a few of its fields are wanted.
+    const auto save =
+        engine::TryFromJson<SavedProgress>(*player.ReadShared(Scope::Player, "PlayerSave"))
+            .value_or(SavedProgress{});
     return {std::max(save.PlayerLevel, 1), std::max(save.NetworthLevel, NotedRank(player)),
             save.ResourceBUnlocked, save.ResourceCUnlocked};
 }
@@ -112,7 +114,7 @@ const std::map<std::string, int>& CardDraw::LineTiers() const {
     if (!lineTiers) {
         std::map<std::string, int>& tiers = lineTiers.emplace();
         const auto lines = engine::TryFromJson<std::vector<SavedLine>>(
-            call.player.Read(Scope::Player, "BusinessStates"));
+            *call.player.ReadShared(Scope::Player, "BusinessStates"));
         for (const SavedLine& line : lines.value_or(std::vector<SavedLine>{})) {
             tiers[CardOfLine(line.Type, line.Id, "Speed")] = line.SpeedTier;
             tiers[CardOfLine(line.Type, line.Id, "Power")] = line.PowerTier;
