@@ -73,24 +73,27 @@ bool PlayerProgress::HasBuilding(int building) const {
     return (building != 2 || laboratoryUnlocked) && (building != 3 || bakeryUnlocked);
 }
 
-engine::OrderedMap<std::string, int> CardDraw::Thresholds(CardKind kind) const {
-    engine::OrderedMap<std::string, int> thresholds;
+std::vector<std::pair<std::string, int>> CardDraw::Thresholds(CardKind kind) const {
     if (kind == CardKind::Investment) {
+        // A card that two investments name keeps its first place and the last one's level.
+        engine::OrderedMap<std::string, int> byCard;
         if (call.content.TitleTexts().contains("Investments")) {
             for (const Json& investment : call.content.TitleData("Investments")) {
                 const std::string card = investment.value("CardCatalogId", "");
                 if (call.content.FindItem(card)) {
-                    thresholds[card] = investment.at("UnlockLevel").get<int>();
+                    byCard[card] = investment.at("UnlockLevel").get<int>();
                 }
             }
         }
-        return thresholds;
+        return {byCard.begin(), byCard.end()};
     }
+    // The keys of an object are each there once, so the cards need no look-up as they are added.
+    std::vector<std::pair<std::string, int>> thresholds;
     const char initial = kind == CardKind::Production ? 'R' : kind == CardKind::Global ? 'G' : 'B';
     const Json& levels = call.content.TitleData("GlobalVariables").at("ItemAvailability");
     for (const auto& [card, level] : levels.items()) {
         if (card.starts_with(initial) && progress.HasBuilding(card[1] - '0')) {
-            thresholds[card] = level.get<int>();
+            thresholds.emplace_back(card, level.get<int>());
         }
     }
     return thresholds;
