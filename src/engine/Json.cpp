@@ -49,11 +49,14 @@ JsonError JsonError::Under(std::string_view key) const {
 }
 
 Json ParseJson(std::string_view text) {
-    if (IsTooDeep(text)) {
-        throw JsonError("nested too deeply");
-    }
-    if (ParsedJson parsed = ParseQuickly(text); parsed.value) {
+    // The quick parse refuses a text nested too deeply before it builds anything of that depth,
+    // so only a text that it leaves to the library is measured first.
+    ParsedJson parsed = ParseQuickly(text);
+    if (parsed.value) {
         return std::move(*parsed.value);
+    }
+    if (parsed.excess || IsTooDeep(text)) {
+        throw JsonError("nested too deeply");
     }
     // The library says what is wrong, and reads the few texts that the quick parse leaves to
     // it, such as one that begins with a byte order mark.

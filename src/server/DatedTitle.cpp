@@ -22,7 +22,7 @@ void DatedTitle::WriteAll(const Content& content, engine::DateTime now,
                           std::map<std::string, std::string>& texts) {
     for (const auto& [key, writer] : Writers()) {
         if (!texts.contains(key)) {
-            texts.emplace(key, engine::DumpJson(writer(content, now)));
+            texts.emplace(key, writer(content, now));
         }
     }
 }
@@ -32,7 +32,7 @@ std::map<std::string, std::string> DatedTitle::WriteLacking(const Content& conte
     std::map<std::string, std::string> texts;
     for (const auto& [key, writer] : Writers()) {
         if (!content.TitleTexts().contains(key)) {
-            texts.emplace(key, engine::DumpJson(writer(content, now)));
+            texts.emplace(key, writer(content, now));
         }
     }
     return texts;
@@ -44,7 +44,7 @@ std::optional<std::string> DatedTitle::Write(const Content& content, engine::Dat
     if (found == Writers().end()) {
         return std::nullopt;
     }
-    return engine::DumpJson(found->second(content, now));
+    return found->second(content, now);
 }
 
 } // namespace server

@@ -10,7 +10,8 @@ class Content;
 /// content never runs out. Register one at namespace scope, like a `Function`. A key that the
 /// content holds as it stands is served as it stands.
 struct DatedTitle {
-    using Writer = engine::Json (*)(const Content& content, engine::DateTime now);
+    /// Writes the key's JSON text.
+    using Writer = std::string (*)(const Content& content, engine::DateTime now);
 
     DatedTitle(const std::string& key, Writer writer);
 

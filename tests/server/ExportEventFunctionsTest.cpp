@@ -188,6 +188,65 @@ TEST_P(ExportEventFunctions, AnEndedSeasonIsRecordedAndClaimedOnce) {
     }
 }
 
+/// A season's board read by its name, between the season's own calls, shows the rivals as those
+/// calls would: as the season stands while it runs, and at its end once it is over.
+TEST_P(ExportEventFunctions, ASeasonsBoardReadByNameShowsTheRivalsUpToDate) {
+    service.SetRivals(8);
+    Ship(300);
+    const auto board = [&] {
+        return Ask("GetLeaderboardAroundPlayer",
+                   {{"statistic", "Season 1Exports"}, {"maxRows", 10}})
+            .at("rows");
+    };
+    ResultOf("GetSeasonalLeaderboardData", {{"EventNumber", 0}});
+    Json last = board();
+    ASSERT_EQ(last.size(), 9u);
+    const struct {
+        DateTime now;
+        const char* seasonsCall;
+    } reads[] = {
+        {DateTime::FromCivil(2026, 1, 8, 12), "GetSeasonalLeaderboardData"}, // in race 1
+        {DateTime::FromCivil(2026, 1, 20), "GetSeasonalLeaderboardData"},    // in race 3
+        {DateTime::FromCivil(2026, 2, 3), "CheckSeasonalExportsRewards"},    // in season 2
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.now.ToIso());
+        SetClock(read.now);
+        // The race's standing brings only the race's board up to date.
+        ResultOf("GetActiveTrainEventData");
+        const Json byName = board();
+        EXPECT_NE(byName, last);
+        ResultOf(read.seasonsCall, {{"EventNumber", 0}});
+        EXPECT_EQ(board(), byName);
+        last = byName;
+    }
+}
+
+/// The dated tables are written as text with their undated parts kept: at any time, and after
+/// the plan changed, they must be the text of the tables themselves.
+TEST(ExportPlan, DatedTablesAreWrittenAsTheirJson) {
+    Content content = *Content::Shared(engine::ContentDirectory());
+    const auto expectSame = [&](DateTime now) {
+        SCOPED_TRACE(now.ToIso());
+        const ExportPlan& plan = ExportPlan::Of(content);
+        EXPECT_EQ(TrainEventsTextAt(content, now), engine::DumpJson(TrainEventsAt(plan, now)));
+        EXPECT_EQ(SeasonalExportsTextAt(content, now),
+                  engine::DumpJson(SeasonalExportsAt(plan, now)));
+    };
+    for (const DateTime now : {DateTime::FromCivil(2025, 12, 1), DateTime::FromCivil(2026, 1, 6),
+                               DateTime::FromCivil(2026, 2, 3), DateTime::FromCivil(2028, 7, 9)}) {
+        expectSame(now);
+    }
+    Json table = content.Table("ExportPlan");
+    table["Ranks"][0]["Title"] = "Champion";
+    table["SeasonRanks"][0]["Title"] = "Season's champion";
+    table["RaceHours"] = 100;
+    content.SetTable("ExportPlan", table);
+    EXPECT_NE(TrainEventsTextAt(content, DateTime::FromCivil(2026, 1, 6)).find("Champion"),
+              std::string::npos);
+    expectSame(DateTime::FromCivil(2026, 1, 6));
+}
+
 TEST(RivalPoints, GrowInShipmentsThroughTheRaceAndDifferByRival) {
     const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
     const Race race = RaceNumbered(plan, 3);

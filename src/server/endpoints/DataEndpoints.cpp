@@ -45,7 +45,19 @@ std::string WholeTitleData(ContentCall& call) {
     const TitleEntries& entries =
         call.content.Derived<TitleEntries>("GetTitleData", WriteTitleEntries);
     const platform::Documents dated = DatedTitle::WriteLacking(call.content, call.now);
-    std::string text = R"({"data":{)";
+    // Room for the whole answer at once, the dated texts' escapes and the calendar included,
+    // so that the large answer is not copied again each time it outgrows its room.
+    constexpr std::size_t margin = 4096;
+    std::size_t size = margin;
+    for (const auto& [key, entry] : entries) {
+        size += entry.size() + 1;
+    }
+    for (const auto& [key, value] : dated) {
+        size += key.size() + value.size() * 3 / 2 + 8;
+    }
+    std::string text;
+    text.reserve(size);
+    text += R"({"data":{)";
     bool first = true;
     const auto separate = [&] {
         if (!std::exchange(first, false)) {

@@ -1,4 +1,5 @@
 #include "server/Registry.h"
+#include "server/export/RivalPoints.h"
 #include "server/social/Standing.h"
 
 namespace server {
@@ -21,14 +22,16 @@ Json GetStatistics(Call& call) {
 
 Json GetLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
-    return engine::ToJson(RowsAroundPlayer(call.storage, call.player, statistic,
-                                           call.args.Int("maxRows", 1, mostRows)));
+    const int maxRows = call.args.Int("maxRows", 1, mostRows);
+    WriteRivalPointsOfBoard(call.storage, call.content, statistic, call.now);
+    return engine::ToJson(RowsAroundPlayer(call.storage, call.player, statistic, maxRows));
 }
 
 Json GetFriendLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
-    return engine::ToJson(FriendRowsAroundPlayer(call.storage, call.player, statistic,
-                                                 call.args.Int("maxRows", 1, mostRows)));
+    const int maxRows = call.args.Int("maxRows", 1, mostRows);
+    WriteRivalPointsOfBoard(call.storage, call.content, statistic, call.now);
+    return engine::ToJson(FriendRowsAroundPlayer(call.storage, call.player, statistic, maxRows));
 }
 
 const Endpoint endpoints[] = {

@@ -2,6 +2,7 @@
 
 #include "server/Content.h"
 
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -22,8 +23,10 @@ Json TiersForClient(const std::vector<Tier>& tiers) {
 
 } // namespace
 
-ExportPlan ExportPlan::Of(const Content& content) {
-    return engine::FromJson<ExportPlan>(content.Table("ExportPlan"));
+const ExportPlan& ExportPlan::Of(const Content& content) {
+    return content.Derived<ExportPlan>("ExportPlan", [](const Content& source) {
+        return engine::FromJson<ExportPlan>(source.Table("ExportPlan"));
+    });
 }
 
 std::string Race::Statistic() const {
@@ -71,6 +74,24 @@ Season SeasonNumbered(const ExportPlan& plan, int number) {
             RaceNumbered(plan, first + plan.RacesPerSeason).start};
 }
 
+std::optional<Season> SeasonOfStatistic(const ExportPlan& plan, const std::string& statistic) {
+    const auto number = NumberIn(statistic, "Season ", "Exports");
+    return number ? std::optional(SeasonNumbered(plan, *number)) : std::nullopt;
+}
+
+std::optional<int> NumberIn(const std::string& name, std::string_view prefix,
+                            std::string_view suffix) {
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) ||
+        name.size() <= prefix.size() + suffix.size()) {
+        return std::nullopt;
+    }
+    int number = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size() - suffix.size();
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last && number > 0 ? std::optional(number) : std::nullopt;
+}
+
 Season SeasonOf(const ExportPlan& plan, const Race& race) {
     return SeasonNumbered(plan, (race.number - 1) / plan.RacesPerSeason + 1);
 }
@@ -105,6 +126,77 @@ Json SeasonalExportsAt(const ExportPlan& plan, DateTime now) {
                            {"Ranks", TiersForClient(plan.SeasonRanks)}});
     }
     return {{"Seasons", std::move(seasons)}};
+}
+
+namespace {
+
+/// What the dated tables repeat for every race or season, as text: the trains' values and the
+/// races' ranks, and the seasons' ranks.
+struct UndatedTexts {
+    std::string trainValues;
+    std::string ranks;
+    std::string seasonRanks;
+};
+
+const UndatedTexts& UndatedTextsOf(const Content& content) {
+    // The plan is found before, for the content's derived values are made one at a time.
+    const ExportPlan& plan = ExportPlan::Of(content);
+    return content.Derived<UndatedTexts>("ExportPlanTexts", [&plan](const Content&) {
+        return UndatedTexts{
+            engine::DumpJson(plan.TrainValues.is_object() ? plan.TrainValues : Json::object()),
+            engine::DumpJson(TiersForClient(plan.Ranks)),
+            engine::DumpJson(TiersForClient(plan.SeasonRanks))};
+    });
+}
+
+void AppendMember(std::string& text, std::string_view key, std::string_view value) {
+    engine::detail::AppendQuoted(text, key);
+    text += ':';
+    engine::detail::AppendQuoted(text, value);
+}
+
+} // namespace
+
+std::string TrainEventsTextAt(const Content& content, DateTime now) {
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const UndatedTexts& undated = UndatedTextsOf(content);
+    std::string text = R"({"ExportEvents":[)";
+    bool first = true;
+    for (const Race& race : RacesAround(plan, now)) {
+        text += std::exchange(first, false) ? R"({"EventNumber":)" : R"(,{"EventNumber":)";
+        text += std::to_string(race.number);
+        text += ',';
+        AppendMember(text, "EventStart", race.start.ToUsText());
+        text += ',';
+        AppendMember(text, "EventEnd", race.end.ToUsText());
+        text += R"(,"TrainValues":)";
+        text += undated.trainValues;
+        text += '}';
+    }
+    text += R"(],"Ranks":)";
+    text += undated.ranks;
+    text += '}';
+    return text;
+}
+
+std::string SeasonalExportsTextAt(const Content& content, DateTime now) {
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const UndatedTexts& undated = UndatedTextsOf(content);
+    std::string text = R"({"Seasons":[)";
+    bool first = true;
+    for (const Season& season : SeasonsAround(plan, now)) {
+        text += std::exchange(first, false) ? "{" : ",{";
+        AppendMember(text, "Season", season.Name());
+        text += ',';
+        AppendMember(text, "SeasonStart", season.start.ToIso());
+        text += ',';
+        AppendMember(text, "SeasonEnd", season.end.ToIso());
+        text += R"(,"Ranks":)";
+        text += undated.seasonRanks;
+        text += '}';
+    }
+    text += "]}";
+    return text;
 }
 
 double TrainValueFactor(const ExportPlan& plan, int train, int eventType) {

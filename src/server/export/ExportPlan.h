@@ -43,8 +43,8 @@ struct ExportPlan {
     ENGINE_RECORD(ExportPlan, FirstRaceStart, RaceEveryDays, RaceHours, RacesPerSeason, RacesBefore,
                   RacesAfter, TrainValues, RivalPace, Ranks, SeasonRanks);
 
-    /// The server table "ExportPlan".
-    static ExportPlan Of(const Content& content);
+    /// The server table "ExportPlan", read once for each content and kept while it stands.
+    static const ExportPlan& Of(const Content& content);
 };
 
 struct Race {
@@ -75,6 +75,12 @@ std::vector<Race> RacesAround(const ExportPlan& plan, engine::DateTime now);
 std::optional<Race> RunningRace(const ExportPlan& plan, engine::DateTime now);
 
 Season SeasonNumbered(const ExportPlan& plan, int number);
+/// The season whose board a statistic is, such as season 3 for "Season 3Exports".
+std::optional<Season> SeasonOfStatistic(const ExportPlan& plan, const std::string& statistic);
+/// The number in a statistic's name between a prefix and a suffix, such as 12 in
+/// "Export Race 12"; none unless it is a whole positive number and all that lies between.
+std::optional<int> NumberIn(const std::string& name, std::string_view prefix,
+                            std::string_view suffix);
 Season SeasonOf(const ExportPlan& plan, const Race& race);
 /// The ended seasons that are still listed, the current one and the next.
 std::vector<Season> SeasonsAround(const ExportPlan& plan, engine::DateTime now);
@@ -82,6 +88,10 @@ std::vector<Season> SeasonsAround(const ExportPlan& plan, engine::DateTime now);
 /// The title data "TrainEvents" and "SeasonalExports" as they stand at that time.
 engine::Json TrainEventsAt(const ExportPlan& plan, engine::DateTime now);
 engine::Json SeasonalExportsAt(const ExportPlan& plan, engine::DateTime now);
+/// The texts of the two tables above for the content's plan, as `engine::DumpJson` writes them,
+/// with what does not change with the time written once while the content stands.
+std::string TrainEventsTextAt(const Content& content, engine::DateTime now);
+std::string SeasonalExportsTextAt(const Content& content, engine::DateTime now);
 
 /// The factor of a shipped (type 0) or collected (type 1) train's value; 1 for a train that the
 /// plan leaves out.

@@ -81,12 +81,29 @@ void WriteRivalRacePoints(Storage& storage, const ExportPlan& plan, const Race& 
                [&](PlayerKey rival) { return RivalPoints(plan.RivalPace, race, rival, now); });
 }
 
+void WriteRivalSeasonPoints(Storage& storage, const ExportPlan& plan, const Season& season,
+                            const std::vector<PlayerKey>& rivals, engine::DateTime now) {
+    WriteBoard(storage, season.Statistic(), rivals,
+               [&](PlayerKey rival) { return RivalSeasonPoints(plan, season, rival, now); });
+}
+
+void WriteRivalPointsOfBoard(Storage& storage, const Content& content, const std::string& statistic,
+                             engine::DateTime now) {
+    // Most boards read by name are not a season's, and need no plan.
+    if (!NumberIn(statistic, "Season ", "Exports")) {
+        return;
+    }
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const auto season = SeasonOfStatistic(plan, statistic);
+    if (season && season->start < now) {
+        WriteRivalSeasonPoints(storage, plan, *season, storage.Rivals(), now);
+    }
+}
+
 void WriteRivalPoints(Storage& storage, const ExportPlan& plan, const Race& race,
                       const std::vector<PlayerKey>& rivals, engine::DateTime now) {
     WriteRivalRacePoints(storage, plan, race, rivals, now);
-    const Season season = SeasonOf(plan, race);
-    WriteBoard(storage, season.Statistic(), rivals,
-               [&](PlayerKey rival) { return RivalSeasonPoints(plan, season, rival, now); });
+    WriteRivalSeasonPoints(storage, plan, SeasonOf(plan, race), rivals, now);
 }
 
 } // namespace server

@@ -21,6 +21,16 @@ std::int64_t RivalSeasonPoints(const ExportPlan& plan, const Season& season, Pla
 void WriteRivalRacePoints(Storage& storage, const ExportPlan& plan, const Race& race,
                           const std::vector<PlayerKey>& rivals, engine::DateTime now);
 
+/// Brings the rivals' points in the season up to that time, for a reader of the season's board.
+void WriteRivalSeasonPoints(Storage& storage, const ExportPlan& plan, const Season& season,
+                            const std::vector<PlayerKey>& rivals, engine::DateTime now);
+
+/// Brings the rivals on a board read by its statistic's name up to that time, as the calls of
+/// the export race would, if it is the board of a season that has started; any other board is
+/// left as it stands.
+void WriteRivalPointsOfBoard(Storage& storage, const Content& content, const std::string& statistic,
+                             engine::DateTime now);
+
 /// Brings the rivals' points in the race, and in its season, up to that time.
 void WriteRivalPoints(Storage& storage, const ExportPlan& plan, const Race& race,
                       const std::vector<PlayerKey>& rivals, engine::DateTime now);

@@ -5,7 +5,6 @@
 #include "server/functions/EventShipments.h"
 #include "server/rewards/Receipts.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace server {
@@ -19,33 +18,13 @@ constexpr const char* raceResults = "TrainEventRewards";
 constexpr const char* seasonResults = "SeasonalExportRewards";
 
 const DatedTitle datedTitles[] = {
-    {"TrainEvents",
-     [](const Content& content, engine::DateTime now) {
-         return TrainEventsAt(ExportPlan::Of(content), now);
-     }},
-    {"SeasonalExports",
-     [](const Content& content, engine::DateTime now) {
-         return SeasonalExportsAt(ExportPlan::Of(content), now);
-     }},
+    {"TrainEvents", TrainEventsTextAt},
+    {"SeasonalExports", SeasonalExportsTextAt},
 };
 
 /// The generated players who race beside the real ones.
 std::vector<PlayerKey> RivalAccounts(Storage& storage) {
     return storage.Rivals();
-}
-
-/// The number in a statistic's name, such as 12 in "Export Race 12".
-std::optional<int> NumberIn(const std::string& name, std::string_view prefix,
-                            std::string_view suffix) {
-    if (!name.starts_with(prefix) || !name.ends_with(suffix) ||
-        name.size() <= prefix.size() + suffix.size()) {
-        return std::nullopt;
-    }
-    int number = 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size() - suffix.size();
-    const auto [end, error] = std::from_chars(first, last, number);
-    return error == std::errc() && end == last && number > 0 ? std::optional(number) : std::nullopt;
 }
 
 Json ListIn(const Player& player, Scope scope, const char* key) {
@@ -65,7 +44,7 @@ Json ShipmentEvent(Call& call) {
     if (eventType == collectedEvent) {
         CountEventShipment(call, train, SingleTrainDocument(train), "TrainEventPoints", "single-");
     }
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     const auto race = RunningRace(plan, call.now);
     const auto points =
         static_cast<std::int64_t>(std::round(value * TrainValueFactor(plan, train, eventType)));
@@ -80,7 +59,7 @@ Json ShipmentEvent(Call& call) {
 
 /// The player's standing in the running race; zeros while none runs.
 Json GetActiveTrainEventData(Call& call) {
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     const auto race = RunningRace(plan, call.now);
     Json answer{{"Status", "Success"}, {"Message", race ? "" : "No race is running"}};
     if (!race) {
@@ -96,7 +75,7 @@ Json GetActiveTrainEventData(Call& call) {
 /// Records the result of every ended race in which the player scored, once. The rivals' points
 /// are brought to the race's end first, so a result taken a week late is the same.
 Json ProcessCompletedTrainEvent(Call& call) {
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     Json results = ListIn(call.player, Scope::Player, raceResults);
     bool added = false;
     for (const auto& [statistic, points] : call.storage.Statistics(call.player.Key())) {
@@ -171,7 +150,7 @@ Json ClaimTrainEventRewards(Call& call) {
 
 /// Records the result of every ended season in which the player scored, once.
 Json CheckSeasonalExportsRewards(Call& call) {
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     Json results = ListIn(call.player, Scope::ReadOnly, seasonResults);
     bool added = false;
     for (const auto& [statistic, points] : call.storage.Statistics(call.player.Key())) {
@@ -213,7 +192,7 @@ Json GetSeasonalLeaderboardData(Call& call) {
     if (call.args.Has("EventNumber")) {
         call.args.Int("EventNumber");
     }
-    const ExportPlan plan = ExportPlan::Of(call.content);
+    const ExportPlan& plan = ExportPlan::Of(call.content);
     const Race latest = LatestRace(plan, call.now);
     const Season season = SeasonOf(plan, latest);
     const bool found = season.start <= call.now && call.now <= season.end;

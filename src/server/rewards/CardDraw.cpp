@@ -55,8 +55,10 @@ std::string ProductionCardId(const Json& line, const std::string& effect) {
 }
 
 PlayerProgress PlayerProgress::Of(const Player& player) {
-    const auto save = engine::TryFromJson<SavedProgress>(player.Read(Scope::Player, "PlayerSave"))
-                          .value_or(SavedProgress{});
+    // Read in place: the save is large, and only a few of its fields are wanted.
+    const auto save =
+        engine::TryFromJson<SavedProgress>(*player.ReadShared(Scope::Player, "PlayerSave"))
+            .value_or(SavedProgress{});
     return {std::max(save.PlayerLevel, 1), std::max(save.NetworthLevel, NotedRank(player)),
             save.ResourceBUnlocked, save.ResourceCUnlocked};
 }
@@ -71,24 +73,27 @@ bool PlayerProgress::HasBuilding(int building) const {
     return (building != 2 || laboratoryUnlocked) && (building != 3 || bakeryUnlocked);
 }
 
-engine::OrderedMap<std::string, int> CardDraw::Thresholds(CardKind kind) const {
-    engine::OrderedMap<std::string, int> thresholds;
+std::vector<std::pair<std::string, int>> CardDraw::Thresholds(CardKind kind) const {
     if (kind == CardKind::Investment) {
+        // A card that two investments name keeps its first place and the last one's level.
+        engine::OrderedMap<std::string, int> byCard;
         if (call.content.TitleTexts().contains("Investments")) {
             for (const Json& investment : call.content.TitleData("Investments")) {
                 const std::string card = investment.value("CardCatalogId", "");
                 if (call.content.FindItem(card)) {
-                    thresholds[card] = investment.at("UnlockLevel").get<int>();
+                    byCard[card] = investment.at("UnlockLevel").get<int>();
                 }
             }
         }
-        return thresholds;
+        return {byCard.begin(), byCard.end()};
     }
+    // The keys of an object are each there once, so the cards need no look-up as they are added.
+    std::vector<std::pair<std::string, int>> thresholds;
     const char initial = kind == CardKind::Production ? 'R' : kind == CardKind::Global ? 'G' : 'B';
     const Json& levels = call.content.TitleData("GlobalVariables").at("ItemAvailability");
     for (const auto& [card, level] : levels.items()) {
         if (card.starts_with(initial) && progress.HasBuilding(card[1] - '0')) {
-            thresholds[card] = level.get<int>();
+            thresholds.emplace_back(card, level.get<int>());
         }
     }
     return thresholds;
@@ -112,7 +117,7 @@ const std::map<std::string, int>& CardDraw::LineTiers() const {
     if (!lineTiers) {
         std::map<std::string, int>& tiers = lineTiers.emplace();
         const auto lines = engine::TryFromJson<std::vector<SavedLine>>(
-            call.player.Read(Scope::Player, "BusinessStates"));
+            *call.player.ReadShared(Scope::Player, "BusinessStates"));
         for (const SavedLine& line : lines.value_or(std::vector<SavedLine>{})) {
             tiers[CardOfLine(line.Type, line.Id, "Speed")] = line.SpeedTier;
             tiers[CardOfLine(line.Type, line.Id, "Power")] = line.PowerTier;

@@ -49,7 +49,7 @@ public:
 
 private:
     /// Card id to the level, or for investments the rank, that opens it.
-    engine::OrderedMap<std::string, int> Thresholds(CardKind kind) const;
+    std::vector<std::pair<std::string, int>> Thresholds(CardKind kind) const;
     void WeighByTier(std::vector<Candidate>& pool) const;
     /// By card of a line, the tier its track has reached in the stored save, read at the first
     /// draw: a draw changes no save.

@@ -10,10 +10,18 @@ namespace game {
 int FitQuestTable(QuestTable& table, const QuestDefinitions& quests, std::string_view initial) {
     int added = 0;
     for (int level = 1; level <= lastQuestLevel && quests.contains(level); ++level) {
-        const LevelQuestStates held = std::exchange(table[level], {});
-        for (int id = 1; id <= lastQuestId && quests.at(level).contains(id); ++id) {
-            added += held.contains(id) ? 0 : 1;
-            table[level][id] = held.value_or(id, std::string(initial));
+        // The level's row and its quests are found once, not again for each quest.
+        LevelQuestStates& row = table[level];
+        LevelQuestStates held = std::exchange(row, {});
+        const auto& ids = quests.at(level);
+        for (int id = 1; id <= lastQuestId && ids.contains(id); ++id) {
+            const auto found = held.find(id);
+            if (found == held.end()) {
+                ++added;
+                row[id] = std::string(initial);
+            } else {
+                row[id] = std::move(found->second);
+            }
         }
     }
     return added;
