@@ -19,8 +19,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
-#include <malloc.h>
-#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 
@@ -33,31 +31,6 @@ struct Options {
 };
 
 int signalPipe[2] = {-1, -1};
-
-/// The start fills some tens of megabytes of fresh heap, and the first touch of each of its pages
-/// holds the main thread up for a fault. The heap grows by that much at once, and another thread
-/// makes those pages present meanwhile, which leaves what they hold as it is.
-void PrefaultHeap() {
-    constexpr int room = 32 << 20;
-    mallopt(M_TOP_PAD, room);
-    // Small enough to be taken from the heap rather than mapped apart, so that the heap grows.
-    void* const probe = std::malloc(std::size_t{120} << 10);
-    char* const end = static_cast<char*>(sbrk(0));
-    const auto pageMask = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE) - 1);
-    char* const start =
-        reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(probe) & ~pageMask);
-    std::free(probe);
-    if (end > start) {
-        // A little at a time, so that the program's own mappings meanwhile do not wait for all.
-        std::thread([start, end] {
-            constexpr std::ptrdiff_t step = 256 << 10;
-            for (char* at = start; at < end; at += step) {
-                madvise(at, static_cast<std::size_t>(std::min(step, end - at)),
-                        MADV_POPULATE_WRITE);
-            }
-        }).detach();
-    }
-}
 
 /// Ctrl+C and a log-out close the game in good order, at once: a kill may follow soon after.
 void QuitOnSignals() {
@@ -162,7 +135,6 @@ bool ShowProblem(const ProblemWords& words, const char* problem, bool backupOffe
 } // namespace
 
 int main(int argc, char** argv) {
-    PrefaultHeap();
     Options options;
     CLI::App cli("Verdona Magnor: grow a cannabis company.");
     cli.add_option("--server", options.server, "Play on this server, not on this computer")
