@@ -10,6 +10,7 @@
 #include "server/storage/Backups.h"
 
 #include <CLI/CLI.hpp>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -55,6 +56,9 @@ int Play(const Options& options) {
         } catch (const std::exception&) {
         }
     });
+    // The font database is read, and its configuration parsed, while the window is made; the
+    // loading screen's words are the first to need it.
+    const std::jthread fontsAhead([] { QFontDatabase::families(); });
     app::DesktopDevice device(options.data);
     // The content and the save are read while the window is made; the window shows only once
     // they have been.

@@ -7,6 +7,10 @@ NodeItem {
     id: page
     readonly property string place: node.traits.place ?? "greenhouse"
     readonly property var colors: Theme.places[place]
+    // The rows are made once their slots have their places, so that only those within the list's
+    // view are made before the page is first drawn; the others are made between the frames after.
+    // A list that must scroll to a row as it opens makes them all at once.
+    property bool rowsPlaced: false
 
     Backdrop { place: page.place }
     LivingBackdrop {
@@ -27,11 +31,13 @@ NodeItem {
         padding: 16
 
         Column {
+            id: rows
             x: 8
             y: 2
             spacing: 2
 
             NodeRepeater {
+                id: slots
                 node: list.node
                 // A row wholly outside the list's view is parked; it is back, and painted, in the
                 // frame that brings it within reach.
@@ -39,23 +45,42 @@ NodeItem {
                     id: slot
                     required property NodeProxy node
                     readonly property real offset: y - list.flickable.contentY
+                    readonly property LineRow row: loader.item as LineRow
+                    // Only the rows there when the page is made wait out of sight.
+                    property bool deferred: false
 
                     visible: node.visible
-                    width: row.width
-                    height: row.height
+                    // Until its row is made, a slot takes the size that the row's flags give it.
+                    width: row ? row.width : 524
+                    height: row ? row.height : node.child("lockedPanel").visible ? 104 : 126
                     parked: offset + height < -list.reach || offset > list.height + list.reach
-                    onParkedChanged: if (parked) row.park()
+                    onParkedChanged: if (parked && row) row.park()
 
-                    LineRow {
-                        id: row
-                        visible: !slot.parked
-                        node: slot.node
-                        colors: page.colors
-                        inSight: slot.offset + slot.height > 0 && slot.offset < list.height
+                    Loader {
+                        id: loader
+                        // Made at once when it comes within reach while it is still being made.
+                        asynchronous: slot.deferred && slot.parked
+                        active: page.rowsPlaced
+                        onLoaded: list.follow()
+
+                        sourceComponent: LineRow {
+                            visible: !slot.parked
+                            node: slot.node
+                            colors: page.colors
+                            inSight: slot.offset + slot.height > 0 && slot.offset < list.height
+                        }
                     }
                 }
             }
         }
+    }
+    Component.onCompleted: {
+        if (!list.node.target.exists && list.node.value <= 0) {
+            rows.forceLayout();
+            for (let i = 0; i < slots.count; ++i)
+                slots.itemAt(i).deferred = true;
+        }
+        rowsPlaced = true;
     }
     NodeItem {
         anchors.fill: parent

@@ -5,6 +5,7 @@
 #include "tools/rig/Untranslated.h"
 #include "tools/rig/Widgets.h"
 
+#include <QQmlEngine>
 #include <QTest>
 #include <fmt/ranges.h>
 
@@ -69,6 +70,7 @@ void ViewHands::VirtualTime::start() {
 ViewHands::ViewHands(Rig& rig, QSize size, std::filesystem::path shots) : shots(std::move(shots)) {
     qInstallMessageHandler(Report);
     time.install();
+    window.engine()->setIncubationController(&incubation);
     window.resize(size);
     window.show();
     window.requestActivate();
@@ -87,6 +89,9 @@ ViewHands::~ViewHands() {
 void ViewHands::Catch() {
     app::Bridge::Instance().Sync();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    while (incubation.incubatingObjectCount() > 0) {
+        incubation.incubateFor(1000);
+    }
     time.now += std::exchange(unshownTime, 0);
     time.advance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

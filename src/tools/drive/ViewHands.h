@@ -5,6 +5,7 @@
 #include "tools/rig/Rig.h"
 
 #include <QAnimationDriver>
+#include <QQmlIncubator>
 
 namespace drive {
 
@@ -43,6 +44,10 @@ private:
 
     std::filesystem::path shots;
     VirtualTime time;
+    /// What the window would make between its frames on the wall clock's time, such as a list's
+    /// rows out of sight, is made in each frame of the rig instead, so that a script finds it and
+    /// its animations keep to the rig's time.
+    QQmlIncubationController incubation;
     app::GameWindow window;
     double unshownTime = 0;
     QPoint pointer;
