@@ -62,6 +62,8 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     if (beforeShowing) {
         beforeShowing();
     }
+    opened = true;
+    Tick();
     window.show();
 }
 
@@ -87,7 +89,7 @@ void Host::Tick() {
         // A scene entered in that frame has its first frame before it is drawn, so that what its
         // start-up does there is in its first picture rather than in a second one; and the frames
         // in which a load only moves towards being ready come at once, not at the display's pace.
-        for (int more = 0; more < mostFramesAtOnce; ++more) {
+        for (int more = 0; opened && more < mostFramesAtOnce; ++more) {
             if (!std::exchange(sceneEntered, false) && !LoadWaitsForFrames()) {
                 break;
             }

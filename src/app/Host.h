@@ -61,6 +61,10 @@ private:
     double secondsSuspended;
     bool ready = false;
     bool sceneEntered = false;
+    /// Until the backend is known to be open, a tick runs one frame: the frames that follow at once
+    /// would take the answers of a backend that failed to open, and report them as the game's own
+    /// failures before the failure to open is reported.
+    bool opened = false;
     bool drawingDue = false;
     bool drawingHeld = false;
 };
