@@ -48,9 +48,10 @@ function(verdona_layer name)
   target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
 endfunction()
 
-# verdona_tests(NAME FOLDERS ... LINKS ...): a GoogleTest program that ctest runs.
+# verdona_tests(NAME FOLDERS ... LINKS ... [ENVIRONMENT VAR=VALUE]): a GoogleTest program that
+# ctest runs.
 function(verdona_tests name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ENVIRONMENT" "FOLDERS;LINKS" ${ARGN})
   verdona_sources(sources ${ARG_FOLDERS})
   if(NOT sources)
     return()
@@ -59,5 +60,9 @@ function(verdona_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE GTest::gmock_main ${ARG_LINKS})
   target_precompile_headers(${name} REUSE_FROM verdona_precompiled)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+  set(properties TIMEOUT 900)
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -55,6 +55,12 @@ target_include_directories(verdona_view_benchmarks PRIVATE benchmarks)
 target_link_libraries(verdona-bench PRIVATE verdona_view_benchmarks)
 add_dependencies(verdona-bench verdona verdona-floor)
 
+# The late game in its real window, offscreen, with the window's own timing.
+verdona_tests(window-tests FOLDERS tests/window LINKS verdona_host verdona_rig
+              ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_sources(window-tests PRIVATE benchmarks/view/Desktop.cpp benchmarks/LateGame.cpp)
+target_include_directories(window-tests PRIVATE benchmarks)
+
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
 set(tour ${PROJECT_SOURCE_DIR}/tests/scenarios/tour.txt)
 list(REMOVE_ITEM scenarios ${tour})

@@ -1,5 +1,4 @@
 #include "Desktop.h"
-#include "app/Host.h"
 #include "app/view/PictureNode.h"
 #include "engine/ui/WindowStack.h"
 #include "floor/Floor.h"
@@ -7,12 +6,6 @@
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventController.h"
 #include "game/event/core/EventGameHandler.h"
-#include "platform/Audio.h"
-#include "platform/Device.h"
-#include "platform/backend/BackendClient.h"
-#include "platform/backend/WorkerTransport.h"
-#include "server/OpenBackend.h"
-#include "server/Service.h"
 #include "tools/rig/Widgets.h"
 
 #include <QEventLoop>
@@ -43,55 +36,6 @@ double RunFor(std::chrono::seconds time) {
     loop.exec();
     return 100 * (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before) /
            static_cast<double>(time.count());
-}
-
-/// The backend of the late game on this computer, as the program opens it; with a live event that
-/// began a day ago and runs for a month, if asked.
-std::unique_ptr<platform::BackendTransport> LateBackend(const LateGameFolder& folder,
-                                                        platform::Device& device, bool event) {
-    auto service = server::OpenDeviceService({.dataFolder = folder.Path()}, device);
-    device.saveLocation = folder.Path().string();
-    if (event) {
-        const engine::DateTime now = engine::SystemClock().UtcNow();
-        const engine::Json run{{"EventID", 1},
-                               {"DataName", "EventOneData"},
-                               {"EventInstanceID", 1},
-                               {"StartTime", now.AddDays(-1).ToUsText()},
-                               {"EndTime", now.AddDays(30).ToUsText()}};
-        service->OverrideTitleData("EventScheduler",
-                                   engine::DumpJson({{"Schedules", engine::Json::array({run})}}));
-    }
-    return std::make_unique<platform::WorkerTransport>(
-        [service](const platform::BackendRequest& request, auto) {
-            return service->Handle(request);
-        });
-}
-
-/// The late game in its window and in real time, as the program hosts it, but without sound.
-struct WindowedGame {
-    explicit WindowedGame(bool event = false) : backend(LateBackend(folder, device, event)) {}
-
-    LateGameFolder folder;
-    platform::Device device{folder.Path()};
-    platform::BackendClient backend;
-    platform::Audio audio;
-    app::Host host{backend, audio, device};
-    QQuickWindow& window = *qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().first());
-};
-
-/// Lets real time pass until `done` holds, for at most `most`.
-bool RunUntil(const std::function<bool()>& done, std::chrono::seconds most = 30s) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.hasExpired(std::chrono::milliseconds(most).count())) {
-            return false;
-        }
-        QEventLoop loop;
-        QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 /// Why the widget at `path` cannot be tapped, or empty if it can. A slow machine, or one under a

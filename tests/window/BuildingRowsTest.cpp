@@ -1,0 +1,187 @@
+#include "tools/rig/Rig.h"
+#include "view/Desktop.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+// Sizes in the failures' messages.
+void PrintTo(const QSizeF& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void Collect(QQuickItem* item, const char* property, std::vector<QQuickItem*>& found) {
+    if (item->property(property).isValid()) {
+        found.push_back(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        Collect(child, property, found);
+    }
+}
+
+/// Every item under `item`, itself too, that has that property, in the order of the item tree.
+std::vector<QQuickItem*> WithProperty(QQuickItem* item, const char* property) {
+    std::vector<QQuickItem*> found;
+    Collect(item, property, found);
+    return found;
+}
+
+QQuickItem* Greenhouse(QQuickWindow& window) {
+    for (QQuickItem* page : WithProperty(window.contentItem(), "rowsPlaced")) {
+        if (page->property("place").toString() == "greenhouse") {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+/// A slot of the greenhouse's list, and what it showed at a moment.
+struct Slot {
+    QPointer<QQuickItem> item;
+    bool made = false;
+    bool parked = false;
+    bool locked = false;
+    QSizeF size;
+};
+
+QQuickItem* RowOf(QQuickItem* slot) {
+    return slot->property("row").value<QQuickItem*>();
+}
+
+std::vector<Slot> Look(QQuickItem* page) {
+    std::vector<Slot> seen;
+    for (QQuickItem* item : WithProperty(page, "deferred")) {
+        QQmlExpression locked(qmlContext(item), item, "node.child('lockedPanel').visible");
+        seen.push_back({.item = item,
+                        .made = RowOf(item) != nullptr,
+                        .parked = item->property("parked").toBool(),
+                        .locked = locked.evaluate().toBool(),
+                        .size = item->size()});
+    }
+    return seen;
+}
+
+/// The late game in its window from its start. `atFrame` is called in each frame after the one
+/// that first drew the greenhouse's list, that one included, with the page and the frame's number
+/// (0 for the first), until it gives true.
+void PlayUntil(const std::function<void(drive::Rig&)>& alter,
+               const std::function<bool(QQuickItem& page, int frame)>& atFrame) {
+    bench::StartQt();
+    bench::WindowedGame game(false, alter);
+    ASSERT_EQ(Greenhouse(game.window), nullptr)
+        << "the greenhouse was made before its frames were watched";
+    int frame = -1;
+    bool done = false;
+    QObject::connect(&game.window, &QQuickWindow::frameSwapped, &game.window, [&] {
+        QQuickItem* page = done ? nullptr : Greenhouse(game.window);
+        if (page && (frame >= 0 || page->property("rowsPlaced").toBool())) {
+            done = atFrame(*page, ++frame);
+        }
+    });
+    ASSERT_TRUE(bench::RunUntil([&] { return done; }, 60s))
+        << "the greenhouse was not drawn, or did not get there; frames after it: " << frame + 1;
+}
+
+/// Locks these greenhouse lines, each with the line before it short of what opens it.
+std::function<void(drive::Rig&)> Locking(std::vector<int> lines) {
+    if (lines.empty()) {
+        return {};
+    }
+    return [lines](drive::Rig& rig) {
+        engine::Json states = rig.Stored("BusinessStates");
+        for (const int line : lines) {
+            states[line]["State"] = 1;
+            states[line]["IsLocked"] = true;
+            states[line]["CurrentUnits"] = 0;
+            states[line - 1]["State"] = 2;
+            states[line - 1]["CurrentUnits"] = 2;
+        }
+        rig.WithPlayer([&states](server::Player& player) {
+            player.Write(server::Scope::Player, "BusinessStates", states);
+        });
+    };
+}
+
+struct Case {
+    const char* name;
+    std::vector<int> lockedLines;
+};
+
+void PrintTo(const Case& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class GreenhouseRowsTest : public testing::TestWithParam<Case> {};
+
+// The rows out of the list's view wait past the first picture, in slots as large as the rows that
+// come, so that nothing on the page moves when they arrive.
+TEST_P(GreenhouseRowsTest, RowsOutOfViewComeAfterTheFirstPictureInSlotsOfTheirSize) {
+    std::vector<Slot> first;
+    std::vector<Slot> whole;
+    PlayUntil(Locking(GetParam().lockedLines), [&](QQuickItem& page, int frame) {
+        if (frame == 0) {
+            first = Look(&page);
+        }
+        whole = Look(&page);
+        return std::ranges::all_of(whole, &Slot::made) || frame > 600;
+    });
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(whole.size(), first.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "slot " << i << (whole[i].locked ? ", locked" : ""));
+        EXPECT_TRUE(whole[i].made) << "not made some frames after the first picture";
+        EXPECT_TRUE(first[i].made || first[i].parked) << "within view but not drawn at once";
+        if (!first[i].made && whole[i].made) {
+            EXPECT_EQ(first[i].size, whole[i].size) << "the slot's size before its row came";
+        }
+    }
+    const auto waited = [&](bool locked) {
+        return std::ranges::count_if(
+            first, [&](const Slot& slot) { return !slot.made && slot.locked == locked; });
+    };
+    EXPECT_GT(waited(false), 0) << "every open line's row was made at the first picture";
+    if (!GetParam().lockedLines.empty()) {
+        EXPECT_GT(waited(true), 0) << "every locked line's row was made at the first picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, GreenhouseRowsTest,
+                         testing::Values(Case{"AllOpen", {}}, Case{"SomeLocked", {7, 9, 11}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A player who scrolls to the list's end before the rows there are made sees them in the next
+// frame: they are made as the scroll brings them within reach, not when the window has time.
+TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
+    std::vector<Slot> first;
+    std::vector<Slot> scrolled;
+    PlayUntil({}, [&](QQuickItem& page, int) {
+        first = Look(&page);
+        QQuickItem* list = first.at(0).item;
+        while (!list->property("flickable").isValid()) {
+            list = list->parentItem();
+        }
+        QObject* flickable = list->property("flickable").value<QObject*>();
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
+                                               flickable->property("height").toReal());
+        scrolled = Look(&page);
+        return true;
+    });
+    ASSERT_EQ(scrolled.size(), first.size());
+    int brought = 0;
+    for (size_t i = 0; i < scrolled.size(); ++i) {
+        if (!scrolled[i].parked) {
+            SCOPED_TRACE(testing::Message() << "slot " << i);
+            EXPECT_TRUE(scrolled[i].made) << "within reach after the scroll but not made";
+            brought += first[i].made ? 0 : 1;
+        }
+    }
+    EXPECT_GT(brought, 0) << "the scroll brought no waiting row within reach";
+}
+
+} // namespace
