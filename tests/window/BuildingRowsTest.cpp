@@ -3,8 +3,11 @@
 
 #include <QPointer>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QQuickView>
 #include <gtest/gtest.h>
 
 // Sizes in the failures' messages.
@@ -69,11 +72,18 @@ std::vector<Slot> Look(QQuickItem* page) {
 
 /// The late game in its window from its start. `atFrame` is called in each frame after the one
 /// that first drew the greenhouse's list, that one included, with the page and the frame's number
-/// (0 for the first), until it gives true.
+/// (0 for the first), until it gives true. With `idle` false, the window is given no time between
+/// frames to make what waits, so that nothing is made unless something asks for it at once.
 void PlayUntil(const std::function<void(drive::Rig&)>& alter,
-               const std::function<bool(QQuickItem& page, int frame)>& atFrame) {
+               const std::function<bool(QQuickItem& page, int frame)>& atFrame, bool idle = true) {
     bench::StartQt();
+    QQmlIncubationController held;
     bench::WindowedGame game(false, alter);
+    if (!idle) {
+        auto* view = qobject_cast<QQuickView*>(&game.window);
+        ASSERT_NE(view, nullptr);
+        view->engine()->setIncubationController(&held);
+    }
     ASSERT_EQ(Greenhouse(game.window), nullptr)
         << "the greenhouse was made before its frames were watched";
     int frame = -1;
@@ -160,18 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, GreenhouseRowsTest,
 TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
     std::vector<Slot> first;
     std::vector<Slot> scrolled;
-    PlayUntil({}, [&](QQuickItem& page, int) {
-        first = Look(&page);
-        QQuickItem* list = first.at(0).item;
-        while (!list->property("flickable").isValid()) {
-            list = list->parentItem();
-        }
-        QObject* flickable = list->property("flickable").value<QObject*>();
-        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
-                                               flickable->property("height").toReal());
-        scrolled = Look(&page);
-        return true;
-    });
+    PlayUntil(
+        {},
+        [&](QQuickItem& page, int) {
+            first = Look(&page);
+            QQuickItem* list = first.at(0).item;
+            while (!list->property("flickable").isValid()) {
+                list = list->parentItem();
+            }
+            QObject* flickable = list->property("flickable").value<QObject*>();
+            flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
+                                                   flickable->property("height").toReal());
+            scrolled = Look(&page);
+            return true;
+        },
+        false);
     ASSERT_EQ(scrolled.size(), first.size());
     int brought = 0;
     for (size_t i = 0; i < scrolled.size(); ++i) {
