@@ -1,10 +1,12 @@
 #include "app/view/PictureStore.h"
 #include "app/view/Sprites.h"
+#include "app/view/TextLayout.h"
 #include "engine/Paths.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,6 +96,83 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     }
     EXPECT_LE(total, 3 * onePicture);
     EXPECT_FALSE(restarted.Find(drawing, {32, 32}).isNull()) << "the newest stays";
+}
+
+TEST_F(PictureStoreTest, KnowsAPaintedPictureByItsWholeDescriptionAndSize) {
+    const QImage picture = Picture({40, 12});
+    store.KeepPainted("Verdona at 98, outlined", picture);
+    EXPECT_EQ(PictureStore(folder).FindPainted("Verdona at 98, outlined", {40, 12}), picture);
+    EXPECT_TRUE(store.FindPainted("Verdona at 98, outlined", {12, 40}).isNull());
+    EXPECT_TRUE(store.FindPainted("Verdona at 97, outlined", {40, 12}).isNull());
+    EXPECT_TRUE(store.FindPainted("", {40, 12}).isNull());
+    // A drawing's picture and a painted one never stand for each other.
+    EXPECT_TRUE(store.Find(drawing, {40, 12}).isNull());
+    store.KeepPainted("", picture);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+}
+
+/// Text needs the toolkit's fonts, so a test of it starts the toolkit without a screen.
+QGuiApplication& Toolkit() {
+    static int argc = 1;
+    static char name[] = "view-tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static QGuiApplication toolkit(argc, argv);
+    return toolkit;
+}
+
+TEST(TextLayoutTest, DescribesAllThatItsPictureIsPaintedFrom) {
+    Toolkit();
+    struct Text {
+        QString text = "Verdona <color=#ff0000>Magnor</color>";
+        qreal size = 40;
+        qreal width = 1e6;
+        TextLayout::Style style{Qt::white, Qt::black, 4, ui::TextAlign::Center};
+        qreal density = 1.5;
+    };
+    const auto describe = [](const Text& text) {
+        TextLayout layout;
+        layout.SetText(text.text, false, "default");
+        layout.Arrange(text.size, text.width);
+        return layout.Describe(text.style, text.density);
+    };
+    const QByteArray plain = describe({});
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_EQ(describe({}), plain) << "the same text, the same picture";
+
+    std::vector<std::pair<const char*, Text>> changes = {
+        {"words", {.text = "Verdona <color=#ff0000>Magnus</color>"}},
+        {"a run's colour", {.text = "Verdona <color=#ff0001>Magnor</color>"}},
+        {"italics", {.text = "Verdona <i>Magnor</i>"}},
+        {"type size", {.size = 41}},
+        {"lines", {.width = 200}},
+        {"density", {.density = 2}},
+    };
+    for (const auto& [change, style] :
+         std::initializer_list<std::pair<const char*, TextLayout::Style>>{
+             {"colour", {Qt::yellow, Qt::black, 4, ui::TextAlign::Center}},
+             {"outline's colour", {Qt::white, Qt::blue, 4, ui::TextAlign::Center}},
+             {"outline", {Qt::white, Qt::black, 4.5, ui::TextAlign::Center}},
+             {"alignment", {Qt::white, Qt::black, 4, ui::TextAlign::Left}},
+         }) {
+        changes.push_back({change, {.style = style}});
+    }
+    for (const auto& [change, text] : changes) {
+        EXPECT_NE(describe(text), plain) << change;
+    }
+    EXPECT_TRUE(describe({.text = "Verdona <sprite name=icons/leaf>"}).isEmpty())
+        << "a sprite's picture comes from the art";
+}
+
+TEST(TextLayoutTest, GivesItsLargestLettersInPixels) {
+    Toolkit();
+    TextLayout layout;
+    layout.SetText("small <size=150%>large</size>", false, "default");
+    layout.Arrange(40, 1e6);
+    EXPECT_EQ(layout.LargestType(1.5), 90);
+    EXPECT_EQ(layout.LargestType(1), 60);
 }
 
 TEST(SpritesTest, ReadsEveryDrawingsSizeAsItsRendererDoes) {

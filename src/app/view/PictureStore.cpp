@@ -1,5 +1,6 @@
 #include "app/view/PictureStore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +21,21 @@ constexpr const char* suffix = ".picture";
 
 qint64 PixelBytes(QSize pixels) {
     return qint64(pixels.width()) * pixels.height() * 4;
+}
+
+QByteArray SizeText(QSize pixels) {
+    return QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
+}
+
+/// The running program's file and the toolkit's version, which paint the pictures it describes.
+const QByteArray& Painter() {
+    static const QByteArray painter = [] {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        return program.absoluteFilePath().toUtf8() + '\n' + QByteArray::number(program.size()) +
+               '\n' + QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n' +
+               qVersion();
+    }();
+    return painter;
 }
 
 } // namespace
@@ -44,15 +60,41 @@ QString PictureStore::PathFor(const QString& file, QSize pixels) const {
     key.addData(drawing.absoluteFilePath().toUtf8());
     key.addData(QByteArray::number(drawing.size()));
     key.addData(QByteArray::number(drawing.lastModified().toMSecsSinceEpoch()));
-    key.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+    key.addData(SizeText(pixels));
+    return folder + '/' + key.result().toHex() + suffix;
+}
+
+QString PictureStore::PathForPainted(const QByteArray& description, QSize pixels) const {
+    if (folder.isEmpty() || description.isEmpty()) {
+        return {};
+    }
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    key.addData(QByteArrayView("painted\n"));
+    key.addData(Painter());
+    key.addData(QByteArray::number(description.size()) + '\n');
+    key.addData(description);
+    key.addData(SizeText(pixels));
     return folder + '/' + key.result().toHex() + suffix;
 }
 
 QImage PictureStore::Find(const QString& file, QSize pixels) const {
-    if (pixels.isEmpty()) {
-        return {};
-    }
-    QFile kept(PathFor(file, pixels));
+    return pixels.isEmpty() ? QImage() : Read(PathFor(file, pixels), pixels);
+}
+
+void PictureStore::Keep(const QString& file, const QImage& picture) {
+    Write(PathFor(file, picture.size()), picture);
+}
+
+QImage PictureStore::FindPainted(const QByteArray& description, QSize pixels) const {
+    return pixels.isEmpty() ? QImage() : Read(PathForPainted(description, pixels), pixels);
+}
+
+void PictureStore::KeepPainted(const QByteArray& description, const QImage& picture) {
+    Write(PathForPainted(description, picture.size()), picture);
+}
+
+QImage PictureStore::Read(const QString& path, QSize pixels) const {
+    QFile kept(path);
     if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels) ||
         !kept.open(QFile::ReadOnly)) {
         return {};
@@ -74,8 +116,7 @@ QImage PictureStore::Find(const QString& file, QSize pixels) const {
     return picture;
 }
 
-void PictureStore::Keep(const QString& file, const QImage& picture) {
-    const QString path = PathFor(file, picture.size());
+void PictureStore::Write(const QString& path, const QImage& picture) {
     if (path.isEmpty() || picture.isNull()) {
         return;
     }

@@ -21,8 +21,16 @@ public:
     QImage Find(const QString& file, QSize pixels) const;
     void Keep(const QString& file, const QImage& picture);
 
+    /// The same for a picture that the program paints from a description of all that goes into
+    /// it. The program's own file counts as well, so that a changed program paints them anew.
+    QImage FindPainted(const QByteArray& description, QSize pixels) const;
+    void KeepPainted(const QByteArray& description, const QImage& picture);
+
 private:
     QString PathFor(const QString& file, QSize pixels) const;
+    QString PathForPainted(const QByteArray& description, QSize pixels) const;
+    QImage Read(const QString& path, QSize pixels) const;
+    void Write(const QString& path, const QImage& picture);
     /// Removes the oldest pictures until the folder holds a half of what it may.
     void Trim();
 

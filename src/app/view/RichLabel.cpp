@@ -1,5 +1,7 @@
 #include "app/view/RichLabel.h"
 
+#include "app/view/PictureStore.h"
+
 #include <QPainter>
 
 namespace app {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr qreal unbounded = 1e6;
 constexpr qreal smallestType = 6;
+/// In pixels: the toolkit stamps smaller letters from its cache of drawn ones.
+constexpr qreal largestStampedType = 64;
 
 } // namespace
 
@@ -54,11 +58,29 @@ RichLabel::Picture RichLabel::Paint() {
                       : align == Qt::AlignRight ? ui::TextAlign::Right
                                                 : ui::TextAlign::Center;
     const qreal margin = std::ceil(outline) + 3;
-    QImage image = Canvas(used + QSizeF(2 * margin, 2 * margin));
-    QPainter painter(&image);
-    painter.translate(std::round(margin * Density()), std::round(margin * Density()));
-    layout.Paint(painter, {color, outlineColor, outline * fitted / typeSize, side}, Density());
-    painter.end();
+    const QSize pixels = PixelsFor(used + QSizeF(2 * margin, 2 * margin));
+    const TextLayout::Style style{color, outlineColor, outline * fitted / typeSize, side};
+    // Letters this large are filled as outlines rather than stamped from the type's cache, a few
+    // milliseconds for each word, so their pictures are kept for the next start.
+    QByteArray description;
+    if (layout.LargestType(Density()) >= largestStampedType) {
+        description = layout.Describe(style, Density());
+    }
+    if (!description.isEmpty()) {
+        description += '\n' + QByteArray::number(margin);
+    }
+    QImage image =
+        description.isEmpty() ? QImage() : PictureStore::Shared().FindPainted(description, pixels);
+    if (image.isNull()) {
+        image = Canvas(used + QSizeF(2 * margin, 2 * margin));
+        QPainter painter(&image);
+        painter.translate(std::round(margin * Density()), std::round(margin * Density()));
+        layout.Paint(painter, style, Density());
+        painter.end();
+        if (!description.isEmpty()) {
+            PictureStore::Shared().KeepPainted(description, image);
+        }
+    }
 
     const QPointF corner(std::round((width() - used.width()) * static_cast<int>(side) / 2) - margin,
                          std::round((height() - used.height()) / 2) - margin);

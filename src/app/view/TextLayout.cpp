@@ -3,9 +3,11 @@
 #include "app/view/Sprites.h"
 
 #include <QCache>
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <numbers>
@@ -31,10 +33,12 @@ QFont Typeface(qreal pixels, bool italic = false) {
     return font;
 }
 
+/// The type size at which words are measured.
+constexpr qreal measuredType = 100;
+
 qreal AdvanceOf(const QString& word) {
-    constexpr qreal measuredAt = 100;
-    static const QFontMetricsF metrics(Typeface(measuredAt));
-    return metrics.horizontalAdvance(word) / measuredAt;
+    static const QFontMetricsF metrics(Typeface(measuredType));
+    return metrics.horizontalAdvance(word) / measuredType;
 }
 
 /// A word as the type sets it: counters and labels paint the same words again and again.
@@ -192,6 +196,47 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
         stamp(QPointF(std::cos(angle), std::sin(angle)) * reach);
     }
     stamp({0, reach + density});
+}
+
+qreal TextLayout::LargestType(qreal density) const {
+    qreal largest = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.kind == Kind::Text) {
+            largest = std::max(largest, std::round(typeSize * runs[piece.run].size * density));
+        }
+    }
+    return largest;
+}
+
+QByteArray TextLayout::Describe(const Style& style, qreal density) const {
+    static const QByteArray typeface = [] {
+        const QRawFont raw = QRawFont::fromFont(Typeface(measuredType));
+        return raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' +
+               raw.fontTable("head");
+    }();
+    QByteArray description;
+    QDataStream out(&description, QIODevice::WriteOnly);
+    out << typeface << density << typeSize << size << style.color << style.outlineColor
+        << style.outline << static_cast<int>(style.align);
+    for (const ui::TextRun& run : runs) {
+        if (run.kind == Kind::Sprite) {
+            return {};
+        }
+        const engine::Color color = run.color.value_or(engine::Color{});
+        out << static_cast<int>(run.kind) << QByteArray::fromStdString(run.text)
+            << run.color.has_value() << color.r << color.g << color.b << color.a
+            << run.align.has_value() << static_cast<int>(run.align.value_or(ui::TextAlign::Center))
+            << run.size << run.lineHeight << run.italic;
+    }
+    out << qint64(pieces.size());
+    for (const Piece& piece : pieces) {
+        out << static_cast<int>(piece.kind) << piece.text << quint64(piece.run) << piece.advance;
+    }
+    out << qint64(lines.size());
+    for (const Line& line : lines) {
+        out << qint64(line.first) << qint64(line.end) << line.width << line.height << line.tallest;
+    }
+    return description;
 }
 
 } // namespace app

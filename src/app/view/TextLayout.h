@@ -2,6 +2,7 @@
 
 #include "engine/ui/RichText.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPointF>
@@ -27,6 +28,11 @@ public:
     QSizeF Arrange(qreal typeSize, qreal width);
     /// Draws the last arrangement from the painter's origin, at `density` pixels a unit.
     void Paint(QPainter& painter, const Style& style, qreal density) const;
+    /// The height of the largest letters of the last arrangement, in pixels at that density.
+    qreal LargestType(qreal density) const;
+    /// All that `Paint` draws from, the typeface included: equal descriptions paint equal
+    /// pictures. Empty for text with sprites, whose pictures come from the art.
+    QByteArray Describe(const Style& style, qreal density) const;
 
 private:
     /// A word, a blank, a sprite or a line break.
