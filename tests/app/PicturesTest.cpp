@@ -88,14 +88,17 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     for (int width = 1; width <= 6; ++width) {
         store.Keep(drawing, Picture({32 + width, 32}));
     }
-    PictureStore restarted(folder, 4 * onePicture);
-    restarted.Keep(drawing, Picture({32, 32}));
+    {
+        // The folder is trimmed on a thread of its own, which the store waits for as it goes.
+        PictureStore restarted(folder, 4 * onePicture);
+        restarted.Keep(drawing, Picture({32, 32}));
+    }
     qint64 total = 0;
     for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files)) {
         total += each.size();
     }
     EXPECT_LE(total, 3 * onePicture);
-    EXPECT_FALSE(restarted.Find(drawing, {32, 32}).isNull()) << "the newest stays";
+    EXPECT_FALSE(store.Find(drawing, {32, 32}).isNull()) << "the newest stays";
 }
 
 TEST_F(PictureStoreTest, KnowsAPaintedPictureByItsWholeDescriptionAndSize) {

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <future>
 
 namespace app {
 namespace {
@@ -121,7 +122,13 @@ void PictureStore::Write(const QString& path, const QImage& picture) {
         return;
     }
     if (keptSinceTrim < 0 || keptSinceTrim > mostBytes / 4) {
-        Trim();
+        keptSinceTrim = 0;
+        if (trimming.valid()) {
+            trimming.wait();
+        }
+        // Listing a full folder takes tens of milliseconds, which a start would wait for before
+        // its first frame. The pictures kept meanwhile are the newest, which stay.
+        trimming = std::async(std::launch::async, Trim, folder, mostBytes);
     }
     QDir().mkpath(folder);
     const QImage pixels = picture.convertToFormat(format);
@@ -140,8 +147,7 @@ void PictureStore::Write(const QString& path, const QImage& picture) {
     }
 }
 
-void PictureStore::Trim() {
-    keptSinceTrim = 0;
+void PictureStore::Trim(const QString& folder, qint64 mostBytes) {
     QFileInfoList pictures = QDir(folder).entryInfoList({QString("*") + suffix}, QDir::Files,
                                                         QDir::Time | QDir::Reversed);
     qint64 total = 0;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <future>
+
 namespace app {
 
 /// Pictures drawn from the art's vector files, kept in a folder so that a later start copies them
@@ -32,12 +34,14 @@ private:
     QImage Read(const QString& path, QSize pixels) const;
     void Write(const QString& path, const QImage& picture);
     /// Removes the oldest pictures until the folder holds a half of what it may.
-    void Trim();
+    static void Trim(const QString& folder, qint64 mostBytes);
 
     QString folder;
     qint64 mostBytes;
     /// Written since the folder was last trimmed; a start trims it before its first picture.
     qint64 keptSinceTrim = -1;
+    /// The trim under way, on a thread of its own; a store waits for it as it goes.
+    std::future<void> trimming;
 };
 
 } // namespace app
