@@ -61,9 +61,10 @@ RichLabel::Picture RichLabel::Paint() {
     const QSize pixels = PixelsFor(used + QSizeF(2 * margin, 2 * margin));
     const TextLayout::Style style{color, outlineColor, outline * fitted / typeSize, side};
     // Letters this large are filled as outlines rather than stamped from the type's cache, a few
-    // milliseconds for each word, so their pictures are kept for the next start.
+    // milliseconds for each word, so their pictures are kept for the next start: those of the
+    // view's own words, such as titles, and not those of a node, whose numbers may change often.
     QByteArray description;
-    if (layout.LargestType(Density()) >= largestStampedType) {
+    if (Node() == NodeProxy::Blank() && layout.LargestType(Density()) >= largestStampedType) {
         description = layout.Describe(style, Density());
     }
     if (!description.isEmpty()) {
