@@ -201,15 +201,15 @@ public:
     // Social play: rivals, names, friends, e-mail logins and the help desk.
     /// Generated players, who never log in, in the order they were made.
     std::vector<PlayerKey> Rivals();
-    /// A rival as its growth needs it: when it was made and the statistics it holds.
+    /// A rival as its growth needs it: when it was made and what it holds of one statistic.
     struct RivalStanding {
         PlayerKey player = 0;
         engine::DateTime created;
-        std::map<std::string, std::int64_t, std::less<>> statistics;
+        std::optional<std::int64_t> value;
     };
-    /// Every rival, in the order of their keys, with the statistics of those names; read in two
-    /// queries.
-    std::vector<RivalStanding> RivalStandings(const std::array<std::string, 3>& names);
+    /// Every rival, in the order of their keys, with what it holds of the statistic of that name;
+    /// read in two queries.
+    std::vector<RivalStanding> RivalStandings(const std::string& name);
     PlayerKey AddRival(engine::DateTime created, const std::string& displayName);
     void DeleteRival(PlayerKey player);
     bool IsRival(PlayerKey player);
