@@ -9,9 +9,9 @@ namespace server {
 /// a player who visits four times a day. They never log in and are never anyone's friend.
 ///
 /// Their net worth, which moves every minute and is read at every start, grows with the clock;
-/// their level and shipments, which are read only on their own boards, are brought up to date by
-/// the readers of those boards (`GrowRivalBoard`). A standing is a closed curve of the time, so a
-/// board reads the same either way, and a month away writes a third of the rows.
+/// their level and shipments, which are read only on their own boards, are brought to the same
+/// time by the readers of those boards (`GrowRivalBoard`). A standing is a closed curve of the
+/// time, so a board reads the same either way, and a month away writes a third of the rows.
 class RivalField {
 public:
     /// A field on a database that only this process writes may keep the standings it wrote,
