@@ -13,11 +13,16 @@ Rectangle {
     property bool restoreChosen: false
 
     width: 480
-    height: backupOffered ? 320 : 240
+    // As tall as its words need, for a long report or a long path, and never shorter than before.
+    height: Math.max(backupOffered ? 320 : 240, content.height + 2 * content.margin)
     color: "#fff6e0"
 
     Column {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: notice.backupOffered ? -36 : 0; margins: 24 }
+        id: content
+        readonly property real margin: 24
+        x: margin
+        width: parent.width - 2 * margin
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 12
 
         Text {
@@ -38,36 +43,46 @@ Rectangle {
             textFormat: Text.PlainText
             text: notice.problem
         }
-    }
+        // Room between the words and the choices.
+        Item {
+            width: 1
+            height: 12
+            visible: notice.backupOffered
+        }
+        Row {
+            id: choices
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: notice.backupOffered
+            spacing: 16
 
-    Row {
-        id: choices
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: notice.backupOffered ? 24 : 0 }
-        height: notice.backupOffered ? 48 : 0
-        visible: notice.backupOffered
-        spacing: 16
+            Repeater {
+                model: [{ "label": notice.restoreLabel, "restore": true }, { "label": notice.quitLabel, "restore": false }]
+                delegate: Rectangle {
+                    required property var modelData
+                    // Each as wide as its label needs, both within the notice.
+                    width: Math.min(Math.max(190, label.implicitWidth + 32), (content.width - choices.spacing) / 2)
+                    height: Math.max(48, label.height + 16)
+                    radius: 12
+                    color: modelData.restore ? "#4caf50" : "#f5453f"
+                    border { color: "#2b1d3a"; width: 3 }
 
-        Repeater {
-            model: [{ "label": notice.restoreLabel, "restore": true }, { "label": notice.quitLabel, "restore": false }]
-            delegate: Rectangle {
-                required property var modelData
-                width: 190
-                height: 48
-                radius: 12
-                color: modelData.restore ? "#4caf50" : "#f5453f"
-                border { color: "#2b1d3a"; width: 3 }
-
-                Text {
-                    anchors.centerIn: parent
-                    color: "white"
-                    font { family: "Quicksand"; pixelSize: 18; bold: true }
-                    text: parent.modelData.label
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        notice.restoreChosen = parent.modelData.restore
-                        Qt.quit()
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 24)
+                        color: "white"
+                        font { family: "Quicksand"; pixelSize: 18; bold: true }
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        text: parent.modelData.label
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            notice.restoreChosen = parent.modelData.restore
+                            Qt.quit()
+                        }
                     }
                 }
             }

@@ -82,13 +82,29 @@ struct ProblemWords {
     std::string quit = "Quit";
 };
 
-ProblemWords WordsFor(const Options& options, std::optional<server::OpenError::Reason> reason) {
+/// The heading's term. A damaged save is said to have a backup to take its place only when one
+/// was found.
+const char* ProblemTerm(std::optional<server::OpenError::Reason> reason, bool backupFound) {
     using Reason = server::OpenError::Reason;
-    const char* term = !reason                           ? "Start Problem Other"
-                       : *reason == Reason::InUse        ? "Start Problem In Use"
-                       : *reason == Reason::Damaged      ? "Start Problem Damaged"
-                       : *reason == Reason::NewerVersion ? "Start Problem Newer"
-                                                         : "Start Problem Inaccessible";
+    if (!reason) {
+        return "Start Problem Other";
+    }
+    switch (*reason) {
+    case Reason::InUse:
+        return "Start Problem In Use";
+    case Reason::Damaged:
+        return backupFound ? "Start Problem Damaged" : "Start Problem Damaged No Backup";
+    case Reason::NewerVersion:
+        return "Start Problem Newer";
+    case Reason::Inaccessible:
+        break;
+    }
+    return "Start Problem Inaccessible";
+}
+
+ProblemWords WordsFor(const Options& options, std::optional<server::OpenError::Reason> reason,
+                      bool backupFound = false) {
+    const char* term = ProblemTerm(reason, backupFound);
     ProblemWords words;
     try {
         const std::string language =
@@ -159,8 +175,8 @@ int main(int argc, char** argv) {
             return Play(options);
         } catch (const server::OpenError& error) {
             std::cerr << "verdona: " << error.what() << '\n';
-            if (!ShowProblem(WordsFor(options, error.reason), error.what(),
-                             error.backup.has_value()) ||
+            if (!ShowProblem(WordsFor(options, error.reason, error.backup.has_value()),
+                             error.what(), error.backup.has_value()) ||
                 !error.backup) {
                 return 1;
             }

@@ -37,6 +37,10 @@ struct AnonymousCall {
     const std::string& address;
     AccountLimit& newAccounts;
     SessionCache& sessions;
+    /// The time the rivals' standings that grow with the clock stand at; a board whose rivals are
+    /// brought up to date by its readers is brought to the same time, so that it reads as if all
+    /// of them grew together.
+    engine::DateTime rivalsGrown;
 };
 
 /// What a handler works with. It runs inside the call's transaction.

@@ -98,10 +98,19 @@ std::string Service::Answer(const platform::BackendRequest& request) {
         if (std::unique_lock lock(growing, std::try_to_lock); lock && rivals.Due(now)) {
             storage.Transact([&] { rivals.Grow(storage, now); });
             rivals.Committed();
+            rivalsGrown = now.ticks;
         }
         storage.Transact([&] {
-            AnonymousCall anonymous{Arguments(body), *current,        now,         random,  options,
-                                    storage,         request.address, newAccounts, sessions};
+            AnonymousCall anonymous{Arguments(body),
+                                    *current,
+                                    now,
+                                    random,
+                                    options,
+                                    storage,
+                                    request.address,
+                                    newAccounts,
+                                    sessions,
+                                    engine::DateTime{rivalsGrown.load()}};
             if (const auto* handler = std::get_if<AnonymousHandler>(&endpoint->handler)) {
                 result = (*handler)(anonymous);
                 return;

@@ -70,6 +70,8 @@ private:
     RivalField rivals;
     /// Held while the rivals grow, which one call at a time sees to, and while they are changed.
     std::mutex growing;
+    /// The time the rivals last grew to, in ticks, read by every call without the lock.
+    std::atomic<std::int64_t> rivalsGrown{0};
     AccountLimit newAccounts;
     SessionCache sessions;
     DocumentCache documents;

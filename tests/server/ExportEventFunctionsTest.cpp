@@ -347,6 +347,49 @@ TEST_P(RivalBoards, WrittenAgainKeepTheBoardWhole) {
     });
 }
 
+TEST_P(RivalBoards, AnUndoneWriteLeavesEveryBoardAsStored) {
+    PlayerKey first = 0;
+    PlayerKey second = 0;
+    const auto ahead = [&](const std::string& board, PlayerKey player, std::int64_t value) {
+        int count = 0;
+        storage->Transact([&] { count = storage->CountRankedAbove(board, {player, "", value}); });
+        return count;
+    };
+    storage->Transact([&] {
+        first = storage->AddPlayer(DateTime{});
+        second = storage->AddPlayer(DateTime{});
+        for (const char* board : {"kept", "undone"}) {
+            storage->SetStatistic(first, board, 10);
+            storage->SetStatistic(second, board, 5);
+        }
+    });
+    // Both boards in memory, then changed by calls that are undone: one refused, one whose
+    // attempt failed inside a call that went through, and one that was first read in it.
+    ASSERT_EQ(ahead("kept", second, 5), 1);
+    ASSERT_EQ(ahead("undone", second, 5), 1);
+    EXPECT_THROW(storage->Transact([&] {
+        storage->SetStatistic(second, "undone", 20);
+        EXPECT_EQ(storage->CountRankedAbove("undone", {second, "", 20}), 0);
+        storage->SetStatistic(second, "new", 1);
+        EXPECT_EQ(storage->CountRankedAbove("new", {second, "", 1}), 0);
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    storage->Transact([&] {
+        EXPECT_THROW(storage->Attempt([&] {
+            storage->SetStatistic(first, "kept", 1);
+            throw std::runtime_error("refused");
+        }),
+                     std::runtime_error);
+    });
+    for (const char* board : {"kept", "undone"}) {
+        EXPECT_EQ(ahead(board, second, 5), 1) << board;
+        EXPECT_EQ(ahead(board, first, 10), 0) << board;
+    }
+    EXPECT_EQ(ahead("new", second, 1), 0);
+    EXPECT_EQ(ahead("new", first, 0), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, RivalBoards, testing::Values("Embedded", "Postgres"),
                          [](const auto& info) { return info.param; });
 

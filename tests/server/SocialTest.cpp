@@ -20,8 +20,8 @@ int RankOf(const Json& board, const std::string& playerId) {
 }
 
 TEST_P(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
-    const auto board = [&] {
-        return Ask("GetLeaderboardAroundPlayer", {{"statistic", levelStatistic}, {"maxRows", 100}});
+    const auto board = [&](const char* statistic = levelStatistic) {
+        return Ask("GetLeaderboardAroundPlayer", {{"statistic", statistic}, {"maxRows", 100}});
     };
     const Json first = board();
     std::set<std::string> names;
@@ -30,18 +30,22 @@ TEST_P(Social, RivalsHaveUniqueNamesAndClimbWithTheClock) {
     }
     EXPECT_EQ(names.size(), first["rows"].size());
     const std::string rival = first["rows"][0]["playerId"];
-    const auto level = [&] {
+    const auto held = [&](const char* statistic) {
         std::int64_t value = 0;
-        service.WithPlayer(rival,
-                           [&](Player& player) { value = player.Statistic(levelStatistic); });
+        service.WithPlayer(rival, [&](Player& player) { value = player.Statistic(statistic); });
         return value;
     };
-    const std::int64_t before = level();
+    board(shipmentsStatistic);
+    const std::int64_t level = held(levelStatistic);
+    const std::int64_t shipments = held(shipmentsStatistic);
 
     clock.Advance(10 * 86400);
     LogInAgain();
+    // The level and the shipments climb as their boards are read.
+    board(shipmentsStatistic);
+    EXPECT_GT(held(shipmentsStatistic), shipments);
     const Json grown = board();
-    EXPECT_GT(level(), before);
+    EXPECT_GT(held(levelStatistic), level);
     // The board kept in memory moved each rival once: no one stands twice, the order holds, and
     // the rivals, who all climbed past the player, stand above it once each.
     ASSERT_TRUE(grown.contains("rows")) << grown.dump();

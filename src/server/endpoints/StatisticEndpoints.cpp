@@ -1,5 +1,6 @@
 #include "server/Registry.h"
 #include "server/export/RivalPoints.h"
+#include "server/rivals/RivalField.h"
 #include "server/social/Standing.h"
 
 namespace server {
@@ -23,6 +24,7 @@ Json GetStatistics(Call& call) {
 Json GetLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
     const int maxRows = call.args.Int("maxRows", 1, mostRows);
+    GrowRivalBoard(call.storage, statistic, call.rivalsGrown);
     WriteRivalPointsOfBoard(call.storage, call.content, statistic, call.now);
     return engine::ToJson(RowsAroundPlayer(call.storage, call.player, statistic, maxRows));
 }
@@ -30,6 +32,7 @@ Json GetLeaderboardAroundPlayer(Call& call) {
 Json GetFriendLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
     const int maxRows = call.args.Int("maxRows", 1, mostRows);
+    GrowRivalBoard(call.storage, statistic, call.rivalsGrown);
     WriteRivalPointsOfBoard(call.storage, call.content, statistic, call.now);
     return engine::ToJson(FriendRowsAroundPlayer(call.storage, call.player, statistic, maxRows));
 }

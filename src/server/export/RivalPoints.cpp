@@ -58,6 +58,8 @@ namespace {
 void WriteBoard(Storage& storage, const std::string& statistic,
                 const std::vector<PlayerKey>& rivals,
                 const std::function<std::int64_t(PlayerKey)>& pointsOf) {
+    // The board is ranked next: in memory, the rows written now are ranked as they are written.
+    storage.KeepRanks(statistic);
     const std::vector<std::pair<PlayerKey, std::int64_t>> held = storage.RivalValues(statistic);
     std::vector<Storage::StatisticWrite> writes;
     for (const PlayerKey rival : rivals) {

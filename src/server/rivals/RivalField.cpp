@@ -55,6 +55,42 @@ bool RivalField::Due(engine::DateTime now) const {
            (count > 0 && (now < *grown || (now - *grown).TotalSeconds() >= growthSeconds));
 }
 
+namespace {
+
+/// What a rival who has played for that many days holds of the statistic, or none where it holds
+/// none yet.
+std::optional<std::int64_t> PaceOf(std::string_view statistic, double days) {
+    if (statistic == networthStatistic) {
+        return RivalPace::NetworthThousands(days);
+    }
+    if (statistic == levelStatistic) {
+        return RivalPace::Level(days);
+    }
+    const std::int64_t shipments = RivalPace::Shipments(days);
+    return shipments > 0 ? std::optional(shipments) : std::nullopt;
+}
+
+/// Brings each rival's holding of the statistic to its pace at that time; only what moved is
+/// written, all in a few statements.
+void Bring(Storage& storage, const char* statistic, std::vector<Storage::RivalStanding>& standings,
+           engine::DateTime now) {
+    std::vector<Storage::StatisticWrite> writes;
+    for (Storage::RivalStanding& rival : standings) {
+        const double days = (now - rival.created).TotalDays() * SpeedOf(rival.player);
+        if (days <= 0) {
+            continue;
+        }
+        const std::optional<std::int64_t> value = PaceOf(statistic, days);
+        if (value && value != rival.value) {
+            writes.push_back({rival.player, statistic, *value, rival.value});
+            rival.value = value;
+        }
+    }
+    storage.SetStatistics(writes);
+}
+
+} // namespace
+
 void RivalField::Grow(Storage& storage, engine::DateTime now) {
     if (!grown) {
         Populate(storage, now);
@@ -63,37 +99,21 @@ void RivalField::Grow(Storage& storage, engine::DateTime now) {
     grown = now;
     // Until this growth has gone through, nothing is known of what is stored.
     std::vector<Storage::RivalStanding> standings =
-        stored ? std::move(*stored)
-               : storage.RivalStandings({levelStatistic, networthStatistic, shipmentsStatistic});
+        stored ? std::move(*stored) : storage.RivalStandings(networthStatistic);
     stored.reset();
     written.reset();
-    // Most standings stand still from one minute to the next: only those that moved are written,
-    // all in a few statements.
-    std::vector<Storage::StatisticWrite> writes;
-    for (Storage::RivalStanding& rival : standings) {
-        const double days = (now - rival.created).TotalDays() * SpeedOf(rival.player);
-        if (days <= 0) {
-            continue;
-        }
-        const auto set = [&](const char* name, std::int64_t value) {
-            const auto held = rival.statistics.find(std::string_view(name));
-            if (held == rival.statistics.end()) {
-                writes.push_back({rival.player, name, value, std::nullopt});
-                rival.statistics.emplace(name, value);
-            } else if (held->second != value) {
-                writes.push_back({rival.player, name, value, held->second});
-                held->second = value;
-            }
-        };
-        set(levelStatistic, RivalPace::Level(days));
-        set(networthStatistic, RivalPace::NetworthThousands(days));
-        if (const std::int64_t shipments = RivalPace::Shipments(days); shipments > 0) {
-            set(shipmentsStatistic, shipments);
-        }
-    }
-    storage.SetStatistics(writes);
+    Bring(storage, networthStatistic, standings, now);
     if (keepsStandings) {
         written = std::move(standings);
+    }
+}
+
+void GrowRivalBoard(Storage& storage, const std::string& statistic, engine::DateTime now) {
+    for (const char* slow : {levelStatistic, shipmentsStatistic}) {
+        if (statistic == slow) {
+            std::vector<Storage::RivalStanding> standings = storage.RivalStandings(slow);
+            Bring(storage, slow, standings, now);
+        }
     }
 }
 

@@ -40,15 +40,17 @@ Storage::~Storage() = default;
 void Storage::Transact(const std::function<void()>& work) {
     for (int tried = 1;; ++tried) {
         database->Begin();
+        touchedRanks.clear();
         try {
             work();
             database->Commit();
+            touchedRanks.clear();
             break;
         } catch (const StorageConflict&) {
             if (database->InTransaction()) {
                 database->Rollback();
             }
-            ForgetRanks();
+            ForgetTouchedRanks();
             if (tried == mostTries) {
                 throw;
             }
@@ -57,7 +59,7 @@ void Storage::Transact(const std::function<void()>& work) {
             if (database->InTransaction()) {
                 database->Rollback();
             }
-            ForgetRanks();
+            ForgetTouchedRanks();
             throw;
         }
         std::this_thread::sleep_for(firstPause * tried);
@@ -75,7 +77,8 @@ void Storage::Attempt(const std::function<void()>& work) {
             if (database->InTransaction()) {
                 database->Execute("ROLLBACK TO SAVEPOINT attempt");
             }
-            ForgetRanks();
+            // Those touched before the attempt are forgotten as well, and read again if needed.
+            ForgetTouchedRanks();
             throw;
         }
     } catch (const SQLite::Exception& error) {

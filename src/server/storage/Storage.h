@@ -201,15 +201,15 @@ public:
     // Social play: rivals, names, friends, e-mail logins and the help desk.
     /// Generated players, who never log in, in the order they were made.
     std::vector<PlayerKey> Rivals();
-    /// A rival as its growth needs it: when it was made and the statistics it holds.
+    /// A rival as its growth needs it: when it was made and what it holds of one statistic.
     struct RivalStanding {
         PlayerKey player = 0;
         engine::DateTime created;
-        std::map<std::string, std::int64_t, std::less<>> statistics;
+        std::optional<std::int64_t> value;
     };
-    /// Every rival, in the order of their keys, with the statistics of those names; read in two
-    /// queries.
-    std::vector<RivalStanding> RivalStandings(const std::array<std::string, 3>& names);
+    /// Every rival, in the order of their keys, with what it holds of the statistic of that name;
+    /// read in two queries.
+    std::vector<RivalStanding> RivalStandings(const std::string& name);
     PlayerKey AddRival(engine::DateTime created, const std::string& displayName);
     void DeleteRival(PlayerKey player);
     bool IsRival(PlayerKey player);
@@ -240,14 +240,24 @@ public:
     void AddToJournal(JournalKind kind, const JournalRow& entry, int keep);
     std::vector<JournalRow> Journal(JournalKind kind);
 
+    /// Keeps the board of that statistic in memory from now on, where boards are ranked in
+    /// memory, so that rows written next are ranked as they are written, not read back after.
+    void KeepRanks(const std::string& name);
+
 private:
     RankIndex& Ranks(const std::string& name);
     /// The boards in memory follow only committed values; one that may not is read again.
     void ForgetRanks();
+    /// Those read or changed since the transaction began, whose rows it may have changed.
+    void ForgetTouchedRanks();
+    void TouchRanks(std::string_view name);
 
     std::unique_ptr<SqlConnection> database;
     /// Only on the embedded database, whose writes are all this storage's own.
     std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> ranks;
+    /// The boards in memory that the running transaction read or changed: when it is undone,
+    /// only they may hold what was not committed.
+    std::vector<std::string> touchedRanks;
 };
 
 } // namespace server

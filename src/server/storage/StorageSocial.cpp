@@ -25,23 +25,21 @@ std::vector<PlayerKey> Storage::Rivals() {
     return rivals;
 }
 
-std::vector<Storage::RivalStanding>
-Storage::RivalStandings(const std::array<std::string, 3>& names) {
+std::vector<Storage::RivalStanding> Storage::RivalStandings(const std::string& name) {
     std::vector<RivalStanding> rivals;
     Rows players = database->Query("SELECT id, created FROM players WHERE rival != 0 ORDER BY id");
     while (players.Next()) {
         rivals.push_back({players[0].getInt64(), engine::DateTime{players[1].getInt64()}, {}});
     }
     Rows statistics = database->Query(
-        "SELECT statistics.player, statistics.name, statistics.value FROM statistics JOIN players "
-        "ON players.id = statistics.player WHERE players.rival != 0 AND statistics.name IN (?, ?, "
-        "?)",
-        names[0], names[1], names[2]);
+        "SELECT statistics.player, statistics.value FROM statistics JOIN players ON players.id = "
+        "statistics.player WHERE players.rival != 0 AND statistics.name = ?",
+        name);
     while (statistics.Next()) {
         const PlayerKey player = statistics[0].getInt64();
         const auto rival = std::ranges::lower_bound(rivals, player, {}, &RivalStanding::player);
         if (rival != rivals.end() && rival->player == player) {
-            rival->statistics[statistics[1].getString()] = statistics[2].getInt64();
+            rival->value = statistics[1].getInt64();
         }
     }
     return rivals;

@@ -39,6 +39,7 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
 void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64_t value,
                            std::optional<std::int64_t> held) {
     if (const auto loaded = ranks.find(name); loaded != ranks.end()) {
+        TouchRanks(name);
         if (held) {
             loaded->second->Erase({*held, player});
         }
@@ -71,6 +72,7 @@ void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
                                         {1, VERDONA_UPSERT(VERDONA_ROW)}};
     for (const StatisticWrite& write : writes) {
         if (const auto loaded = ranks.find(write.name); loaded != ranks.end()) {
+            TouchRanks(write.name);
             if (write.held) {
                 loaded->second->Erase({*write.held, write.player});
             }
@@ -110,11 +112,32 @@ std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::
 
 void Storage::ForgetRanks() {
     ranks.clear();
+    touchedRanks.clear();
+}
+
+void Storage::ForgetTouchedRanks() {
+    for (const std::string& name : touchedRanks) {
+        ranks.erase(name);
+    }
+    touchedRanks.clear();
+}
+
+void Storage::TouchRanks(std::string_view name) {
+    if (std::ranges::find(touchedRanks, name) == touchedRanks.end()) {
+        touchedRanks.emplace_back(name);
+    }
+}
+
+void Storage::KeepRanks(const std::string& name) {
+    if (database->Kind() != Dialect::Postgres) {
+        Ranks(name);
+    }
 }
 
 RankIndex& Storage::Ranks(const std::string& name) {
     auto& index = ranks[name];
     if (!index) {
+        TouchRanks(name);
         index = std::make_unique<RankIndex>();
         Rows rows = database->Query("SELECT value, player FROM statistics WHERE name = ?", name);
         while (rows.Next()) {
