@@ -38,7 +38,7 @@ private:
 
     QString folder;
     qint64 mostBytes;
-    /// Written since the folder was last trimmed; a start trims it before its first picture.
+    /// Written since the folder was last trimmed; a start trims it as it keeps its first picture.
     qint64 keptSinceTrim = -1;
     /// The trim under way, on a thread of its own; a store waits for it as it goes.
     std::future<void> trimming;
