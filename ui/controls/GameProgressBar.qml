@@ -9,6 +9,9 @@ NodeItem {
     property color troughColor: Theme.trough
     // Switch off for a bar that the logic moves every frame.
     property bool glides: true
+    // Its trough and fill, for what is drawn over them together with them.
+    readonly property Plate trough: trough
+    readonly property Plate fill: fill
 
     implicitWidth: 200
     implicitHeight: 26
@@ -18,6 +21,7 @@ NodeItem {
         NumberAnimation { duration: 220; easing.type: Easing.OutQuad }
     }
     Plate {
+        id: trough
         anchors.fill: parent
         color: bar.troughColor
         radius: Math.min(12, height / 2)

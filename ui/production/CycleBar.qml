@@ -13,24 +13,23 @@ GameProgressBar {
     node: line.child("progressSlider")
     glides: false
 
-    NodeItem {
+    Stream {
         id: stream
         anchors { fill: parent; margins: 3; leftMargin: 8; rightMargin: 8 }
+        visible: node.visible
         node: bar.line.child("fastProgress")
         clip: true
+        name: "effects/stream"
+        pictureSize: Qt.size(440, 28)
+        trough: bar.trough
+        fill: bar.fill
 
-        Sprite {
-            width: 440
-            height: 28
-            name: "effects/stream"
-
-            NumberAnimation on x {
-                running: stream.visible && bar.animated
-                loops: Animation.Infinite
-                from: -40
-                to: 0
-                duration: 380
-            }
+        NumberAnimation on offset {
+            running: stream.visible && bar.animated
+            loops: Animation.Infinite
+            from: -40
+            to: 0
+            duration: 380
         }
     }
     GameText {
