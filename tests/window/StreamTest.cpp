@@ -65,6 +65,73 @@ Item {
 }
 )";
 
+/// A bar whose fill grows, twice: once with its middle drawn over copies of its trough and fill,
+/// its own fill held at the middle's start while the fill's edge lies there, as a line's row
+/// draws it; once plainly.
+constexpr char growing[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real shown: 0
+    property real shift: 10
+    width: 260
+    height: 60
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Repeater {
+        model: 2
+
+        Item {
+            id: bar
+            required property int index
+            readonly property real held: index === 0 && middle.covers && scene.shown > 9 && scene.shown < 214 - 9 ? 9 : -1
+            x: scene.shift
+            y: 4 + 28 * index
+            width: 220
+            height: 24
+
+            Plate { id: troughPlate; anchors.fill: parent; color: "#3a2a4f"; radius: 12; outline: 2.5 }
+            Item {
+                x: 3
+                y: 3
+                width: bar.held >= 0 ? bar.held : scene.shown
+                height: 18
+                visible: width > 0
+                clip: true
+
+                Plate { id: fillPlate; width: 214; height: 18; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
+            }
+            Stream {
+                id: middle
+                objectName: "middle" + bar.index
+                x: 12
+                y: 3
+                width: 196
+                height: 18
+                visible: bar.index === 0
+                trough: troughPlate
+                fill: fillPlate
+                cut: scene.shown
+            }
+        }
+    }
+}
+)";
+
+QQuickItem* FindItem(QQuickItem* in, const QString& name) {
+    for (QQuickItem* each : in->childItems()) {
+        if (each->objectName() == name) {
+            return each;
+        }
+        if (QQuickItem* found = FindItem(each, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 class StreamTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -73,9 +140,11 @@ protected:
         (void)registered;
     }
 
-    void SetUp() override {
+    void SetUp() override { Load(scene); }
+
+    void Load(const char* text) {
         QQmlComponent component(view.engine());
-        component.setData(scene, {});
+        component.setData(text, {});
         root = qobject_cast<QQuickItem*>(component.create());
         ASSERT_TRUE(root) << component.errorString().toStdString();
         view.setContent({}, &component, root);
@@ -125,6 +194,29 @@ TEST_F(StreamTest, DrawsWhatLiesUnderItAsTheWindowDoesAndFollowsItsChanges) {
         const auto [again, againAlone] = Draw();
         EXPECT_EQ(again, againAlone) << change.what;
         EXPECT_NE(again, covered) << change.what;
+    }
+}
+
+TEST_F(StreamTest, DrawsTheMiddleOfABarAsItsFillGrowsAsTheWindowDoes) {
+    Load(growing);
+    QQuickItem* middle = FindItem(root, "middle0");
+    ASSERT_TRUE(middle);
+    // Growing from either end, across the middle, and back to empty as a new cycle starts.
+    for (const qreal shown : {0.0, 5.0, 9.0, 10.0, 100.0, 204.0, 206.0, 214.0, 40.0, 0.0}) {
+        root->setProperty("shown", shown);
+        // Once for the pictures, once as it then stands.
+        Draw();
+        const auto [covered, plain] = Draw();
+        EXPECT_EQ(covered, plain) << shown;
+        EXPECT_TRUE(middle->property("covers").toBool()) << shown;
+    }
+    // Off whole pixels the copies still fall where the window draws the pictures.
+    root->setProperty("shift", 10.5);
+    for (const qreal shown : {7.0, 80.0, 150.0}) {
+        root->setProperty("shown", shown);
+        Draw();
+        const auto [covered, plain] = Draw();
+        EXPECT_EQ(covered, plain) << shown;
     }
 }
 

@@ -12,6 +12,9 @@ GameProgressBar {
     height: 34
     node: line.child("progressSlider")
     glides: false
+    // While the fill's edge lies in the middle, `middle` draws it there, and the fill's own cut
+    // stays at the middle's start, so that only the middle is drawn again as the fill grows.
+    held: !stream.visible && middle.covers && shown > middle.x - 3 && shown < fill.width - (middle.x - 3) ? middle.x - 3 : -1
 
     Stream {
         id: stream
@@ -31,6 +34,17 @@ GameProgressBar {
             to: 0
             duration: 380
         }
+    }
+    Stream {
+        id: middle
+        x: 12
+        y: 3
+        width: bar.width - 2 * x
+        height: bar.height - 6
+        visible: !stream.visible
+        trough: bar.trough
+        fill: bar.fill
+        cut: bar.shown
     }
     GameText {
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }

@@ -92,13 +92,16 @@ QPainter& PictureNode::Painter() const {
         window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
 }
 
-void PictureNode::Copy(QPainter& painter, const RenderState& state, const QImage& picture,
+void PictureNode::Copy(QPainter& painter, const QRegion& parts, const QImage& picture,
                        QPoint corner) {
+    if (parts.isEmpty()) {
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal ratio = painter.device()->devicePixelRatio();
     ++drawn.pictures;
-    for (const QRect& part : *state.clipRegion()) {
+    for (const QRect& part : parts) {
         drawn.pixels += qsizetype(part.width()) * part.height();
         painter.setTransform({});
         painter.setClipRect(part);

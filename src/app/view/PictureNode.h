@@ -43,8 +43,7 @@ public:
 protected:
     /// Copies a picture that is not scaled, its corner at that pixel of the window, into the part
     /// of the frame being drawn.
-    static void Copy(QPainter& painter, const RenderState& state, const QImage& picture,
-                     QPoint corner);
+    static void Copy(QPainter& painter, const QRegion& parts, const QImage& picture, QPoint corner);
     QPainter& Painter() const;
 
 private:

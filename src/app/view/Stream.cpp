@@ -16,77 +16,42 @@ class StreamNode : public PictureNode {
 public:
     using PictureNode::PictureNode;
 
-    /// A picture under the stream, with its corner at that pixel of the window.
-    struct Layer {
-        QImage image;
-        QPoint corner;
-
-        bool operator==(const Layer& other) const {
-            return image.cacheKey() == other.image.cacheKey() && corner == other.corner;
+    /// Covers `area`, the item's own rect, as the plan says.
+    void Cover(const Stream::Plan& fresh, QRectF area) {
+        if (fresh != plan || area != item) {
+            plan = fresh;
+            item = area;
+            markDirty(DirtyMaterial);
         }
-    };
-
-    /// Covers `area`, the item's own rect, whose pixels in the window are `pixels`, with the
-    /// layers composed there; or, with no layers, does not cover.
-    void Cover(std::vector<Layer> fresh, QRectF area, QRect pixels) {
-        if (fresh == layers && pixels == QRect(corner, composite.size()) && area == item) {
-            return;
-        }
-        layers = std::move(fresh);
-        composite = Compose(pixels);
-        corner = pixels.topLeft();
-        covers = !composite.isNull();
-        item = area;
-        markDirty(DirtyMaterial);
     }
 
-    /// The picture of the stream itself, as the item painted it last.
+    /// The picture of the stream itself, as the item painted it last; 0 for none.
     qint64 shown = 0;
 
     RenderingFlags flags() const override {
         return Covering() ? BoundedRectRendering | OpaqueRendering : PictureNode::flags();
     }
-    QRectF rect() const override { return covers ? item : PictureNode::rect(); }
+    QRectF rect() const override { return plan.covers ? item : PictureNode::rect(); }
 
     void render(const RenderState* state) override {
         if (Covering()) {
             QPainter& painter = Painter();
             painter.setOpacity(1);
-            Copy(painter, *state, composite, corner);
+            Copy(painter, *state->clipRegion(), plan.composite, plan.pixels.topLeft());
+            for (const Stream::Layer& each : plan.cut) {
+                Copy(painter, state->clipRegion()->intersected(each.cut), each.image, each.corner);
+            }
         }
-        PictureNode::render(state);
+        if (shown != 0) {
+            PictureNode::render(state);
+        }
     }
 
 private:
-    bool Covering() const { return covers && inheritedOpacity() >= 1; }
+    bool Covering() const { return plan.covers && inheritedOpacity() >= 1; }
 
-    /// The layers as the window would show them there, or null if any pixel shows through.
-    QImage Compose(QRect pixels) const {
-        if (layers.empty() || pixels.isEmpty()) {
-            return {};
-        }
-        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        for (const Layer& layer : layers) {
-            painter.drawImage(layer.corner - pixels.topLeft(), layer.image);
-        }
-        painter.end();
-        for (int row = 0; row < image.height(); ++row) {
-            const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-            if (!std::all_of(pixel, pixel + image.width(),
-                             [](QRgb each) { return qAlpha(each) == 255; })) {
-                return {};
-            }
-        }
-        return image.convertToFormat(QImage::Format_RGB32);
-    }
-
-    std::vector<Layer> layers;
-    QImage composite;
-    QPoint corner;
+    Stream::Plan plan;
     QRectF item;
-    bool covers = false;
 };
 
 namespace {
@@ -120,6 +85,25 @@ bool ClearOutside(const QImage& picture, QRect kept, std::vector<Stream::ClipChe
         checked.erase(checked.begin());
     }
     return checked.emplace_back(picture.cacheKey(), kept, ClearOutside(picture, kept)).clear;
+}
+
+/// The layers as the window would show them at those pixels, or null if any pixel shows through.
+QImage Compose(const std::vector<Stream::Layer>& layers, QRect pixels) {
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const Stream::Layer& each : layers) {
+        painter.drawImage(each.corner - pixels.topLeft(), each.image);
+    }
+    painter.end();
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        if (!std::all_of(pixel, pixel + image.width(),
+                         [](QRgb each) { return qAlpha(each) == 255; })) {
+            return {};
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 /// The opacity that an item is drawn with.
@@ -168,16 +152,28 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
     }
     disconnect(frames);
     if (data.window) {
-        // A parent that moves, scales or scrolls moves what it copies with it, without telling it.
+        // Worked out once the frame's animations have moved everything and its pictures are
+        // painted, before anything is drawn, so that a bar that holds its fill still while this
+        // covers knows it in time. A parent that moves, scales or scrolls moves what it copies
+        // without telling it.
         frames = connect(data.window, &QQuickWindow::afterAnimating, this, [this] {
-            if (isVisible() && itemTransform(nullptr, nullptr) != drawnAt) {
-                update();
+            Plan fresh = isVisible() ? Prepare() : Plan{};
+            if (fresh == plan) {
+                return;
+            }
+            const bool covered = std::exchange(plan, std::move(fresh)).covers;
+            update();
+            if (covered != plan.covers) {
+                emit coversChanged();
             }
         });
     }
 }
 
 Stream::Picture Stream::Paint() {
+    if (name.isEmpty()) {
+        return {};
+    }
     const QSizeF natural = SpriteSize(name);
     if (natural.isEmpty() || pictureSize.isEmpty()) {
         return {};
@@ -189,12 +185,13 @@ Stream::Picture Stream::Paint() {
 
 QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Picture& own = Painted();
-    if (own.image.isNull()) {
-        delete old;
-        return nullptr;
-    }
     const QRectF moved = own.place.translated(offset, 0);
     if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        // A graphics card draws what lies under it anyway; only the picture moves.
+        if (own.image.isNull()) {
+            delete old;
+            return nullptr;
+        }
         auto* drawn = static_cast<QSGImageNode*>(old);
         if (!drawn || std::exchange(uploaded, own.image.cacheKey()) != own.image.cacheKey()) {
             delete drawn;
@@ -207,51 +204,90 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         drawn->setRect(moved);
         return drawn;
     }
-
+    if (own.image.isNull() && !plan.covers) {
+        delete old;
+        return nullptr;
+    }
     auto* node = old ? static_cast<StreamNode*>(old) : new StreamNode(*window());
-    if (std::exchange(node->shown, own.image.cacheKey()) != own.image.cacheKey()) {
+    if (own.image.isNull()) {
+        node->shown = 0;
+    } else if (std::exchange(node->shown, own.image.cacheKey()) != own.image.cacheKey()) {
         node->Show(own.image, moved);
     } else {
         node->MoveTo(moved);
     }
+    node->Cover(plan, boundingRect());
+    return node;
+}
 
+Stream::Plan Stream::Prepare() {
     // What lies under it is copied only while each picture would be copied as it stands, at full
     // opacity, and nothing that clips it cuts a pixel that shows.
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QTransform toWindow = itemTransform(nullptr, nullptr);
-    drawnAt = toWindow;
-    std::vector<StreamNode::Layer> layers;
-    bool copied = OpacityOf(*this) >= 1 && Copies(toWindow, ratio, own.place, own.image.size());
+    const Picture& own = Painted();
+    if (OpacityOf(*this) < 1 ||
+        (!own.image.isNull() && !Copies(toWindow, ratio, own.place, own.image.size()))) {
+        return {};
+    }
+    std::vector<Layer> still;
+    Plan fresh;
     for (const QPointer<PaintedItem>& each : std::as_const(under)) {
-        if (!copied) {
-            break;
-        }
         if (!each || !each->isVisible()) {
             continue;
         }
         const Picture& below = each->Painted();
         const QTransform itsToWindow = each->itemTransform(nullptr, nullptr);
-        copied = !below.image.isNull() && OpacityOf(*each) >= 1 &&
-                 Copies(itsToWindow, ratio, below.place, below.image.size());
-        const QPoint corner = (itsToWindow.map(below.place.topLeft()) * ratio).toPoint();
-        for (const QQuickItem* clipping = each->parentItem(); copied && clipping;
+        if (below.image.isNull() || OpacityOf(*each) < 1 ||
+            !Copies(itsToWindow, ratio, below.place, below.image.size())) {
+            return {};
+        }
+        Layer layer{below.image, (itsToWindow.map(below.place.topLeft()) * ratio).toPoint(), {}};
+        if (each == under[1] && cut >= 0) {
+            // As the bar's clip would cut it, were it not held.
+            layer.cut = itsToWindow.map(QRegion(QRectF(0, 0, cut, each->height()).toRect()));
+            if (!layer.cut.isEmpty()) {
+                fresh.cut.push_back(std::move(layer));
+            }
+            continue;
+        }
+        for (const QQuickItem* clipping = each->parentItem(); clipping;
              clipping = clipping->parentItem()) {
-            if (clipping->clip() && clipping->isAncestorOf(this) == false) {
+            if (clipping->clip() && !clipping->isAncestorOf(this)) {
                 const QRectF kept =
                     clipping->itemTransform(nullptr, nullptr).mapRect(clipping->boundingRect());
                 const QRect inPicture = QRectF(kept.topLeft() * ratio, kept.size() * ratio)
                                             .toRect()
-                                            .translated(-corner);
-                copied = ClearOutside(below.image, inPicture, checked);
+                                            .translated(-layer.corner);
+                if (!ClearOutside(below.image, inPicture, checked)) {
+                    return {};
+                }
             }
         }
-        layers.push_back({below.image, corner});
+        still.push_back(std::move(layer));
     }
+    // Only where its edges fall on whole pixels: the renderer counts a pixel that it covers in
+    // part as not covered, and draws what lies below there too.
     const QRectF area = toWindow.mapRect(boundingRect());
-    const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
-    node->Cover(copied ? std::move(layers) : std::vector<StreamNode::Layer>{}, boundingRect(),
-                pixels);
-    return node;
+    const QRectF inPixels(area.topLeft() * ratio, area.size() * ratio);
+    fresh.pixels = inPixels.toAlignedRect();
+    constexpr qreal onPixel = 1e-6;
+    const auto whole = [](qreal at) { return std::abs(at - std::round(at)) < onPixel; };
+    if (still.empty() || fresh.pixels.isEmpty() || !whole(inPixels.left()) ||
+        !whole(inPixels.top()) || !whole(inPixels.right()) || !whole(inPixels.bottom())) {
+        return {};
+    }
+    if (still != composed || fresh.pixels != composedAt) {
+        composite = Compose(still, fresh.pixels);
+        composed = std::move(still);
+        composedAt = fresh.pixels;
+    }
+    if (composite.isNull()) {
+        return {};
+    }
+    fresh.composite = composite;
+    fresh.covers = true;
+    return fresh;
 }
 
 } // namespace app
