@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 
 #include <algorithm>
+#include <optional>
 
 namespace app {
 
@@ -104,6 +105,23 @@ QImage Compose(const std::vector<Stream::Layer>& layers, QRect pixels) {
         }
     }
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+/// Where an item lies in the parent of `beside`, while nothing between them fades, turns, scales or
+/// moves it but its place; null otherwise, or if it lies elsewhere.
+std::optional<QPointF> WithinParent(const QQuickItem& item, const QQuickItem& beside) {
+    constexpr int deepest = 4;
+    QPointF at;
+    const QQuickItem* each = &item;
+    for (int depth = 0; each && each != beside.parentItem(); ++depth, each = each->parentItem()) {
+        auto transforms = const_cast<QQuickItem*>(each)->transform();
+        if (depth == deepest || each->opacity() < 1 || each->scale() != 1 ||
+            each->rotation() != 0 || transforms.count(&transforms) > 0) {
+            return std::nullopt;
+        }
+        at += each->position();
+    }
+    return each ? std::optional(at) : std::nullopt;
 }
 
 /// The opacity that an item is drawn with.
@@ -226,7 +244,9 @@ Stream::Plan Stream::Prepare() {
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QTransform toWindow = itemTransform(nullptr, nullptr);
     const Picture& own = Painted();
-    if (OpacityOf(*this) < 1 ||
+    auto transforms = transform();
+    if (OpacityOf(*this) < 1 || scale() != 1 || rotation() != 0 ||
+        transforms.count(&transforms) > 0 ||
         (!own.image.isNull() && !Copies(toWindow, ratio, own.place, own.image.size()))) {
         return {};
     }
@@ -237,9 +257,14 @@ Stream::Plan Stream::Prepare() {
             continue;
         }
         const Picture& below = each->Painted();
-        const QTransform itsToWindow = each->itemTransform(nullptr, nullptr);
-        if (below.image.isNull() || OpacityOf(*each) < 1 ||
-            !Copies(itsToWindow, ratio, below.place, below.image.size())) {
+        const auto within = WithinParent(*each, *this);
+        if (below.image.isNull() || !within) {
+            return {};
+        }
+        // Its place in the window, as the window places it.
+        const QPointF origin = *within - position();
+        const QTransform itsToWindow = QTransform::fromTranslate(origin.x(), origin.y()) * toWindow;
+        if (!Copies(itsToWindow, ratio, below.place, below.image.size())) {
             return {};
         }
         Layer layer{below.image, (itsToWindow.map(below.place.topLeft()) * ratio).toPoint(), {}};
@@ -251,11 +276,11 @@ Stream::Plan Stream::Prepare() {
             }
             continue;
         }
-        for (const QQuickItem* clipping = each->parentItem(); clipping;
+        QPointF at = origin;
+        for (const QQuickItem* clipping = each; clipping != parentItem();
              clipping = clipping->parentItem()) {
-            if (clipping->clip() && !clipping->isAncestorOf(this)) {
-                const QRectF kept =
-                    clipping->itemTransform(nullptr, nullptr).mapRect(clipping->boundingRect());
+            if (clipping != each && clipping->clip()) {
+                const QRectF kept = toWindow.mapRect(clipping->boundingRect().translated(at));
                 const QRect inPicture = QRectF(kept.topLeft() * ratio, kept.size() * ratio)
                                             .toRect()
                                             .translated(-layer.corner);
@@ -263,6 +288,7 @@ Stream::Plan Stream::Prepare() {
                     return {};
                 }
             }
+            at -= clipping->position();
         }
         still.push_back(std::move(layer));
     }
