@@ -9,6 +9,14 @@ NodeItem {
     property color troughColor: Theme.trough
     // Switch off for a bar that the logic moves every frame.
     property bool glides: true
+    // Its trough and fill, for what is drawn over them together with them.
+    readonly property Plate trough: trough
+    readonly property Plate fill: fill
+    // How far the fill is shown, in its own units.
+    readonly property real shown: Math.round(fill.width * value)
+    // Where the fill's own cut is held while something over the bar draws the fill's edge;
+    // negative: at `shown`.
+    property real held: -1
 
     implicitWidth: 200
     implicitHeight: 26
@@ -18,6 +26,7 @@ NodeItem {
         NumberAnimation { duration: 220; easing.type: Easing.OutQuad }
     }
     Plate {
+        id: trough
         anchors.fill: parent
         color: bar.troughColor
         radius: Math.min(12, height / 2)
@@ -26,7 +35,7 @@ NodeItem {
     Item {
         x: 3
         y: 3
-        width: Math.round(fill.width * bar.value)
+        width: bar.held >= 0 ? bar.held : bar.shown
         height: fill.height
         visible: width > 0
         clip: true

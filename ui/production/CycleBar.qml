@@ -12,26 +12,39 @@ GameProgressBar {
     height: 34
     node: line.child("progressSlider")
     glides: false
+    // While the fill's edge lies in the middle, `middle` draws it there, and the fill's own cut
+    // stays at the middle's start, so that only the middle is drawn again as the fill grows.
+    held: !stream.visible && middle.covers && shown > middle.x - 3 && shown < fill.width - (middle.x - 3) ? middle.x - 3 : -1
 
-    NodeItem {
+    Stream {
         id: stream
         anchors { fill: parent; margins: 3; leftMargin: 8; rightMargin: 8 }
+        visible: node.visible
         node: bar.line.child("fastProgress")
         clip: true
+        name: "effects/stream"
+        pictureSize: Qt.size(440, 28)
+        trough: bar.trough
+        fill: bar.fill
 
-        Sprite {
-            width: 440
-            height: 28
-            name: "effects/stream"
-
-            NumberAnimation on x {
-                running: stream.visible && bar.animated
-                loops: Animation.Infinite
-                from: -40
-                to: 0
-                duration: 380
-            }
+        NumberAnimation on offset {
+            running: stream.visible && bar.animated
+            loops: Animation.Infinite
+            from: -40
+            to: 0
+            duration: 380
         }
+    }
+    Stream {
+        id: middle
+        x: 12
+        y: 3
+        width: bar.width - 2 * x
+        height: bar.height - 6
+        visible: !stream.visible
+        trough: bar.trough
+        fill: bar.fill
+        cut: bar.shown
     }
     GameText {
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }

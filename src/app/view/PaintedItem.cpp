@@ -121,6 +121,7 @@ void PaintedItem::PaintInSight(const QQuickWindow& window) {
         item->stale = item->uploaded = false;
         item->picture = item->width() > 0 && item->height() > 0 ? item->Paint() : Picture{};
         item->update();
+        emit item->painted();
         return true;
     });
 }

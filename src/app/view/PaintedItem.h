@@ -22,16 +22,20 @@ public:
     /// window waits until it comes back.
     static void PaintInSight(const QQuickWindow& window);
 
-signals:
-    void changed();
-
-protected:
     struct Picture {
         QImage image;
         /// Where it lies in the item.
         QRectF place;
     };
+    /// What was painted last; null until the item was first painted.
+    const Picture& Painted() const { return picture; }
 
+signals:
+    void changed();
+    /// After it was painted anew.
+    void painted();
+
+protected:
     virtual Picture Paint() = 0;
     void Invalidate();
 

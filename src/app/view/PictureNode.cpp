@@ -67,6 +67,13 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     }
 }
 
+void PictureNode::MoveTo(const QRectF& where) {
+    if (where != place) {
+        place = where;
+        markDirty(DirtyMaterial);
+    }
+}
+
 const QImage& PictureNode::Resized(QSize pixels) {
     const auto found = std::ranges::find_if(
         resized, [pixels](const QImage& each) { return each.size() == pixels; });
@@ -80,9 +87,31 @@ const QImage& PictureNode::Resized(QSize pixels) {
         image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-void PictureNode::render(const RenderState* state) {
-    QPainter& painter = *static_cast<QPainter*>(
+QPainter& PictureNode::Painter() const {
+    return *static_cast<QPainter*>(
         window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+}
+
+void PictureNode::Copy(QPainter& painter, const QRegion& parts, const QImage& picture,
+                       QPoint corner) {
+    if (parts.isEmpty()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    ++drawn.pictures;
+    for (const QRect& part : parts) {
+        drawn.pixels += qsizetype(part.width()) * part.height();
+        painter.setTransform({});
+        painter.setClipRect(part);
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(corner, picture);
+    }
+}
+
+void PictureNode::render(const RenderState* state) {
+    QPainter& painter = Painter();
     painter.setOpacity(inheritedOpacity());
 
     const QTransform toWindow = matrix()->toTransform();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSGRenderNode>
 
+class QPainter;
 class QQuickWindow;
 
 namespace app {
@@ -24,6 +25,8 @@ public:
     static Drawn SoFar();
 
     void Show(const QImage& picture, const QRectF& where);
+    /// The same picture somewhere else, as a picture that slides does in every frame.
+    void MoveTo(const QRectF& where);
 
     void render(const RenderState* state) override;
     /// A core covers only while nothing fades it, as it was at the last frame.
@@ -36,6 +39,12 @@ public:
         const qreal slack = core ? -coreInset : 1;
         return place.adjusted(-slack, -slack, slack, slack);
     }
+
+protected:
+    /// Copies a picture that is not scaled, its corner at that pixel of the window, into the part
+    /// of the frame being drawn.
+    static void Copy(QPainter& painter, const QRegion& parts, const QImage& picture, QPoint corner);
+    QPainter& Painter() const;
 
 private:
     /// How far within its picture a core claims to cover, in layout units: past the rounding of

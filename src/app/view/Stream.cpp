@@ -1,0 +1,319 @@
+#include "app/view/Stream.h"
+
+#include "app/view/PictureNode.h"
+#include "app/view/Sprites.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <algorithm>
+#include <optional>
+
+namespace app {
+
+/// The stream's picture, drawn over a copy of what lies under it while it covers.
+class StreamNode : public PictureNode {
+public:
+    using PictureNode::PictureNode;
+
+    /// Covers `area`, the item's own rect, as the plan says.
+    void Cover(const Stream::Plan& fresh, QRectF area) {
+        if (fresh != plan || area != item) {
+            plan = fresh;
+            item = area;
+            markDirty(DirtyMaterial);
+        }
+    }
+
+    /// The picture of the stream itself, as the item painted it last; 0 for none.
+    qint64 shown = 0;
+
+    RenderingFlags flags() const override {
+        return Covering() ? BoundedRectRendering | OpaqueRendering : PictureNode::flags();
+    }
+    QRectF rect() const override { return plan.covers ? item : PictureNode::rect(); }
+
+    void render(const RenderState* state) override {
+        if (Covering()) {
+            QPainter& painter = Painter();
+            painter.setOpacity(1);
+            Copy(painter, *state->clipRegion(), plan.composite, plan.pixels.topLeft());
+            for (const Stream::Layer& each : plan.cut) {
+                Copy(painter, state->clipRegion()->intersected(each.cut), each.image, each.corner);
+            }
+        }
+        if (shown != 0) {
+            PictureNode::render(state);
+        }
+    }
+
+private:
+    bool Covering() const { return plan.covers && inheritedOpacity() >= 1; }
+
+    Stream::Plan plan;
+    QRectF item;
+};
+
+namespace {
+
+/// True when every pixel of the picture that lies outside `kept`, in the picture's pixels, is
+/// clear: a clip to `kept` then changes nothing.
+bool ClearOutside(const QImage& picture, QRect kept) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        for (int column = 0; column < picture.width(); ++column) {
+            if (qAlpha(pixel[column]) != 0 && !kept.contains(column, row)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The same, remembered for the last pictures and clips checked.
+bool ClearOutside(const QImage& picture, QRect kept, std::vector<Stream::ClipCheck>& checked) {
+    const auto known = std::ranges::find_if(checked, [&](const Stream::ClipCheck& each) {
+        return each.picture == picture.cacheKey() && each.kept == kept;
+    });
+    if (known != checked.end()) {
+        return known->clear;
+    }
+    if (checked.size() >= 8) {
+        checked.erase(checked.begin());
+    }
+    return checked.emplace_back(picture.cacheKey(), kept, ClearOutside(picture, kept)).clear;
+}
+
+/// The layers as the window would show them at those pixels, or null if any pixel shows through.
+QImage Compose(const std::vector<Stream::Layer>& layers, QRect pixels) {
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const Stream::Layer& each : layers) {
+        painter.drawImage(each.corner - pixels.topLeft(), each.image);
+    }
+    painter.end();
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        if (!std::all_of(pixel, pixel + image.width(),
+                         [](QRgb each) { return qAlpha(each) == 255; })) {
+            return {};
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+/// Where an item lies in the parent of `beside`, while nothing between them fades, turns, scales or
+/// moves it but its place; null otherwise, or if it lies elsewhere.
+std::optional<QPointF> WithinParent(const QQuickItem& item, const QQuickItem& beside) {
+    constexpr int deepest = 4;
+    QPointF at;
+    const QQuickItem* each = &item;
+    for (int depth = 0; each && each != beside.parentItem(); ++depth, each = each->parentItem()) {
+        auto transforms = const_cast<QQuickItem*>(each)->transform();
+        if (depth == deepest || each->opacity() < 1 || each->scale() != 1 ||
+            each->rotation() != 0 || transforms.count(&transforms) > 0) {
+            return std::nullopt;
+        }
+        at += each->position();
+    }
+    return each ? std::optional(at) : std::nullopt;
+}
+
+/// The opacity that an item is drawn with.
+qreal OpacityOf(const QQuickItem& item) {
+    qreal opacity = 1;
+    for (const QQuickItem* each = &item; each; each = each->parentItem()) {
+        opacity *= each->opacity();
+    }
+    return opacity;
+}
+
+/// Whether a picture placed by this transform, at this density of the window, is copied pixel for
+/// pixel, as `PictureNode` copies it.
+bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels) {
+    constexpr qreal roundingSlack = 0.6;
+    if (toWindow.isRotating()) {
+        return false;
+    }
+    const QSizeF wanted =
+        QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio;
+    return std::abs(wanted.width() - pixels.width()) < roundingSlack &&
+           std::abs(wanted.height() - pixels.height()) < roundingSlack;
+}
+
+} // namespace
+
+Stream::Stream(QQuickItem* parent) : PaintedItem(parent) {
+    connect(this, &Stream::moved, this, &QQuickItem::update);
+}
+
+void Stream::SetUnder(int layer, PaintedItem* item) {
+    disconnect(watched[layer]);
+    under[layer] = item;
+    if (item) {
+        // A picture under it that is painted anew is copied anew.
+        watched[layer] = connect(item, &PaintedItem::painted, this, &QQuickItem::update);
+    }
+    update();
+    emit underChanged();
+}
+
+void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
+    PaintedItem::itemChange(change, data);
+    if (change != ItemSceneChange) {
+        return;
+    }
+    disconnect(frames);
+    if (data.window) {
+        // Worked out once the frame's animations have moved everything and its pictures are
+        // painted, before anything is drawn, so that a bar that holds its fill still while this
+        // covers knows it in time. A parent that moves, scales or scrolls moves what it copies
+        // without telling it.
+        frames = connect(data.window, &QQuickWindow::afterAnimating, this, [this] {
+            Plan fresh = isVisible() ? Prepare() : Plan{};
+            if (fresh == plan) {
+                return;
+            }
+            const bool covered = std::exchange(plan, std::move(fresh)).covers;
+            update();
+            if (covered != plan.covers) {
+                emit coversChanged();
+            }
+        });
+    }
+}
+
+Stream::Picture Stream::Paint() {
+    if (name.isEmpty()) {
+        return {};
+    }
+    const QSizeF natural = SpriteSize(name);
+    if (natural.isEmpty() || pictureSize.isEmpty()) {
+        return {};
+    }
+    QRectF place({}, natural.scaled(pictureSize, Qt::KeepAspectRatio));
+    place.moveCenter(QRectF({}, pictureSize).center());
+    return {RenderSprite(name, PixelsFor(place.size())), place};
+}
+
+QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const Picture& own = Painted();
+    const QRectF moved = own.place.translated(offset, 0);
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        // A graphics card draws what lies under it anyway; only the picture moves.
+        if (own.image.isNull()) {
+            delete old;
+            return nullptr;
+        }
+        auto* drawn = static_cast<QSGImageNode*>(old);
+        if (!drawn || std::exchange(uploaded, own.image.cacheKey()) != own.image.cacheKey()) {
+            delete drawn;
+            drawn = window()->createImageNode();
+            drawn->setTexture(window()->createTextureFromImage(own.image));
+            drawn->setOwnsTexture(true);
+            drawn->setFiltering(QSGTexture::Linear);
+            drawn->setSourceRect(own.image.rect());
+        }
+        drawn->setRect(moved);
+        return drawn;
+    }
+    if (own.image.isNull() && !plan.covers) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<StreamNode*>(old) : new StreamNode(*window());
+    if (own.image.isNull()) {
+        node->shown = 0;
+    } else if (std::exchange(node->shown, own.image.cacheKey()) != own.image.cacheKey()) {
+        node->Show(own.image, moved);
+    } else {
+        node->MoveTo(moved);
+    }
+    node->Cover(plan, boundingRect());
+    return node;
+}
+
+Stream::Plan Stream::Prepare() {
+    // What lies under it is copied only while each picture would be copied as it stands, at full
+    // opacity, and nothing that clips it cuts a pixel that shows.
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const Picture& own = Painted();
+    auto transforms = transform();
+    if (OpacityOf(*this) < 1 || scale() != 1 || rotation() != 0 ||
+        transforms.count(&transforms) > 0 ||
+        (!own.image.isNull() && !Copies(toWindow, ratio, own.place, own.image.size()))) {
+        return {};
+    }
+    std::vector<Layer> still;
+    Plan fresh;
+    for (const QPointer<PaintedItem>& each : std::as_const(under)) {
+        if (!each || !each->isVisible()) {
+            continue;
+        }
+        const Picture& below = each->Painted();
+        const auto within = WithinParent(*each, *this);
+        if (below.image.isNull() || !within) {
+            return {};
+        }
+        // Its place in the window, as the window places it.
+        const QPointF origin = *within - position();
+        const QTransform itsToWindow = QTransform::fromTranslate(origin.x(), origin.y()) * toWindow;
+        if (!Copies(itsToWindow, ratio, below.place, below.image.size())) {
+            return {};
+        }
+        Layer layer{below.image, (itsToWindow.map(below.place.topLeft()) * ratio).toPoint(), {}};
+        if (each == under[1] && cut >= 0) {
+            // As the bar's clip would cut it, were it not held.
+            layer.cut = itsToWindow.map(QRegion(QRectF(0, 0, cut, each->height()).toRect()));
+            if (!layer.cut.isEmpty()) {
+                fresh.cut.push_back(std::move(layer));
+            }
+            continue;
+        }
+        QPointF at = origin;
+        for (const QQuickItem* clipping = each; clipping != parentItem();
+             clipping = clipping->parentItem()) {
+            if (clipping != each && clipping->clip()) {
+                const QRectF kept = toWindow.mapRect(clipping->boundingRect().translated(at));
+                const QRect inPicture = QRectF(kept.topLeft() * ratio, kept.size() * ratio)
+                                            .toRect()
+                                            .translated(-layer.corner);
+                if (!ClearOutside(below.image, inPicture, checked)) {
+                    return {};
+                }
+            }
+            at -= clipping->position();
+        }
+        still.push_back(std::move(layer));
+    }
+    // Only where its edges fall on whole pixels: the renderer counts a pixel that it covers in
+    // part as not covered, and draws what lies below there too.
+    const QRectF area = toWindow.mapRect(boundingRect());
+    const QRectF inPixels(area.topLeft() * ratio, area.size() * ratio);
+    fresh.pixels = inPixels.toAlignedRect();
+    constexpr qreal onPixel = 1e-6;
+    const auto whole = [](qreal at) { return std::abs(at - std::round(at)) < onPixel; };
+    if (still.empty() || fresh.pixels.isEmpty() || !whole(inPixels.left()) ||
+        !whole(inPixels.top()) || !whole(inPixels.right()) || !whole(inPixels.bottom())) {
+        return {};
+    }
+    if (still != composed || fresh.pixels != composedAt) {
+        composite = Compose(still, fresh.pixels);
+        composed = std::move(still);
+        composedAt = fresh.pixels;
+    }
+    if (composite.isNull()) {
+        return {};
+    }
+    fresh.composite = composite;
+    fresh.covers = true;
+    return fresh;
+}
+
+} // namespace app

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/view/PaintedItem.h"
+
+#include <QPointer>
+
+#include <array>
+
+namespace app {
+
+class StreamNode;
+
+/// A picture that slides along inside a bar, as a line's output streams when its cycle is too
+/// short to follow; or, without a picture, the middle of a bar whose fill grows in every frame.
+/// It changes in every frame, so it is drawn together with the pictures of the bar that lie under
+/// it as one node that covers its item: what lies below it is then not drawn again in every frame.
+/// It covers only while it can copy all of them as they stand and they leave no pixel clear;
+/// otherwise it draws its own picture alone, and the pictures under it draw themselves.
+class Stream : public app::PaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name MEMBER name NOTIFY changed)
+    /// The size of the picture, which may be wider than the item that clips it.
+    Q_PROPERTY(QSizeF pictureSize MEMBER pictureSize NOTIFY changed)
+    /// How far the picture is moved along.
+    Q_PROPERTY(qreal offset MEMBER offset NOTIFY moved)
+    /// The bar's pictures under it: its trough, and its fill over that.
+    Q_PROPERTY(app::PaintedItem* trough READ Trough WRITE SetTrough NOTIFY underChanged)
+    Q_PROPERTY(app::PaintedItem* fill READ Fill WRITE SetFill NOTIFY underChanged)
+    /// Where the fill is cut, in its own units, as the bar would cut it; the bar may then hold its
+    /// own cut still while this covers, as the fill's edge moves under it. Negative: the fill is
+    /// copied as its parents clip it.
+    Q_PROPERTY(qreal cut MEMBER cut NOTIFY moved)
+    /// Whether it covers what lies under it, as worked out before each frame is drawn.
+    Q_PROPERTY(bool covers READ Covers NOTIFY coversChanged)
+
+public:
+    explicit Stream(QQuickItem* parent = nullptr);
+
+    /// Whether a clip cuts only clear pixels of a picture, remembered.
+    struct ClipCheck {
+        qint64 picture;
+        QRect kept;
+        bool clear;
+    };
+
+    PaintedItem* Trough() const { return under[0]; }
+    PaintedItem* Fill() const { return under[1]; }
+    void SetTrough(PaintedItem* item) { SetUnder(0, item); }
+    void SetFill(PaintedItem* item) { SetUnder(1, item); }
+    bool Covers() const { return plan.covers; }
+
+    /// A picture under it, with its corner at that pixel of the window, and what it is cut to
+    /// there; an empty cut leaves it whole.
+    struct Layer {
+        QImage image;
+        QPoint corner;
+        QRegion cut;
+
+        bool operator==(const Layer& other) const {
+            return image.cacheKey() == other.image.cacheKey() && corner == other.corner &&
+                   cut == other.cut;
+        }
+    };
+    /// How it draws in the next frame.
+    struct Plan {
+        /// The layers that stand still, composed as the window shows them at `pixels`, the
+        /// item's pixels in the window.
+        QImage composite;
+        QRect pixels;
+        /// Drawn over that in every frame: a fill whose edge moves.
+        std::vector<Layer> cut;
+        bool covers = false;
+
+        bool operator==(const Plan& other) const {
+            return composite.cacheKey() == other.composite.cacheKey() && pixels == other.pixels &&
+                   cut == other.cut && covers == other.covers;
+        }
+    };
+
+signals:
+    void moved();
+    void underChanged();
+    void coversChanged();
+
+protected:
+    Picture Paint() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void SetUnder(int layer, PaintedItem* item);
+    /// Works out how it draws, as the items stand now.
+    Plan Prepare();
+
+    QString name;
+    QSizeF pictureSize;
+    qreal offset = 0;
+    qreal cut = -1;
+    /// From the lowest up.
+    std::array<QPointer<PaintedItem>, 2> under;
+    std::array<QMetaObject::Connection, 2> watched;
+    std::vector<ClipCheck> checked;
+    Plan plan;
+    /// The last composite, what it was made of and where; null if something showed through.
+    QImage composite;
+    std::vector<Layer> composed;
+    QRect composedAt;
+    QMetaObject::Connection frames;
+    /// The picture that the graphics card holds.
+    qint64 uploaded = 0;
+};
+
+} // namespace app

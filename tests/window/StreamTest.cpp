@@ -1,0 +1,224 @@
+#include "app/view/PaintedItem.h"
+#include "app/view/PictureNode.h"
+#include "view/Desktop.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <gtest/gtest.h>
+
+void qml_register_types_Verdona();
+
+namespace app {
+namespace {
+
+/// A bar as a line's row draws it, with something under it and the stream inside, twice: once
+/// drawn with what lies under it, once alone.
+constexpr char scene[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property color troughColor: "#3a2a4f"
+    property real shift: 10
+    property bool covering: true
+    width: 260
+    height: 60
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Repeater {
+        model: 2
+
+        Item {
+            required property int index
+            x: scene.shift
+            y: 4 + 28 * index
+            width: 220
+            height: 24
+
+            Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
+            Item {
+                x: 3
+                y: 3
+                width: 214
+                height: 18
+                clip: true
+
+                Plate { id: fillPlate; width: 214; height: 18; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
+            }
+            Stream {
+                x: 8
+                y: 3
+                width: 204
+                height: 18
+                clip: true
+                name: "effects/stream"
+                pictureSize: Qt.size(300, 18)
+                offset: -17
+                trough: index === 0 && scene.covering ? troughPlate : null
+                fill: index === 0 && scene.covering ? fillPlate : null
+            }
+        }
+    }
+}
+)";
+
+/// A bar whose fill grows, twice: once with its middle drawn over copies of its trough and fill,
+/// its own fill held at the middle's start while the fill's edge lies there, as a line's row
+/// draws it; once plainly.
+constexpr char growing[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real shown: 0
+    property real shift: 10
+    width: 260
+    height: 60
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Repeater {
+        model: 2
+
+        Item {
+            id: bar
+            required property int index
+            readonly property real held: index === 0 && middle.covers && scene.shown > 9 && scene.shown < 214 - 9 ? 9 : -1
+            x: scene.shift
+            y: 4 + 28 * index
+            width: 220
+            height: 24
+
+            Plate { id: troughPlate; anchors.fill: parent; color: "#3a2a4f"; radius: 12; outline: 2.5 }
+            Item {
+                x: 3
+                y: 3
+                width: bar.held >= 0 ? bar.held : scene.shown
+                height: 18
+                visible: width > 0
+                clip: true
+
+                Plate { id: fillPlate; width: 214; height: 18; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
+            }
+            Stream {
+                id: middle
+                objectName: "middle" + bar.index
+                x: 12
+                y: 3
+                width: 196
+                height: 18
+                visible: bar.index === 0
+                trough: troughPlate
+                fill: fillPlate
+                cut: scene.shown
+            }
+        }
+    }
+}
+)";
+
+QQuickItem* FindItem(QQuickItem* in, const QString& name) {
+    for (QQuickItem* each : in->childItems()) {
+        if (each->objectName() == name) {
+            return each;
+        }
+        if (QQuickItem* found = FindItem(each, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class StreamTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bench::StartQt();
+        static const bool registered = (qml_register_types_Verdona(), true);
+        (void)registered;
+    }
+
+    void SetUp() override { Load(scene); }
+
+    void Load(const char* text) {
+        QQmlComponent component(view.engine());
+        component.setData(text, {});
+        root = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        view.setContent({}, &component, root);
+        view.resize(260, 60);
+    }
+
+    /// The two bars as the window draws them, the covered one above the other; and the pixels
+    /// that pictures were drawn over.
+    std::pair<QImage, QImage> Draw(qint64* pixels = nullptr) {
+        PaintedItem::PaintInSight(view);
+        const qint64 before = PictureNode::SoFar().pixels;
+        const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        if (pixels) {
+            *pixels = PictureNode::SoFar().pixels - before;
+        }
+        return {whole.copy(0, 4, 260, 24), whole.copy(0, 32, 260, 24)};
+    }
+
+    QQuickView view;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(StreamTest, DrawsWhatLiesUnderItAsTheWindowDoesAndFollowsItsChanges) {
+    const auto [covered, alone] = Draw();
+    ASSERT_FALSE(covered.isNull());
+    EXPECT_EQ(covered, alone);
+    // What lies under a stream that covers is not drawn there.
+    root->setProperty("covering", false);
+    qint64 uncovered = 0;
+    EXPECT_EQ(Draw(&uncovered).first, covered);
+    root->setProperty("covering", true);
+    qint64 pixels = 0;
+    EXPECT_EQ(Draw(&pixels).first, covered);
+    EXPECT_LT(pixels, uncovered);
+
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+    } changes[] = {
+        {"a trough of another colour", "troughColor", QColor("#a03050")},
+        {"a bar half a pixel over", "shift", 10.5},
+        {"a bar a whole pixel over", "shift", 12},
+    };
+    for (const auto& change : changes) {
+        root->setProperty(change.property, change.value);
+        const auto [again, againAlone] = Draw();
+        EXPECT_EQ(again, againAlone) << change.what;
+        EXPECT_NE(again, covered) << change.what;
+    }
+}
+
+TEST_F(StreamTest, DrawsTheMiddleOfABarAsItsFillGrowsAsTheWindowDoes) {
+    Load(growing);
+    QQuickItem* middle = FindItem(root, "middle0");
+    ASSERT_TRUE(middle);
+    // Growing from either end, across the middle, and back to empty as a new cycle starts.
+    for (const qreal shown : {0.0, 5.0, 9.0, 10.0, 100.0, 204.0, 206.0, 214.0, 40.0, 0.0}) {
+        root->setProperty("shown", shown);
+        // Once for the pictures, once as it then stands.
+        Draw();
+        const auto [covered, plain] = Draw();
+        EXPECT_EQ(covered, plain) << shown;
+        EXPECT_TRUE(middle->property("covers").toBool()) << shown;
+    }
+    // Off whole pixels the copies still fall where the window draws the pictures.
+    root->setProperty("shift", 10.5);
+    for (const qreal shown : {7.0, 80.0, 150.0}) {
+        root->setProperty("shown", shown);
+        Draw();
+        const auto [covered, plain] = Draw();
+        EXPECT_EQ(covered, plain) << shown;
+    }
+}
+
+} // namespace
+} // namespace app
