@@ -105,23 +105,30 @@ NodeItem {
                 text: Theme.term("Line New")
             }
         }
-        GameButton {
+        // A line with its manager hired shows no manager button, so the button is made only once
+        // it shows, in the frame that shows it.
+        OnceShown {
             id: manager
+            readonly property NodeProxy node: row.node.child("managerButton")
+
             x: info.x
             y: 69
-            width: 54
-            height: 47
-            node: row.node.child("managerButton")
-            tone: effect.visible ? Theme.Gold : Theme.Purple
-            icon: "icons/manager"
+            shown: node.visible
+            sourceComponent: GameButton {
+                width: 54
+                height: 47
+                node: manager.node
+                tone: effect.visible ? Theme.Gold : Theme.Purple
+                icon: "icons/manager"
 
-            GameImage {
-                id: effect
-                x: 32
-                y: 20
-                width: 30
-                height: 30
-                node: row.node.child("managerEffect")
+                GameImage {
+                    id: effect
+                    x: 32
+                    y: 20
+                    width: 30
+                    height: 30
+                    node: row.node.child("managerEffect")
+                }
             }
         }
         GameButton {
