@@ -203,19 +203,25 @@ TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
 /// A part of the main screen that is made only once it is first shown, as it was at a frame.
 struct Waiting {
     QPointer<QQuickItem> loader;
-    bool needed = false;
-    bool made = false;
     bool shown = false;
+    bool made = false;
+    // Whether what is around it is in sight, and whether it is itself.
+    bool inSight = false;
+    bool seen = false;
 };
 
 std::vector<Waiting> LookAtWaiting(QQuickItem* root) {
     std::vector<Waiting> seen;
-    for (QQuickItem* loader : WithProperty(root, "needed")) {
+    for (QQuickItem* loader : WithProperty(root, "made")) {
+        if (!loader->inherits("QQuickLoader")) {
+            continue;
+        }
         auto* item = loader->property("item").value<QQuickItem*>();
         seen.push_back({.loader = loader,
-                        .needed = loader->property("needed").toBool(),
+                        .shown = loader->property("shown").toBool(),
                         .made = item != nullptr,
-                        .shown = item && item->isVisible()});
+                        .inSight = loader->isVisible(),
+                        .seen = item && item->isVisible()});
     }
     return seen;
 }
@@ -233,7 +239,7 @@ TEST(WaitingPartsTest, PartsThatWaitAreWholeInTheFrameThatFirstShowsThem) {
         [&](QQuickItem& page, int frame) {
             const std::vector<Waiting> parts = LookAtWaiting(page.window()->contentItem());
             for (const Waiting& part : parts) {
-                if (part.needed && !(part.made && part.shown)) {
+                if (part.shown && !(part.made && (part.seen || !part.inSight))) {
                     missing.push_back("frame " + std::to_string(frame) + ": " +
                                       qmlContext(part.loader)->baseUrl().fileName().toStdString());
                 }

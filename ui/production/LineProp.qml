@@ -45,7 +45,7 @@ Item {
     OnceShown {
         id: stand
         anchors.fill: parent
-        shown: prop.placed
+        shown: prop.placed && prop.visible
         sourceComponent: Item {
             anchors.fill: parent
 

@@ -12,17 +12,25 @@ NodeItem {
     // Hidden out of sight, it forgets that its lock was seen, so that an unlock made meanwhile is
     // not celebrated as it comes back.
     function park() {
-        locked.wasSeen = false;
+        if (locked.line)
+            locked.line.wasSeen = false;
     }
 
     width: 524
-    height: locked.node.visible ? locked.height : open.height
+    height: locked.node.visible ? 104 : open.height
 
-    LockedLine {
+    // An open line shows no lock, so its lock is made only once it shows.
+    OnceShown {
         id: locked
-        node: row.node.child("lockedPanel")
-        width: row.width
-        accent: row.colors.accent
+        readonly property NodeProxy node: row.node.child("lockedPanel")
+        readonly property LockedLine line: item as LockedLine
+
+        shown: node.visible
+        sourceComponent: LockedLine {
+            node: locked.node
+            width: row.width
+            accent: row.colors.accent
+        }
     }
     NodeItem {
         id: open
@@ -31,8 +39,8 @@ NodeItem {
         node: row.node.child("unlockedPanel")
         width: row.width
         height: 126
-        onVisibleChanged: if (visible && locked.wasSeen) {
-            locked.wasSeen = false;
+        onVisibleChanged: if (visible && locked.line && locked.line.wasSeen) {
+            locked.line.wasSeen = false;
             arrival.restart();
             sparkles.spray(12);
         }

@@ -17,10 +17,10 @@ Item {
     height: 68
 
     // The hollow and the lock wait for a slot's button; a slot whose button shows makes them only
-    // once it hides, in the frame that hides it.
+    // once it hides or its lock shows, in the frame that shows them.
     OnceShown {
         anchors.fill: parent
-        shown: !key.node.visible
+        shown: (slot.visible && !key.node.visible) || slot.locked
         sourceComponent: Item {
             anchors.fill: parent
 
