@@ -1,3 +1,4 @@
+#include "game/production/BusinessCanvasController.h"
 #include "tools/rig/Rig.h"
 #include "view/Desktop.h"
 
@@ -9,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <gtest/gtest.h>
+
+#include <set>
 
 // Sizes in the failures' messages.
 void PrintTo(const QSizeF& size, std::ostream* out) {
@@ -195,6 +198,66 @@ TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
         }
     }
     EXPECT_GT(brought, 0) << "the scroll brought no waiting row within reach";
+}
+
+/// A part of the main screen that is made only once it is first shown, as it was at a frame.
+struct Waiting {
+    QPointer<QQuickItem> loader;
+    bool shown = false;
+    bool made = false;
+    // Whether what is around it is in sight, and whether it is itself.
+    bool inSight = false;
+    bool seen = false;
+};
+
+std::vector<Waiting> LookAtWaiting(QQuickItem* root) {
+    std::vector<Waiting> seen;
+    for (QQuickItem* loader : WithProperty(root, "made")) {
+        if (!loader->inherits("QQuickLoader")) {
+            continue;
+        }
+        auto* item = loader->property("item").value<QQuickItem*>();
+        seen.push_back({.loader = loader,
+                        .shown = loader->property("shown").toBool(),
+                        .made = item != nullptr,
+                        .inSight = loader->isVisible(),
+                        .seen = item && item->isVisible()});
+    }
+    return seen;
+}
+
+// What the main screen shows only in some states waits until it is first shown, and is then there,
+// whole, in the frame that shows it: a player who opens the laboratory sees its upgrade button at
+// once. The window is given no time between frames, so nothing comes later than asked.
+TEST(WaitingPartsTest, PartsThatWaitAreWholeInTheFrameThatFirstShowsThem) {
+    int waitingAtFirst = 0;
+    std::set<QQuickItem*> madeAtFirst;
+    int madeOnOpening = 0;
+    std::vector<std::string> missing;
+    PlayUntil(
+        {},
+        [&](QQuickItem& page, int frame) {
+            const std::vector<Waiting> parts = LookAtWaiting(page.window()->contentItem());
+            for (const Waiting& part : parts) {
+                if (part.shown && !(part.made && (part.seen || !part.inSight))) {
+                    missing.push_back("frame " + std::to_string(frame) + ": " +
+                                      qmlContext(part.loader)->baseUrl().fileName().toStdString());
+                }
+                if (frame == 0 && part.made) {
+                    madeAtFirst.insert(part.loader);
+                }
+                madeOnOpening += frame > 0 && part.made && !madeAtFirst.contains(part.loader);
+            }
+            if (frame == 0) {
+                waitingAtFirst = static_cast<int>(std::ranges::count(parts, false, &Waiting::made));
+                engine::Find<game::BusinessCanvasController>()->OnExtractsClick();
+            }
+            return frame == 3;
+        },
+        false);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_GT(waitingAtFirst, 0) << "nothing of the late game's main screen waited";
+    EXPECT_GT(madeOnOpening, 0) << "opening the laboratory showed nothing that waited";
 }
 
 } // namespace

@@ -17,6 +17,7 @@ NodeItem {
         lines: list.node
         place: page.place
         buildingLocked: page.node.child("locked").visible
+        placed: page.rowsPlaced
         coverBottom: list.y + Math.min(list.height, list.flickable.contentHeight - list.flickable.contentY)
     }
     GameScroll {
@@ -75,69 +76,77 @@ NodeItem {
         }
     }
     Component.onCompleted: {
+        // The slots take their places first, so that the floor knows which of its lines the
+        // rows cover.
+        rows.forceLayout();
         if (!list.node.target.exists && list.node.value <= 0) {
-            rows.forceLayout();
             for (let i = 0; i < slots.count; ++i)
                 slots.itemAt(i).deferred = true;
         }
         rowsPlaced = true;
     }
-    NodeItem {
+    // What it takes to open the building, made only for a building not yet open, or once it
+    // shows, in the frame that shows it.
+    OnceShown {
         anchors.fill: parent
-        node: page.node.child("locked")
-
-        Rectangle {
+        shown: page.node.child("locked").visible
+        sourceComponent: NodeItem {
             anchors.fill: parent
-            color: Qt.alpha(Theme.ink, 0.4)
-        }
-        Panel {
-            x: 50
-            y: Theme.pageTop + 42
-            width: 440
-            height: details.height + 74
-            radius: 28
-            color: page.colors.panel
+            node: page.node.child("locked")
 
-            Ribbon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: -28
-                width: 300
-                color: page.colors.accent
-                text: Theme.term(page.node.traits.title ?? (page.place === "bakery" ? "Bakery" : "Laboratory"))
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.alpha(Theme.ink, 0.4)
             }
-            Column {
-                id: details
-                x: 24
-                y: 46
-                width: 392
-                spacing: 14
+            Panel {
+                x: 50
+                y: Theme.pageTop + 42
+                width: 440
+                height: details.height + 74
+                radius: 28
+                color: page.colors.panel
 
-                Sprite {
+                Ribbon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 170
-                    height: 170
-                    name: "buildings/" + page.place
-
-                    Sprite { x: 116; y: 106; width: 64; height: 64; name: "icons/lock" }
-                }
-                GameText { width: parent.width; node: page.node.child("descriptionText"); size: 20; wrap: true }
-                GameProgressBar {
-                    x: 14
-                    width: parent.width - 14
-                    height: 38
-                    node: page.node.child("progress")
+                    y: -28
+                    width: 300
                     color: page.colors.accent
-
-                    GameText { anchors { fill: parent; leftMargin: 36; rightMargin: 10 } node: page.node.child("progressText"); role: Theme.Label }
-                    Sprite { x: -18; y: -8; width: 52; height: 52; name: page.node.traits.payment ?? (page.place === "bakery" ? "resources/extracts" : "resources/buds") }
+                    text: Theme.term(page.node.traits.title ?? (page.place === "bakery" ? "Bakery" : "Laboratory"))
                 }
-                GameButton {
-                    id: unlock
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 250
-                    node: page.node.child("unlockButton")
+                Column {
+                    id: details
+                    x: 24
+                    y: 46
+                    width: 392
+                    spacing: 14
 
-                    Pulse on scale { running: unlock.visible }
+                    Sprite {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 170
+                        height: 170
+                        name: "buildings/" + page.place
+
+                        Sprite { x: 116; y: 106; width: 64; height: 64; name: "icons/lock" }
+                    }
+                    GameText { width: parent.width; node: page.node.child("descriptionText"); size: 20; wrap: true }
+                    GameProgressBar {
+                        x: 14
+                        width: parent.width - 14
+                        height: 38
+                        node: page.node.child("progress")
+                        color: page.colors.accent
+
+                        GameText { anchors { fill: parent; leftMargin: 36; rightMargin: 10 } node: page.node.child("progressText"); role: Theme.Label }
+                        Sprite { x: -18; y: -8; width: 52; height: 52; name: page.node.traits.payment ?? (page.place === "bakery" ? "resources/extracts" : "resources/buds") }
+                    }
+                    GameButton {
+                        id: unlock
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 250
+                        node: page.node.child("unlockButton")
+
+                        Pulse on scale { running: unlock.visible }
+                    }
                 }
             }
         }

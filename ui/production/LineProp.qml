@@ -13,6 +13,7 @@ Item {
     property string place
     // A building not yet open shows its first lines, faded and locked, where they will stand.
     property bool buildingLocked
+    property bool placed: true
 
     readonly property NodeProxy picture: node.child("tapButton")
     readonly property bool open: node.child("unlockedPanel").visible
@@ -35,53 +36,66 @@ Item {
     // Hidden, and so neither painted nor moved, once the rows cover it whole.
     visible: (open || preview) && y + height > coverBottom
     opacity: open ? 1 : 0.7
+    // How far the line has popped up since it opened; it pops up even while the rows cover it.
+    property real growth: 1
     onOpenChanged: if (open) arrival.restart()
 
-    Plate {
-        x: 12; y: parent.height - 14
-        width: parent.width - 24; height: 16
-        radius: 8
-        outline: 0
-        color: Qt.alpha(Theme.ink, 0.22)
-    }
-    Item {
-        id: look
+    NumberAnimation { id: arrival; target: prop; property: "growth"; from: 0.2; to: 1; duration: 420; easing.type: Easing.OutBack }
+    // A prop is made once it first shows: in a late game the rows cover most of the floor.
+    OnceShown {
+        id: stand
         anchors.fill: parent
-        transform: Rotation { id: sway; origin.x: prop.width / 2; origin.y: prop.height }
+        shown: prop.placed && prop.visible
+        sourceComponent: Item {
+            anchors.fill: parent
 
-        Sprite { x: -22; y: 10; width: 70; height: 70; visible: prop.crowd >= 2; name: prop.picture.sprite }
-        Sprite { x: 42; y: 10; width: 70; height: 70; visible: prop.crowd >= 3; name: prop.picture.sprite }
-        Sprite { anchors.fill: parent; name: prop.picture.sprite }
-
-        SequentialAnimation {
-            running: prop.inSight
-            loops: Animation.Infinite
-
-            NumberAnimation { target: sway; property: "angle"; to: 3; duration: 1700 + prop.slot * 90; easing.type: Easing.InOutSine }
-            NumberAnimation { target: sway; property: "angle"; to: -3; duration: 1700 + prop.slot * 90; easing.type: Easing.InOutSine }
-        }
-    }
-    Sprite {
-        id: puff
-        x: prop.width / 2 - 18
-        width: 36
-        height: 36
-        opacity: 0
-        visible: animating.running
-        name: prop.place === "greenhouse" ? "icons/sparkle" : "effects/smoke"
-
-        ParallelAnimation {
-            id: animating
-            running: prop.inSight && (prop.picture.traits.automated ?? false)
-            loops: Animation.Infinite
-
-            NumberAnimation { target: puff; property: "y"; from: 4; to: -54; duration: 2600 }
-            SequentialAnimation {
-                NumberAnimation { target: puff; property: "opacity"; from: 0; to: 0.9; duration: 500 }
-                NumberAnimation { target: puff; property: "opacity"; to: 0; duration: 2100 }
+            Plate {
+                x: 12; y: parent.height - 14
+                width: parent.width - 24; height: 16
+                radius: 8
+                outline: 0
+                color: Qt.alpha(Theme.ink, 0.22)
             }
+            Item {
+                id: look
+                anchors.fill: parent
+                scale: prop.growth
+                transform: Rotation { id: sway; origin.x: prop.width / 2; origin.y: prop.height }
+
+                Sprite { x: -22; y: 10; width: 70; height: 70; visible: prop.crowd >= 2; name: prop.picture.sprite }
+                Sprite { x: 42; y: 10; width: 70; height: 70; visible: prop.crowd >= 3; name: prop.picture.sprite }
+                Sprite { anchors.fill: parent; name: prop.picture.sprite }
+
+                SequentialAnimation {
+                    running: prop.inSight
+                    loops: Animation.Infinite
+
+                    NumberAnimation { target: sway; property: "angle"; to: 3; duration: 1700 + prop.slot * 90; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: sway; property: "angle"; to: -3; duration: 1700 + prop.slot * 90; easing.type: Easing.InOutSine }
+                }
+            }
+            Sprite {
+                id: puff
+                x: prop.width / 2 - 18
+                width: 36
+                height: 36
+                opacity: 0
+                visible: animating.running
+                name: prop.place === "greenhouse" ? "icons/sparkle" : "effects/smoke"
+
+                ParallelAnimation {
+                    id: animating
+                    running: prop.inSight && (prop.picture.traits.automated ?? false)
+                    loops: Animation.Infinite
+
+                    NumberAnimation { target: puff; property: "y"; from: 4; to: -54; duration: 2600 }
+                    SequentialAnimation {
+                        NumberAnimation { target: puff; property: "opacity"; from: 0; to: 0.9; duration: 500 }
+                        NumberAnimation { target: puff; property: "opacity"; to: 0; duration: 2100 }
+                    }
+                }
+            }
+            Sprite { x: 52; y: 50; width: 40; height: 40; visible: !prop.open; name: "icons/lock" }
         }
     }
-    Sprite { x: 52; y: 50; width: 40; height: 40; visible: !prop.open; name: "icons/lock" }
-    NumberAnimation { id: arrival; target: look; property: "scale"; from: 0.2; to: 1; duration: 420; easing.type: Easing.OutBack }
 }

@@ -12,17 +12,25 @@ NodeItem {
     // Hidden out of sight, it forgets that its lock was seen, so that an unlock made meanwhile is
     // not celebrated as it comes back.
     function park() {
-        locked.wasSeen = false;
+        if (locked.line)
+            locked.line.wasSeen = false;
     }
 
     width: 524
-    height: locked.node.visible ? locked.height : open.height
+    height: locked.node.visible ? 104 : open.height
 
-    LockedLine {
+    // An open line shows no lock, so its lock is made only once it shows.
+    OnceShown {
         id: locked
-        node: row.node.child("lockedPanel")
-        width: row.width
-        accent: row.colors.accent
+        readonly property NodeProxy node: row.node.child("lockedPanel")
+        readonly property LockedLine line: item as LockedLine
+
+        shown: node.visible
+        sourceComponent: LockedLine {
+            node: locked.node
+            width: row.width
+            accent: row.colors.accent
+        }
     }
     NodeItem {
         id: open
@@ -31,8 +39,8 @@ NodeItem {
         node: row.node.child("unlockedPanel")
         width: row.width
         height: 126
-        onVisibleChanged: if (visible && locked.wasSeen) {
-            locked.wasSeen = false;
+        onVisibleChanged: if (visible && locked.line && locked.line.wasSeen) {
+            locked.line.wasSeen = false;
             arrival.restart();
             sparkles.spray(12);
         }
@@ -105,23 +113,30 @@ NodeItem {
                 text: Theme.term("Line New")
             }
         }
-        GameButton {
+        // A line with its manager hired shows no manager button, so the button is made only once
+        // it shows, in the frame that shows it.
+        OnceShown {
             id: manager
+            readonly property NodeProxy node: row.node.child("managerButton")
+
             x: info.x
             y: 69
-            width: 54
-            height: 47
-            node: row.node.child("managerButton")
-            tone: effect.visible ? Theme.Gold : Theme.Purple
-            icon: "icons/manager"
+            shown: node.visible
+            sourceComponent: GameButton {
+                width: 54
+                height: 47
+                node: manager.node
+                tone: effect.visible ? Theme.Gold : Theme.Purple
+                icon: "icons/manager"
 
-            GameImage {
-                id: effect
-                x: 32
-                y: 20
-                width: 30
-                height: 30
-                node: row.node.child("managerEffect")
+                GameImage {
+                    id: effect
+                    x: 32
+                    y: 20
+                    width: 30
+                    height: 30
+                    node: row.node.child("managerEffect")
+                }
             }
         }
         GameButton {

@@ -11,6 +11,8 @@ Item {
     // Where the list's rows end on the screen.
     property real coverBottom
     property bool buildingLocked
+    // False until the rows have their places, and so what they cover is known.
+    property bool placed: true
 
     anchors.fill: parent
 
@@ -20,6 +22,7 @@ Item {
             coverBottom: floor.coverBottom
             place: floor.place
             buildingLocked: floor.buildingLocked
+            placed: floor.placed
         }
     }
     Sprite {

@@ -14,7 +14,7 @@ NodeItem {
         width: Theme.width - 88
         color: Theme.gold
         node: band.node.child("mainProgressBar")
-        visible: !end.visible
+        visible: !band.node.child("noMoreContent").visible
 
         // A level that counts its quests on the bar shows where each one ends.
         Repeater {
@@ -32,17 +32,21 @@ NodeItem {
         }
         GameText { anchors.centerIn: parent; role: Theme.Label; size: 17; node: band.node.child("progressText") }
     }
-    GameButton {
+    // The button, and the notices below, show only in some states of a level.
+    OnceShown {
         anchors { fill: bar; topMargin: -4; bottomMargin: -5 }
-        node: band.node.child("earlyLevelCompleteButton")
-        text: Theme.term("Complete Level Now!")
-        size: 18
+        shown: band.node.child("earlyLevelCompleteButton").visible
+        sourceComponent: GameButton {
+            node: band.node.child("earlyLevelCompleteButton")
+            text: Theme.term("Complete Level Now!")
+            size: 18
 
-        Sprite {
-            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            width: 28
-            height: 28
-            name: "icons/arrow_up"
+            Sprite {
+                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                width: 28
+                height: 28
+                name: "icons/arrow_up"
+            }
         }
     }
     Sprite { x: 6; y: Theme.questTop + 1; width: 40; height: 40; visible: bar.visible; name: "icons/quest" }
@@ -69,41 +73,49 @@ NodeItem {
         width: band.cardArea.width
         height: band.cardArea.height
     }
-    Notice {
-        node: band.node.child("levelCompletePanel")
+    OnceShown {
+        shown: band.node.child("levelCompletePanel").visible
+        sourceComponent: Notice {
+            node: band.node.child("levelCompletePanel")
 
-        Sprite { x: 18; y: 9; width: 68; height: 68; name: "icons/trophy" }
-        Sprite { x: parent.width - 86; y: 9; width: 68; height: 68; name: "icons/star" }
-        GameButton {
-            id: finish
-            anchors { centerIn: parent; verticalCenterOffset: -2 }
-            width: 300
-            node: band.node.child("fullLevelCompleteButton")
-            text: Theme.term("Complete Level Now!")
+            Sprite { x: 18; y: 9; width: 68; height: 68; name: "icons/trophy" }
+            Sprite { x: parent.width - 86; y: 9; width: 68; height: 68; name: "icons/star" }
+            GameButton {
+                id: finish
+                anchors { centerIn: parent; verticalCenterOffset: -2 }
+                width: 300
+                node: band.node.child("fullLevelCompleteButton")
+                text: Theme.term("Complete Level Now!")
 
-            Pulse on scale { running: finish.visible }
+                Pulse on scale { running: finish.visible }
+            }
         }
     }
-    Notice {
-        node: band.node.child("collectingCashPanel")
+    OnceShown {
+        shown: band.node.child("collectingCashPanel").visible
+        sourceComponent: Notice {
+            node: band.node.child("collectingCashPanel")
 
-        Row {
-            anchors { centerIn: parent; verticalCenterOffset: -2 }
-            spacing: 14
+            Row {
+                anchors { centerIn: parent; verticalCenterOffset: -2 }
+                spacing: 14
 
-            Spinner { width: 56; height: 56; name: "resources/cash" }
-            GameText { height: 56; size: 24; text: Theme.term("collecting cash...") }
+                Spinner { width: 56; height: 56; name: "resources/cash" }
+                GameText { height: 56; size: 24; text: Theme.term("collecting cash...") }
+            }
         }
     }
-    Notice {
-        id: end
-        node: band.node.child("noMoreContent")
+    OnceShown {
+        shown: band.node.child("noMoreContent").visible
+        sourceComponent: Notice {
+            node: band.node.child("noMoreContent")
 
-        Sprite { x: 14; y: 9; width: 68; height: 68; name: "icons/trophy" }
-        GameText {
-            anchors { fill: parent; margins: 10; leftMargin: 92 }
-            wrap: true
-            text: Theme.term("Thanks for your support! More content is coming soon, please check again tomorrow.")
+            Sprite { x: 14; y: 9; width: 68; height: 68; name: "icons/trophy" }
+            GameText {
+                anchors { fill: parent; margins: 10; leftMargin: 92 }
+                wrap: true
+                text: Theme.term("Thanks for your support! More content is coming soon, please check again tomorrow.")
+            }
         }
     }
     NodeItem {

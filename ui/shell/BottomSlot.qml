@@ -16,37 +16,47 @@ Item {
     width: 100
     height: 68
 
-    Plate {
+    // The hollow and the lock wait for a slot's button; a slot whose button shows makes them only
+    // once it hides or its lock shows, in the frame that shows them.
+    OnceShown {
         anchors.fill: parent
-        visible: !key.visible
-        color: Theme.barWell
-        outline: 0
-        lip: -3
+        shown: (slot.visible && !key.node.visible) || slot.locked
+        sourceComponent: Item {
+            anchors.fill: parent
 
-        Sprite {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: slot.locked ? 5 : 13
-            width: 44
-            height: 44
-            name: slot.icon
-            tint: Qt.alpha(Theme.bar, slot.locked ? 0.6 : 1)
-        }
-    }
-    NodeItem {
-        node: slot.lock
-        anchors.fill: parent
-        visible: slot.locked && !key.visible
+            Plate {
+                anchors.fill: parent
+                visible: !key.visible
+                color: Theme.barWell
+                outline: 0
+                lip: -3
 
-        Sprite { x: parent.width / 2 + 6; y: 17; width: 28; height: 28; name: "icons/lock" }
-        GameText {
-            x: 5
-            y: 45
-            width: parent.width - 10
-            height: 20
-            role: Theme.Label
-            size: 15
-            baseColor: Theme.sand
-            text: Theme.term("Level") + " " + slot.lock.text
+                Sprite {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: slot.locked ? 5 : 13
+                    width: 44
+                    height: 44
+                    name: slot.icon
+                    tint: Qt.alpha(Theme.bar, slot.locked ? 0.6 : 1)
+                }
+            }
+            NodeItem {
+                node: slot.lock
+                anchors.fill: parent
+                visible: slot.locked && !key.visible
+
+                Sprite { x: parent.width / 2 + 6; y: 17; width: 28; height: 28; name: "icons/lock" }
+                GameText {
+                    x: 5
+                    y: 45
+                    width: parent.width - 10
+                    height: 20
+                    role: Theme.Label
+                    size: 15
+                    baseColor: Theme.sand
+                    text: Theme.term("Level") + " " + slot.lock.text
+                }
+            }
         }
     }
 

@@ -168,7 +168,8 @@ void ViewHands::Capture(const std::filesystem::path& name) {
     for (const ui::Widget* widget : engine::World::Current().Root().FindAll<ui::Widget>()) {
         const app::NodeProxy* proxy = app::Bridge::Instance().ExistingProxyOf(*widget);
         const ui::Window* around = ui::WindowOf(*widget);
-        const bool due = around ? around->IsShown() : widget->IsShown();
+        // What a window holds but hides may wait for its view until it first shows.
+        const bool due = widget->IsShown() && (!around || around->IsShown());
         if (due && !(proxy && proxy->IsClaimed())) {
             engine::Log(engine::LogLevel::Fault, "no view shows " + widget->Path());
         }
