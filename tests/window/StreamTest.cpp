@@ -140,7 +140,12 @@ protected:
         (void)registered;
     }
 
-    void SetUp() override { Load(scene); }
+    // Pictures are painted at the density of the game's window, which a game played before in
+    // this process may have left at another; these bars are drawn one unit to a pixel.
+    void SetUp() override {
+        PaintedItem::SetDensity(1);
+        Load(scene);
+    }
 
     void Load(const char* text) {
         QQmlComponent component(view.engine());
