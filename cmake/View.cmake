@@ -10,7 +10,7 @@ qt_add_qml_module(verdona_view URI Verdona VERSION 1.0 NO_PLUGIN DEPENDENCIES Qt
 target_include_directories(verdona_view PUBLIC src PRIVATE src/app/view)
 target_link_libraries(verdona_view PUBLIC Qt6::Quick Qt6::Svg)
 
-verdona_tests(view-tests FOLDERS tests/app LINKS verdona_view verdona_engine)
+verdona_tests(view-tests FOLDERS tests/app LINKS verdona_view verdona_engine verdona_http_client)
 
 add_library(verdona_host STATIC src/app/Host.cpp)
 target_link_libraries(verdona_host PUBLIC verdona_view)

@@ -1,6 +1,7 @@
 #include "app/AudioOutput.h"
 #include "app/DesktopDevice.h"
 #include "app/Host.h"
+#include "app/view/StartProblem.h"
 #include "engine/Paths.h"
 #include "platform/AudioMixer.h"
 #include "platform/Localization.h"
@@ -82,29 +83,9 @@ struct ProblemWords {
     std::string quit = "Quit";
 };
 
-/// The heading's term. A damaged save is said to have a backup to take its place only when one
-/// was found.
-const char* ProblemTerm(std::optional<server::OpenError::Reason> reason, bool backupFound) {
-    using Reason = server::OpenError::Reason;
-    if (!reason) {
-        return "Start Problem Other";
-    }
-    switch (*reason) {
-    case Reason::InUse:
-        return "Start Problem In Use";
-    case Reason::Damaged:
-        return backupFound ? "Start Problem Damaged" : "Start Problem Damaged No Backup";
-    case Reason::NewerVersion:
-        return "Start Problem Newer";
-    case Reason::Inaccessible:
-        break;
-    }
-    return "Start Problem Inaccessible";
-}
-
 ProblemWords WordsFor(const Options& options, std::optional<server::OpenError::Reason> reason,
                       bool backupFound = false) {
-    const char* term = ProblemTerm(reason, backupFound);
+    const char* term = app::ProblemTerm(reason, backupFound);
     ProblemWords words;
     try {
         const std::string language =
