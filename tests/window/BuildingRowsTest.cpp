@@ -75,18 +75,18 @@ std::vector<Slot> Look(QQuickItem* page) {
 
 /// The late game in its window from its start. `atFrame` is called in each frame after the one
 /// that first drew the greenhouse's list, that one included, with the page and the frame's number
-/// (0 for the first), until it gives true. With `idle` false, the window is given no time between
-/// frames to make what waits, so that nothing is made unless something asks for it at once.
+/// (0 for the first), until it gives true. The window is given no time of its own between frames
+/// to make what waits, however fast or slow the machine, so that nothing is made before it is
+/// asked for at once; from the first picture on, each frame is followed by `idle` for it.
 void PlayUntil(const std::function<void(drive::Rig&)>& alter,
-               const std::function<bool(QQuickItem& page, int frame)>& atFrame, bool idle = true) {
+               const std::function<bool(QQuickItem& page, int frame)>& atFrame,
+               std::chrono::milliseconds idle = {}) {
     bench::StartQt();
     QQmlIncubationController held;
     bench::WindowedGame game(false, alter);
-    if (!idle) {
-        auto* view = qobject_cast<QQuickView*>(&game.window);
-        ASSERT_NE(view, nullptr);
-        view->engine()->setIncubationController(&held);
-    }
+    auto* view = qobject_cast<QQuickView*>(&game.window);
+    ASSERT_NE(view, nullptr);
+    view->engine()->setIncubationController(&held);
     ASSERT_EQ(Greenhouse(game.window), nullptr)
         << "the greenhouse was made before its frames were watched";
     int frame = -1;
@@ -95,6 +95,9 @@ void PlayUntil(const std::function<void(drive::Rig&)>& alter,
         QQuickItem* page = done ? nullptr : Greenhouse(game.window);
         if (page && (frame >= 0 || page->property("rowsPlaced").toBool())) {
             done = atFrame(*page, ++frame);
+            if (!done && idle.count() > 0) {
+                held.incubateFor(static_cast<int>(idle.count()));
+            }
         }
     });
     ASSERT_TRUE(bench::RunUntil([&] { return done; }, 60s))
@@ -137,13 +140,16 @@ class GreenhouseRowsTest : public testing::TestWithParam<Case> {};
 TEST_P(GreenhouseRowsTest, RowsOutOfViewComeAfterTheFirstPictureInSlotsOfTheirSize) {
     std::vector<Slot> first;
     std::vector<Slot> whole;
-    PlayUntil(Locking(GetParam().lockedLines), [&](QQuickItem& page, int frame) {
-        if (frame == 0) {
-            first = Look(&page);
-        }
-        whole = Look(&page);
-        return std::ranges::all_of(whole, &Slot::made) || frame > 600;
-    });
+    PlayUntil(
+        Locking(GetParam().lockedLines),
+        [&](QQuickItem& page, int frame) {
+            if (frame == 0) {
+                first = Look(&page);
+            }
+            whole = Look(&page);
+            return std::ranges::all_of(whole, &Slot::made) || frame > 600;
+        },
+        4ms);
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(whole.size(), first.size());
     for (size_t i = 0; i < whole.size(); ++i) {
@@ -173,21 +179,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, GreenhouseRowsTest,
 TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
     std::vector<Slot> first;
     std::vector<Slot> scrolled;
-    PlayUntil(
-        {},
-        [&](QQuickItem& page, int) {
-            first = Look(&page);
-            QQuickItem* list = first.at(0).item;
-            while (!list->property("flickable").isValid()) {
-                list = list->parentItem();
-            }
-            QObject* flickable = list->property("flickable").value<QObject*>();
-            flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
-                                                   flickable->property("height").toReal());
-            scrolled = Look(&page);
-            return true;
-        },
-        false);
+    PlayUntil({}, [&](QQuickItem& page, int) {
+        first = Look(&page);
+        QQuickItem* list = first.at(0).item;
+        while (!list->property("flickable").isValid()) {
+            list = list->parentItem();
+        }
+        QObject* flickable = list->property("flickable").value<QObject*>();
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
+                                               flickable->property("height").toReal());
+        scrolled = Look(&page);
+        return true;
+    });
     ASSERT_EQ(scrolled.size(), first.size());
     int brought = 0;
     for (size_t i = 0; i < scrolled.size(); ++i) {
@@ -234,27 +237,24 @@ TEST(WaitingPartsTest, PartsThatWaitAreWholeInTheFrameThatFirstShowsThem) {
     std::set<QQuickItem*> madeAtFirst;
     int madeOnOpening = 0;
     std::vector<std::string> missing;
-    PlayUntil(
-        {},
-        [&](QQuickItem& page, int frame) {
-            const std::vector<Waiting> parts = LookAtWaiting(page.window()->contentItem());
-            for (const Waiting& part : parts) {
-                if (part.shown && !(part.made && (part.seen || !part.inSight))) {
-                    missing.push_back("frame " + std::to_string(frame) + ": " +
-                                      qmlContext(part.loader)->baseUrl().fileName().toStdString());
-                }
-                if (frame == 0 && part.made) {
-                    madeAtFirst.insert(part.loader);
-                }
-                madeOnOpening += frame > 0 && part.made && !madeAtFirst.contains(part.loader);
+    PlayUntil({}, [&](QQuickItem& page, int frame) {
+        const std::vector<Waiting> parts = LookAtWaiting(page.window()->contentItem());
+        for (const Waiting& part : parts) {
+            if (part.shown && !(part.made && (part.seen || !part.inSight))) {
+                missing.push_back("frame " + std::to_string(frame) + ": " +
+                                  qmlContext(part.loader)->baseUrl().fileName().toStdString());
             }
-            if (frame == 0) {
-                waitingAtFirst = static_cast<int>(std::ranges::count(parts, false, &Waiting::made));
-                engine::Find<game::BusinessCanvasController>()->OnExtractsClick();
+            if (frame == 0 && part.made) {
+                madeAtFirst.insert(part.loader);
             }
-            return frame == 3;
-        },
-        false);
+            madeOnOpening += frame > 0 && part.made && !madeAtFirst.contains(part.loader);
+        }
+        if (frame == 0) {
+            waitingAtFirst = static_cast<int>(std::ranges::count(parts, false, &Waiting::made));
+            engine::Find<game::BusinessCanvasController>()->OnExtractsClick();
+        }
+        return frame == 3;
+    });
     EXPECT_EQ(missing, std::vector<std::string>{});
     EXPECT_GT(waitingAtFirst, 0) << "nothing of the late game's main screen waited";
     EXPECT_GT(madeOnOpening, 0) << "opening the laboratory showed nothing that waited";
