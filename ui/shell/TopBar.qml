@@ -102,7 +102,6 @@ NodeItem {
         icon: "icons/settings"
     }
 
-
     TopBarChange { id: cashGain; node: bar.node.child("addedCashText"); under: cash; baseColor: Theme.gain }
     TopBarChange { node: bar.node.child("spendCashText"); under: cash; baseColor: Theme.loss; y: Theme.topBarHeight - (cashGain.visible ? 4 : 22) }
     TopBarChange { node: bar.node.child("addedDiamondsText"); under: diamonds; baseColor: Theme.gain }
