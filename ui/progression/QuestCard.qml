@@ -85,18 +85,19 @@ NodeItem {
     Sprite {
         id: hand
         x: card.width - 46
+        y: 62
         width: 42
         height: 42
         node: card.node.child("ftueHand")
         visible: node.visible
         name: "icons/hand"
 
-        SequentialAnimation on y {
+        SequentialAnimation on drift {
             running: hand.visible
             loops: Animation.Infinite
 
-            NumberAnimation { from: 62; to: 52; duration: 380; easing.type: Easing.OutQuad }
-            NumberAnimation { to: 62; duration: 380; easing.type: Easing.InQuad }
+            PropertyAnimation { from: Qt.point(0, 0); to: Qt.point(0, -10); duration: 380; easing.type: Easing.OutQuad }
+            PropertyAnimation { to: Qt.point(0, 0); duration: 380; easing.type: Easing.InQuad }
         }
     }
 }
