@@ -17,7 +17,7 @@ NodeItem {
         outlineColor: Theme.orange
         radius: 20
 
-        Pulse on scale { running: highlight.visible }
+        SteppedPulse { target: highlight; running: highlight.visible }
     }
     TapArea {
         anchors.fill: parent
@@ -69,7 +69,7 @@ NodeItem {
             height: 66
             node: card.node.child("RewardImage")
 
-            Pulse on scale { running: chest.visible }
+            SteppedPulse { target: chest; running: chest.visible }
         }
         GameText {
             id: caption

@@ -1,6 +1,7 @@
 #include "app/view/PaintedItem.h"
 
 #include "app/view/PictureNode.h"
+#include "app/view/ScaleSteps.h"
 
 #include <QMatrix4x4>
 #include <QQuickWindow>
@@ -207,6 +208,7 @@ void PaintedItem::PaintInSight(const QQuickWindow& window) {
             item->Settle();
         }
     }
+    ScaleSteps::SettleIn(window);
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

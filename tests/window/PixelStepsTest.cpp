@@ -1,4 +1,5 @@
 #include "app/view/PaintedItem.h"
+#include "app/view/ScaleSteps.h"
 #include "view/Desktop.h"
 
 #include <QQmlComponent>
@@ -6,6 +7,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 void qml_register_types_Verdona();
 
@@ -39,7 +42,8 @@ Item {
 }
 )";
 
-class DriftTest : public testing::Test {
+/// A window of two things drawn side by side, that far apart in units.
+class PixelSteps : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         bench::StartQt();
@@ -47,30 +51,40 @@ protected:
         (void)registered;
     }
 
-    void SetUp() override {
+    void TearDown() override { PaintedItem::SetDensity(1); }
+
+    void Load(const char* text) {
         QQmlComponent component(view.engine());
-        component.setData(scene, {});
+        component.setData(text, {});
         root = qobject_cast<QQuickItem*>(component.create());
         ASSERT_TRUE(root) << component.errorString().toStdString();
         view.setContent({}, &component, root);
-        view.resize(240, 160);
-        drifting = root->findChild<PaintedItem*>("drifting");
-        ASSERT_TRUE(drifting);
+        view.resize(root->size().toSize());
     }
 
-    void TearDown() override { PaintedItem::SetDensity(1); }
-
-    /// The two pictures' parts of the window, as it draws them.
-    std::pair<QImage, QImage> Draw() {
+    /// The two things' parts of the window, as it draws them.
+    std::pair<QImage, QImage> Draw(int apartUnits) {
         PaintedItem::PaintInSight(view);
         const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
-        const int apart = qRound(50 * root->property("zoom").toReal());
+        const int apart = qRound(apartUnits * root->property("zoom").toReal());
         return {whole.copy(0, 0, apart, whole.height()),
                 whole.copy(apart, 0, apart, whole.height())};
     }
 
     QQuickView view;
     QQuickItem* root = nullptr;
+};
+
+class DriftTest : public PixelSteps {
+protected:
+    void SetUp() override {
+        Load(scene);
+        drifting = root->findChild<PaintedItem*>("drifting");
+        ASSERT_TRUE(drifting);
+    }
+
+    std::pair<QImage, QImage> Draw() { return PixelSteps::Draw(50); }
+
     PaintedItem* drifting = nullptr;
 };
 
@@ -118,6 +132,81 @@ TEST_F(DriftTest, HoldsStillWithinAPixelAndFollowsAPictureMadeAnew) {
     const auto [drifted, placed] = Draw();
     EXPECT_EQ(drifted, placed);
     EXPECT_EQ(drifting->DriftShown(), QPointF(0, -1));
+}
+
+/// A button of pictures twice, side by side inside a stage that may be scaled and shifted: once
+/// scaled in steps, once plainly.
+constexpr char buttons[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real shift: 0
+    property real pulse: 1
+    width: 300
+    height: 160
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        x: scene.shift
+        y: scene.shift
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Repeater {
+            model: 2
+
+            Item {
+                id: button
+                required property int index
+                x: 10 + 70 * index
+                y: 20
+                width: 44
+                height: 26
+                scale: index === 1 ? scene.pulse : 1
+
+                Plate { anchors.fill: parent; color: "#e0a020"; radius: 9; lip: 3; glossy: true }
+                Sprite { x: 3; y: 3; width: 20; height: 20; name: "resources/cash" }
+                RichLabel { x: 22; y: 2; width: 20; height: 22; text: "12"; size: 15; outline: 1.6 }
+                ScaleSteps { target: button.index === 0 ? button : null; scale: scene.pulse }
+            }
+        }
+    }
+}
+)";
+
+class ScaleStepsTest : public PixelSteps {
+protected:
+    void SetUp() override { Load(buttons); }
+};
+
+TEST_F(ScaleStepsTest, DrawsAPulseAsThePlainScaleDoesAndHoldsTheStepsThatShowNothing) {
+    // The first button's, which has a target.
+    QQuickItem* target = root->childItems().at(1)->childItems().at(0);
+    ASSERT_TRUE(target);
+    auto* steps = target->findChild<ScaleSteps*>();
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->property("target").value<QQuickItem*>(), target);
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        root->setProperty("zoom", density);
+        root->setProperty("shift", density > 1 ? 10.3 : 0);
+        root->setProperty("pulse", 1);
+        Draw(70);
+        // Up and down again as a pulse goes, in steps smaller than a pixel.
+        int held = 0;
+        for (int step = 1; step <= 40; ++step) {
+            const qreal pulse = step == 40 ? 1 : 1 + 0.08 * std::sin(std::numbers::pi * step / 40);
+            root->setProperty("pulse", pulse);
+            const auto [stepped, plain] = Draw(70);
+            EXPECT_EQ(stepped, plain) << "at " << density << " pixels a unit, scaled " << pulse;
+            held += target->scale() != pulse;
+        }
+        EXPECT_GT(held, 0) << density;
+        EXPECT_EQ(target->scale(), 1) << "back at rest";
+    }
 }
 
 } // namespace
