@@ -13,12 +13,12 @@ NodeItem {
         height: parent.height
         name: arrow.node.sprite
 
-        SequentialAnimation on drift {
+        SequentialAnimation on y {
             running: arrow.visible
             loops: Animation.Infinite
 
-            PropertyAnimation { to: Qt.point(0, -14); duration: 380; easing.type: Easing.OutQuad }
-            PropertyAnimation { to: Qt.point(0, 0); duration: 380; easing.type: Easing.InQuad }
+            NumberAnimation { to: -14; duration: 380; easing.type: Easing.OutQuad }
+            NumberAnimation { to: 0; duration: 380; easing.type: Easing.InQuad }
         }
     }
 }

@@ -95,12 +95,8 @@ void PaintedItem::SetDrift(QPointF wanted) {
     drift = wanted;
     drifting.insert(this);
     emit driftChanged();
-    if (IsSoftware(window()) && !picture.image.isNull()) {
-        // Settled just before the frame is drawn, when all that moves it has moved.
-        window()->update();
-    } else {
-        Settle();
-    }
+    // And again just before a frame is drawn, when all that moves it has moved.
+    Settle();
 }
 
 QPointF PaintedItem::DriftShown() const {

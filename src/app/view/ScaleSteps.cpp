@@ -87,13 +87,9 @@ void ScaleSteps::SetScale(qreal scale) {
     }
     wanted = scale;
     emit scaleChanged();
-    QQuickWindow* window = target ? target->window() : nullptr;
-    if (window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        // Settled just before the frame is drawn, when all that moves it has moved.
-        window->update();
-    } else {
-        Settle();
-    }
+    // And again just before a frame is drawn, when its pictures are painted and all that moves
+    // it has moved.
+    Settle();
 }
 
 void ScaleSteps::SettleIn(const QQuickWindow& window) {
@@ -108,10 +104,9 @@ void ScaleSteps::Settle() {
     if (!target || target->scale() == wanted) {
         return;
     }
-    if (HoldsStill()) {
-        return;
+    if (!HoldsStill()) {
+        target->setScale(wanted);
     }
-    target->setScale(wanted);
 }
 
 bool ScaleSteps::HoldsStill() const {
