@@ -145,7 +145,7 @@ NodeItem {
                         width: 250
                         node: page.node.child("unlockButton")
 
-                        Pulse on scale { running: unlock.visible }
+                        SteppedPulse { target: unlock; running: unlock.visible }
                     }
                 }
             }

@@ -105,7 +105,7 @@ NodeItem {
                 name: "icons/cards"
             }
             Sprite { x: 28; y: info.height / 2 - 4; width: 28; height: 28; visible: info.ready; name: "icons/arrow_up" }
-            Pulse on scale { running: info.ready && info.visible && row.inSight }
+            SteppedPulse { target: info; running: info.ready && info.visible && row.inSight }
             Badge {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
                 height: 22
@@ -150,7 +150,7 @@ NodeItem {
             tone: Theme.Gold
             icon: "resources/cash"
 
-            Pulse on scale { running: cash.visible && row.inSight }
+            SteppedPulse { target: cash; running: cash.visible && row.inSight }
         }
         GameParticles { x: cash.x + 50; y: 16; node: row.node.child("cashEmitter") }
         GameParticles { id: sparkles; x: 60; y: 66; reach: 130 }

@@ -17,7 +17,7 @@ NodeItem {
         outlineColor: Theme.orange
         radius: 20
 
-        Pulse on scale { running: highlight.visible }
+        SteppedPulse { target: highlight; running: highlight.visible }
     }
     TapArea {
         anchors.fill: parent
@@ -69,7 +69,7 @@ NodeItem {
             height: 66
             node: card.node.child("RewardImage")
 
-            Pulse on scale { running: chest.visible }
+            SteppedPulse { target: chest; running: chest.visible }
         }
         GameText {
             id: caption
@@ -85,18 +85,19 @@ NodeItem {
     Sprite {
         id: hand
         x: card.width - 46
+        y: 62
         width: 42
         height: 42
         node: card.node.child("ftueHand")
         visible: node.visible
         name: "icons/hand"
 
-        SequentialAnimation on y {
+        SequentialAnimation on drift {
             running: hand.visible
             loops: Animation.Infinite
 
-            NumberAnimation { from: 62; to: 52; duration: 380; easing.type: Easing.OutQuad }
-            NumberAnimation { to: 62; duration: 380; easing.type: Easing.InQuad }
+            PropertyAnimation { from: Qt.point(0, 0); to: Qt.point(0, -10); duration: 380; easing.type: Easing.OutQuad }
+            PropertyAnimation { to: Qt.point(0, 0); duration: 380; easing.type: Easing.InQuad }
         }
     }
 }

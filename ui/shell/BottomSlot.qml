@@ -91,7 +91,7 @@ Item {
             x: parent.width - width + 3
             y: -8
             height: 26
-            Pulse on scale { running: attention.visible }
+            SteppedPulse { target: attention; running: attention.visible }
         }
     }
 }

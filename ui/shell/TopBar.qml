@@ -90,7 +90,7 @@ NodeItem {
             node: bar.node.child("networthCTA")
             x: 32
             height: 22
-            Pulse on scale { running: claimable.visible }
+            SteppedPulse { target: claimable; running: claimable.visible }
         }
     }
     IconButton {

@@ -1,12 +1,31 @@
 #include "app/view/PaintedItem.h"
 
 #include "app/view/PictureNode.h"
+#include "app/view/ScaleSteps.h"
 
+#include <QMatrix4x4>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QTransform>
 
 namespace app {
+
+/// The part of a drift that is shown.
+class DriftTransform : public QQuickTransform {
+public:
+    using QQuickTransform::QQuickTransform;
+
+    QPointF Offset() const { return offset; }
+    void Set(QPointF value) {
+        offset = value;
+        update();
+    }
+    void applyTo(QMatrix4x4* matrix) const override { matrix->translate(offset.x(), offset.y()); }
+
+private:
+    QPointF offset;
+};
+
 namespace {
 
 qreal density = 1;
@@ -15,6 +34,12 @@ QSet<PaintedItem*> everyItem;
 QSet<PaintedItem*> waiting;
 /// How far a picture may reach beyond its item.
 constexpr qreal overhang = 16;
+/// The items whose drift was set.
+QSet<PaintedItem*> drifting;
+
+bool IsSoftware(const QQuickWindow* window) {
+    return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
 
 /// Where items lie in the window, worked out for one frame. The items that wait out of sight are
 /// mostly rows of one list, so each parent's place is found once, not once for every item below it.
@@ -60,6 +85,56 @@ PaintedItem::PaintedItem(QQuickItem* parent) : NodeBase(parent) {
 PaintedItem::~PaintedItem() {
     everyItem.remove(this);
     waiting.remove(this);
+    drifting.remove(this);
+}
+
+void PaintedItem::SetDrift(QPointF wanted) {
+    if (wanted == drift) {
+        return;
+    }
+    drift = wanted;
+    drifting.insert(this);
+    emit driftChanged();
+    // And again just before a frame is drawn, when all that moves it has moved.
+    Settle();
+}
+
+QPointF PaintedItem::DriftShown() const {
+    return shift ? shift->Offset() : QPointF();
+}
+
+void PaintedItem::Settle() {
+    const QPointF shown = DriftShown();
+    if (shown == drift) {
+        return;
+    }
+    QPointF settled = drift;
+    const QTransform toParent =
+        parentItem() ? parentItem()->itemTransform(nullptr, nullptr) : QTransform();
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    // Only a picture copied pixel for pixel lands on whole pixels; one that is turned or
+    // resampled is drawn where it stands.
+    const bool copied = IsSoftware(window()) && !picture.image.isNull() &&
+                        toParent.type() <= QTransform::TxScale &&
+                        toWindow.type() <= QTransform::TxScale &&
+                        PictureNode::Copies(toWindow, ratio, picture.place, picture.image.size());
+    if (copied) {
+        const QPointF now = toWindow.map(picture.place.topLeft());
+        const QPointF moved = drift - shown;
+        const QPointF there = now + QPointF(toParent.m11() * moved.x(), toParent.m22() * moved.y());
+        const QPoint pixel = (there * ratio).toPoint();
+        if (pixel == (now * ratio).toPoint()) {
+            return;
+        }
+        const QPointF onPixel = QPointF(pixel) / ratio - now;
+        settled = shown + QPointF(onPixel.x() / toParent.m11(), onPixel.y() / toParent.m22());
+    }
+    if (!shift) {
+        shift = new DriftTransform(this);
+        shift->appendToItem(this);
+    }
+    shift->Set(settled);
 }
 
 void PaintedItem::SetDensity(qreal pixelsPerUnit) {
@@ -124,6 +199,12 @@ void PaintedItem::PaintInSight(const QQuickWindow& window) {
         emit item->painted();
         return true;
     });
+    for (PaintedItem* item : std::as_const(drifting)) {
+        if (item->window() == &window && item->isVisible()) {
+            item->Settle();
+        }
+    }
+    ScaleSteps::SettleIn(window);
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -135,7 +216,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (IsSoftware(window())) {
         auto* copied = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
         copied->Show(picture.image, picture.place);
         return copied;

@@ -11,6 +11,11 @@ namespace app {
 class PaintedItem : public app::NodeBase {
     Q_OBJECT
     QML_ANONYMOUS
+    /// How far an animation moves it from its place, in its parent's units. In software it moves
+    /// only when its picture would land on another whole pixel of the window, and then onto that
+    /// pixel, where the renderer would have put it: an animation slower than a pixel a frame then
+    /// draws nothing again in the frames between.
+    Q_PROPERTY(QPointF drift READ Drift WRITE SetDrift NOTIFY driftChanged)
 
 public:
     explicit PaintedItem(QQuickItem* parent = nullptr);
@@ -30,8 +35,14 @@ public:
     /// What was painted last; null until the item was first painted.
     const Picture& Painted() const { return picture; }
 
+    QPointF Drift() const { return drift; }
+    void SetDrift(QPointF wanted);
+    /// How far it is moved now, which lags behind `drift` while that stays within a pixel.
+    QPointF DriftShown() const;
+
 signals:
     void changed();
+    void driftChanged();
     /// After it was painted anew.
     void painted();
 
@@ -49,7 +60,12 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    /// Moves it as far along its drift as the window shows.
+    void Settle();
+
     Picture picture;
+    QPointF drift;
+    class DriftTransform* shift = nullptr;
     bool stale = true;
     bool uploaded = false;
 };

@@ -39,6 +39,17 @@ bool IsOpaque(const QImage& picture) {
 
 } // namespace
 
+bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& place,
+                         QSize pixels) {
+    if (toWindow.isRotating()) {
+        return false;
+    }
+    const QSizeF wanted =
+        QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio;
+    return std::abs(wanted.width() - pixels.width()) < roundingSlack &&
+           std::abs(wanted.height() - pixels.height()) < roundingSlack;
+}
+
 PictureNode::Drawn PictureNode::SoFar() {
     return drawn;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSGRenderNode>
+#include <QTransform>
 
 class QPainter;
 class QQuickWindow;
@@ -23,6 +24,9 @@ public:
         qint64 pixels = 0;
     };
     static Drawn SoFar();
+    /// Whether a picture of that many pixels, placed by this transform at this density of the
+    /// window, is copied pixel for pixel rather than resampled.
+    static bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels);
 
     void Show(const QImage& picture, const QRectF& where);
     /// The same picture somewhere else, as a picture that slides does in every frame.

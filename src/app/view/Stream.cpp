@@ -133,19 +133,6 @@ qreal OpacityOf(const QQuickItem& item) {
     return opacity;
 }
 
-/// Whether a picture placed by this transform, at this density of the window, is copied pixel for
-/// pixel, as `PictureNode` copies it.
-bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels) {
-    constexpr qreal roundingSlack = 0.6;
-    if (toWindow.isRotating()) {
-        return false;
-    }
-    const QSizeF wanted =
-        QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio;
-    return std::abs(wanted.width() - pixels.width()) < roundingSlack &&
-           std::abs(wanted.height() - pixels.height()) < roundingSlack;
-}
-
 } // namespace
 
 Stream::Stream(QQuickItem* parent) : PaintedItem(parent) {
@@ -247,7 +234,8 @@ Stream::Plan Stream::Prepare() {
     auto transforms = transform();
     if (OpacityOf(*this) < 1 || scale() != 1 || rotation() != 0 ||
         transforms.count(&transforms) > 0 ||
-        (!own.image.isNull() && !Copies(toWindow, ratio, own.place, own.image.size()))) {
+        (!own.image.isNull() &&
+         !PictureNode::Copies(toWindow, ratio, own.place, own.image.size()))) {
         return {};
     }
     std::vector<Layer> still;
@@ -264,7 +252,7 @@ Stream::Plan Stream::Prepare() {
         // Its place in the window, as the window places it.
         const QPointF origin = *within - position();
         const QTransform itsToWindow = QTransform::fromTranslate(origin.x(), origin.y()) * toWindow;
-        if (!Copies(itsToWindow, ratio, below.place, below.image.size())) {
+        if (!PictureNode::Copies(itsToWindow, ratio, below.place, below.image.size())) {
             return {};
         }
         Layer layer{below.image, (itsToWindow.map(below.place.topLeft()) * ratio).toPoint(), {}};

@@ -1,0 +1,213 @@
+#include "app/view/PaintedItem.h"
+#include "app/view/ScaleSteps.h"
+#include "view/Desktop.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+void qml_register_types_Verdona();
+
+namespace app {
+namespace {
+
+/// The same picture twice, side by side inside a stage that may be scaled and shifted: once moved
+/// by its drift, once by its place.
+constexpr char scene[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real shift: 0
+    property point drift
+    width: 240
+    height: 160
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        x: scene.shift
+        y: scene.shift
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Sprite { objectName: "drifting"; x: 4; y: 20; width: 36; height: 36; name: "icons/hand"; drift: scene.drift }
+        Sprite { x: 54 + scene.drift.x; y: 20 + scene.drift.y; width: 36; height: 36; name: "icons/hand" }
+    }
+}
+)";
+
+/// A window of two things drawn side by side, that far apart in units.
+class PixelSteps : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bench::StartQt();
+        static const bool registered = (qml_register_types_Verdona(), true);
+        (void)registered;
+    }
+
+    void TearDown() override { PaintedItem::SetDensity(1); }
+
+    void Load(const char* text) {
+        QQmlComponent component(view.engine());
+        component.setData(text, {});
+        root = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        view.setContent({}, &component, root);
+        view.resize(root->size().toSize());
+    }
+
+    /// The two things' parts of the window, as it draws them.
+    std::pair<QImage, QImage> Draw(int apartUnits) {
+        PaintedItem::PaintInSight(view);
+        const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        const int apart = qRound(apartUnits * root->property("zoom").toReal());
+        return {whole.copy(0, 0, apart, whole.height()),
+                whole.copy(apart, 0, apart, whole.height())};
+    }
+
+    QQuickView view;
+    QQuickItem* root = nullptr;
+};
+
+class DriftTest : public PixelSteps {
+protected:
+    void SetUp() override {
+        Load(scene);
+        drifting = root->findChild<PaintedItem*>("drifting");
+        ASSERT_TRUE(drifting);
+    }
+
+    std::pair<QImage, QImage> Draw() { return PixelSteps::Draw(50); }
+
+    PaintedItem* drifting = nullptr;
+};
+
+TEST_F(DriftTest, DrawsAPictureWhereItsPlaceWouldAndMovesItOnlyToAnotherPixel) {
+    const struct {
+        const char* what;
+        qreal density;
+        qreal shift;
+    } stages[] = {
+        {"one pixel a unit", 1, 0},
+        {"two pixels a unit, off whole pixels", 2, 10.3},
+    };
+    for (const auto& stage : stages) {
+        PaintedItem::SetDensity(stage.density);
+        root->setProperty("zoom", stage.density);
+        root->setProperty("shift", stage.shift);
+        root->setProperty("drift", QPointF());
+        Draw();
+        for (const QPointF drift :
+             {QPointF(0, -0.2), QPointF(0, -0.45), QPointF(0, -0.55), QPointF(0, -3.7),
+              QPointF(1.26, -9.5), QPointF(0, -10), QPointF(0, -0.1), QPointF()}) {
+            root->setProperty("drift", drift);
+            const auto [drifted, placed] = Draw();
+            ASSERT_FALSE(drifted.isNull());
+            EXPECT_EQ(drifted, placed)
+                << stage.what << ", drift " << drift.x() << ", " << drift.y();
+        }
+    }
+}
+
+TEST_F(DriftTest, HoldsStillWithinAPixelAndFollowsAPictureMadeAnew) {
+    Draw();
+    root->setProperty("drift", QPointF(0, -0.3));
+    Draw();
+    EXPECT_EQ(drifting->DriftShown(), QPointF()) << "still within its pixel";
+    root->setProperty("drift", QPointF(0, -0.6));
+    Draw();
+    EXPECT_EQ(drifting->DriftShown(), QPointF(0, -1)) << "on the next pixel";
+
+    // Painted anew at another density, it still lands where its place would put it.
+    root->setProperty("drift", QPointF(0, -0.8));
+    Draw();
+    PaintedItem::SetDensity(2);
+    root->setProperty("zoom", 2);
+    const auto [drifted, placed] = Draw();
+    EXPECT_EQ(drifted, placed);
+    EXPECT_EQ(drifting->DriftShown(), QPointF(0, -1));
+}
+
+/// A button of pictures twice, side by side inside a stage that may be scaled and shifted: once
+/// scaled in steps, once plainly.
+constexpr char buttons[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real shift: 0
+    property real pulse: 1
+    width: 300
+    height: 160
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        x: scene.shift
+        y: scene.shift
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Repeater {
+            model: 2
+
+            Item {
+                id: button
+                required property int index
+                x: 10 + 70 * index
+                y: 20
+                width: 44
+                height: 26
+                scale: index === 1 ? scene.pulse : 1
+
+                Plate { anchors.fill: parent; color: "#e0a020"; radius: 9; lip: 3; glossy: true }
+                Sprite { x: 3; y: 3; width: 20; height: 20; name: "resources/cash" }
+                RichLabel { x: 22; y: 2; width: 20; height: 22; text: "12"; size: 15; outline: 1.6 }
+                ScaleSteps { target: button.index === 0 ? button : null; scale: scene.pulse }
+            }
+        }
+    }
+}
+)";
+
+class ScaleStepsTest : public PixelSteps {
+protected:
+    void SetUp() override { Load(buttons); }
+};
+
+TEST_F(ScaleStepsTest, DrawsAPulseAsThePlainScaleDoesAndHoldsTheStepsThatShowNothing) {
+    // The first button's, which has a target.
+    QQuickItem* target = root->childItems().at(1)->childItems().at(0);
+    ASSERT_TRUE(target);
+    auto* steps = target->findChild<ScaleSteps*>();
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->property("target").value<QQuickItem*>(), target);
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        root->setProperty("zoom", density);
+        root->setProperty("shift", density > 1 ? 10.3 : 0);
+        root->setProperty("pulse", 1);
+        Draw(70);
+        // Up and down again as a pulse goes, in steps smaller than a pixel.
+        int held = 0;
+        for (int step = 1; step <= 40; ++step) {
+            const qreal pulse = step == 40 ? 1 : 1 + 0.08 * std::sin(std::numbers::pi * step / 40);
+            root->setProperty("pulse", pulse);
+            const auto [stepped, plain] = Draw(70);
+            EXPECT_EQ(stepped, plain) << "at " << density << " pixels a unit, scaled " << pulse;
+            held += target->scale() != pulse;
+        }
+        EXPECT_GT(held, 0) << density;
+        EXPECT_EQ(target->scale(), 1) << "back at rest";
+    }
+}
+
+} // namespace
+} // namespace app
