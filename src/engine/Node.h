@@ -187,7 +187,10 @@ private:
     void RefreshActivity();
     void RefreshShown();
     void Notify();
-    std::vector<Handle<Node>> Subtree();
+    /// This node and all below it, parents first. Nodes are freed only at the end of the frame,
+    /// so the list stays valid while steps run over it; a step that destroys one ends its life.
+    std::vector<Node*> Subtree();
+    void CollectSubtree(std::vector<Node*>& nodes);
 
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;
