@@ -46,6 +46,12 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    /// A scene's nodes come from kept blocks: a reload frees thousands and makes as many again.
+    static void* operator new(std::size_t size) { return recycled::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        recycled::Give(block, size);
+    }
+
     // --- Tree ---
 
     /// Makes a child. Its creation step has run when this returns, except while a scene or a
