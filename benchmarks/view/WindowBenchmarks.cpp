@@ -86,6 +86,8 @@ struct Started {
     double seconds = 0;
     double cpuSeconds = 0;
     double peakMegabytes = 0;
+    /// What it logged until then.
+    QByteArray log;
 };
 
 /// Starts a program and waits until it logs `ready`; gives the time that took, its CPU time and
@@ -97,12 +99,13 @@ std::optional<Started> Start(const QString& program, const QStringList& argument
     QElapsedTimer sinceStart;
     sinceStart.start();
     process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
-    for (QByteArray log; !log.contains(ready); log += process.readAll()) {
+    QByteArray log;
+    for (; !log.contains(ready); log += process.readAll()) {
         if (!process.waitForReadyRead()) {
             return std::nullopt;
         }
     }
-    Started started{.seconds = static_cast<double>(sinceStart.nsecsElapsed()) / 1e9};
+    Started started{.seconds = static_cast<double>(sinceStart.nsecsElapsed()) / 1e9, .log = log};
     clockid_t clock{};
     clock_getcpuclockid(static_cast<pid_t>(process.processId()), &clock);
     started.cpuSeconds = CpuSeconds(clock);
@@ -135,6 +138,18 @@ void ProgramStart(benchmark::State& state) {
         floor.seconds += bare->seconds;
         floor.cpuSeconds += bare->cpuSeconds;
         state.counters["peak_resident_MB"] = played->peakMegabytes;
+    }
+    // The views that a start compiles where it could read them compiled from the cache, as the
+    // toolkit logs them when asked to; counted in one more start, which is not timed.
+    qputenv("QT_LOGGING_RULES", "qt.qml.diskcache.debug=true");
+    const auto logged =
+        Start("verdona", {"--debug", "--data", QString::fromStdString(folder.Path())},
+              app::Host::readyMessage);
+    qunsetenv("QT_LOGGING_RULES");
+    if (logged) {
+        state.counters["views_compiled"] =
+            static_cast<double>(logged->log.count("diskcache: Checksum mismatch") +
+                                logged->log.count("diskcache: Error loading"));
     }
     const auto average = benchmark::Counter::kAvgIterations;
     state.counters["game_ms"] = {1000 * game.seconds, average};

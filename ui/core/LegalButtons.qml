@@ -8,13 +8,6 @@ Row {
     property NodeProxy window
     spacing: Theme.gap
 
-    component Link: GameButton {
-        width: (row.width - row.spacing) / 2
-        height: 52
-        size: 17
-        tone: Theme.Teal
-    }
-
-    Link { node: row.window.child("privacyButton"); text: Theme.term("Privacy Policy") }
-    Link { node: row.window.child("termsButton"); text: Theme.term("Terms of Use") }
+    LegalLink { width: (row.width - row.spacing) / 2; node: row.window.child("privacyButton"); text: Theme.term("Privacy Policy") }
+    LegalLink { width: (row.width - row.spacing) / 2; node: row.window.child("termsButton"); text: Theme.term("Terms of Use") }
 }

@@ -1,22 +1,10 @@
 import QtQuick
-import Verdona
 import "../controls"
 
 // A good with its kind, time, inputs and stock.
 Well {
     id: info
     height: 128
-
-    // A caption and its value, which one text holds as two lines laid over each other.
-    component Fact: NodeItem {
-        id: fact
-        readonly property var halves: node.text.split("<line-height=0><br><align=right>")
-        width: parent.width
-        height: 23
-
-        GameText { anchors.fill: parent; role: Theme.Small; size: 16; align: Text.AlignLeft; text: fact.halves[0] }
-        GameText { anchors.fill: parent; size: 17; align: Text.AlignRight; text: fact.halves[1] ?? "" }
-    }
 
     GameImage { x: 12; y: 8; width: 88; height: 88; node: info.node.child("GoodsIcon") }
     GameText { x: 6; y: 94; width: 100; height: 26; role: Theme.Label; node: info.node.child("StorageStatus") }
@@ -26,8 +14,8 @@ Well {
         width: info.width - 130
 
         GameText { width: parent.width; height: 30; size: 22; align: Text.AlignLeft; node: info.node.child("Name") }
-        Fact { node: info.node.child("TypeTxt") }
-        Fact { node: info.node.child("Time") }
+        GoodsFact { node: info.node.child("TypeTxt") }
+        GoodsFact { node: info.node.child("Time") }
         Row {
             topPadding: 5
             spacing: 14

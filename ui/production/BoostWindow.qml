@@ -7,12 +7,6 @@ GamePopup {
     title: Theme.term("Boost Title")
     tone: Theme.Gold
 
-    component Message: GameText {
-        width: 432
-        size: 21
-        wrap: true
-    }
-
     Item {
         width: popup.innerWidth
         height: 190
@@ -21,11 +15,11 @@ GamePopup {
         Sprite { anchors.centerIn: parent; width: 140; height: 140; name: "icons/boost" }
         GameText { x: 262; y: 110; role: Theme.Title; size: 56; baseColor: Theme.gold; text: "x2" }
     }
-    Message { node: popup.node.child("offerPanel"); text: Theme.term("Boost Offer") }
-    Message { node: popup.node.child("runningPanel"); text: Theme.term("Boost Running") }
-    Message { node: popup.node.child("divozodIdorPanel"); text: Theme.term("Boost Pass") }
-    Message { node: popup.node.child("raroRozoZeduPanel"); text: Theme.term("Boost Pass") }
-    Message { node: popup.node.child("divozodIdorRemainingText"); role: Theme.Small; size: 18 }
+    BoostMessage { node: popup.node.child("offerPanel"); text: Theme.term("Boost Offer") }
+    BoostMessage { node: popup.node.child("runningPanel"); text: Theme.term("Boost Running") }
+    BoostMessage { node: popup.node.child("divozodIdorPanel"); text: Theme.term("Boost Pass") }
+    BoostMessage { node: popup.node.child("raroRozoZeduPanel"); text: Theme.term("Boost Pass") }
+    BoostMessage { node: popup.node.child("divozodIdorRemainingText"); role: Theme.Small; size: 18 }
     GameProgressBar {
         width: popup.innerWidth
         height: 40

@@ -6,8 +6,6 @@ import "../controls"
 NodeItem {
     id: window
 
-    component PopIn: NumberAnimation { from: 0.3; to: 1; duration: 260; easing.type: Easing.OutBack }
-
     Rectangle { anchors.fill: parent; color: Theme.veil }
     NodeItem {
         width: Theme.width

@@ -67,15 +67,10 @@ NodeItem {
         }
     }
 
-    component Notice: Panel {
-        x: band.cardArea.x
-        y: band.cardArea.y
-        width: band.cardArea.width
-        height: band.cardArea.height
-    }
     OnceShown {
         shown: band.node.child("levelCompletePanel").visible
-        sourceComponent: Notice {
+        sourceComponent: QuestNotice {
+            area: band.cardArea
             node: band.node.child("levelCompletePanel")
 
             Sprite { x: 18; y: 9; width: 68; height: 68; name: "icons/trophy" }
@@ -93,7 +88,8 @@ NodeItem {
     }
     OnceShown {
         shown: band.node.child("collectingCashPanel").visible
-        sourceComponent: Notice {
+        sourceComponent: QuestNotice {
+            area: band.cardArea
             node: band.node.child("collectingCashPanel")
 
             Row {
@@ -107,7 +103,8 @@ NodeItem {
     }
     OnceShown {
         shown: band.node.child("noMoreContent").visible
-        sourceComponent: Notice {
+        sourceComponent: QuestNotice {
+            area: band.cardArea
             node: band.node.child("noMoreContent")
 
             Sprite { x: 14; y: 9; width: 68; height: 68; name: "icons/trophy" }

@@ -8,20 +8,8 @@ GamePopup {
     tone: Theme.Purple
     spacing: 8
 
-    component Heading: GameText { width: popup.innerWidth; align: Qt.AlignLeft }
-    component Entries: Grid {
-        property alias node: entries.node
-        columns: 2
-        spacing: 8
-
-        NodeRepeater {
-            id: entries
-            delegate: GameButton { required node; width: 212; height: 52; size: 16; tone: Theme.Purple }
-        }
-    }
-
     // The live event's scene has only its own entries.
-    Heading { text: "Select Level"; visible: level.node.exists }
+    DebugHeading { width: popup.innerWidth; text: "Select Level"; visible: level.node.exists }
     Row {
         visible: level.node.exists
         spacing: 8
@@ -39,8 +27,8 @@ GamePopup {
             visible: entries.exists
             spacing: 8
 
-            Heading { text: category.modelData }
-            Entries { node: category.entries }
+            DebugHeading { width: popup.innerWidth; text: category.modelData }
+            DebugEntries { node: category.entries }
         }
     }
 }

@@ -102,17 +102,8 @@ NodeItem {
         icon: "icons/settings"
     }
 
-    // It stays on the bar's edge, clear of the title of a window below.
-    component Change: GameText {
-        required property Item under
-        x: under.x + (under.width - width) / 2 + 12
-        y: Theme.topBarHeight - 22
-        role: Theme.Amount
-        size: 20
-    }
-
-    Change { id: cashGain; node: bar.node.child("addedCashText"); under: cash; baseColor: Theme.gain }
-    Change { node: bar.node.child("spendCashText"); under: cash; baseColor: Theme.loss; y: Theme.topBarHeight - (cashGain.visible ? 4 : 22) }
-    Change { node: bar.node.child("addedDiamondsText"); under: diamonds; baseColor: Theme.gain }
-    Change { node: bar.node.child("spendDiamondsText"); under: diamonds; baseColor: Theme.loss }
+    TopBarChange { id: cashGain; node: bar.node.child("addedCashText"); under: cash; baseColor: Theme.gain }
+    TopBarChange { node: bar.node.child("spendCashText"); under: cash; baseColor: Theme.loss; y: Theme.topBarHeight - (cashGain.visible ? 4 : 22) }
+    TopBarChange { node: bar.node.child("addedDiamondsText"); under: diamonds; baseColor: Theme.gain }
+    TopBarChange { node: bar.node.child("spendDiamondsText"); under: diamonds; baseColor: Theme.loss }
 }

@@ -38,23 +38,8 @@ GameScreen {
         height: parent.height - y - footer.height - 16
         visible: header.visible
 
-        component Board: GameScroll {
-            id: board
-            anchors { fill: parent; margins: 8 }
-            padding: 8
-
-            Column {
-                spacing: 8
-
-                NodeRepeater {
-                    node: board.node
-                    delegate: LeaderboardRow { required node }
-                }
-            }
-        }
-
-        Board { node: screen.node.child("networthBoard") }
-        Board { node: screen.node.child("exportsBoard") }
+        LeaderboardList { node: screen.node.child("networthBoard") }
+        LeaderboardList { node: screen.node.child("exportsBoard") }
         GameText { node: screen.node.child("loadingText"); anchors.centerIn: parent; width: 440; role: Theme.Label; size: 24; wrap: true }
     }
     Column {

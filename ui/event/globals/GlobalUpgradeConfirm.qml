@@ -1,7 +1,6 @@
 import QtQuick
 import Verdona
 import "../../controls"
-import "../../cards"
 
 // Buys the next level of a global upgrade, or shows what it does at its top.
 GamePopup {
@@ -16,41 +15,11 @@ GamePopup {
     tone: rarity === "epic" ? Theme.Purple : Theme.Gold
 
     // The same face for both states; each shows the texts of its own group.
-    component Face: Column {
-        id: face
-        property NodeProxy group
-        property NodeProxy name
-        property NodeProxy icon
-        property NodeProxy description
-
-        visible: group.visible
+    GlobalUpgradeFace {
         width: popup.innerWidth
         spacing: popup.spacing
-
-        GameText { width: face.width; height: 34; size: 27; node: face.name }
-        Item {
-            width: face.width
-            height: 196
-
-            EffectCard {
-                x: 10
-                width: 140
-                node: face.icon
-                rarity: popup.rarity
-                effect: popup.node.traits.effect ?? ""
-            }
-            GameText {
-                x: 170
-                width: parent.width - x
-                height: 186
-                wrap: true
-                align: Qt.AlignLeft
-                node: face.description
-            }
-        }
-    }
-
-    Face {
+        rarity: popup.rarity
+        effect: popup.node.traits.effect ?? ""
         group: popup.available
         name: popup.available.child("confirmAvailableUpgradeTitleText")
         icon: popup.available.child("confirmIcon")
@@ -79,7 +48,11 @@ GamePopup {
             node: popup.available.child("upgradeButton")
         }
     }
-    Face {
+    GlobalUpgradeFace {
+        width: popup.innerWidth
+        spacing: popup.spacing
+        rarity: popup.rarity
+        effect: popup.node.traits.effect ?? ""
         group: popup.maxed
         name: popup.maxed.child("maxedUpgradeTitleText")
         icon: popup.maxed.child("maxedIcon")

@@ -1,13 +1,12 @@
 import QtQuick
 import Verdona
 import "../../controls"
+import "../../progression"
 
 // The event's level-up: the new level on its ribbon, the upgrade cards it makes available, and
 // the button that goes on playing. It has no chest, unlike the main game's.
 NodeItem {
     id: window
-
-    component PopIn: NumberAnimation { from: 0.3; to: 1; duration: 260; easing.type: Easing.OutBack }
 
     Rectangle { anchors.fill: parent; color: Theme.veil }
     NodeItem {

@@ -71,13 +71,13 @@ NodeItem {
         NodeItem {
             node: card.node.child("prePurchaseGroup")
 
-            Yield { node: card.node.child("offerText"); height: 48 }
-            Action { node: card.node.child("purchaseButton"); tone: card.special ? Theme.Purple : Theme.Green }
+            InvestmentYield { node: card.node.child("offerText"); width: side.width; height: 48 }
+            InvestmentAction { node: card.node.child("purchaseButton"); width: side.width; tone: card.special ? Theme.Purple : Theme.Green }
         }
         NodeItem {
             node: card.node.child("postProductionGroup")
 
-            Yield { node: card.node.child("perTickText") }
+            InvestmentYield { node: card.node.child("perTickText"); width: side.width }
             GameProgressBar {
                 node: card.node.child("tickBar")
                 y: 36
@@ -88,7 +88,7 @@ NodeItem {
                 GameText { node: card.node.child("timerText"); anchors.fill: parent; role: Theme.Label; size: 15 }
                 GameImage { id: full; node: card.node.child("fullMark"); x: 6; y: -2; width: 28; height: 28; name: "icons/star" }
             }
-            Action { node: card.node.child("passiveCollectButton"); tone: full.visible ? Theme.Gold : Theme.Green }
+            InvestmentAction { node: card.node.child("passiveCollectButton"); width: side.width; tone: full.visible ? Theme.Gold : Theme.Green }
             GameText { id: remaining; node: card.node.child("remainingText"); x: side.width - 118; y: -37; width: 104; height: 35; role: Theme.Small; size: 13 }
             GameButton {
                 id: notify
@@ -122,9 +122,9 @@ NodeItem {
         NodeItem {
             node: card.node.child("postActiveGroup")
 
-            Yield { node: card.node.child("bonusText") }
+            InvestmentYield { node: card.node.child("bonusText"); width: side.width }
             GameProgressBar { node: card.node.child("activeBar"); y: 39; width: side.width; height: 18; color: card.accent }
-            Action { node: card.node.child("activateButton"); tone: Theme.Diamond }
+            InvestmentAction { node: card.node.child("activateButton"); width: side.width; tone: Theme.Diamond }
         }
     }
     Badge { id: mark; node: card.node.child("ctaMark"); x: parent.width - 22; y: -7; Pulse on scale { running: mark.visible } }
@@ -139,22 +139,5 @@ NodeItem {
         outline: 0
 
         Spinner { anchors.centerIn: parent; visible: parent.visible; width: 64; height: 64 }
-    }
-
-    component Yield: Well {
-        id: well
-        width: side.width
-        height: 32
-        color: Theme.night
-        radius: 10
-
-        GameText { node: well.node; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } role: Theme.Label; size: well.height > 40 ? 22 : 18; color: node.colored ? Theme.gain : Theme.white }
-    }
-    component Action: GameButton {
-        y: 62
-        width: side.width
-        height: 54
-        size: 20
-        color: (node.traits.affordable ?? true) ? Theme.tone(tone) : Theme.sand
     }
 }

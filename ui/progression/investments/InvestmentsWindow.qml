@@ -12,10 +12,10 @@ GameScreen {
         x: 12
         spacing: 6
 
-        Filter { type: 3; name: "All"; width: 84; color: Theme.teal }
-        Filter { type: 0; name: "Residential" }
-        Filter { type: 1; name: "Commercial" }
-        Filter { type: 2; name: "Industrial" }
+        InvestmentFilter { window: screen.node; type: 3; name: "All"; width: 84; color: Theme.teal }
+        InvestmentFilter { window: screen.node; type: 0; name: "Residential" }
+        InvestmentFilter { window: screen.node; type: 1; name: "Commercial" }
+        InvestmentFilter { window: screen.node; type: 2; name: "Industrial" }
     }
     GameScroll {
         node: screen.node.child("content")
@@ -55,17 +55,5 @@ GameScreen {
             icon: "icons/pass"
             text: Theme.term("Collect All Investments")
         }
-    }
-
-    component Filter: GameTab {
-        property int type
-        property string name
-
-        node: screen.node.child("filter" + name)
-        width: 138
-        height: 48
-        text: Theme.term(name)
-        color: Theme.investmentCategories[type]
-        selected: screen.node.traits.filter === type
     }
 }

@@ -14,7 +14,7 @@ NodeItem {
     GameText { node: window.node.child("oldRankText"); x: 30; y: 168; width: 480; height: 40; role: Theme.Heading; baseColor: Theme.grey }
     Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 214; width: 52; height: 52; rotation: 90; name: "icons/arrow_right" }
     GameText { id: newRank; node: window.node.child("newRankText"); x: 30; y: 272; width: 480; height: 76; role: Theme.Title; size: 54; baseColor: Theme.gold }
-    Reveal {
+    RankUpReveal {
         node: window.node.child("cardGroup")
         y: 390
 
@@ -24,7 +24,7 @@ NodeItem {
             delegate: UnlockCard { required node; width: 420 }
         }
     }
-    Reveal {
+    RankUpReveal {
         node: window.node.child("rewardGroup")
         y: 570
 
@@ -39,23 +39,5 @@ NodeItem {
         PropertyAction { target: newRank; property: "scale"; value: 0 }
         NumberAnimation { target: ribbon; property: "y"; from: -80; to: 70; duration: 350; easing.type: Easing.OutBack }
         NumberAnimation { target: newRank; property: "scale"; to: 1; duration: 500; easing.type: Easing.OutBack }
-    }
-
-    component Reveal: NodeItem {
-        id: group
-
-        default property alias content: column.data
-
-        x: 60
-        width: 420
-        height: column.height
-
-        Column {
-            id: column
-            width: parent.width
-            spacing: 8
-            opacity: group.visible ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 250 } }
-        }
     }
 }

@@ -9,18 +9,11 @@ GamePopup {
     frameNode: node.child("frame")
     spacing: 12
 
-    component Switch: GameButton {
-        width: 200
-        height: 56
-        size: 19
-        tone: node.traits.on ? Theme.Green : Theme.Grey
-    }
-
     Well {
         width: popup.innerWidth
         height: tracks.visible ? 140 : 80
 
-        Switch { x: 12; y: 12; node: popup.node.child("MusicButton"); icon: "icons/music" }
+        SettingsSwitch { x: 12; y: 12; node: popup.node.child("MusicButton"); icon: "icons/music" }
         GameSlider { x: 224; y: 18; width: 196; node: popup.node.child("musicVolSlider") }
         NodeItem {
             id: tracks
@@ -39,10 +32,10 @@ GamePopup {
         width: popup.innerWidth
         height: 80
 
-        Switch { x: 12; y: 12; node: popup.node.child("SFXButton"); icon: "icons/sound" }
+        SettingsSwitch { x: 12; y: 12; node: popup.node.child("SFXButton"); icon: "icons/sound" }
         GameSlider { x: 224; y: 18; width: 196; node: popup.node.child("fxVolSlider") }
     }
-    Switch { width: popup.innerWidth; node: popup.node.child("PuffVibrateButton"); icon: "characters/puff" }
+    SettingsSwitch { width: popup.innerWidth; node: popup.node.child("PuffVibrateButton"); icon: "characters/puff" }
     Row {
         spacing: 12
 

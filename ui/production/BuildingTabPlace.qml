@@ -1,0 +1,40 @@
+import QtQuick
+import Verdona
+import "../controls"
+
+// The place of one building's tab: its tab once it has appeared, a socket with a lock until then.
+Item {
+    id: slot
+    property NodeProxy button
+    property string place
+    property string caption
+    readonly property int level: button.traits.level ?? 1
+
+    visible: !(button.traits.absent ?? false)
+    width: 100
+    height: 60
+
+    Plate {
+        anchors.fill: parent
+        visible: !tab.visible
+        color: Theme.trough
+        outline: 0
+        lip: -3
+
+        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 7; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
+        GameText { x: 4; y: 36; width: 92; role: Theme.Small; size: 13; baseColor: Theme.grey; text: slot.level > 1 ? Theme.term("Level") + " " + slot.level : Theme.term(slot.caption) }
+    }
+    GameTab {
+        id: tab
+        anchors.fill: parent
+        node: slot.button
+        selected: node.traits.selected ?? false
+        locked: node.traits.locked ?? false
+        icon: "buildings/" + slot.place
+        text: node.text || Theme.term(slot.caption)
+        color: Theme.places[slot.place].accent
+
+        Badge { x: -4; y: -8; visible: tab.node.traits.calling ?? false; text: "!" }
+        Badge { x: -4; y: -8; node: tab.node.find("CTANumberTxt"); visible: node.exists && node.visible }
+    }
+}
