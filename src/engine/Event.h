@@ -21,7 +21,7 @@ public:
 
     Subscription Subscribe(Owner owner, std::function<void(Args...)> action) {
         if (!state) {
-            state = std::make_shared<State>();
+            state = std::allocate_shared<State>(RecycledAllocator<State>{});
         }
         state->Sweep();
         state->listeners.push_back(std::make_unique<Listener>(
@@ -62,6 +62,11 @@ private:
         Subscription id;
         Owner owner;
         std::function<void(Args...)> action;
+
+        static void* operator new(std::size_t size) { return recycled::Take(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            recycled::Give(block, size);
+        }
     };
 
     struct State {

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+/// Texts written mended on this thread, as the library mends broken UTF-8.
+thread_local std::uint64_t mendedTexts = 0;
+
 constexpr int maxDepth = 64;
 
 [[noreturn]] void Mistyped(const char* expected, const Json& found) {
@@ -333,6 +336,10 @@ void AppendText(std::string& text, const Json& value) {
     }
 }
 
+std::uint64_t MendedTexts() {
+    return mendedTexts;
+}
+
 void AppendQuoted(std::string& text, std::string_view value) {
     static constexpr char hex[] = "0123456789abcdef";
     constexpr size_t word = sizeof(std::uint64_t);
@@ -359,8 +366,15 @@ void AppendQuoted(std::string& text, std::string_view value) {
             const auto c = static_cast<unsigned char>(data[at]);
             if (c >= 0x80) {
                 // Texts outside ASCII are left to the library, which also mends broken UTF-8.
+                // The strict form writes the same text when there is nothing to mend.
                 text.resize(start);
-                text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+                const Json quoted(value);
+                try {
+                    text += quoted.dump(-1, ' ', false, Json::error_handler_t::strict);
+                } catch (const Json::type_error&) {
+                    ++mendedTexts;
+                    text += quoted.dump(-1, ' ', false, Json::error_handler_t::replace);
+                }
                 return;
             }
             if (c >= 0x20 && c != '"' && c != '\\') {

@@ -73,6 +73,9 @@ void Put(Json& object, std::string_view key, Json value);
 /// Appends what `DumpJson` makes of the value.
 void AppendText(std::string& text, const Json& value);
 void AppendQuoted(std::string& text, std::string_view value);
+/// How many texts this thread has written mended, as they were not valid UTF-8: a value that
+/// held one does not read back as itself.
+std::uint64_t MendedTexts();
 /// Appends what `Write(value)` would, without a tree and the library's writer for each number.
 void AppendNumber(std::string& text, double value);
 void AppendNumber(std::string& text, float value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Recycled.h"
+
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -22,7 +24,7 @@ protected:
 
 private:
     friend class Owner;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive = std::allocate_shared<bool>(RecycledAllocator<bool>{}, true);
 };
 
 /// Names whom a callback belongs to; the callback is dropped once its owner is gone.

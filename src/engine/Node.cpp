@@ -129,9 +129,16 @@ void Node::Walk(const std::function<void(Node&)>& visit) {
     }
 }
 
-std::vector<Handle<Node>> Node::Subtree() {
-    std::vector<Handle<Node>> nodes;
-    Walk([&nodes](Node& node) { nodes.emplace_back(node); });
+void Node::CollectSubtree(std::vector<Node*>& nodes) {
+    nodes.push_back(this);
+    for (const auto& child : childNodes) {
+        child->CollectSubtree(nodes);
+    }
+}
+
+std::vector<Node*> Node::Subtree() {
+    std::vector<Node*> nodes;
+    CollectSubtree(nodes);
     return nodes;
 }
 
@@ -148,14 +155,14 @@ void Node::RefreshActivity() {
     }
     // Every flag is settled before any step runs, since a step may change the tree again.
     const auto nodes = Subtree();
-    for (const auto& node : nodes) {
+    for (Node* node : nodes) {
         node->activeInTree =
             node->activeSelf && (!node->parentNode || node->parentNode->activeInTree);
         node->ActivityChanged();
     }
     RefreshShown();
-    for (const auto& node : nodes) {
-        if (node) {
+    for (Node* node : nodes) {
+        if (node->IsAlive()) {
             node->Notify();
         }
     }
@@ -187,22 +194,22 @@ void Node::DestroyImmediate() {
     if (dying) {
         return;
     }
-    for (const auto& node : Subtree()) {
-        if (node && !std::exchange(node->dying, true)) {
+    for (Node* node : Subtree()) {
+        if (node->IsAlive() && !std::exchange(node->dying, true)) {
             node->Notify();
-            if (node && node->created) {
-                Guard([&node] { node->OnDestroy(); });
+            if (node->IsAlive() && node->created) {
+                Guard([node] { node->OnDestroy(); });
             }
         }
     }
     ++shownChanges;
     ++flagChanges;
     World::Current().routinesMayBeOver = true;
-    Walk([](Node& node) {
-        node.dying = true;
-        node.activeInTree = node.activeSelf = node.shownInTree = false;
-        node.End();
-    });
+    for (Node* node : Subtree()) {
+        node->dying = true;
+        node->activeInTree = node->activeSelf = node->shownInTree = false;
+        node->End();
+    }
     if (parentNode) {
         World::Current().graveyard.push_back(Detach());
     }

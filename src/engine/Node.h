@@ -46,6 +46,12 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    /// A scene's nodes come from kept blocks: a reload frees thousands and makes as many again.
+    static void* operator new(std::size_t size) { return recycled::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        recycled::Give(block, size);
+    }
+
     // --- Tree ---
 
     /// Makes a child. Its creation step has run when this returns, except while a scene or a
@@ -187,7 +193,10 @@ private:
     void RefreshActivity();
     void RefreshShown();
     void Notify();
-    std::vector<Handle<Node>> Subtree();
+    /// This node and all below it, parents first. Nodes are freed only at the end of the frame,
+    /// so the list stays valid while steps run over it; a step that destroys one ends its life.
+    std::vector<Node*> Subtree();
+    void CollectSubtree(std::vector<Node*>& nodes);
 
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;

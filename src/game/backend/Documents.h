@@ -93,4 +93,24 @@ bool ReadKey(const platform::Documents& texts, const std::string& key, T& value)
     return true;
 }
 
+/// Whether `value` writes exactly `text` and reads back from it as itself, so that reading `text`
+/// would give `value`'s stored fields as they are: true of every text the game writes but one
+/// that held broken UTF-8, which is written mended.
+template <class T> bool WritesAs(const T& value, const std::string& text) {
+    const std::uint64_t mended = engine::detail::MendedTexts();
+    return engine::ToJsonText(value) == text && engine::detail::MendedTexts() == mended;
+}
+
+/// `ReadKey` for a value that outlives reloads: a text that `value` itself writes would read as
+/// `value` again, so it is not read. A reload finds in this way what the game wrote on leaving,
+/// and writing costs a fraction of reading.
+template <class T>
+bool ReadKeyOver(const platform::Documents& texts, const std::string& key, T& value) {
+    const auto text = texts.find(key);
+    if (text != texts.end() && WritesAs(value, text->second)) {
+        return true;
+    }
+    return ReadKey(texts, key, value);
+}
+
 } // namespace game

@@ -25,7 +25,8 @@ void PlayFabController::GetPlayerSave(engine::Owner owner, Done done, Failed fai
 }
 
 void PlayFabController::ParsePlayerSaveData(const platform::Documents& texts) {
-    // In play these are newer than anything stored.
+    // In play these are newer than anything stored. The tables of the static store outlive a
+    // reload, and mostly still write what the game wrote on leaving.
     if (!GameHandler::GH) {
         auto save = std::make_shared<MagnorClasses::PlayerSave>();
         const bool stored = ReadKey(texts, "PlayerSave", *save);
@@ -35,15 +36,15 @@ void PlayFabController::ParsePlayerSaveData(const platform::Documents& texts) {
         }
         PlayerSave = save;
         playerSaveStored = stored;
-        ReadKey(texts, "QuestsStatus", GlobalVariables::QuestsStatus());
-        ReadKey(texts, "StatesInvestments", GlobalVariables::InvestmentStates());
+        ReadKeyOver(texts, "QuestsStatus", GlobalVariables::QuestsStatus());
+        ReadKeyOver(texts, "StatesInvestments", GlobalVariables::InvestmentStates());
         ReadKey(texts, "StatesOffers", OfferStates);
         ReadKey(texts, "BusinessStates", BusinessStates);
     }
-    ReadKey(texts, "QuestRewards", GlobalVariables::QuestRewards());
-    ReadKey(texts, "LevelRewards", GlobalVariables::LevelRewards());
-    ReadKey(texts, "FreeChestRewards", GlobalVariables::FreeChestRewards());
-    ReadKey(texts, "NetworthRewards", GlobalVariables::NetworthRewards());
+    ReadKeyOver(texts, "QuestRewards", GlobalVariables::QuestRewards());
+    ReadKeyOver(texts, "LevelRewards", GlobalVariables::LevelRewards());
+    ReadKeyOver(texts, "FreeChestRewards", GlobalVariables::FreeChestRewards());
+    ReadKeyOver(texts, "NetworthRewards", GlobalVariables::NetworthRewards());
     Document::ParseAll(Document::Kind::Save, texts);
     playerSaveData = texts;
     PlayerSaveDataRetrieved.Raise();

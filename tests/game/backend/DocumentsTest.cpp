@@ -40,5 +40,36 @@ TEST(Documents, WhatIsFoundIsOfTheLastReadInThisWorld) {
     }
 }
 
+struct Named {
+    std::string Name;
+    double Share = 0;
+    ENGINE_RECORD(Named, Name, Share);
+};
+
+/// A text that the value writes is not read; any other is, and one that cannot be the value's own
+/// because its writing mended broken UTF-8 is read as well.
+TEST(Documents, AKeyIsReadOverAValueUnlessTheValueWritesItsText) {
+    const struct {
+        Named held;
+        std::string stored;
+        Named read;
+    } cases[] = {
+        {{"plain", 0.1}, R"({"Name":"plain","Share":0.1})", {"plain", 0.1}},
+        {{"caf\xc3\xa9", 2}, "{\"Name\":\"caf\xc3\xa9\",\"Share\":2}", {"caf\xc3\xa9", 2}},
+        {{"plain", 0.1}, R"({"Name":"plain","Share":0.2})", {"plain", 0.2}},
+        {{"plain", 0.1}, R"({"Share":0.1,"Name":"plain"})", {"plain", 0.1}},
+        {{"broken\xff", 1}, engine::ToJsonText(Named{"broken\xff", 1}), {"broken\xef\xbf\xbd", 1}},
+    };
+    for (const auto& [held, stored, read] : cases) {
+        Named value = held;
+        EXPECT_TRUE(ReadKeyOver({{"Named", stored}}, "Named", value));
+        EXPECT_EQ(value.Name, read.Name) << stored;
+        EXPECT_EQ(value.Share, read.Share) << stored;
+    }
+    Named value{"kept", 1};
+    EXPECT_FALSE(ReadKeyOver({}, "Named", value));
+    EXPECT_EQ(value.Name, "kept");
+}
+
 } // namespace
 } // namespace game

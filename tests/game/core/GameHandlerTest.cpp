@@ -93,6 +93,32 @@ TEST_F(GameHandlerTest, TheTimeAwayDecidesBetweenNothingCatchingUpAndReloading) 
     EXPECT_NEAR(GameHandler::GH->diffInSeconds, settings.FullReloadThreshold, 1);
 }
 
+/// The static store's tables outlive a reload, which reads their stored texts over them: what the
+/// game wrote on leaving, or what was stored after it.
+TEST_F(GameHandlerTest, AReloadHoldsWhatWasWrittenOrWhatWasStoredSince) {
+    Save().RuntimeVariables["probe"] = "as written";
+    GlobalVariables::InvestmentStates().at(0).Level = 3;
+    PlayFabController::PFC->SetUserData(true);
+    rig.Wait(2);
+    EXPECT_EQ(Save().RuntimeVariables["probe"], "as written");
+    EXPECT_EQ(GlobalVariables::InvestmentStates().at(0).Level, 3);
+
+    PlayFabController::PFC->SetUserData(false);
+    rig.Wait(0.5);
+    engine::Json save = rig.Stored("PlayerSave");
+    save["RuntimeVariables"]["probe"] = "stored since";
+    engine::Json investments = rig.Stored("StatesInvestments");
+    investments[0]["Level"] = 5;
+    rig.WithPlayer([&](server::Player& player) {
+        player.Write(server::Scope::Player, "PlayerSave", save);
+        player.Write(server::Scope::Player, "StatesInvestments", investments);
+    });
+    GameHandler::GH->FullReload();
+    rig.Wait(2);
+    EXPECT_EQ(Save().RuntimeVariables["probe"], "stored since");
+    EXPECT_EQ(GlobalVariables::InvestmentStates().at(0).Level, 5);
+}
+
 TEST_F(GameHandlerTest, MovingTheDeviceClockEarnsNothing) {
     const double workers = Save().WorkerUnits;
     Save().WorkersPerSecond = 1000;
