@@ -1,16 +1,8 @@
+#include "SceneTest.h"
 #include "app/view/PaintedItem.h"
 #include "app/view/ScaleSteps.h"
-#include "view/Desktop.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
-#include <gtest/gtest.h>
 
 #include <numbers>
-
-void qml_register_types_Verdona();
 
 namespace app {
 namespace {
@@ -43,24 +35,9 @@ Item {
 )";
 
 /// A window of two things drawn side by side, that far apart in units.
-class PixelSteps : public testing::Test {
+class PixelSteps : public SceneTest {
 protected:
-    static void SetUpTestSuite() {
-        bench::StartQt();
-        static const bool registered = (qml_register_types_Verdona(), true);
-        (void)registered;
-    }
-
     void TearDown() override { PaintedItem::SetDensity(1); }
-
-    void Load(const char* text) {
-        QQmlComponent component(view.engine());
-        component.setData(text, {});
-        root = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        view.setContent({}, &component, root);
-        view.resize(root->size().toSize());
-    }
 
     /// The two things' parts of the window, as it draws them.
     std::pair<QImage, QImage> Draw(int apartUnits) {
@@ -70,9 +47,6 @@ protected:
         return {whole.copy(0, 0, apart, whole.height()),
                 whole.copy(apart, 0, apart, whole.height())};
     }
-
-    QQuickView view;
-    QQuickItem* root = nullptr;
 };
 
 class DriftTest : public PixelSteps {

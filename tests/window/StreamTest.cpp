@@ -1,14 +1,6 @@
+#include "SceneTest.h"
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
-#include "view/Desktop.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
-#include <gtest/gtest.h>
-
-void qml_register_types_Verdona();
 
 namespace app {
 namespace {
@@ -132,28 +124,13 @@ QQuickItem* FindItem(QQuickItem* in, const QString& name) {
     return nullptr;
 }
 
-class StreamTest : public testing::Test {
+class StreamTest : public SceneTest {
 protected:
-    static void SetUpTestSuite() {
-        bench::StartQt();
-        static const bool registered = (qml_register_types_Verdona(), true);
-        (void)registered;
-    }
-
     // Pictures are painted at the density of the game's window, which a game played before in
     // this process may have left at another; these bars are drawn one unit to a pixel.
     void SetUp() override {
         PaintedItem::SetDensity(1);
         Load(scene);
-    }
-
-    void Load(const char* text) {
-        QQmlComponent component(view.engine());
-        component.setData(text, {});
-        root = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        view.setContent({}, &component, root);
-        view.resize(260, 60);
     }
 
     /// The two bars as the window draws them, the covered one above the other; and the pixels
@@ -167,9 +144,6 @@ protected:
         }
         return {whole.copy(0, 4, 260, 24), whole.copy(0, 32, 260, 24)};
     }
-
-    QQuickView view;
-    QQuickItem* root = nullptr;
 };
 
 TEST_F(StreamTest, DrawsWhatLiesUnderItAsTheWindowDoesAndFollowsItsChanges) {
