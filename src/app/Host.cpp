@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "app/view/Bridge.h"
+#include "app/view/RichLabel.h"
 #include "game/core/GameHandler.h"
 #include "platform/Device.h"
 #include "platform/backend/BackendClient.h"
@@ -41,6 +42,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
            const std::function<void()>& beforeShowing)
     : backend(backend), device(device), run(backend, audio, device, clock, std::random_device()()),
       lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
+    RichLabel::KeepStartPictures(true);
     const QSize room = window.screen()->availableSize() * 0.9;
     window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5),
                                                 Qt::KeepAspectRatio));
@@ -68,6 +70,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
 }
 
 Host::~Host() {
+    RichLabel::KeepStartPictures(false);
     backend.WakeWhenAnswered({});
     window.disconnect(this);
     window.hide();
@@ -142,7 +145,11 @@ void Host::NoticeReady() {
     if (!ready && game::GameHandler::GH && game::GameHandler::GH->loadingComplete) {
         ready = true;
         connect(
-            &window, &QQuickWindow::frameSwapped, this, [] { engine::Log(readyMessage); },
+            &window, &QQuickWindow::frameSwapped, this,
+            [] {
+                RichLabel::KeepStartPictures(false);
+                engine::Log(readyMessage);
+            },
             Qt::SingleShotConnection);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -11,11 +13,16 @@ constexpr qreal unbounded = 1e6;
 constexpr qreal smallestType = 6;
 /// In pixels: the toolkit stamps smaller letters from its cache of drawn ones.
 constexpr qreal largestStampedType = 64;
+bool keepingStart = false;
 
 } // namespace
 
 RichLabel::RichLabel(QQuickItem* parent) : PaintedItem(parent) {
     connect(this, &RichLabel::contentChanged, this, &RichLabel::Reread);
+}
+
+void RichLabel::KeepStartPictures(bool keep) {
+    keepingStart = keep;
 }
 
 void RichLabel::componentComplete() {
@@ -63,8 +70,14 @@ RichLabel::Picture RichLabel::Paint() {
     // Letters this large are filled as outlines rather than stamped from the type's cache, a few
     // milliseconds for each word, so their pictures are kept for the next start: those of the
     // view's own words, such as titles, and not those of a node, whose numbers may change often.
+    // While a start draws, the view's own words at any size are kept as well, but for those with
+    // digits: amounts and counts differ from one start to the next, and a picture written at every
+    // start would cost more than it saves.
+    const bool counts =
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
     QByteArray description;
-    if (Node() == NodeProxy::Blank() && layout.LargestType(Density()) >= largestStampedType) {
+    if (Node() == NodeProxy::Blank() &&
+        ((keepingStart && !counts) || layout.LargestType(Density()) >= largestStampedType)) {
         description = layout.Describe(style, Density());
     }
     if (!description.isEmpty()) {
