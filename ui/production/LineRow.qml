@@ -56,6 +56,24 @@ NodeItem {
             line: row.node
             accent: row.colors.accent
         }
+        // The count of the line's units, under its picture, which fills up towards the next cash
+        // trade.
+        GameProgressBar {
+            x: 7
+            y: 92
+            width: 108
+            height: 27
+            node: row.node.child("cashSlider")
+            color: Theme.orange
+            glides: false
+
+            GameText {
+                anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
+                node: row.node.child("unitsText")
+                role: Theme.Label
+                size: 17
+            }
+        }
         CycleBar {
             x: 120
             y: 24
@@ -106,11 +124,19 @@ NodeItem {
             }
             Sprite { x: 28; y: info.height / 2 - 4; width: 28; height: 28; visible: info.ready; name: "icons/arrow_up" }
             SteppedPulse { target: info; running: info.ready && info.visible && row.inSight }
-            Badge {
+            // A line's banner shows only for a while after it opens, so it is made only once it
+            // shows.
+            OnceShown {
+                id: banner
+                readonly property NodeProxy node: row.node.child("newBanner")
+
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
-                height: 22
-                node: row.node.child("newBanner")
-                text: Theme.term("Line New")
+                shown: node.visible
+                sourceComponent: Badge {
+                    height: 22
+                    node: banner.node
+                    text: Theme.term("Line New")
+                }
             }
         }
         // A line with its manager hired shows no manager button, so the button is made only once
@@ -159,25 +185,38 @@ NodeItem {
         // It sinks over the picture and stops short of the unit count.
         GameText { x: 0; y: 28; width: 120; node: row.node.child("spentText"); role: Theme.Label; baseColor: Theme.red }
 
-        GameImage {
-            id: hand
-            x: 62
-            y: 48
-            width: 58
-            height: 58
-            node: row.node.child("tappingFTUE")
+        // The tutorial's pointing hand and arrows show only early in the game, so they are made
+        // only once one of them shows, in the frame that shows it.
+        OnceShown {
+            id: tutorial
+            readonly property NodeProxy hand: row.node.child("tappingFTUE")
+            readonly property NodeProxy tapArrow: row.node.child("tapTutorialArrow")
+            readonly property NodeProxy buyArrow: row.node.child("buyTutorialArrow")
+            readonly property NodeProxy upgradeArrow: row.node.child("upgradeTutorialArrow")
 
-            SequentialAnimation on scale {
-                running: hand.visible
-                loops: Animation.Infinite
+            shown: hand.visible || tapArrow.visible || buyArrow.visible || upgradeArrow.visible
+            sourceComponent: Item {
+                GameImage {
+                    id: hand
+                    x: 62
+                    y: 48
+                    width: 58
+                    height: 58
+                    node: tutorial.hand
 
-                NumberAnimation { to: 0.8; duration: 180 }
-                NumberAnimation { to: 1; duration: 320 }
+                    SequentialAnimation on scale {
+                        running: hand.visible
+                        loops: Animation.Infinite
+
+                        NumberAnimation { to: 0.8; duration: 180 }
+                        NumberAnimation { to: 1; duration: 320 }
+                    }
+                }
+                HintArrow { x: 104; y: 32; rotation: 90; node: tutorial.tapArrow }
+                HintArrow { x: Math.min(76 + open.barWidth, 440); y: 58; rotation: 90; node: tutorial.buyArrow }
+                HintArrow { x: info.x - 56; y: info.y + info.height / 2 - 30; rotation: -90; node: tutorial.upgradeArrow }
             }
         }
-        HintArrow { x: 104; y: 32; rotation: 90; node: row.node.child("tapTutorialArrow") }
-        HintArrow { x: Math.min(76 + open.barWidth, 440); y: 58; rotation: 90; node: row.node.child("buyTutorialArrow") }
-        HintArrow { x: info.x - 56; y: info.y + info.height / 2 - 30; rotation: -90; node: row.node.child("upgradeTutorialArrow") }
 
         NumberAnimation {
             id: arrival
