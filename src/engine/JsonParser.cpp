@@ -19,8 +19,9 @@ struct Malformed {};
 /// each. Limits are checked as it goes.
 class Parser {
 public:
-    Parser(std::string_view text, JsonLimits limits)
-        : at(text.data()), end(text.data() + text.size()), limits(limits) {}
+    Parser(std::string_view text, JsonLimits limits,
+           std::optional<std::span<const std::string_view>> kept = std::nullopt)
+        : at(text.data()), end(text.data() + text.size()), limits(limits), kept(kept) {}
 
     Json Document() {
         Json value = Value();
@@ -104,13 +105,21 @@ private:
             if (Next() != '"') {
                 throw Malformed{};
             }
-            std::string key = Text();
+            const std::string_view key = Decoded();
+            const bool keep = !kept || std::ranges::find(*kept, key) != kept->end();
+            std::string name = keep ? std::string(key) : std::string();
             Expect(':');
-            if (++members > limits.mostMembers) {
-                excess = "has too many members";
-                throw Malformed{};
+            CountMember();
+            if (!keep) {
+                Skip();
+            } else if (kept) {
+                // A kept member is read whole.
+                const auto names = std::exchange(kept, std::nullopt);
+                fields.emplace_back(std::move(name), Value());
+                kept = names;
+            } else {
+                fields.emplace_back(std::move(name), Value());
             }
-            fields.emplace_back(std::move(key), Value());
             const char after = Next();
             ++at;
             if (after == '}') {
@@ -185,8 +194,87 @@ private:
         }
     }
 
-    /// Decodes into a buffer that can hold the rest of the document, which no text outgrows.
-    std::string Text() {
+    void CountMember() {
+        if (++members > limits.mostMembers) {
+            excess = "has too many members";
+            throw Malformed{};
+        }
+    }
+
+    /// Checks a value as `Value` does, counting its nesting and members, and builds nothing.
+    void Skip() {
+        switch (Next()) {
+        case '{':
+            SkipObject();
+            return;
+        case '[':
+            SkipArray();
+            return;
+        case '"':
+            Decoded();
+            return;
+        default:
+            // Numbers and literals are checked as they are read, and allocate nothing.
+            Value();
+            return;
+        }
+    }
+
+    void SkipObject() {
+        Enter();
+        ++at;
+        if (Next() == '}') {
+            ++at;
+            --depth;
+            return;
+        }
+        for (;;) {
+            if (Next() != '"') {
+                throw Malformed{};
+            }
+            Decoded();
+            Expect(':');
+            CountMember();
+            Skip();
+            const char after = Next();
+            ++at;
+            if (after == '}') {
+                --depth;
+                return;
+            }
+            if (after != ',') {
+                throw Malformed{};
+            }
+        }
+    }
+
+    void SkipArray() {
+        Enter();
+        ++at;
+        if (Next() == ']') {
+            ++at;
+            --depth;
+            return;
+        }
+        for (;;) {
+            Skip();
+            const char after = Next();
+            ++at;
+            if (after == ']') {
+                --depth;
+                return;
+            }
+            if (after != ',') {
+                throw Malformed{};
+            }
+        }
+    }
+
+    std::string Text() { return std::string(Decoded()); }
+
+    /// Decodes into a buffer that can hold the rest of the document, which no text outgrows; the
+    /// text stays there until the next one is decoded.
+    std::string_view Decoded() {
         ++at;
         if (scratch.size() < static_cast<std::size_t>(end - at)) {
             scratch.resize(static_cast<std::size_t>(end - at));
@@ -212,7 +300,7 @@ private:
                     ++at;
                 } else if (byte == '"') {
                     ++at;
-                    return {first, out};
+                    return {first, static_cast<std::size_t>(out - first)};
                 } else if (byte == '\\') {
                     Escape(out);
                 } else if (byte < 0x20) {
@@ -444,12 +532,15 @@ private:
     std::string scratch;
     int depth = 0;
     int members = 0;
+    /// The names of the members that objects keep, when not all of them.
+    std::optional<std::span<const std::string_view>> kept;
 };
 
 } // namespace
 
-ParsedJson ParseQuickly(std::string_view text, JsonLimits limits) {
-    Parser parser(text, limits);
+namespace {
+
+ParsedJson Run(Parser& parser) {
     ParsedJson parsed;
     try {
         parsed.value = parser.Document();
@@ -458,6 +549,19 @@ ParsedJson ParseQuickly(std::string_view text, JsonLimits limits) {
     }
     parsed.excess = std::move(parser.excess);
     return parsed;
+}
+
+} // namespace
+
+ParsedJson ParseQuickly(std::string_view text, JsonLimits limits) {
+    Parser parser(text, limits);
+    return Run(parser);
+}
+
+ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view> names,
+                        JsonLimits limits) {
+    Parser parser(text, limits, names);
+    return Run(parser);
 }
 
 } // namespace engine

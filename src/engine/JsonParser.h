@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,11 @@ struct ParsedJson {
 /// Reads a JSON text to the values the library's parser gives, several times faster. It says
 /// nothing of what is wrong with a malformed text: ask the library for that.
 ParsedJson ParseQuickly(std::string_view text, JsonLimits limits = {});
+
+/// Reads the text as `ParseQuickly` does, checking all of it against the same limits, but keeps
+/// of each object only the members of the names given, each of those read whole: a reader that
+/// wants a few fields of a large document gets them without building the rest.
+ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view> names,
+                        JsonLimits limits = {});
 
 } // namespace engine

@@ -6,11 +6,14 @@
 
 namespace server {
 
-std::shared_ptr<const engine::Json> DocumentCache::Parse(Scope scope, const std::string& text) {
+std::shared_ptr<const engine::Json> DocumentCache::Parse(Scope scope, const std::string& text,
+                                                         const Members* members) {
     // A client chooses the text of its own documents, so they get the same limits as its requests.
-    auto parsed = std::make_shared<engine::Json>(scope == Scope::Player
-                                                     ? ParseWithinLimits(text).value
-                                                     : engine::Json::parse(text, nullptr, false));
+    // The service's own documents are small, and read whole.
+    auto parsed = std::make_shared<engine::Json>(
+        scope != Scope::Player ? engine::Json::parse(text, nullptr, false)
+        : members              ? ParseWithinLimits(text, members->names).value
+                               : ParseWithinLimits(text).value);
     if (parsed->is_discarded()) {
         *parsed = nullptr;
     }
@@ -19,21 +22,31 @@ std::shared_ptr<const engine::Json> DocumentCache::Parse(Scope scope, const std:
 
 std::shared_ptr<const engine::Json> DocumentCache::Parsed(PlayerKey player, Scope scope,
                                                           const std::string& key,
-                                                          const std::string& text) {
+                                                          const std::string& text,
+                                                          const Members* members) {
     if (text.size() > longestText) {
-        return Parse(scope, text);
+        return Parse(scope, text, members);
     }
-    const std::string name = fmt::format("{} {} {}", player, static_cast<int>(scope), key);
+    const std::string whole = fmt::format("{} {} {}", player, static_cast<int>(scope), key);
+    const std::string name = members ? fmt::format("{} {}", whole, members->choice) : whole;
     std::unique_lock lock(mutex);
-    if (const auto found = byName.find(name); found != byName.end()) {
-        if (found->second->text == text) {
+    const auto kept = [&](const std::string& entry) -> std::shared_ptr<const engine::Json> {
+        if (const auto found = byName.find(entry);
+            found != byName.end() && found->second->text == text) {
             recent.splice(recent.begin(), recent, found->second);
             return found->second->parsed;
         }
+        return nullptr;
+    };
+    if (auto found = members ? kept(whole) : nullptr) {
+        return found;
+    }
+    if (auto found = kept(name)) {
+        return found;
     }
     // Others use the cache while this parses.
     lock.unlock();
-    auto parsed = Parse(scope, text);
+    auto parsed = Parse(scope, text, members);
     lock.lock();
     if (const auto found = byName.find(name); found != byName.end()) {
         bytes -= found->second->text.size();

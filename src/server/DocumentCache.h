@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -19,12 +21,23 @@ namespace server {
 /// a shared database use it at once.
 class DocumentCache {
 public:
+    /// The members that a reader wants of each object of a document, and a name for that choice,
+    /// under which what it reads is kept apart from the whole document.
+    struct Members {
+        std::string_view choice;
+        std::span<const std::string_view> names;
+    };
+
     /// The document, parsed from `text` now or before; null when it is not JSON, or when a
-    /// client's document exceeds the limits of a request.
+    /// client's document exceeds the limits of a request. With `members`, its objects may hold
+    /// only those members: the whole document when it is at hand, else a client's document read
+    /// for those alone, the whole of the text checked all the same.
     std::shared_ptr<const engine::Json> Parsed(PlayerKey player, Scope scope,
-                                               const std::string& key, const std::string& text);
+                                               const std::string& key, const std::string& text,
+                                               const Members* members = nullptr);
     /// The same, without keeping it.
-    static std::shared_ptr<const engine::Json> Parse(Scope scope, const std::string& text);
+    static std::shared_ptr<const engine::Json> Parse(Scope scope, const std::string& text,
+                                                     const Members* members = nullptr);
 
     /// Lets functions keep what they derived from a document, which holds only while no other
     /// process writes the database: a server on a shared database leaves it off.

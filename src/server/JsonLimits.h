@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,7 @@ struct LimitedJson {
 };
 
 LimitedJson ParseWithinLimits(std::string_view text);
+/// The same, keeping of each object only the members of those names.
+LimitedJson ParseWithinLimits(std::string_view text, std::span<const std::string_view> names);
 
 } // namespace server

@@ -167,6 +167,17 @@ std::shared_ptr<const Json> Player::ReadShared(Scope scope, const std::string& n
     return cache ? cache->Parsed(key, scope, name, *text) : DocumentCache::Parse(scope, *text);
 }
 
+std::shared_ptr<const Json> Player::ReadMembers(Scope scope, const std::string& name,
+                                                const DocumentCache::Members& members) const {
+    static const auto missing = std::make_shared<const Json>();
+    const std::optional<std::string> text = ReadText(scope, name);
+    if (!text) {
+        return missing;
+    }
+    return cache ? cache->Parsed(key, scope, name, *text, &members)
+                 : DocumentCache::Parse(scope, *text, &members);
+}
+
 void Player::WriteText(Scope scope, const std::string& name, const std::string& text) {
     if (cache) {
         cache->Forget(key, scope, name);

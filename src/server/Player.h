@@ -2,12 +2,12 @@
 
 #include "platform/backend/BackendRecords.h"
 #include "server/Currency.h"
+#include "server/DocumentCache.h"
 #include "server/storage/Storage.h"
 
 namespace server {
 
 class Content;
-class DocumentCache;
 
 inline constexpr const char* levelStatistic = "Level";
 inline constexpr const char* networthStatistic = "Networth All Players";
@@ -77,6 +77,9 @@ public:
     engine::Json Read(Scope scope, const std::string& name) const;
     /// The same, without a copy.
     std::shared_ptr<const engine::Json> ReadShared(Scope scope, const std::string& name) const;
+    /// The same, where only those members of each object are wanted (`DocumentCache::Members`).
+    std::shared_ptr<const engine::Json> ReadMembers(Scope scope, const std::string& name,
+                                                    const DocumentCache::Members& members) const;
     /// Keeps what a function derived from a document as this transaction read it, for the quick
     /// form of a later call (`QuickCall`). Only for a document that this transaction has not
     /// written: what it writes may yet be undone.

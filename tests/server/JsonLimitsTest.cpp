@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 namespace server {
 namespace {
 
@@ -121,6 +124,76 @@ TEST(JsonLimits, DeepOrCrowdedTextIsRefusedWithTheReason) {
     const LimitedJson parsed = ParseWithinLimits(crowded);
     EXPECT_EQ(parsed.excess, "has too many members");
     EXPECT_TRUE(parsed.value.is_discarded());
+}
+
+constexpr std::array<std::string_view, 2> kept{"Level", "Id"};
+
+/// The whole document with every object cut to the kept members, each of those whole.
+Json Cut(const Json& value) {
+    if (value.is_array()) {
+        Json cut = Json::array();
+        for (const Json& element : value) {
+            cut.push_back(Cut(element));
+        }
+        return cut;
+    }
+    if (!value.is_object()) {
+        return value;
+    }
+    Json cut = Json::object();
+    for (const auto& [key, member] : value.items()) {
+        if (std::ranges::find(kept, key) != kept.end()) {
+            cut[key] = member;
+        }
+    }
+    return cut;
+}
+
+void ExpectCutAsTheWhole(const std::string& text) {
+    const LimitedJson whole = ParseWithinLimits(text);
+    const LimitedJson cut = ParseWithinLimits(text, kept);
+    EXPECT_EQ(cut.excess, whole.excess) << text;
+    EXPECT_EQ(cut.value.is_discarded(), whole.value.is_discarded()) << text;
+    if (!whole.value.is_discarded()) {
+        EXPECT_EQ(cut.value.dump(), Cut(whole.value).dump()) << text;
+    }
+}
+
+TEST(JsonLimits, AReaderOfSomeMembersGetsThemAndTheWholeTextIsChecked) {
+    const std::string sound =
+        R"({"Level": 7, "Name": "Zoë "😀"", "Lines": [{"Id": 1, "Tier": {"Id": 9}}, {"Id": 2}],)"
+        R"( "Id": {"Name": [1.5, -2, true, null], "Level": 3}, "Level": 8, "Deep": [[{}], []]})";
+    for (const std::string& text :
+         {sound, std::string(R"([{"Id": 1, "x": 2}, 3, "Id", {"y": {"Id": 4}}])"),
+          std::string(R"({"x": {"Level": 1} "Level": 2})"), std::string(R"({"x": "\q", "Id": 1})"),
+          std::string(R"({"x": 1e400, "Id": 1})"), std::string(R"({"x": [1,], "Id": 1})"),
+          std::string(R"({"Id": 1, "x": "ÿ"})"), std::string(R"({"x": tru, "Id": 1})")}) {
+        ExpectCutAsTheWhole(text);
+    }
+    engine::Random random(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = sound;
+        for (int change = random.Range(1, 4); change > 0; --change) {
+            const int at = random.Range(0, static_cast<int>(damaged.size()));
+            if (random.Range(0, 2) == 0) {
+                damaged[at] = static_cast<char>(random.Range(0, 256));
+            } else {
+                damaged.erase(at, 1);
+            }
+        }
+        ExpectCutAsTheWhole(damaged);
+    }
+    // Members and nesting that are not kept still count against the limits.
+    const std::string deep = std::string(32, '[') + std::string(32, ']');
+    ExpectCutAsTheWhole(R"({"Id": 1, "x": )" + deep + "}");
+    std::string crowded = R"({"Id": 1, "x": {)";
+    for (int member = 0; member < 10'000; ++member) {
+        crowded += "\"" + std::to_string(member) + "\":0,";
+    }
+    crowded.back() = '}';
+    crowded += "}";
+    EXPECT_EQ(ParseWithinLimits(crowded, kept).excess, "has too many members");
+    ExpectCutAsTheWhole(crowded);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/TestReceipt.h"
 #include "server/ServiceFixture.h"
+#include "server/rewards/CardDraw.h"
 
 #include <set>
 
@@ -78,6 +79,39 @@ TEST_F(ShopFunctions, RandomCardsAreDrawnOnlyForPlaceholders) {
     }
     EXPECT_EQ(cards, 16);
     ExpectRefused("GetRandomCardsAndProcess", draw);
+}
+
+TEST_F(ShopFunctions, DrawsReadTheSaveAsItStandsAfterEachWrite) {
+    struct Case {
+        std::string save;
+        int level;
+        int rank;
+        bool laboratory;
+    };
+    const Case cases[] = {
+        {R"({"PlayerLevel": 5, "NetworthLevel": 2, "Lines": [{"PlayerLevel": 40}]})", 5, 2, false},
+        {R"({"PlayerLevel": 9, "ResourceBUnlocked": true, "Deep": {"a": [1, 2]}})", 9, 0, true},
+        {R"({"PlayerLevel": 9, "ResourceBUnlocked": 1})", 9, 0, true},
+        {R"({"PlayerLevel": 12, "PlayerLevel": 14})", 14, 0, false},
+        {R"({"PlayerLevel": 12, "Lines": [1,]})", 1, 0, false},
+        {R"({"PlayerLevel": 3})", 3, 0, false},
+    };
+    // Each save is read for its progress first alone, then once the whole of it has been read.
+    for (const Case& expected : cases) {
+        WithPlayer(
+            [&](Player& player) { player.WriteText(Scope::Player, "PlayerSave", expected.save); });
+        for (const bool wholeFirst : {false, true}) {
+            const PlayerProgress progress = WithPlayer([&](Player& player) {
+                if (wholeFirst) {
+                    player.ReadShared(Scope::Player, "PlayerSave");
+                }
+                return PlayerProgress::Of(player);
+            });
+            EXPECT_EQ(progress.level, expected.level) << expected.save;
+            EXPECT_EQ(progress.networthRank, expected.rank) << expected.save;
+            EXPECT_EQ(progress.laboratoryUnlocked, expected.laboratory) << expected.save;
+        }
+    }
 }
 
 TEST_F(ShopFunctions, TheCarouselTurnsOverAtNoonAndMidnight) {

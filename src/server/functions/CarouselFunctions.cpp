@@ -66,7 +66,7 @@ Carousel Stored(const Call& call) {
 
 /// The factory's goods that the player's level has opened, once there is a factory to store them.
 void AddGoods(const Call& call, int level, std::vector<Stock>& stock) {
-    const Json save = call.player.Read(Scope::Player, "PlayerSave");
+    const Json& save = *ReadSaveProgress(call.player);
     if (!save.is_object() || save.value("ResourceDUnlocked", Json()) != true) {
         return;
     }

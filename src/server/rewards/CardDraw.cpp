@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include <ranges>
 
 namespace server {
@@ -38,6 +40,10 @@ std::string CardOfLine(const std::string& type, int id, const std::string& effec
     return fmt::format("R{}P{}{}", type.empty() ? 0 : type[0] - 'A' + 1, id, effect);
 }
 
+constexpr std::array<std::string_view, 5> progressMembers{
+    "PlayerLevel", "NetworthLevel", "ResourceBUnlocked", "ResourceCUnlocked", "ResourceDUnlocked"};
+constexpr std::array<std::string_view, 4> lineMembers{"Type", "Id", "SpeedTier", "PowerTier"};
+
 int NotedRank(const Player& player) {
     const Json rank = player.Read(Scope::Private, rankDocument);
     return rank.is_number() ? rank.get<int>() : 0;
@@ -54,11 +60,14 @@ std::string ProductionCardId(const Json& line, const std::string& effect) {
     return CardOfLine(line.at("Type").get<std::string>(), line.at("Id").get<int>(), effect);
 }
 
+std::shared_ptr<const Json> ReadSaveProgress(const Player& player) {
+    // The save is large, and only a few of its fields are wanted.
+    return player.ReadMembers(Scope::Player, "PlayerSave", {"progress", progressMembers});
+}
+
 PlayerProgress PlayerProgress::Of(const Player& player) {
-    // Read in place: the save is large, and only a few of its fields are wanted.
     const auto save =
-        engine::TryFromJson<SavedProgress>(*player.ReadShared(Scope::Player, "PlayerSave"))
-            .value_or(SavedProgress{});
+        engine::TryFromJson<SavedProgress>(*ReadSaveProgress(player)).value_or(SavedProgress{});
     return {std::max(save.PlayerLevel, 1), std::max(save.NetworthLevel, NotedRank(player)),
             save.ResourceBUnlocked, save.ResourceCUnlocked};
 }
@@ -117,7 +126,7 @@ const std::map<std::string, int>& CardDraw::LineTiers() const {
     if (!lineTiers) {
         std::map<std::string, int>& tiers = lineTiers.emplace();
         const auto lines = engine::TryFromJson<std::vector<SavedLine>>(
-            *call.player.ReadShared(Scope::Player, "BusinessStates"));
+            *call.player.ReadMembers(Scope::Player, "BusinessStates", {"tiers", lineMembers}));
         for (const SavedLine& line : lines.value_or(std::vector<SavedLine>{})) {
             tiers[CardOfLine(line.Type, line.Id, "Speed")] = line.SpeedTier;
             tiers[CardOfLine(line.Type, line.Id, "Power")] = line.PowerTier;

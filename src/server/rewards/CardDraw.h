@@ -10,6 +10,9 @@ enum class CardKind { Production, Investment, Building, Global };
 
 std::string RarityOf(CardKind kind);
 
+/// The few members of the stored save that draws and the carousel read, without the rest of it.
+std::shared_ptr<const engine::Json> ReadSaveProgress(const Player& player);
+
 /// What decides which cards a player can use.
 struct PlayerProgress {
     /// From the stored save, which may be half a minute old: a function that is told the level or

@@ -166,8 +166,11 @@ void Database::Committed() {
 
 void Database::Open(const std::string& file, bool durable) {
     constexpr int busyTimeoutMilliseconds = 2000;
+    // The connection is only ever used by one thread at a time (calls run one after another on
+    // it), so it takes no lock of its own for each of the database's steps.
     connection = std::make_unique<SQLite::Database>(
-        file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds);
+        file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+        busyTimeoutMilliseconds);
 
     // Closing folds the log into the file, which must not happen to one that is turned down.
     SetCheckpointOnClose(*connection, false);
