@@ -30,8 +30,16 @@ TEST(QuestTables, FollowTheDefinitionsUpToTheFirstGap) {
     QuestTable table{{1, {{2, "Active,1200"}, {4, "Collected"}}}, {9, {{1, "Completed"}}}};
 
     EXPECT_EQ(FitQuestTable(table, quests, "Pre"), 2);
-    EXPECT_EQ(engine::ToJsonText(table),
-              R"({"1":{"1":"Pre","2":"Active,1200"},"9":{"1":"Completed"},"2":{"1":"Pre"}})");
+    const std::string fitted =
+        R"({"1":{"1":"Pre","2":"Active,1200"},"9":{"1":"Completed"},"2":{"1":"Pre"}})";
+    EXPECT_EQ(engine::ToJsonText(table), fitted);
+    EXPECT_EQ(FitQuestTable(table, quests, "Pre"), 0);
+    EXPECT_EQ(engine::ToJsonText(table), fitted);
+    // A row that holds the right quests out of order, or one more, is fitted again.
+    QuestTable shuffled{{1, {{2, "Collected"}, {1, "Completed"}}}, {2, {{1, "Pre"}, {2, "Pre"}}}};
+    EXPECT_EQ(FitQuestTable(shuffled, quests, "Pre"), 0);
+    EXPECT_EQ(engine::ToJsonText(shuffled),
+              R"({"1":{"1":"Completed","2":"Collected"},"2":{"1":"Pre"}})");
 
     PruneDictionary(table, 4, 2);
     EXPECT_EQ(engine::ToJsonText(table), R"({"9":{"1":"Completed"},"2":{"1":"Pre"}})");

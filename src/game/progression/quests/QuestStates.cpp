@@ -3,18 +3,41 @@
 #include "engine/Numbers.h"
 #include "game/core/MoneyFormat.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
+
+namespace {
+
+/// Whether the row holds the quests 1 to `count` and no other, in that order, as a row fitted
+/// before does.
+bool IsFitted(const LevelQuestStates& row, int count) {
+    if (std::ssize(row) != count) {
+        return false;
+    }
+    int id = 0;
+    return std::ranges::all_of(row, [&id](const auto& entry) { return entry.first == ++id; });
+}
+
+} // namespace
 
 int FitQuestTable(QuestTable& table, const QuestDefinitions& quests, std::string_view initial) {
     int added = 0;
     for (int level = 1; level <= lastQuestLevel && quests.contains(level); ++level) {
         // The level's row and its quests are found once, not again for each quest.
         LevelQuestStates& row = table[level];
-        LevelQuestStates held = std::exchange(row, {});
         const auto& ids = quests.at(level);
-        for (int id = 1; id <= lastQuestId && ids.contains(id); ++id) {
+        int count = 0;
+        while (count < lastQuestId && ids.contains(count + 1)) {
+            ++count;
+        }
+        // A reload fits the tables that the last start fitted: their rows stay as they are.
+        if (IsFitted(row, count)) {
+            continue;
+        }
+        LevelQuestStates held = std::exchange(row, {});
+        for (int id = 1; id <= count; ++id) {
             const auto found = held.find(id);
             if (found == held.end()) {
                 ++added;
