@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -39,14 +43,65 @@ struct Parts {
     }
 };
 
+/// Reads the start of a text of the shape, in which each run of 'd' and 'D' is a number of as
+/// many digits as there are letters, those of 'D' being optional, and any other character stands
+/// for itself. A text whose numbers have no sign or space before them reads so to the numbers that
+/// the C library's scanning would give, at a small part of its cost: the service's and the
+/// catalog's times are read often. Gives how many characters were read; the fields are set only
+/// when the whole shape is there.
+std::optional<size_t> ReadShape(const char* text, std::string_view shape,
+                                std::initializer_list<int*> fields) {
+    std::array<int, 3> read{};
+    size_t count = 0;
+    size_t at = 0;
+    for (size_t step = 0; step < shape.size();) {
+        if (shape[step] != 'd' && shape[step] != 'D') {
+            if (text[at] != shape[step]) {
+                return std::nullopt;
+            }
+            ++at;
+            ++step;
+            continue;
+        }
+        size_t needed = 0;
+        size_t most = 0;
+        for (; step < shape.size() && (shape[step] == 'd' || shape[step] == 'D'); ++step) {
+            needed += shape[step] == 'd';
+            ++most;
+        }
+        int value = 0;
+        size_t digits = 0;
+        for (; digits < most && text[at] >= '0' && text[at] <= '9'; ++digits, ++at) {
+            value = value * 10 + (text[at] - '0');
+        }
+        if (digits < needed) {
+            return std::nullopt;
+        }
+        read.at(count++) = value;
+    }
+    size_t index = 0;
+    for (int* field : fields) {
+        *field = read.at(index++);
+    }
+    return at;
+}
+
 /// Reads "17:07" or "17:07:09" after one separating character; returns what follows.
 const char* ReadClock(const char* text, Parts& parts) {
     int used = 0;
-    if (*text && std::sscanf(text + 1, "%2d:%2d%n", &parts.hour, &parts.minute, &used) == 2) {
-        text += 1 + used;
-        if (std::sscanf(text, ":%2d%n", &parts.second, &used) == 1) {
-            text += used;
-        }
+    if (!*text) {
+        return text;
+    }
+    if (const auto read = ReadShape(text + 1, "dD:dD", {&parts.hour, &parts.minute})) {
+        used = static_cast<int>(*read);
+    } else if (std::sscanf(text + 1, "%2d:%2d%n", &parts.hour, &parts.minute, &used) != 2) {
+        return text;
+    }
+    text += 1 + used;
+    if (const auto read = ReadShape(text, ":dD", {&parts.second})) {
+        text += *read;
+    } else if (std::sscanf(text, ":%2d%n", &parts.second, &used) == 1) {
+        text += used;
     }
     return text;
 }
@@ -102,6 +157,16 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const std::string copy(text);
     Parts at;
     int used = 0;
+    if (copy.empty()) {
+        return std::nullopt;
+    }
+    if (const auto read = ReadShape(copy.c_str(), "dDDD-dD-dD", {&at.year, &at.month, &at.day})) {
+        return FinishIso(copy.c_str() + *read, at);
+    }
+    // A text that begins with digits and a slash is no date of the first form.
+    if (const auto read = ReadShape(copy.c_str(), "dD/dD/dDDD", {&at.month, &at.day, &at.year})) {
+        return FinishUs(copy.c_str() + *read, at);
+    }
     if (std::sscanf(copy.c_str(), "%4d-%2d-%2d%n", &at.year, &at.month, &at.day, &used) == 3) {
         return FinishIso(copy.c_str() + used, at);
     }
