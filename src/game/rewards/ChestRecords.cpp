@@ -3,6 +3,8 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/TextCase.h"
 
+#include <unordered_map>
+
 namespace game {
 namespace {
 
@@ -91,7 +93,20 @@ std::optional<RewardLines> ParseRewardLines(std::string_view text) {
 }
 
 RewardLines StoredRewardLines(PrebuiltChest chest, int level) {
-    return ParseRewardLines(StoredText(chest, level)).value_or(RewardLines{});
+    // A start reads the same stored lists many times over, and a reload reads them all again:
+    // each is read once, known by its whole text, so that a list stored anew is read anew.
+    constexpr size_t mostKept = 64;
+    thread_local std::unordered_map<std::string, RewardLines> read;
+    std::string text = StoredText(chest, level);
+    if (const auto found = read.find(text); found != read.end()) {
+        return found->second;
+    }
+    RewardLines lines = ParseRewardLines(text).value_or(RewardLines{});
+    if (read.size() >= mostKept) {
+        read.clear();
+    }
+    read.emplace(std::move(text), lines);
+    return lines;
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 #include "game/core/Cards.h"
 #include "game/core/GameHandler.h"
+#include "game/core/GlobalVariables.h"
 #include "game/core/Inventory.h"
 #include "game/core/ResourceRef.h"
 #include "game/progression/networth/Networth.h"
@@ -12,6 +13,7 @@
 #include "game/rewards/BuildBufferedRewards.h"
 #include "game/rewards/ChestInfo.h"
 #include "game/rewards/ChestPromise.h"
+#include "game/rewards/ChestRecords.h"
 #include "game/rewards/FreeChests.h"
 #include "game/rewards/LootChest.h"
 #include "game/rewards/LootChestSeq.h"
@@ -449,6 +451,25 @@ TEST_F(Chests, AFreeChestWithoutAListOpensOnDemandAndCanBeTriedAgain) {
     EXPECT_EQ(Held(), expected);
     EXPECT_EQ(Find<FreeChests>()->chestsReady, 0);
     EXPECT_EQ(Save().FreeChestProgress, 2);
+}
+
+TEST(StoredRewards, AListStoredAnewIsReadAnew) {
+    const engine::ManualClock clock;
+    engine::World world(clock, 1);
+    const auto line = [](const char* type, int quantity) {
+        return fmt::format(R"({{"rewardType":"{}","rarity":"common","quantity":"{}"}})", type,
+                           quantity);
+    };
+    const std::string cash = "[" + line("cash", 5) + "]";
+    const std::string both = "[" + line("cash", 5) + "," + line("diamonds", 2) + "]";
+    for (const auto& [text, count] : {std::pair{cash, 1}, {both, 2}, {cash, 1}, {"", 0}}) {
+        GlobalVariables::FreeChestRewards()[4] = text;
+        const RewardLines lines = StoredRewardLines({PrebuiltKind::FreeChest, 4}, 0);
+        ASSERT_EQ(std::ssize(lines), count) << text;
+        if (count > 0) {
+            EXPECT_EQ(lines.back().rewardType, count == 1 ? "cash" : "diamonds");
+        }
+    }
 }
 
 TEST(FreeChestCountdown, Texts) {
