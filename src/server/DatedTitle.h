@@ -13,7 +13,9 @@ struct DatedTitle {
     /// Writes the key's JSON text.
     using Writer = std::string (*)(const Content& content, engine::DateTime now);
 
-    DatedTitle(const std::string& key, Writer writer);
+    /// `quoted`, if given, writes the same text as a JSON text, quoted and escaped, as an answer
+    /// holds it.
+    DatedTitle(const std::string& key, Writer writer, Writer quoted = nullptr);
 
     /// Adds every registered key that `texts` lacks, as JSON text.
     static void WriteAll(const Content& content, engine::DateTime now,
@@ -21,6 +23,9 @@ struct DatedTitle {
     /// The registered keys that the content lacks, as JSON text.
     static std::map<std::string, std::string> WriteLacking(const Content& content,
                                                            engine::DateTime now);
+    /// The same, each quoted and escaped as a JSON text.
+    static std::map<std::string, std::string> WriteLackingQuoted(const Content& content,
+                                                                 engine::DateTime now);
     /// The text of one registered key, or nothing for a key that is not dated.
     static std::optional<std::string> Write(const Content& content, engine::DateTime now,
                                             const std::string& key);

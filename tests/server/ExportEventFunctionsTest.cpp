@@ -232,13 +232,21 @@ TEST(ExportPlan, DatedTablesAreWrittenAsTheirJson) {
         EXPECT_EQ(TrainEventsTextAt(content, now), engine::DumpJson(TrainEventsAt(plan, now)));
         EXPECT_EQ(SeasonalExportsTextAt(content, now),
                   engine::DumpJson(SeasonalExportsAt(plan, now)));
+        // As the whole title data's answer holds them.
+        for (const auto& [text, quoted] :
+             {std::pair{TrainEventsTextAt(content, now), TrainEventsQuotedAt(content, now)},
+              {SeasonalExportsTextAt(content, now), SeasonalExportsQuotedAt(content, now)}}) {
+            std::string expected;
+            engine::detail::AppendQuoted(expected, text);
+            EXPECT_EQ(quoted, expected);
+        }
     };
     for (const DateTime now : {DateTime::FromCivil(2025, 12, 1), DateTime::FromCivil(2026, 1, 6),
                                DateTime::FromCivil(2026, 2, 3), DateTime::FromCivil(2028, 7, 9)}) {
         expectSame(now);
     }
     Json table = content.Table("ExportPlan");
-    table["Ranks"][0]["Title"] = "Champion";
+    table["Ranks"][0]["Title"] = "Champion \"d'or\" \\ é";
     table["SeasonRanks"][0]["Title"] = "Season's champion";
     table["RaceHours"] = 100;
     content.SetTable("ExportPlan", table);

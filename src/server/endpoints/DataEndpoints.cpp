@@ -44,7 +44,7 @@ constexpr const char* scheduleKey = "EventScheduler";
 std::string WholeTitleData(ContentCall& call) {
     const TitleEntries& entries =
         call.content.Derived<TitleEntries>("GetTitleData", WriteTitleEntries);
-    const platform::Documents dated = DatedTitle::WriteLacking(call.content, call.now);
+    const platform::Documents dated = DatedTitle::WriteLackingQuoted(call.content, call.now);
     // Room for the whole answer at once, the dated texts' escapes and the calendar included,
     // so that the large answer is not copied again each time it outgrows its room.
     constexpr std::size_t margin = 4096;
@@ -53,7 +53,7 @@ std::string WholeTitleData(ContentCall& call) {
         size += entry.size() + 1;
     }
     for (const auto& [key, value] : dated) {
-        size += key.size() + value.size() * 3 / 2 + 8;
+        size += key.size() + value.size() + 8;
     }
     std::string text;
     text.reserve(size);
@@ -64,6 +64,12 @@ std::string WholeTitleData(ContentCall& call) {
             text += ',';
         }
     };
+    const auto writeQuoted = [&](const std::string& key, const std::string& quoted) {
+        separate();
+        engine::detail::AppendQuoted(text, key);
+        text += ':';
+        text += quoted;
+    };
     const auto writeDated = [&](const std::string& key, const std::string& value) {
         separate();
         engine::detail::AppendQuoted(text, key);
@@ -73,13 +79,13 @@ std::string WholeTitleData(ContentCall& call) {
     auto next = dated.begin();
     for (const auto& [key, entry] : entries) {
         for (; next != dated.end() && next->first < key; ++next) {
-            writeDated(next->first, next->second);
+            writeQuoted(next->first, next->second);
         }
         separate();
         text += entry;
     }
     for (; next != dated.end(); ++next) {
-        writeDated(next->first, next->second);
+        writeQuoted(next->first, next->second);
     }
     const engine::Json* plan = call.content.FindTable("EventPlan");
     if (plan && !call.content.TitleTexts().contains(scheduleKey) && !dated.contains(scheduleKey)) {

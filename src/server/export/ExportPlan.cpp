@@ -130,73 +130,138 @@ Json SeasonalExportsAt(const ExportPlan& plan, DateTime now) {
 
 namespace {
 
-/// What the dated tables repeat for every race or season, as text: the trains' values and the
-/// races' ranks, and the seasons' ranks.
+/// A text that the dated tables repeat for every race or season, as it stands and escaped as
+/// within a JSON text, so that neither is written again at each call.
+struct KeptText {
+    std::string text;
+    std::string escaped;
+
+    explicit KeptText(std::string kept) : text(std::move(kept)) {
+        engine::detail::AppendQuoted(escaped, text);
+        escaped = escaped.substr(1, escaped.size() - 2);
+    }
+};
+
+/// The trains' values and the races' ranks, and the seasons' ranks.
 struct UndatedTexts {
-    std::string trainValues;
-    std::string ranks;
-    std::string seasonRanks;
+    KeptText trainValues;
+    KeptText ranks;
+    KeptText seasonRanks;
 };
 
 const UndatedTexts& UndatedTextsOf(const Content& content) {
     // The plan is found before, for the content's derived values are made one at a time.
     const ExportPlan& plan = ExportPlan::Of(content);
     return content.Derived<UndatedTexts>("ExportPlanTexts", [&plan](const Content&) {
-        return UndatedTexts{
-            engine::DumpJson(plan.TrainValues.is_object() ? plan.TrainValues : Json::object()),
-            engine::DumpJson(TiersForClient(plan.Ranks)),
-            engine::DumpJson(TiersForClient(plan.SeasonRanks))};
+        return UndatedTexts{KeptText(engine::DumpJson(
+                                plan.TrainValues.is_object() ? plan.TrainValues : Json::object())),
+                            KeptText(engine::DumpJson(TiersForClient(plan.Ranks))),
+                            KeptText(engine::DumpJson(TiersForClient(plan.SeasonRanks)))};
     });
 }
 
-void AppendMember(std::string& text, std::string_view key, std::string_view value) {
-    engine::detail::AppendQuoted(text, key);
-    text += ':';
-    engine::detail::AppendQuoted(text, value);
+/// A dated table's text as it stands, or quoted and escaped as the whole title data's answer
+/// holds it: the same pieces either way, the kept ones already escaped. Escaping a text escapes
+/// each of its characters alone, so the pieces escaped one by one make the whole escaped.
+class DatedText {
+public:
+    explicit DatedText(bool quoted) : quoted(quoted) {
+        if (quoted) {
+            text += '"';
+        }
+    }
+
+    void Add(std::string_view piece) {
+        if (!quoted) {
+            text += piece;
+            return;
+        }
+        const size_t at = text.size();
+        engine::detail::AppendQuoted(text, piece);
+        text.erase(at, 1);
+        text.pop_back();
+    }
+    void Add(const KeptText& kept) { text += quoted ? kept.escaped : kept.text; }
+    void AddMember(std::string_view key, std::string_view value) {
+        std::string member;
+        engine::detail::AppendQuoted(member, key);
+        member += ':';
+        engine::detail::AppendQuoted(member, value);
+        Add(member);
+    }
+
+    std::string Take() {
+        if (quoted) {
+            text += '"';
+        }
+        return std::move(text);
+    }
+
+private:
+    bool quoted;
+    std::string text;
+};
+
+std::string TrainEventsText(const Content& content, DateTime now, bool quoted) {
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const UndatedTexts& undated = UndatedTextsOf(content);
+    DatedText text(quoted);
+    text.Add(R"({"ExportEvents":[)");
+    bool first = true;
+    for (const Race& race : RacesAround(plan, now)) {
+        text.Add(std::exchange(first, false) ? R"({"EventNumber":)" : R"(,{"EventNumber":)");
+        text.Add(std::to_string(race.number));
+        text.Add(",");
+        text.AddMember("EventStart", race.start.ToUsText());
+        text.Add(",");
+        text.AddMember("EventEnd", race.end.ToUsText());
+        text.Add(R"(,"TrainValues":)");
+        text.Add(undated.trainValues);
+        text.Add("}");
+    }
+    text.Add(R"(],"Ranks":)");
+    text.Add(undated.ranks);
+    text.Add("}");
+    return text.Take();
+}
+
+std::string SeasonalExportsText(const Content& content, DateTime now, bool quoted) {
+    const ExportPlan& plan = ExportPlan::Of(content);
+    const UndatedTexts& undated = UndatedTextsOf(content);
+    DatedText text(quoted);
+    text.Add(R"({"Seasons":[)");
+    bool first = true;
+    for (const Season& season : SeasonsAround(plan, now)) {
+        text.Add(std::exchange(first, false) ? "{" : ",{");
+        text.AddMember("Season", season.Name());
+        text.Add(",");
+        text.AddMember("SeasonStart", season.start.ToIso());
+        text.Add(",");
+        text.AddMember("SeasonEnd", season.end.ToIso());
+        text.Add(R"(,"Ranks":)");
+        text.Add(undated.seasonRanks);
+        text.Add("}");
+    }
+    text.Add("]}");
+    return text.Take();
 }
 
 } // namespace
 
 std::string TrainEventsTextAt(const Content& content, DateTime now) {
-    const ExportPlan& plan = ExportPlan::Of(content);
-    const UndatedTexts& undated = UndatedTextsOf(content);
-    std::string text = R"({"ExportEvents":[)";
-    bool first = true;
-    for (const Race& race : RacesAround(plan, now)) {
-        text += std::exchange(first, false) ? R"({"EventNumber":)" : R"(,{"EventNumber":)";
-        text += std::to_string(race.number);
-        text += ',';
-        AppendMember(text, "EventStart", race.start.ToUsText());
-        text += ',';
-        AppendMember(text, "EventEnd", race.end.ToUsText());
-        text += R"(,"TrainValues":)";
-        text += undated.trainValues;
-        text += '}';
-    }
-    text += R"(],"Ranks":)";
-    text += undated.ranks;
-    text += '}';
-    return text;
+    return TrainEventsText(content, now, false);
+}
+
+std::string TrainEventsQuotedAt(const Content& content, DateTime now) {
+    return TrainEventsText(content, now, true);
 }
 
 std::string SeasonalExportsTextAt(const Content& content, DateTime now) {
-    const ExportPlan& plan = ExportPlan::Of(content);
-    const UndatedTexts& undated = UndatedTextsOf(content);
-    std::string text = R"({"Seasons":[)";
-    bool first = true;
-    for (const Season& season : SeasonsAround(plan, now)) {
-        text += std::exchange(first, false) ? "{" : ",{";
-        AppendMember(text, "Season", season.Name());
-        text += ',';
-        AppendMember(text, "SeasonStart", season.start.ToIso());
-        text += ',';
-        AppendMember(text, "SeasonEnd", season.end.ToIso());
-        text += R"(,"Ranks":)";
-        text += undated.seasonRanks;
-        text += '}';
-    }
-    text += "]}";
-    return text;
+    return SeasonalExportsText(content, now, false);
+}
+
+std::string SeasonalExportsQuotedAt(const Content& content, DateTime now) {
+    return SeasonalExportsText(content, now, true);
 }
 
 double TrainValueFactor(const ExportPlan& plan, int train, int eventType) {

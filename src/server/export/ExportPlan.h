@@ -92,6 +92,9 @@ engine::Json SeasonalExportsAt(const ExportPlan& plan, engine::DateTime now);
 /// with what does not change with the time written once while the content stands.
 std::string TrainEventsTextAt(const Content& content, engine::DateTime now);
 std::string SeasonalExportsTextAt(const Content& content, engine::DateTime now);
+/// The same texts, quoted and escaped as JSON texts.
+std::string TrainEventsQuotedAt(const Content& content, engine::DateTime now);
+std::string SeasonalExportsQuotedAt(const Content& content, engine::DateTime now);
 
 /// The factor of a shipped (type 0) or collected (type 1) train's value; 1 for a train that the
 /// plan leaves out.

@@ -18,8 +18,8 @@ constexpr const char* raceResults = "TrainEventRewards";
 constexpr const char* seasonResults = "SeasonalExportRewards";
 
 const DatedTitle datedTitles[] = {
-    {"TrainEvents", TrainEventsTextAt},
-    {"SeasonalExports", SeasonalExportsTextAt},
+    {"TrainEvents", TrainEventsTextAt, TrainEventsQuotedAt},
+    {"SeasonalExports", SeasonalExportsTextAt, SeasonalExportsQuotedAt},
 };
 
 /// The generated players who race beside the real ones.
