@@ -23,10 +23,17 @@ void Node::BuildScope::Finish() {
     if (--world.buildDepth > 0) {
         return;
     }
-    for (const auto& node : std::exchange(world.uncreated, {})) {
+    // Nodes that the creations make are told in a list of their own.
+    std::vector<Handle<Node>> made =
+        std::exchange(world.uncreated, std::exchange(world.spareUncreated, {}));
+    for (const auto& node : made) {
         if (node) {
             node->Create();
         }
+    }
+    made.clear();
+    if (made.capacity() > world.spareUncreated.capacity()) {
+        world.spareUncreated = std::move(made);
     }
 }
 

@@ -111,6 +111,9 @@ private:
 
     int buildDepth = 0;
     std::vector<Handle<Node>> uncreated;
+    /// The room of the last list of nodes told of their making, kept for the next: a scene's
+    /// build makes thousands of nodes, a few at a time.
+    std::vector<Handle<Node>> spareUncreated;
     std::vector<Handle<Node>> doomed;
     std::vector<Handle<Node>> changed;
     std::vector<std::unique_ptr<Node>> graveyard;

@@ -94,6 +94,24 @@ TEST_F(WorldTest, AFrameRunsItsPhasesInOrder) {
                                    "p disable", "p destroy"));
 }
 
+/// Makes a part of its own as it is made, as views that build their rows do.
+struct Maker : Probe {
+    Maker() { Add<Probe>("part"); }
+    void OnCreate() override {
+        Probe::OnCreate();
+        Add<Probe>("late part");
+    }
+};
+
+TEST_F(WorldTest, NodesMadeWhileOthersAreMadeAreEachToldOnceInOrder) {
+    for (int round = 0; round < 3; ++round) {
+        root.Add<Maker>("m");
+        EXPECT_THAT(TakeSteps(), ElementsAre("m create", "late part create", "late part enable",
+                                             "m enable", "part create", "part enable"))
+            << round;
+    }
+}
+
 TEST_F(WorldTest, StartWaitsForActiveParentsAndRunsOnce) {
     Node& parent = root.Add("parent");
     parent.SetActive(false);
