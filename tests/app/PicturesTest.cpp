@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace app {
@@ -176,6 +180,41 @@ TEST(TextLayoutTest, GivesItsLargestLettersInPixels) {
     layout.Arrange(40, 1e6);
     EXPECT_EQ(layout.LargestType(1.5), 90);
     EXPECT_EQ(layout.LargestType(1), 60);
+}
+
+/// Words set and stamped in that typeface, with its letters' runs of glyphs as they fall back to
+/// other typefaces for what it lacks.
+QImage Stamped(const QString& words, const QFont& font, const QRawFont* sized) {
+    QTextLayout layout(words, font);
+    if (sized) {
+        layout.setRawFont(*sized);
+    }
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QImage image(QSize(std::ceil(line.horizontalAdvance()) + 4, std::ceil(line.height()) + 4),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        painter.drawGlyphRun({2.3, 2.6}, run);
+    }
+    return image;
+}
+
+TEST(TextLayoutTest, SetsEverySizeAsTheFontDatabaseLoadsIt) {
+    Toolkit();
+    // Accents of every language, a price, a non-breaking space, and signs the typeface may lack.
+    const QString words = QString::fromUtf8("Ärger Œuvre ñandú çà Skål 1,5\u00a0M€ ! → ✓");
+    for (const int pixels : {7, 12, 13, 19, 28, 45, 63, 100, 140}) {
+        for (const bool italic : {false, true}) {
+            const QFont font = Typeface(pixels, italic);
+            const QImage loaded = Stamped(words, font, nullptr);
+            EXPECT_EQ(Stamped(words, font, &TypefaceAt(pixels, italic)), loaded)
+                << pixels << (italic ? " italic" : "");
+        }
+    }
 }
 
 TEST(SpritesTest, ReadsEveryDrawingsSizeAsItsRendererDoes) {

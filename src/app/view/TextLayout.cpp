@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -23,7 +24,9 @@ constexpr qreal spriteSize = 1.2;
 constexpr qreal spriteAdvance = 1.3;
 constexpr qreal baselineBelowMiddle = 0.35;
 
-QFont Typeface(qreal pixels, bool italic = false) {
+} // namespace
+
+QFont Typeface(qreal pixels, bool italic) {
     QFont font("Quicksand");
     font.setBold(true);
     font.setItalic(italic);
@@ -33,6 +36,8 @@ QFont Typeface(qreal pixels, bool italic = false) {
     return font;
 }
 
+namespace {
+
 /// The type size at which words are measured.
 constexpr qreal measuredType = 100;
 
@@ -40,6 +45,27 @@ qreal AdvanceOf(const QString& word) {
     static const QFontMetricsF metrics(Typeface(measuredType));
     return metrics.horizontalAdvance(word) / measuredType;
 }
+
+} // namespace
+
+/// The typeface at a type size in pixels. The font database sets up each size it loads anew, asking
+/// the font configuration how to render it, about a third of a millisecond a size, and a screen
+/// uses a dozen sizes or more. The configuration's answer is that of the measured size: every
+/// other size is a copy of that one, rendered the same way, and set up without asking again.
+const QRawFont& TypefaceAt(int pixels, bool italic) {
+    static QHash<int, QRawFont> sizes[2];
+    QHash<int, QRawFont>& kept = sizes[italic ? 1 : 0];
+    if (const auto found = kept.constFind(pixels); found != kept.cend()) {
+        return *found;
+    }
+    static const QRawFont measured[2] = {QRawFont::fromFont(Typeface(measuredType)),
+                                         QRawFont::fromFont(Typeface(measuredType, true))};
+    QRawFont sized = measured[italic ? 1 : 0];
+    sized.setPixelSize(pixels);
+    return *kept.insert(pixels, sized);
+}
+
+namespace {
 
 /// A word as the type sets it: counters and labels paint the same words again and again.
 struct Shaped {
@@ -57,6 +83,7 @@ const Shaped& ShapedWord(const QString& word, qreal pixels, bool italic) {
         return *known;
     }
     QTextLayout layout(word, Typeface(pixels, italic));
+    layout.setRawFont(TypefaceAt(std::max(1, qRound(pixels)), italic));
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();

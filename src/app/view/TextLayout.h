@@ -9,9 +9,16 @@
 #include <QSizeF>
 #include <QString>
 
+class QFont;
 class QPainter;
+class QRawFont;
 
 namespace app {
+
+/// The game's typeface at a type size in pixels, as the font database loads it.
+QFont Typeface(qreal pixels, bool italic = false);
+/// The same typeface as texts are set and painted in it, made once for each size.
+const QRawFont& TypefaceAt(int pixels, bool italic);
 
 /// Rich text broken into lines, with its sprites standing in line.
 class TextLayout {
