@@ -41,9 +41,19 @@ namespace {
 /// The type size at which words are measured.
 constexpr qreal measuredType = 100;
 
+/// A word's width in multiples of the type size. Setting a word to measure it costs far more than
+/// finding it again, and labels and counters are made of the same few words over and over.
 qreal AdvanceOf(const QString& word) {
+    constexpr qsizetype wordsKept = 4096;
     static const QFontMetricsF metrics(Typeface(measuredType));
-    return metrics.horizontalAdvance(word) / measuredType;
+    static QHash<QString, qreal> known;
+    if (const auto found = known.constFind(word); found != known.cend()) {
+        return *found;
+    }
+    if (known.size() >= wordsKept) {
+        known.clear();
+    }
+    return *known.insert(word, metrics.horizontalAdvance(word) / measuredType);
 }
 
 } // namespace
