@@ -46,6 +46,13 @@ public:
         if (shown != 0) {
             PictureNode::render(state);
         }
+        if (Covering()) {
+            QPainter& painter = Painter();
+            painter.setOpacity(1);
+            for (const Stream::Layer& each : plan.above) {
+                Copy(painter, *state->clipRegion(), each.image, each.corner);
+            }
+        }
     }
 
 private:
@@ -139,6 +146,47 @@ Stream::Stream(QQuickItem* parent) : PaintedItem(parent) {
     connect(this, &Stream::moved, this, &QQuickItem::update);
 }
 
+Stream::~Stream() {
+    Take({});
+}
+
+QQmlListProperty<QQuickItem> Stream::Over() {
+    using List = QQmlListProperty<QQuickItem>;
+    return {
+        this,
+        nullptr,
+        [](List* list, QQuickItem* item) {
+            Stream* stream = static_cast<Stream*>(list->object);
+            stream->above.emplace_back(qobject_cast<PaintedItem*>(item));
+            stream->update();
+        },
+        [](List* list) {
+            return static_cast<qsizetype>(static_cast<Stream*>(list->object)->above.size());
+        },
+        [](List* list, qsizetype at) -> QQuickItem* {
+            return static_cast<Stream*>(list->object)->above[static_cast<size_t>(at)].data();
+        },
+        [](List* list) {
+            Stream* stream = static_cast<Stream*>(list->object);
+            stream->Take({});
+            stream->above.clear();
+            stream->update();
+        },
+    };
+}
+
+void Stream::Take(const std::vector<PaintedItem*>& drawn) {
+    for (const QPointer<PaintedItem>& each : std::as_const(taken)) {
+        if (each && std::ranges::find(drawn, each.data()) == drawn.end()) {
+            each->SetDrawnBy(this, false);
+        }
+    }
+    taken.assign(drawn.begin(), drawn.end());
+    for (PaintedItem* each : drawn) {
+        each->SetDrawnBy(this, true);
+    }
+}
+
 void Stream::SetUnder(int layer, PaintedItem* item) {
     disconnect(watched[layer]);
     under[layer] = item;
@@ -162,7 +210,9 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
         // covers knows it in time. A parent that moves, scales or scrolls moves what it copies
         // without telling it.
         frames = connect(data.window, &QQuickWindow::afterAnimating, this, [this] {
-            Plan fresh = isVisible() ? Prepare() : Plan{};
+            std::vector<PaintedItem*> drawn;
+            Plan fresh = isVisible() ? Prepare(drawn) : Plan{};
+            Take(drawn);
             if (fresh == plan) {
                 return;
             }
@@ -225,7 +275,7 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
 }
 
-Stream::Plan Stream::Prepare() {
+Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn) {
     // What lies under it is copied only while each picture would be copied as it stands, at full
     // opacity, and nothing that clips it cuts a pixel that shows.
     const qreal ratio = window()->effectiveDevicePixelRatio();
@@ -301,6 +351,31 @@ Stream::Plan Stream::Prepare() {
     }
     fresh.composite = composite;
     fresh.covers = true;
+    // A picture over it that lies wholly within it and is copied as it stands is drawn with it,
+    // last, as the window would draw it: nothing else lies between them.
+    const bool software =
+        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    for (const QPointer<PaintedItem>& each : std::as_const(above)) {
+        if (!software || !each || !each->isVisible() || each->Painted().image.isNull()) {
+            continue;
+        }
+        const Picture& over = each->Painted();
+        const auto within = WithinParent(*each, *this);
+        if (!within) {
+            continue;
+        }
+        const QPointF origin = *within - position();
+        const QTransform itsToWindow = QTransform::fromTranslate(origin.x(), origin.y()) * toWindow;
+        if (!PictureNode::Copies(itsToWindow, ratio, over.place, over.image.size())) {
+            continue;
+        }
+        const QPoint corner = (itsToWindow.map(over.place.topLeft()) * ratio).toPoint();
+        if (!ClearOutside(over.image, fresh.pixels.translated(-corner), checked)) {
+            continue;
+        }
+        fresh.above.push_back({over.image, corner, {}});
+        drawn.push_back(each.data());
+    }
     return fresh;
 }
 
