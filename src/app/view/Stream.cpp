@@ -49,8 +49,13 @@ public:
         if (Covering()) {
             QPainter& painter = Painter();
             painter.setOpacity(1);
+            // Only where each lies: the rest of the clip would be counted as drawn.
+            const qreal ratio = painter.device()->devicePixelRatio();
             for (const Stream::Layer& each : plan.above) {
-                Copy(painter, *state->clipRegion(), each.image, each.corner);
+                const QRect lies =
+                    QRectF(QPointF(each.corner) / ratio, QSizeF(each.image.size()) / ratio)
+                        .toAlignedRect();
+                Copy(painter, state->clipRegion()->intersected(lies), each.image, each.corner);
             }
         }
     }
@@ -70,12 +75,22 @@ bool ClearOutside(const QImage& picture, QRect kept) {
     if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
         return false;
     }
+    const auto clear = [](const QRgb* from, const QRgb* to) {
+        return std::all_of(from, to, [](QRgb each) { return qAlpha(each) == 0; });
+    };
+    // Only the pixels outside `kept` are looked at: whole rows above and below it, and the ends
+    // of the rows beside it.
+    const int width = picture.width();
+    const QRect inside = kept & picture.rect();
     for (int row = 0; row < picture.height(); ++row) {
         const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        for (int column = 0; column < picture.width(); ++column) {
-            if (qAlpha(pixel[column]) != 0 && !kept.contains(column, row)) {
+        if (inside.isEmpty() || row < inside.top() || row > inside.bottom()) {
+            if (!clear(pixel, pixel + width)) {
                 return false;
             }
+        } else if (!clear(pixel, pixel + inside.left()) ||
+                   !clear(pixel + inside.right() + 1, pixel + width)) {
+            return false;
         }
     }
     return true;
@@ -370,7 +385,7 @@ Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn) {
             continue;
         }
         const QPoint corner = (itsToWindow.map(over.place.topLeft()) * ratio).toPoint();
-        if (!ClearOutside(over.image, fresh.pixels.translated(-corner), checked)) {
+        if (!ClearOutside(over.image, fresh.pixels.translated(-corner), overChecked)) {
             continue;
         }
         fresh.above.push_back({over.image, corner, {}});

@@ -115,6 +115,8 @@ private:
     /// Those of `above` that it draws now.
     std::vector<QPointer<PaintedItem>> taken;
     std::vector<ClipCheck> checked;
+    /// Kept apart, as a fill whose clip moves would crowd them out of `checked` in every frame.
+    std::vector<ClipCheck> overChecked;
     Plan plan;
     /// The last composite, what it was made of and where; null if something showed through.
     QImage composite;
