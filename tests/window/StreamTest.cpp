@@ -112,6 +112,63 @@ Item {
 }
 )";
 
+/// A streaming bar with texts over it, as a line's row draws its time and output, twice: once
+/// covering, so that it draws the texts that lie within it; once drawing alone.
+constexpr char labelled[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property bool covering: true
+    property string output: "240.01 B"
+    property real offset: -17
+    width: 260
+    height: 82
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Repeater {
+        model: 2
+
+        Item {
+            required property int index
+            x: 10
+            y: 6 + 38 * index
+            width: 220
+            height: 34
+
+            Plate { id: troughPlate; anchors.fill: parent; color: "#3a2a4f"; radius: 12; outline: 2.5 }
+            Item {
+                x: 3
+                y: 3
+                width: 214
+                height: 28
+                clip: true
+
+                Plate { id: fillPlate; width: 214; height: 28; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
+            }
+            Stream {
+                x: 8
+                y: 3
+                width: 204
+                height: 28
+                clip: true
+                name: "effects/stream"
+                pictureSize: Qt.size(300, 28)
+                offset: scene.offset
+                trough: index === 0 && scene.covering ? troughPlate : null
+                fill: index === 0 && scene.covering ? fillPlate : null
+                over: [time, output, reaching]
+            }
+            RichLabel { id: time; x: 12; y: 7; width: 40; height: 20; size: 16; outline: 1.6; text: "1s" }
+            RichLabel { id: output; x: 90; width: 118; height: 34; size: 20; outline: 2; align: Qt.AlignRight; text: scene.output }
+            // Over the trough's rim as well, so drawn by itself.
+            RichLabel { id: reaching; x: 40; y: -4; width: 60; height: 20; size: 16; outline: 1.6; text: "x2" }
+        }
+    }
+}
+)";
+
 QQuickItem* FindItem(QQuickItem* in, const QString& name) {
     for (QQuickItem* each : in->childItems()) {
         if (each->objectName() == name) {
@@ -196,6 +253,33 @@ TEST_F(StreamTest, DrawsTheMiddleOfABarAsItsFillGrowsAsTheWindowDoes) {
         Draw();
         const auto [covered, plain] = Draw();
         EXPECT_EQ(covered, plain) << shown;
+    }
+}
+
+TEST_F(StreamTest, DrawsTheTextsOverItAsTheWindowDoesWhileTheyChange) {
+    Load(labelled);
+    // Texts that change and a stream that moves, then a bar that stops covering and hands its
+    // texts back, and covers again.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+    } changes[] = {
+        {"as it stands", "offset", -17},
+        {"the stream moved on", "offset", -5},
+        {"a longer output", "output", "1,240.01 BB"},
+        {"a shorter output", "output", "7"},
+        {"no longer covering", "covering", false},
+        {"covering again", "covering", true},
+        {"the stream moved on again", "offset", -30},
+    };
+    for (const auto& change : changes) {
+        root->setProperty(change.property, change.value);
+        Draw();
+        PaintedItem::PaintInSight(view);
+        const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_EQ(whole.copy(0, 2, 260, 38), whole.copy(0, 40, 260, 38)) << change.what;
     }
 }
 

@@ -26,6 +26,7 @@ GameProgressBar {
         pictureSize: Qt.size(440, 28)
         trough: bar.trough
         fill: bar.fill
+        over: [timeLeft, output]
 
         NumberAnimation on offset {
             running: stream.visible && bar.animated
@@ -44,15 +45,18 @@ GameProgressBar {
         visible: !stream.visible
         trough: bar.trough
         fill: bar.fill
+        over: [timeLeft, output]
         cut: bar.shown
     }
     GameText {
+        id: timeLeft
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         node: bar.line.child("timeLeftText")
         role: Theme.Label
         size: 16
     }
     GameText {
+        id: output
         anchors { fill: parent; leftMargin: 90; rightMargin: 12 }
         node: bar.line.child("productionText")
         role: Theme.Label

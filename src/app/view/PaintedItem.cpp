@@ -207,7 +207,21 @@ void PaintedItem::PaintInSight(const QQuickWindow& window) {
     ScaleSteps::SettleIn(window);
 }
 
+void PaintedItem::SetDrawnBy(const QObject* by, bool drawn) {
+    const QObject* fresh = drawn ? by : drawnBy == by ? nullptr : drawnBy.data();
+    if (fresh == drawnBy) {
+        return;
+    }
+    drawnBy = fresh;
+    uploaded = false;
+    update();
+}
+
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (drawnBy) {
+        delete old;
+        return nullptr;
+    }
     if (old && uploaded) {
         return old;
     }

@@ -3,6 +3,7 @@
 #include "app/view/NodeBase.h"
 
 #include <QImage>
+#include <QPointer>
 
 namespace app {
 
@@ -34,6 +35,10 @@ public:
     };
     /// What was painted last; null until the item was first painted.
     const Picture& Painted() const { return picture; }
+
+    /// While another item draws this one's picture as part of its own, this one draws nothing
+    /// itself. Only the item that took it over hands it back.
+    void SetDrawnBy(const QObject* by, bool drawn);
 
     QPointF Drift() const { return drift; }
     void SetDrift(QPointF wanted);
@@ -68,6 +73,7 @@ private:
     class DriftTransform* shift = nullptr;
     bool stale = true;
     bool uploaded = false;
+    QPointer<const QObject> drawnBy;
 };
 
 } // namespace app

@@ -37,6 +37,46 @@ bool IsOpaque(const QImage& picture) {
     return true;
 }
 
+/// The rows and columns on each side of the picture in which every pixel is clear, in pixels.
+QMargins ClearRim(const QImage& picture) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || picture.isNull()) {
+        return {};
+    }
+    const int width = picture.width();
+    const int height = picture.height();
+    const auto clearRow = [&](int row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        return std::all_of(pixel, pixel + width, [](QRgb each) { return qAlpha(each) == 0; });
+    };
+    int top = 0;
+    while (top < height && clearRow(top)) {
+        ++top;
+    }
+    if (top == height) {
+        return {};
+    }
+    int bottom = 0;
+    while (clearRow(height - 1 - bottom)) {
+        ++bottom;
+    }
+    int left = width;
+    int right = width;
+    for (int row = top; row < height - bottom; ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        int first = 0;
+        while (first < left && qAlpha(pixel[first]) == 0) {
+            ++first;
+        }
+        left = first;
+        int last = 0;
+        while (last < right && qAlpha(pixel[width - 1 - last]) == 0) {
+            ++last;
+        }
+        right = last;
+    }
+    return {left, top, right, bottom};
+}
+
 } // namespace
 
 bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& place,
@@ -59,6 +99,14 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     const bool opaque = IsOpaque(picture);
     image = opaque ? picture.convertToFormat(QImage::Format_RGB32) : picture;
     place = where;
+    if (!core && !image.isNull()) {
+        // A resampled picture may blur a pixel into its rim.
+        const QMargins rim = ClearRim(image) - QMargins(1, 1, 1, 1);
+        const qreal across = where.width() / image.width();
+        const qreal down = where.height() / image.height();
+        clear = QMarginsF(std::max(0, rim.left()) * across, std::max(0, rim.top()) * down,
+                          std::max(0, rim.right()) * across, std::max(0, rim.bottom()) * down);
+    }
     resized.clear();
     markDirty(DirtyMaterial);
     if (core) {
@@ -136,7 +184,8 @@ void PictureNode::render(const RenderState* state) {
     const bool resamples =
         !copies && (toWindow.isRotating() || pixels.isEmpty() ||
                     qsizetype(pixels.width()) * pixels.height() > largestResized);
-    const QImage& copied = copies || resamples ? image : Resized(pixels);
+    copied = !resamples;
+    const QImage& shown = copies || resamples ? image : Resized(pixels);
     const QPoint corner = (toWindow.map(place.topLeft()) * ratio).toPoint();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, resamples);
@@ -151,7 +200,7 @@ void PictureNode::render(const RenderState* state) {
             painter.setClipRect(part & QRect(part.left(), top, part.width(), band));
             if (!resamples) {
                 painter.scale(1 / ratio, 1 / ratio);
-                painter.drawImage(corner, copied);
+                painter.drawImage(corner, shown);
             } else {
                 painter.setTransform(toWindow);
                 painter.drawImage(place, image);

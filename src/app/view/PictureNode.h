@@ -38,10 +38,16 @@ public:
         return core && inheritedOpacity() >= 1 ? BoundedRectRendering | OpaqueRendering
                                                : BoundedRectRendering;
     }
-    /// With room for the move to the nearest pixel; a core keeps that far within.
+    /// Where the picture has a pixel that is not clear, with room for the move to the nearest
+    /// pixel; a core keeps that far within. The clear rim of a text or a plate then neither
+    /// makes its neighbours be drawn again when it changes nor is drawn again when they do.
+    /// A picture resampled as it is drawn takes in its rim: the painter's resampling of a pixel
+    /// depends on where the part drawn begins.
     QRectF rect() const override {
-        const qreal slack = core ? -coreInset : 1;
-        return place.adjusted(-slack, -slack, slack, slack);
+        if (core) {
+            return place.adjusted(coreInset, coreInset, -coreInset, -coreInset);
+        }
+        return (copied ? place.marginsRemoved(clear) : place).adjusted(-1, -1, 1, 1);
     }
 
 protected:
@@ -66,6 +72,11 @@ private:
     PictureNode* coreNode = nullptr;
     QImage image;
     QRectF place;
+    /// How far within `place` its first pixel that is not clear lies on each side, in layout
+    /// units, less a pixel for the blur of a picture that is resampled.
+    QMarginsF clear;
+    /// Whether it was last drawn without resampling; not before it was first drawn.
+    bool copied = false;
     /// The newest last.
     std::vector<QImage> resized;
 };

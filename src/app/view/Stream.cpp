@@ -46,6 +46,18 @@ public:
         if (shown != 0) {
             PictureNode::render(state);
         }
+        if (Covering()) {
+            QPainter& painter = Painter();
+            painter.setOpacity(1);
+            // Only where each lies: the rest of the clip would be counted as drawn.
+            const qreal ratio = painter.device()->devicePixelRatio();
+            for (const Stream::Layer& each : plan.above) {
+                const QRect lies =
+                    QRectF(QPointF(each.corner) / ratio, QSizeF(each.image.size()) / ratio)
+                        .toAlignedRect();
+                Copy(painter, state->clipRegion()->intersected(lies), each.image, each.corner);
+            }
+        }
     }
 
 private:
@@ -63,12 +75,22 @@ bool ClearOutside(const QImage& picture, QRect kept) {
     if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
         return false;
     }
+    const auto clear = [](const QRgb* from, const QRgb* to) {
+        return std::all_of(from, to, [](QRgb each) { return qAlpha(each) == 0; });
+    };
+    // Only the pixels outside `kept` are looked at: whole rows above and below it, and the ends
+    // of the rows beside it.
+    const int width = picture.width();
+    const QRect inside = kept & picture.rect();
     for (int row = 0; row < picture.height(); ++row) {
         const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        for (int column = 0; column < picture.width(); ++column) {
-            if (qAlpha(pixel[column]) != 0 && !kept.contains(column, row)) {
+        if (inside.isEmpty() || row < inside.top() || row > inside.bottom()) {
+            if (!clear(pixel, pixel + width)) {
                 return false;
             }
+        } else if (!clear(pixel, pixel + inside.left()) ||
+                   !clear(pixel + inside.right() + 1, pixel + width)) {
+            return false;
         }
     }
     return true;
@@ -139,6 +161,47 @@ Stream::Stream(QQuickItem* parent) : PaintedItem(parent) {
     connect(this, &Stream::moved, this, &QQuickItem::update);
 }
 
+Stream::~Stream() {
+    Take({});
+}
+
+QQmlListProperty<QQuickItem> Stream::Over() {
+    using List = QQmlListProperty<QQuickItem>;
+    return {
+        this,
+        nullptr,
+        [](List* list, QQuickItem* item) {
+            Stream* stream = static_cast<Stream*>(list->object);
+            stream->above.emplace_back(qobject_cast<PaintedItem*>(item));
+            stream->update();
+        },
+        [](List* list) {
+            return static_cast<qsizetype>(static_cast<Stream*>(list->object)->above.size());
+        },
+        [](List* list, qsizetype at) -> QQuickItem* {
+            return static_cast<Stream*>(list->object)->above[static_cast<size_t>(at)].data();
+        },
+        [](List* list) {
+            Stream* stream = static_cast<Stream*>(list->object);
+            stream->Take({});
+            stream->above.clear();
+            stream->update();
+        },
+    };
+}
+
+void Stream::Take(const std::vector<PaintedItem*>& drawn) {
+    for (const QPointer<PaintedItem>& each : std::as_const(taken)) {
+        if (each && std::ranges::find(drawn, each.data()) == drawn.end()) {
+            each->SetDrawnBy(this, false);
+        }
+    }
+    taken.assign(drawn.begin(), drawn.end());
+    for (PaintedItem* each : drawn) {
+        each->SetDrawnBy(this, true);
+    }
+}
+
 void Stream::SetUnder(int layer, PaintedItem* item) {
     disconnect(watched[layer]);
     under[layer] = item;
@@ -162,7 +225,9 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
         // covers knows it in time. A parent that moves, scales or scrolls moves what it copies
         // without telling it.
         frames = connect(data.window, &QQuickWindow::afterAnimating, this, [this] {
-            Plan fresh = isVisible() ? Prepare() : Plan{};
+            std::vector<PaintedItem*> drawn;
+            Plan fresh = isVisible() ? Prepare(drawn) : Plan{};
+            Take(drawn);
             if (fresh == plan) {
                 return;
             }
@@ -225,7 +290,7 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
 }
 
-Stream::Plan Stream::Prepare() {
+Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn) {
     // What lies under it is copied only while each picture would be copied as it stands, at full
     // opacity, and nothing that clips it cuts a pixel that shows.
     const qreal ratio = window()->effectiveDevicePixelRatio();
@@ -301,6 +366,31 @@ Stream::Plan Stream::Prepare() {
     }
     fresh.composite = composite;
     fresh.covers = true;
+    // A picture over it that lies wholly within it and is copied as it stands is drawn with it,
+    // last, as the window would draw it: nothing else lies between them.
+    const bool software =
+        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    for (const QPointer<PaintedItem>& each : std::as_const(above)) {
+        if (!software || !each || !each->isVisible() || each->Painted().image.isNull()) {
+            continue;
+        }
+        const Picture& over = each->Painted();
+        const auto within = WithinParent(*each, *this);
+        if (!within) {
+            continue;
+        }
+        const QPointF origin = *within - position();
+        const QTransform itsToWindow = QTransform::fromTranslate(origin.x(), origin.y()) * toWindow;
+        if (!PictureNode::Copies(itsToWindow, ratio, over.place, over.image.size())) {
+            continue;
+        }
+        const QPoint corner = (itsToWindow.map(over.place.topLeft()) * ratio).toPoint();
+        if (!ClearOutside(over.image, fresh.pixels.translated(-corner), overChecked)) {
+            continue;
+        }
+        fresh.above.push_back({over.image, corner, {}});
+        drawn.push_back(each.data());
+    }
     return fresh;
 }
 

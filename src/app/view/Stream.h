@@ -3,6 +3,7 @@
 #include "app/view/PaintedItem.h"
 
 #include <QPointer>
+#include <QQmlListProperty>
 
 #include <array>
 
@@ -31,11 +32,16 @@ class Stream : public app::PaintedItem {
     /// own cut still while this covers, as the fill's edge moves under it. Negative: the fill is
     /// copied as its parents clip it.
     Q_PROPERTY(qreal cut MEMBER cut NOTIFY moved)
+    /// Pictures over it, such as the bar's texts: while it covers, it draws those that lie
+    /// wholly within it as well, so that they are not drawn again as nodes of their own in every
+    /// frame in which it changes.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> over READ Over)
     /// Whether it covers what lies under it, as worked out before each frame is drawn.
     Q_PROPERTY(bool covers READ Covers NOTIFY coversChanged)
 
 public:
     explicit Stream(QQuickItem* parent = nullptr);
+    ~Stream() override;
 
     /// Whether a clip cuts only clear pixels of a picture, remembered.
     struct ClipCheck {
@@ -49,6 +55,7 @@ public:
     void SetTrough(PaintedItem* item) { SetUnder(0, item); }
     void SetFill(PaintedItem* item) { SetUnder(1, item); }
     bool Covers() const { return plan.covers; }
+    QQmlListProperty<QQuickItem> Over();
 
     /// A picture under it, with its corner at that pixel of the window, and what it is cut to
     /// there; an empty cut leaves it whole.
@@ -70,11 +77,13 @@ public:
         QRect pixels;
         /// Drawn over that in every frame: a fill whose edge moves.
         std::vector<Layer> cut;
+        /// Drawn over its own picture: the pictures over it that it draws.
+        std::vector<Layer> above;
         bool covers = false;
 
         bool operator==(const Plan& other) const {
             return composite.cacheKey() == other.composite.cacheKey() && pixels == other.pixels &&
-                   cut == other.cut && covers == other.covers;
+                   cut == other.cut && above == other.above && covers == other.covers;
         }
     };
 
@@ -90,8 +99,10 @@ protected:
 
 private:
     void SetUnder(int layer, PaintedItem* item);
-    /// Works out how it draws, as the items stand now.
-    Plan Prepare();
+    /// Works out how it draws, as the items stand now, and which of the pictures over it it draws.
+    Plan Prepare(std::vector<PaintedItem*>& drawn);
+    /// Takes over the drawing of those, and hands back the others it took.
+    void Take(const std::vector<PaintedItem*>& drawn);
 
     QString name;
     QSizeF pictureSize;
@@ -100,7 +111,12 @@ private:
     /// From the lowest up.
     std::array<QPointer<PaintedItem>, 2> under;
     std::array<QMetaObject::Connection, 2> watched;
+    std::vector<QPointer<PaintedItem>> above;
+    /// Those of `above` that it draws now.
+    std::vector<QPointer<PaintedItem>> taken;
     std::vector<ClipCheck> checked;
+    /// Kept apart, as a fill whose clip moves would crowd them out of `checked` in every frame.
+    std::vector<ClipCheck> overChecked;
     Plan plan;
     /// The last composite, what it was made of and where; null if something showed through.
     QImage composite;
