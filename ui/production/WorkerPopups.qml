@@ -33,7 +33,7 @@ NodeItem {
                     icon: "resources/workers"
                     text: "+" + node.text
 
-                    Pulse on scale { running: button.visible }
+                    SteppedPulse { target: button; running: button.visible }
                 }
             }
             HintArrow { x: 14; y: -58; node: popup.node.child("reminderArrow") }
