@@ -2,6 +2,12 @@
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
 
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+
+#include <cmath>
+#include <memory>
+
 namespace app {
 namespace {
 
@@ -123,6 +129,9 @@ Item {
     property bool covering: true
     property string output: "240.01 B"
     property real offset: -17
+    property real buttonX: 118
+    property real buttonScale: 1
+    property color buttonColor: "#e0a020"
     width: 260
     height: 82
 
@@ -159,11 +168,26 @@ Item {
                 trough: index === 0 && scene.covering ? troughPlate : null
                 fill: index === 0 && scene.covering ? fillPlate : null
                 over: [time, output, reaching]
+                across: [button]
             }
             RichLabel { id: time; x: 12; y: 7; width: 40; height: 20; size: 16; outline: 1.6; text: "1s" }
             RichLabel { id: output; x: 90; width: 118; height: 34; size: 20; outline: 2; align: Qt.AlignRight; text: scene.output }
             // Over the trough's rim as well, so drawn by itself.
             RichLabel { id: reaching; x: 40; y: -4; width: 60; height: 20; size: 16; outline: 1.6; text: "x2" }
+            // Reaching into the stream's top rows from above, as a row's collect button does.
+            Plate {
+                id: button
+                objectName: "button" + index
+                x: scene.buttonX
+                y: -4
+                width: 84
+                height: 14
+                scale: scene.buttonScale
+                color: scene.buttonColor
+                radius: 6
+                lip: 2
+                glossy: true
+            }
         }
     }
 }
@@ -281,6 +305,120 @@ TEST_F(StreamTest, DrawsTheTextsOverItAsTheWindowDoesWhileTheyChange) {
         ASSERT_FALSE(whole.isNull());
         EXPECT_EQ(whole.copy(0, 2, 260, 38), whole.copy(0, 40, 260, 38)) << change.what;
     }
+}
+
+TEST_F(StreamTest, DrawsThePartOfAButtonThatReachesIntoItAsTheWindowDoes) {
+    Load(labelled);
+    const auto* button = qobject_cast<PaintedItem*>(FindItem(root, "button0"));
+    ASSERT_TRUE(button);
+    // The stream draws the button's lower rows while it covers and the button is copied as it
+    // stands; a pulse, a bar that stops covering or a button that reaches past the stream's side
+    // hands them back, in the same frame.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+        bool kept;
+    } changes[] = {
+        {"as it stands", "offset", -17, true},
+        {"the stream moved on", "offset", -5, true},
+        {"another colour", "buttonColor", QColor("#30a0e0"), true},
+        {"a pixel over", "buttonX", 119, true},
+        {"pulsing", "buttonScale", 1.04, false},
+        {"back from its pulse", "buttonScale", 1, true},
+        {"past the stream's side", "buttonX", 150, false},
+        {"back within it", "buttonX", 118, true},
+        {"no longer covering", "covering", false, false},
+        {"covering again", "covering", true, true},
+    };
+    for (const auto& change : changes) {
+        root->setProperty(change.property, change.value);
+        Draw();
+        PaintedItem::PaintInSight(view);
+        const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_EQ(whole.copy(0, 2, 260, 38), whole.copy(0, 40, 260, 38)) << change.what;
+        EXPECT_EQ(std::isfinite(button->KeptAbove()), change.kept) << change.what;
+    }
+}
+
+/// A scene drawn frame after frame into one picture, as a window draws into what it shows: each
+/// frame only where something changed since the last.
+class Frames {
+public:
+    explicit Frames(const char* text) {
+        QQmlComponent component(&engine);
+        component.setData(text, {});
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        target = QImage(root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::black);
+        window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&target));
+        window.resize(target.size());
+        window.contentItem()->setSize(target.size());
+        // As the game's window paints its pictures, before anything else looks at them.
+        QObject::connect(&window, &QQuickWindow::afterAnimating, &window,
+                         [this] { PaintedItem::PaintInSight(window); });
+        root->setParentItem(window.contentItem());
+        control.initialize();
+    }
+
+    /// Draws the next frame, and gives what it drew over, in pixels.
+    qint64 Draw() {
+        control.polishItems();
+        const qint64 before = PictureNode::SoFar().pixels;
+        control.beginFrame();
+        control.sync();
+        control.render();
+        control.endFrame();
+        return PictureNode::SoFar().pixels - before;
+    }
+
+    QQmlEngine engine;
+    QQuickRenderControl control;
+    QQuickWindow window{&control};
+    std::unique_ptr<QQuickItem> root;
+    QImage target;
+};
+
+TEST_F(StreamTest, DrawsOnlyWhatChangedAsTheWindowWouldDrawItAll) {
+    Frames frames(labelled);
+    ASSERT_TRUE(frames.root);
+    const qint64 whole = frames.Draw();
+    const auto* button = qobject_cast<PaintedItem*>(FindItem(frames.root.get(), "button0"));
+    ASSERT_TRUE(button);
+    // Frames in which only the stream moves, or the texts and the button over it change, draw
+    // only there; the picture must stay as a frame drawn whole draws it.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+    } changes[] = {
+        {"the stream moved on", "offset", -5},
+        {"the stream moved on again", "offset", -22},
+        {"a longer output", "output", "1,240.01 BB"},
+        {"the button in another colour", "buttonColor", QColor("#30a0e0")},
+        {"the stream moved on once more", "offset", -9},
+        {"the button pulsing", "buttonScale", 1.04},
+        {"the stream moving under the pulse", "offset", -30},
+        {"back from its pulse", "buttonScale", 1},
+        {"the stream moved on after it", "offset", -14},
+        {"no longer covering", "covering", false},
+        {"covering again", "covering", true},
+        {"the stream moved on at last", "offset", -3},
+    };
+    for (const auto& change : changes) {
+        frames.root->setProperty(change.property, change.value);
+        const qint64 drawn = frames.Draw();
+        EXPECT_GT(drawn, 0) << change.what;
+        EXPECT_LT(drawn, whole) << change.what;
+        const QImage& target = frames.target;
+        EXPECT_EQ(target.copy(0, 2, 260, 38), target.copy(0, 40, 260, 38)) << change.what;
+    }
+    EXPECT_TRUE(std::isfinite(button->KeptAbove()));
 }
 
 } // namespace

@@ -10,11 +10,14 @@ TapArea {
     property string text: node.text
     property string icon
     property real size: 22
+    // Its plate, for what draws the part of it that reaches over something that changes.
+    readonly property Plate plate: plate
 
     implicitWidth: 200
     implicitHeight: 60
 
     Plate {
+        id: plate
         anchors.fill: parent
         color: button.node.interactable ? button.color : button.disabledColor
         radius: Math.min(Theme.radius, height / 3)

@@ -8,6 +8,8 @@ GameProgressBar {
     id: bar
     property NodeProxy line
     property bool animated
+    // Pictures over the bar that reach into its top rows, which the stream draws with itself.
+    property alias reaching: stream.across
 
     height: 34
     node: line.child("progressSlider")

@@ -81,6 +81,8 @@ NodeItem {
             line: row.node
             color: row.colors.accent
             animated: row.inSight
+            // The collect button's plate reaches over the stream's top rows.
+            reaching: [cash.plate]
         }
         Plate {
             x: 128

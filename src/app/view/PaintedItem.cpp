@@ -8,6 +8,8 @@
 #include <QSGImageNode>
 #include <QTransform>
 
+#include <cmath>
+
 namespace app {
 
 /// The part of a drift that is shown.
@@ -217,14 +219,35 @@ void PaintedItem::SetDrawnBy(const QObject* by, bool drawn) {
     update();
 }
 
+void PaintedItem::SetKeptAboveBy(const QObject* by, qreal bottom) {
+    const bool hands = !std::isfinite(bottom);
+    if (hands && keptBy != by) {
+        return;
+    }
+    const qreal fresh = hands ? std::numeric_limits<qreal>::infinity() : bottom;
+    if (fresh == keptAbove && (hands || keptBy == by)) {
+        return;
+    }
+    keptBy = hands ? nullptr : by;
+    keptAbove = fresh;
+    keptStale = true;
+    update();
+}
+
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (drawnBy) {
         delete old;
         return nullptr;
     }
+    // A taker that is gone hands back what it kept.
+    const qreal kept = keptBy ? keptAbove : std::numeric_limits<qreal>::infinity();
     if (old && uploaded) {
+        if (std::exchange(keptStale, false) && IsSoftware(window())) {
+            static_cast<PictureNode*>(old)->KeepAbove(kept);
+        }
         return old;
     }
+    keptStale = false;
     uploaded = true;
     if (picture.image.isNull()) {
         delete old;
@@ -233,6 +256,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (IsSoftware(window())) {
         auto* copied = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
         copied->Show(picture.image, picture.place);
+        copied->KeepAbove(kept);
         return copied;
     }
     delete old;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPointer>
 
+#include <limits>
+
 namespace app {
 
 /// An item that is painted once, at the screen's density, and from then on only copied. That keeps
@@ -39,6 +41,12 @@ public:
     /// While another item draws this one's picture as part of its own, this one draws nothing
     /// itself. Only the item that took it over hands it back.
     void SetDrawnBy(const QObject* by, bool drawn);
+    /// While another item that it reaches over draws the part of this one's picture from `bottom`
+    /// down, in this one's units, as part of its own, this one draws only what lies above; infinity
+    /// hands it back. Only the item that took it over hands it back.
+    void SetKeptAboveBy(const QObject* by, qreal bottom);
+    /// Where another item's drawing of it begins, in its units; infinity while it draws all of it.
+    qreal KeptAbove() const { return keptBy ? keptAbove : std::numeric_limits<qreal>::infinity(); }
 
     QPointF Drift() const { return drift; }
     void SetDrift(QPointF wanted);
@@ -74,6 +82,10 @@ private:
     bool stale = true;
     bool uploaded = false;
     QPointer<const QObject> drawnBy;
+    QPointer<const QObject> keptBy;
+    qreal keptAbove = std::numeric_limits<qreal>::infinity();
+    /// Whether the node has yet to learn where it is kept.
+    bool keptStale = false;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -133,6 +134,16 @@ void PictureNode::MoveTo(const QRectF& where) {
     }
 }
 
+void PictureNode::KeepAbove(qreal bottom) {
+    if (bottom != keptAbove) {
+        keptAbove = bottom;
+        markDirty(DirtyMaterial);
+    }
+    if (coreNode) {
+        coreNode->KeepAbove(bottom);
+    }
+}
+
 const QImage& PictureNode::Resized(QSize pixels) {
     const auto found = std::ranges::find_if(
         resized, [pixels](const QImage& each) { return each.size() == pixels; });
@@ -192,8 +203,15 @@ void PictureNode::render(const RenderState* state) {
 
     // The painter has its fast copy only for a clip that is one rectangle.
     const int band = !resamples ? window.height() + 1 : std::max(1, qRound(resampledRows / ratio));
+    // The window's first row that it leaves to another.
+    const int leftFrom = std::isfinite(keptAbove) ? qRound(toWindow.map(QPointF(0, keptAbove)).y())
+                                                  : std::numeric_limits<int>::max();
     ++drawn.pictures;
-    for (const QRect& part : *state->clipRegion()) {
+    for (QRect part : *state->clipRegion()) {
+        part.setBottom(std::min(part.bottom(), leftFrom - 1));
+        if (part.isEmpty()) {
+            continue;
+        }
         drawn.pixels += qsizetype(part.width()) * part.height();
         for (int top = part.top(); top <= part.bottom(); top += band) {
             painter.setTransform({});

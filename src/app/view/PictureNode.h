@@ -4,6 +4,8 @@
 #include <QSGRenderNode>
 #include <QTransform>
 
+#include <limits>
+
 class QPainter;
 class QQuickWindow;
 
@@ -32,6 +34,10 @@ public:
     /// The same picture somewhere else, as a picture that slides does in every frame.
     void MoveTo(const QRectF& where);
 
+    /// Draws only what lies above `bottom`, in its own units, while something over which it reaches
+    /// draws the rest of it as part of its own picture; infinity draws all of it.
+    void KeepAbove(qreal bottom);
+
     void render(const RenderState* state) override;
     /// A core covers only while nothing fades it, as it was at the last frame.
     RenderingFlags flags() const override {
@@ -44,10 +50,12 @@ public:
     /// A picture resampled as it is drawn takes in its rim: the painter's resampling of a pixel
     /// depends on where the part drawn begins.
     QRectF rect() const override {
-        if (core) {
-            return place.adjusted(coreInset, coreInset, -coreInset, -coreInset);
-        }
-        return (copied ? place.marginsRemoved(clear) : place).adjusted(-1, -1, 1, 1);
+        QRectF drawn = core ? place.adjusted(coreInset, coreInset, -coreInset, -coreInset)
+                            : (copied ? place.marginsRemoved(clear) : place).adjusted(-1, -1, 1, 1);
+        // Short of the first row that another draws, by half a unit, so that the renderer's
+        // rounding does not take that row in.
+        drawn.setBottom(std::min(drawn.bottom(), keptAbove - 0.5));
+        return drawn.isValid() ? drawn : QRectF();
     }
 
 protected:
@@ -79,6 +87,7 @@ private:
     bool copied = false;
     /// The newest last.
     std::vector<QImage> resized;
+    qreal keptAbove = std::numeric_limits<qreal>::infinity();
 };
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace app {
@@ -56,6 +57,9 @@ public:
                     QRectF(QPointF(each.corner) / ratio, QSizeF(each.image.size()) / ratio)
                         .toAlignedRect();
                 Copy(painter, state->clipRegion()->intersected(lies), each.image, each.corner);
+            }
+            for (const Stream::Layer& each : plan.across) {
+                Copy(painter, state->clipRegion()->intersected(each.cut), each.image, each.corner);
             }
         }
     }
@@ -163,6 +167,7 @@ Stream::Stream(QQuickItem* parent) : PaintedItem(parent) {
 
 Stream::~Stream() {
     Take({});
+    Keep({});
 }
 
 QQmlListProperty<QQuickItem> Stream::Over() {
@@ -188,6 +193,44 @@ QQmlListProperty<QQuickItem> Stream::Over() {
             stream->update();
         },
     };
+}
+
+QQmlListProperty<QQuickItem> Stream::Across() {
+    using List = QQmlListProperty<QQuickItem>;
+    return {
+        this,
+        nullptr,
+        [](List* list, QQuickItem* item) {
+            Stream* stream = static_cast<Stream*>(list->object);
+            stream->reaching.emplace_back(qobject_cast<PaintedItem*>(item));
+            stream->update();
+        },
+        [](List* list) {
+            return static_cast<qsizetype>(static_cast<Stream*>(list->object)->reaching.size());
+        },
+        [](List* list, qsizetype at) -> QQuickItem* {
+            return static_cast<Stream*>(list->object)->reaching[static_cast<size_t>(at)].data();
+        },
+        [](List* list) {
+            Stream* stream = static_cast<Stream*>(list->object);
+            stream->Keep({});
+            stream->reaching.clear();
+            stream->update();
+        },
+    };
+}
+
+void Stream::Keep(const std::vector<Kept>& kept) {
+    for (const QPointer<PaintedItem>& each : std::as_const(keeping)) {
+        if (each && std::ranges::find(kept, each.data(), &Kept::item) == kept.end()) {
+            each->SetKeptAboveBy(this, std::numeric_limits<qreal>::infinity());
+        }
+    }
+    keeping.clear();
+    for (const Kept& each : kept) {
+        keeping.emplace_back(each.item);
+        each.item->SetKeptAboveBy(this, each.from);
+    }
 }
 
 void Stream::Take(const std::vector<PaintedItem*>& drawn) {
@@ -226,8 +269,10 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
         // without telling it.
         frames = connect(data.window, &QQuickWindow::afterAnimating, this, [this] {
             std::vector<PaintedItem*> drawn;
-            Plan fresh = isVisible() ? Prepare(drawn) : Plan{};
+            std::vector<Kept> kept;
+            Plan fresh = isVisible() ? Prepare(drawn, kept) : Plan{};
             Take(drawn);
+            Keep(kept);
             if (fresh == plan) {
                 return;
             }
@@ -290,7 +335,7 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
 }
 
-Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn) {
+Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn, std::vector<Kept>& kept) {
     // What lies under it is copied only while each picture would be copied as it stands, at full
     // opacity, and nothing that clips it cuts a pixel that shows.
     const qreal ratio = window()->effectiveDevicePixelRatio();
@@ -391,7 +436,112 @@ Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn) {
         fresh.above.push_back({over.image, corner, {}});
         drawn.push_back(each.data());
     }
+    if (software) {
+        PrepareAcross(fresh, toWindow, drawn, kept);
+    }
     return fresh;
+}
+
+void Stream::PrepareAcross(Plan& fresh, const QTransform& toWindow,
+                           const std::vector<PaintedItem*>& drawn, std::vector<Kept>& kept) {
+    if (reaching.empty()) {
+        return;
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QRect pixels = fresh.pixels;
+    const QRectF area(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    // Where the items above it lie, in the units of each, nearest first: a picture reaching into
+    // it shares one of them with it, and nothing but those may clip it.
+    constexpr int nearest = 4;
+    std::array<std::pair<const QQuickItem*, QPointF>, nearest> lineage{};
+    QPointF at = position();
+    const QQuickItem* up = parentItem();
+    for (auto& each : lineage) {
+        each = {up, at};
+        if (up) {
+            auto transforms = const_cast<QQuickItem*>(up)->transform();
+            if (up->scale() != 1 || up->rotation() != 0 || transforms.count(&transforms) > 0) {
+                // Beyond that, the units differ.
+                up = nullptr;
+                continue;
+            }
+            at += up->position();
+            up = up->parentItem();
+        }
+    }
+    // The pictures over it that draw themselves lie between it and those that reach into it.
+    std::optional<std::vector<QRect>> between;
+    const auto liesBetween = [&](const QRect& cut) {
+        if (!between) {
+            between.emplace();
+            for (const QPointer<PaintedItem>& each : std::as_const(above)) {
+                if (each && each->isVisible() && !each->Painted().image.isNull() &&
+                    std::ranges::find(drawn, each.data()) == drawn.end()) {
+                    const QTransform itsToWindow = each->itemTransform(nullptr, nullptr);
+                    between->push_back(itsToWindow.mapRect(each->Painted().place)
+                                           .toAlignedRect()
+                                           .adjusted(-1, -1, 1, 1));
+                }
+            }
+        }
+        return std::ranges::any_of(*between,
+                                   [&](const QRect& each) { return each.intersects(cut); });
+    };
+    for (const QPointer<PaintedItem>& each : std::as_const(reaching)) {
+        if (!each || !each->isVisible() || each->Painted().image.isNull()) {
+            continue;
+        }
+        // Its place in this one's parent, while nothing between it and the item they share fades,
+        // turns, scales or clips it.
+        const auto within = [&]() -> std::optional<QPointF> {
+            QPointF its;
+            const QQuickItem* item = each;
+            for (int depth = 0; item && depth < nearest; ++depth, item = item->parentItem()) {
+                const auto shared =
+                    std::ranges::find(lineage, item, &std::pair<const QQuickItem*, QPointF>::first);
+                if (shared != lineage.end()) {
+                    return its - shared->second;
+                }
+                auto transforms = const_cast<QQuickItem*>(item)->transform();
+                if (item->clip() || item->opacity() < 1 || item->scale() != 1 ||
+                    item->rotation() != 0 || transforms.count(&transforms) > 0) {
+                    return std::nullopt;
+                }
+                its += item->position();
+            }
+            return std::nullopt;
+        }();
+        if (!within) {
+            continue;
+        }
+        const Picture& reaches = each->Painted();
+        const QTransform itsToWindow =
+            QTransform::fromTranslate(within->x(), within->y()) * toWindow;
+        if (!PictureNode::Copies(itsToWindow, ratio, reaches.place, reaches.image.size())) {
+            continue;
+        }
+        // It reaches in from above, and no further than the bottom, and where it lies beside
+        // this, it is clear.
+        const QPoint corner = (itsToWindow.map(reaches.place.topLeft()) * ratio).toPoint();
+        const QRect lies(corner, reaches.image.size());
+        if (lies.top() >= pixels.top() || lies.bottom() < pixels.top() ||
+            lies.bottom() > pixels.bottom()) {
+            continue;
+        }
+        const QRect column(pixels.left(), lies.top(), pixels.width(),
+                           pixels.bottom() - lies.top() + 1);
+        if (!ClearOutside(reaches.image, column.translated(-corner), overChecked)) {
+            continue;
+        }
+        const QRect cut =
+            (area & QRectF(QPointF(lies.topLeft()) / ratio, QSizeF(lies.size()) / ratio))
+                .toAlignedRect();
+        if (liesBetween(cut)) {
+            continue;
+        }
+        fresh.across.push_back({reaches.image, corner, QRegion(cut)});
+        kept.push_back({each.data(), itsToWindow.inverted().map(area.topLeft()).y()});
+    }
 }
 
 } // namespace app

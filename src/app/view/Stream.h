@@ -36,6 +36,11 @@ class Stream : public app::PaintedItem {
     /// wholly within it as well, so that they are not drawn again as nodes of their own in every
     /// frame in which it changes.
     Q_PROPERTY(QQmlListProperty<QQuickItem> over READ Over)
+    /// Pictures over it that reach into it from above, such as a button over the bar's top rows:
+    /// while it covers, it draws the part of each that lies within it as well, and each draws only
+    /// what lies above, so that they are not drawn again in every frame in which it changes. Only
+    /// where nothing else lies between them.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> across READ Across)
     /// Whether it covers what lies under it, as worked out before each frame is drawn.
     Q_PROPERTY(bool covers READ Covers NOTIFY coversChanged)
 
@@ -56,6 +61,7 @@ public:
     void SetFill(PaintedItem* item) { SetUnder(1, item); }
     bool Covers() const { return plan.covers; }
     QQmlListProperty<QQuickItem> Over();
+    QQmlListProperty<QQuickItem> Across();
 
     /// A picture under it, with its corner at that pixel of the window, and what it is cut to
     /// there; an empty cut leaves it whole.
@@ -79,11 +85,14 @@ public:
         std::vector<Layer> cut;
         /// Drawn over its own picture: the pictures over it that it draws.
         std::vector<Layer> above;
+        /// Drawn last, each where it cuts: the parts of the pictures that reach into it.
+        std::vector<Layer> across;
         bool covers = false;
 
         bool operator==(const Plan& other) const {
             return composite.cacheKey() == other.composite.cacheKey() && pixels == other.pixels &&
-                   cut == other.cut && above == other.above && covers == other.covers;
+                   cut == other.cut && above == other.above && across == other.across &&
+                   covers == other.covers;
         }
     };
 
@@ -99,10 +108,20 @@ protected:
 
 private:
     void SetUnder(int layer, PaintedItem* item);
+    /// A picture that it draws the lower part of, and the first row of that part in its units.
+    struct Kept {
+        PaintedItem* item;
+        qreal from;
+    };
     /// Works out how it draws, as the items stand now, and which of the pictures over it it draws.
-    Plan Prepare(std::vector<PaintedItem*>& drawn);
+    Plan Prepare(std::vector<PaintedItem*>& drawn, std::vector<Kept>& kept);
+    /// Adds to the plan the parts of the pictures in `across` that reach into it.
+    /// `toWindow` places this one in the window.
+    void PrepareAcross(Plan& fresh, const QTransform& toWindow,
+                       const std::vector<PaintedItem*>& drawn, std::vector<Kept>& kept);
     /// Takes over the drawing of those, and hands back the others it took.
     void Take(const std::vector<PaintedItem*>& drawn);
+    void Keep(const std::vector<Kept>& kept);
 
     QString name;
     QSizeF pictureSize;
@@ -114,6 +133,9 @@ private:
     std::vector<QPointer<PaintedItem>> above;
     /// Those of `above` that it draws now.
     std::vector<QPointer<PaintedItem>> taken;
+    std::vector<QPointer<PaintedItem>> reaching;
+    /// Those of `reaching` whose lower part it draws now.
+    std::vector<QPointer<PaintedItem>> keeping;
     std::vector<ClipCheck> checked;
     /// Kept apart, as a fill whose clip moves would crowd them out of `checked` in every frame.
     std::vector<ClipCheck> overChecked;
