@@ -363,7 +363,6 @@ public:
         QObject::connect(&window, &QQuickWindow::afterAnimating, &window,
                          [this] { PaintedItem::PaintInSight(window); });
         root->setParentItem(window.contentItem());
-        control.initialize();
     }
 
     /// Draws the next frame, and gives what it drew over, in pixels.
