@@ -73,14 +73,21 @@ NodeItem {
             tone: Theme.Teal
             width: bar.slotWidth
         }
-        BottomSlot {
+        // The live event's place is made once an event first runs.
+        OnceShown {
             id: eventSlot
-            button: bar.node.child("mainEventAccessButton")
-            visible: button.visible && !(bar.node.traits.exportEventShown ?? false)
-            icon: "event/candy_jars"
-            caption: bar.node.child("mainEventTimeText").text
-            tone: Theme.Red
-            width: bar.slotWidth
+            readonly property NodeProxy button: bar.node.child("mainEventAccessButton")
+            // The time left shows beside the bar's other places even while the event's is hidden.
+            readonly property string caption: bar.node.child("mainEventTimeText").text
+            visible: shown
+            shown: button.visible && !(bar.node.traits.exportEventShown ?? false)
+            sourceComponent: BottomSlot {
+                button: eventSlot.button
+                icon: "event/candy_jars"
+                caption: eventSlot.caption
+                tone: Theme.Red
+                width: bar.slotWidth
+            }
         }
         BottomSlot {
             visible: !eventSlot.visible
