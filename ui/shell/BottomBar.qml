@@ -43,7 +43,12 @@ NodeItem {
             tone: Theme.Green
             width: bar.slotWidth
 
-            NodeView { node: bar.node.find("freeChestPopUp"); x: -17; y: -19; scale: 0.6 }
+            OnceShown {
+                id: freeChest
+                readonly property NodeProxy node: bar.node.find("freeChestPopUp")
+                shown: node.visible
+                sourceComponent: NodeView { node: freeChest.node; x: -17; y: -19; scale: 0.6 }
+            }
             Badge { node: bar.node.child("specialOfferBadge"); x: parent.width - width + 6; y: -7; height: 22; text: Theme.term("SPECIAL!") }
         }
         BottomSlot {

@@ -27,7 +27,7 @@ NodeItem {
             height: 48
             node: waiting.node
             icon: "icons/mail"
-            Pulse on scale { running: answer.visible }
+            SteppedPulse { target: answer; running: answer.visible }
 
             Badge { x: 30; y: -4; height: 22; node: holder.node.child("ctaCount") }
         }
