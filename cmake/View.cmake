@@ -59,6 +59,7 @@ add_dependencies(verdona-bench verdona verdona-floor)
 verdona_tests(window-tests FOLDERS tests/window LINKS verdona_host verdona_rig
               ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_sources(window-tests PRIVATE benchmarks/view/Desktop.cpp benchmarks/LateGame.cpp)
+target_link_libraries(window-tests PRIVATE Qt6::Test)
 target_include_directories(window-tests PRIVATE benchmarks)
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)

@@ -18,18 +18,17 @@ Item {
         Repeater {
             model: Bridge.windows
 
-            Item {
+            // A modal window's layer takes the presses and the wheel that its controls leave, so that
+            // nothing beneath it is reached; any other layer lets them through.
+            MouseArea {
                 id: layer
                 required property NodeProxy node
                 anchors.fill: parent
                 visible: node.visible
                 z: node.order
+                acceptedButtons: node.modal ? Qt.AllButtons : Qt.NoButton
+                onWheel: wheel => wheel.accepted = layer.node.modal
 
-                MouseArea {
-                    anchors.fill: parent
-                    visible: layer.node.modal
-                    onWheel: wheel => wheel.accepted = true
-                }
                 NodeView {
                     anchors.fill: parent
                     // A dialog gives its memory back once it has been closed for a while.

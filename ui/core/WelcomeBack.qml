@@ -14,22 +14,27 @@ GamePopup {
         Sprite { anchors.centerIn: parent; width: 180; height: 180; name: "characters/guide_cheer" }
     }
     GameText { node: popup.node.child("descriptionText"); width: popup.innerWidth; wrap: true; size: 22 }
-    // The live event's cap: how much of it the time away filled, counted up in the bar.
-    Row {
-        visible: cap.node.exists
-        spacing: 10
+    // The live event's cap: how much of it the time away filled, counted up in the bar. Made only
+    // for a return into an event.
+    OnceShown {
+        id: eventCap
+        readonly property NodeProxy node: popup.node.find("capSlider")
+        visible: node.exists
+        shown: node.exists
+        sourceComponent: Row {
+            spacing: 10
 
-        GameProgressBar {
-            id: cap
-            width: popup.innerWidth - 140
-            height: 40
-            node: popup.node.find("capSlider")
-            color: Theme.gold
-            glides: false
+            GameProgressBar {
+                width: popup.innerWidth - 140
+                height: 40
+                node: eventCap.node
+                color: Theme.gold
+                glides: false
 
-            GameText { anchors.fill: parent; role: Theme.Label; node: popup.node.find("capSlider/bubbleText") }
+                GameText { anchors.fill: parent; role: Theme.Label; node: popup.node.find("capSlider/bubbleText") }
+            }
+            GameText { width: 130; height: 40; role: Theme.Label; size: 20; align: Qt.AlignLeft; node: popup.node.find("capSlider/capText") }
         }
-        GameText { width: 130; height: 40; role: Theme.Label; size: 20; align: Qt.AlignLeft; node: popup.node.find("capSlider/capText") }
     }
     Well {
         width: popup.innerWidth

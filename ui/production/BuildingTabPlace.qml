@@ -14,15 +14,20 @@ Item {
     width: 100
     height: 60
 
-    Plate {
+    // The socket and its lock stand only until the tab has appeared, and its badges only while
+    // they call; each is made the first time it shows.
+    OnceShown {
         anchors.fill: parent
-        visible: !tab.visible
-        color: Theme.trough
-        outline: 0
-        lip: -3
+        shown: !tab.visible
+        sourceComponent: Plate {
+            visible: !tab.visible
+            color: Theme.trough
+            outline: 0
+            lip: -3
 
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 7; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
-        GameText { x: 4; y: 36; width: 92; role: Theme.Small; size: 13; baseColor: Theme.grey; text: slot.level > 1 ? Theme.term("Level") + " " + slot.level : Theme.term(slot.caption) }
+            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 7; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
+            GameText { x: 4; y: 36; width: 92; role: Theme.Small; size: 13; baseColor: Theme.grey; text: slot.level > 1 ? Theme.term("Level") + " " + slot.level : Theme.term(slot.caption) }
+        }
     }
     GameTab {
         id: tab
@@ -34,7 +39,15 @@ Item {
         text: node.text || Theme.term(slot.caption)
         color: Theme.places[slot.place].accent
 
-        Badge { x: -4; y: -8; visible: tab.node.traits.calling ?? false; text: "!" }
-        Badge { x: -4; y: -8; node: tab.node.find("CTANumberTxt"); visible: node.exists && node.visible }
+        OnceShown {
+            shown: tab.node.traits.calling ?? false
+            sourceComponent: Badge { x: -4; y: -8; visible: tab.node.traits.calling ?? false; text: "!" }
+        }
+        OnceShown {
+            id: count
+            readonly property NodeProxy node: tab.node.find("CTANumberTxt")
+            shown: node.exists && node.visible
+            sourceComponent: Badge { x: -4; y: -8; node: count.node; visible: node.exists && node.visible }
+        }
     }
 }

@@ -43,7 +43,12 @@ NodeItem {
             tone: Theme.Green
             width: bar.slotWidth
 
-            NodeView { node: bar.node.find("freeChestPopUp"); x: -17; y: -19; scale: 0.6 }
+            OnceShown {
+                id: freeChest
+                readonly property NodeProxy node: bar.node.find("freeChestPopUp")
+                shown: node.visible
+                sourceComponent: NodeView { node: freeChest.node; x: -17; y: -19; scale: 0.6 }
+            }
             Badge { node: bar.node.child("specialOfferBadge"); x: parent.width - width + 6; y: -7; height: 22; text: Theme.term("SPECIAL!") }
         }
         BottomSlot {
@@ -73,14 +78,21 @@ NodeItem {
             tone: Theme.Teal
             width: bar.slotWidth
         }
-        BottomSlot {
+        // The live event's place is made once an event first runs.
+        OnceShown {
             id: eventSlot
-            button: bar.node.child("mainEventAccessButton")
-            visible: button.visible && !(bar.node.traits.exportEventShown ?? false)
-            icon: "event/candy_jars"
-            caption: bar.node.child("mainEventTimeText").text
-            tone: Theme.Red
-            width: bar.slotWidth
+            readonly property NodeProxy button: bar.node.child("mainEventAccessButton")
+            // The time left shows beside the bar's other places even while the event's is hidden.
+            readonly property string caption: bar.node.child("mainEventTimeText").text
+            visible: shown
+            shown: button.visible && !(bar.node.traits.exportEventShown ?? false)
+            sourceComponent: BottomSlot {
+                button: eventSlot.button
+                icon: "event/candy_jars"
+                caption: eventSlot.caption
+                tone: Theme.Red
+                width: bar.slotWidth
+            }
         }
         BottomSlot {
             visible: !eventSlot.visible

@@ -6,7 +6,7 @@ import "../controls"
 Item {
     id: slot
     property alias button: key.node
-    property alias badge: attention.node
+    property NodeProxy badge: Bridge.blank
     property NodeProxy lock: Bridge.blank
     property string icon
     property string caption
@@ -86,12 +86,17 @@ Item {
             size: 17
             text: slot.caption
         }
-        Badge {
-            id: attention
-            x: parent.width - width + 3
-            y: -8
-            height: 26
-            SteppedPulse { target: attention; running: attention.visible }
+        // Most places call for attention now and then, so each badge is made when it first shows.
+        OnceShown {
+            shown: slot.badge.visible
+            sourceComponent: Badge {
+                id: attention
+                node: slot.badge
+                x: key.width - width + 3
+                y: -8
+                height: 26
+                SteppedPulse { target: attention; running: attention.visible }
+            }
         }
     }
 }

@@ -85,12 +85,17 @@ NodeItem {
             height: 12
             color: Theme.gold
         }
-        Badge {
-            id: claimable
-            node: bar.node.child("networthCTA")
-            x: 32
-            height: 22
-            SteppedPulse { target: claimable; running: claimable.visible }
+        OnceShown {
+            id: reward
+            readonly property NodeProxy node: bar.node.child("networthCTA")
+            shown: node.visible
+            sourceComponent: Badge {
+                id: claimable
+                node: reward.node
+                x: 32
+                height: 22
+                SteppedPulse { target: claimable; running: claimable.visible }
+            }
         }
     }
     IconButton {

@@ -14,16 +14,22 @@ NodeItem {
         node: holder.node.child("faqButton")
         icon: "icons/help"
     }
-    IconButton {
-        id: answer
-        x: 58
-        y: 732
-        width: 48
-        height: 48
-        node: holder.node.child("helpbutton")
-        icon: "icons/mail"
-        SteppedPulse { target: answer; running: answer.visible }
+    // The answer shows only while one waits, so it is made once one first does.
+    OnceShown {
+        id: waiting
+        readonly property NodeProxy node: holder.node.child("helpbutton")
+        shown: node.visible
+        sourceComponent: IconButton {
+            id: answer
+            x: 58
+            y: 732
+            width: 48
+            height: 48
+            node: waiting.node
+            icon: "icons/mail"
+            SteppedPulse { target: answer; running: answer.visible }
 
-        Badge { x: 30; y: -4; height: 22; node: holder.node.child("ctaCount") }
+            Badge { x: 30; y: -4; height: 22; node: holder.node.child("ctaCount") }
+        }
     }
 }
