@@ -44,6 +44,12 @@ Node::Node() {
 Node::~Node() = default;
 
 void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
+    // Most nodes that hold any hold a few: room for those at once spares the list its first
+    // regrowths, thousands of them in a scene's build.
+    constexpr std::size_t firstRoom = 4;
+    if (childNodes.capacity() == 0) {
+        childNodes.reserve(firstRoom);
+    }
     Node& node = *childNodes.emplace_back(std::move(child));
     node.nodeName = std::move(name);
     node.parentNode = this;
