@@ -194,6 +194,11 @@ public:
     /// The `count` rows next to `row`, the nearest first.
     std::vector<RankedRow> RankedAbove(const std::string& name, const RankedRow& row, int count);
     std::vector<RankedRow> RankedBelow(const std::string& name, const RankedRow& row, int count);
+    /// The value of the row `distance` rows above `row`, or below it, which need not be on the
+    /// board: the last of `RankedAbove` or `RankedBelow` with that count, or nothing where the
+    /// board ends first.
+    std::optional<std::int64_t> ValueAway(const std::string& name, const RankedRow& row,
+                                          int distance, bool above);
 
     /// Takes the player off every board.
     void EraseStatistics(PlayerKey player);
