@@ -1,4 +1,5 @@
 #include "engine/Paths.h"
+#include "server/Refusal.h"
 #include "server/ServiceFixture.h"
 #include "server/TemporaryFolder.h"
 #include "server/export/RivalPoints.h"
@@ -440,6 +441,46 @@ TEST_P(RivalBoards, AValueSomeRowsAwayIsThatOfTheLastOfThoseRows) {
         held.push_back({newest, "", 30});
         check("after moves");
     });
+}
+
+TEST_P(RivalBoards, TheRivalsListedAreThoseStored) {
+    PlayerKey first = 0;
+    PlayerKey second = 0;
+    storage->Transact([&] {
+        first = storage->AddRival(DateTime{}, "First");
+        EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
+        second = storage->AddRival(DateTime{}, "Second");
+        EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first, second));
+    });
+    // Listed within calls that are undone: one refused, and an attempt that failed inside a
+    // call that went through.
+    EXPECT_THROW(storage->Transact([&] {
+        storage->AddRival(DateTime{}, "Refused");
+        EXPECT_EQ(storage->Rivals().size(), 3U);
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first, second));
+    storage->Transact([&] {
+        EXPECT_THROW(storage->Attempt([&] {
+            storage->DeleteRival(first);
+            EXPECT_THAT(storage->Rivals(), testing::ElementsAre(second));
+            throw Refusal("Refused", "undone");
+        }),
+                     Refusal);
+        EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first, second));
+        storage->DeleteRival(second);
+    });
+    EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
+    // A rival made before an undone attempt, listed after it, and all of it undone.
+    EXPECT_THROW(storage->Transact([&] {
+        storage->AddRival(DateTime{}, "Undone");
+        EXPECT_THROW(storage->Attempt([] { throw Refusal("Refused", "undone"); }), Refusal);
+        EXPECT_EQ(storage->Rivals().size(), 2U);
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RivalBoards, testing::Values("Embedded", "Postgres"),

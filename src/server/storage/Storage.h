@@ -255,6 +255,7 @@ private:
     void ForgetRanks();
     /// Those read or changed since the transaction began, whose rows it may have changed.
     void ForgetTouchedRanks();
+    void ForgetChangedRivals();
     void TouchRanks(std::string_view name);
 
     std::unique_ptr<SqlConnection> database;
@@ -263,6 +264,10 @@ private:
     /// The boards in memory that the running transaction read or changed: when it is undone,
     /// only they may hold what was not committed.
     std::vector<std::string> touchedRanks;
+    /// Only on the embedded database: the rivals' keys, read once, forgotten when a rival comes
+    /// or goes and when a transaction or an attempt that made or removed one is undone.
+    std::optional<std::vector<PlayerKey>> rivalKeys;
+    bool rivalsChanged = false;
 };
 
 } // namespace server
