@@ -44,6 +44,12 @@ Node::Node() {
 Node::~Node() = default;
 
 void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
+    // Most nodes that hold any hold a few: room for those at once spares the list its first
+    // regrowths, thousands of them in a scene's build.
+    constexpr std::size_t firstRoom = 4;
+    if (childNodes.capacity() == 0) {
+        childNodes.reserve(firstRoom);
+    }
     Node& node = *childNodes.emplace_back(std::move(child));
     node.nodeName = std::move(name);
     node.parentNode = this;
@@ -144,9 +150,20 @@ void Node::CollectSubtree(std::vector<Node*>& nodes) {
 }
 
 std::vector<Node*> Node::Subtree() {
+    // A build activates and deactivates nodes hundreds of times, so the lists' room is kept.
+    auto& spare = World::Current().spareNodeLists;
     std::vector<Node*> nodes;
+    if (!spare.empty()) {
+        nodes = std::move(spare.back());
+        spare.pop_back();
+        nodes.clear();
+    }
     CollectSubtree(nodes);
     return nodes;
+}
+
+void Node::KeepRoom(std::vector<Node*> nodes) {
+    World::Current().spareNodeLists.push_back(std::move(nodes));
 }
 
 void Node::SetActive(bool active) {
@@ -160,8 +177,18 @@ void Node::RefreshActivity() {
     if (activeInTree == (activeSelf && (!parentNode || parentNode->activeInTree))) {
         return;
     }
+    if (childNodes.empty()) {
+        // Most nodes that change are leaves, which need no list.
+        activeInTree = !activeInTree;
+        ActivityChanged();
+        RefreshShown();
+        if (IsAlive()) {
+            Notify();
+        }
+        return;
+    }
     // Every flag is settled before any step runs, since a step may change the tree again.
-    const auto nodes = Subtree();
+    auto nodes = Subtree();
     for (Node* node : nodes) {
         node->activeInTree =
             node->activeSelf && (!node->parentNode || node->parentNode->activeInTree);
@@ -173,6 +200,7 @@ void Node::RefreshActivity() {
             node->Notify();
         }
     }
+    KeepRoom(std::move(nodes));
 }
 
 void Node::Notify() {
@@ -201,7 +229,8 @@ void Node::DestroyImmediate() {
     if (dying) {
         return;
     }
-    for (Node* node : Subtree()) {
+    auto nodes = Subtree();
+    for (Node* node : nodes) {
         if (node->IsAlive() && !std::exchange(node->dying, true)) {
             node->Notify();
             if (node->IsAlive() && node->created) {
@@ -209,14 +238,17 @@ void Node::DestroyImmediate() {
             }
         }
     }
+    KeepRoom(std::move(nodes));
     ++shownChanges;
     ++flagChanges;
     World::Current().routinesMayBeOver = true;
-    for (Node* node : Subtree()) {
+    nodes = Subtree();
+    for (Node* node : nodes) {
         node->dying = true;
         node->activeInTree = node->activeSelf = node->shownInTree = false;
         node->End();
     }
+    KeepRoom(std::move(nodes));
     if (parentNode) {
         World::Current().graveyard.push_back(Detach());
     }

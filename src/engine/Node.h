@@ -196,6 +196,8 @@ private:
     /// This node and all below it, parents first. Nodes are freed only at the end of the frame,
     /// so the list stays valid while steps run over it; a step that destroys one ends its life.
     std::vector<Node*> Subtree();
+    /// Gives a list that `Subtree` made back, so that its room serves the next.
+    static void KeepRoom(std::vector<Node*> nodes);
     void CollectSubtree(std::vector<Node*>& nodes);
 
     static inline std::uint64_t shownChanges = 0;

@@ -114,6 +114,8 @@ private:
     /// The room of the last list of nodes told of their making, kept for the next: a scene's
     /// build makes thousands of nodes, a few at a time.
     std::vector<Handle<Node>> spareUncreated;
+    /// The room of lists of subtrees that are done with, kept for the next ones.
+    std::vector<std::vector<Node*>> spareNodeLists;
     std::vector<Handle<Node>> doomed;
     std::vector<Handle<Node>> changed;
     std::vector<std::unique_ptr<Node>> graveyard;

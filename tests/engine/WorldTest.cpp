@@ -483,6 +483,58 @@ TEST_F(WorldTest, WhetherANodeIsShownFollowsEveryFlagAboveItAndEveryMove) {
     }
 }
 
+/// Turns another subtree off as it is turned off, and destroys another as it is destroyed, so
+/// that the walks over subtrees nest.
+struct Relay : Probe {
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (offWith) {
+            offWith->SetActive(false);
+        }
+    }
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (goesWith) {
+            goesWith->DestroyImmediate();
+        }
+    }
+    Node* offWith = nullptr;
+    Node* goesWith = nullptr;
+};
+
+TEST_F(WorldTest, SubtreesChangedWhileAnotherChangesAreEachToldWhole) {
+    auto& top = root.Add("top");
+    auto& relay = top.Add<Relay>("relay");
+    top.Add<Probe>("after");
+    auto& other = root.Add("other");
+    other.Add<Probe>("o1");
+    other.Add<Probe>("o2").Add<Probe>("o3");
+    auto& doomed = root.Add("doomed");
+    const Handle<Node> deepest = doomed.Add<Probe>("d1").Add<Probe>("d2");
+    relay.offWith = &other;
+    relay.goesWith = &doomed;
+    TakeSteps();
+
+    top.SetActive(false);
+    EXPECT_THAT(TakeSteps(), ElementsAre("relay disable", "o1 disable", "o2 disable", "o3 disable",
+                                         "after disable"));
+    top.SetActive(true);
+    EXPECT_THAT(TakeSteps(), ElementsAre("relay enable", "after enable"));
+    relay.offWith = nullptr;
+    top.DestroyImmediate();
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("relay disable", "relay destroy", "d1 disable", "d1 destroy",
+                            "d2 disable", "d2 destroy", "after disable", "after destroy"));
+    EXPECT_FALSE(deepest);
+    // What was walked before is not walked again.
+    other.SetActive(true);
+    EXPECT_THAT(TakeSteps(), ElementsAre("o1 enable", "o2 enable", "o3 enable"));
+    Run(1);
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("o1 start", "o2 start", "o3 start", "o1 update", "o2 update",
+                            "o3 update", "o1 late", "o2 late", "o3 late"));
+}
+
 TEST_F(WorldTest, TheStackDropsWindowsHiddenFromAboveAndDestroyed) {
     auto& stack = Shared<ui::WindowStack>();
     auto& group = root.Add("group");

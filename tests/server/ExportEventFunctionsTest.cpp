@@ -1,4 +1,5 @@
 #include "engine/Paths.h"
+#include "server/Refusal.h"
 #include "server/ServiceFixture.h"
 #include "server/TemporaryFolder.h"
 #include "server/export/RivalPoints.h"
@@ -396,6 +397,90 @@ TEST_P(RivalBoards, AnUndoneWriteLeavesEveryBoardAsStored) {
     }
     EXPECT_EQ(ahead("new", second, 1), 0);
     EXPECT_EQ(ahead("new", first, 0), 0);
+}
+
+TEST_P(RivalBoards, AValueSomeRowsAwayIsThatOfTheLastOfThoseRows) {
+    storage->Transact([&] {
+        // Ties, so that the accounts' age orders some of the rows.
+        std::vector<RankedRow> held;
+        for (const std::int64_t value : {50, 30, 30, 30, 10, 70, 30, 0}) {
+            const PlayerKey player = storage->AddPlayer(DateTime{});
+            storage->SetStatistic(player, "board", value);
+            held.push_back({player, "", value});
+        }
+        const PlayerKey newest = storage->AddPlayer(DateTime{});
+        const auto check = [&](const std::string& when) {
+            // Each row on the board, and rows off it among ties, above all and below all.
+            std::vector<RankedRow> rows = held;
+            for (const std::int64_t value : {80, 50, 30, 5, -1}) {
+                rows.push_back({newest, "", value});
+            }
+            rows.push_back({held[0].player, "", 30});
+            rows.push_back({held[5].player, "", 10});
+            for (const RankedRow& row : rows) {
+                for (const bool above : {true, false}) {
+                    for (int distance = 1; distance <= 11; ++distance) {
+                        const auto between = above ? storage->RankedAbove("board", row, distance)
+                                                   : storage->RankedBelow("board", row, distance);
+                        const std::optional<std::int64_t> expected =
+                            static_cast<int>(between.size()) == distance
+                                ? std::optional(between.back().value)
+                                : std::nullopt;
+                        EXPECT_EQ(storage->ValueAway("board", row, distance, above), expected)
+                            << when << ": " << row.player << " at " << row.value << ", " << distance
+                            << (above ? " above" : " below");
+                    }
+                }
+            }
+        };
+        check("as written");
+        // Moved on the board that is now in memory: one of the tied leaves them, one joins.
+        storage->SetStatistic(held[2].player, "board", 60);
+        held[2].value = 60;
+        storage->SetStatistic(newest, "board", 30);
+        held.push_back({newest, "", 30});
+        check("after moves");
+    });
+}
+
+TEST_P(RivalBoards, TheRivalsListedAreThoseStored) {
+    PlayerKey first = 0;
+    PlayerKey second = 0;
+    storage->Transact([&] {
+        first = storage->AddRival(DateTime{}, "First");
+        EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
+        second = storage->AddRival(DateTime{}, "Second");
+        EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first, second));
+    });
+    // Listed within calls that are undone: one refused, and an attempt that failed inside a
+    // call that went through.
+    EXPECT_THROW(storage->Transact([&] {
+        storage->AddRival(DateTime{}, "Refused");
+        EXPECT_EQ(storage->Rivals().size(), 3U);
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first, second));
+    storage->Transact([&] {
+        EXPECT_THROW(storage->Attempt([&] {
+            storage->DeleteRival(first);
+            EXPECT_THAT(storage->Rivals(), testing::ElementsAre(second));
+            throw Refusal("Refused", "undone");
+        }),
+                     Refusal);
+        EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first, second));
+        storage->DeleteRival(second);
+    });
+    EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
+    // A rival made before an undone attempt, listed after it, and all of it undone.
+    EXPECT_THROW(storage->Transact([&] {
+        storage->AddRival(DateTime{}, "Undone");
+        EXPECT_THROW(storage->Attempt([] { throw Refusal("Refused", "undone"); }), Refusal);
+        EXPECT_EQ(storage->Rivals().size(), 2U);
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RivalBoards, testing::Values("Embedded", "Postgres"),

@@ -20,12 +20,8 @@ std::optional<std::int64_t> PointsAt(Storage& storage, const std::string& statis
     if (position < 1 || position == ownPosition) {
         return position == ownPosition ? std::optional(own.value) : std::nullopt;
     }
-    const int distance = std::abs(position - ownPosition);
-    const std::vector<RankedRow> rows = position < ownPosition
-                                            ? storage.RankedAbove(statistic, own, distance)
-                                            : storage.RankedBelow(statistic, own, distance);
-    return static_cast<int>(rows.size()) == distance ? std::optional(rows.back().value)
-                                                     : std::nullopt;
+    return storage.ValueAway(statistic, own, std::abs(position - ownPosition),
+                             position < ownPosition);
 }
 
 } // namespace

@@ -82,7 +82,16 @@ bool PlayerProgress::HasBuilding(int building) const {
     return (building != 2 || laboratoryUnlocked) && (building != 3 || bakeryUnlocked);
 }
 
-std::vector<std::pair<std::string, int>> CardDraw::Thresholds(CardKind kind) const {
+const std::vector<std::pair<std::string, int>>& CardDraw::Thresholds(CardKind kind) const {
+    // A carousel draws several cards of a kind, and the content stands through a call.
+    auto& kept = thresholds[static_cast<std::size_t>(kind)];
+    if (!kept) {
+        kept = ReadThresholds(kind);
+    }
+    return *kept;
+}
+
+std::vector<std::pair<std::string, int>> CardDraw::ReadThresholds(CardKind kind) const {
     if (kind == CardKind::Investment) {
         // A card that two investments name keeps its first place and the last one's level.
         engine::OrderedMap<std::string, int> byCard;
@@ -168,7 +177,7 @@ std::string CardDraw::TakeFrom(std::vector<Candidate>& pool) const {
 std::string CardDraw::One(CardKind kind) const {
     std::vector<Candidate> pool = Pool(kind);
     if (pool.empty()) {
-        const auto thresholds = Thresholds(kind);
+        const auto& thresholds = Thresholds(kind);
         if (thresholds.empty()) {
             throw Refusal("There are no " + RarityOf(kind) + " cards");
         }

@@ -3,6 +3,8 @@
 #include "server/Registry.h"
 #include "server/rewards/RewardLine.h"
 
+#include <array>
+
 namespace server {
 
 /// The four kinds of upgrade card, whose rarities are common, uncommon, epic and legendary.
@@ -51,8 +53,9 @@ public:
     RewardLines Stacks(CardKind kind, int count, int stacks) const;
 
 private:
-    /// Card id to the level, or for investments the rank, that opens it.
-    std::vector<std::pair<std::string, int>> Thresholds(CardKind kind) const;
+    /// Card id to the level, or for investments the rank, that opens it; read once a draw.
+    const std::vector<std::pair<std::string, int>>& Thresholds(CardKind kind) const;
+    std::vector<std::pair<std::string, int>> ReadThresholds(CardKind kind) const;
     void WeighByTier(std::vector<Candidate>& pool) const;
     /// By card of a line, the tier its track has reached in the stored save, read at the first
     /// draw: a draw changes no save.
@@ -62,6 +65,7 @@ private:
     Call& call;
     PlayerProgress progress;
     mutable std::optional<std::map<std::string, int>> lineTiers;
+    mutable std::array<std::optional<std::vector<std::pair<std::string, int>>>, 4> thresholds;
 };
 
 /// "R2P7Speed" for a line with the "Type" "B" and the "Id" 7.

@@ -4,6 +4,7 @@
 #include <ext/pb_ds/tree_policy.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace server {
@@ -19,6 +20,14 @@ public:
     /// The rows with a higher value, or an equal one and an older account.
     int CountAbove(Entry entry) const { return static_cast<int>(tree.order_of_key(Key(entry))); }
     std::size_t Size() const { return tree.size(); }
+    bool Contains(Entry entry) const { return tree.find(Key(entry)) != tree.end(); }
+    /// The value of the row with that many rows above it, or nothing past the end.
+    std::optional<std::int64_t> ValueAt(std::size_t above) const {
+        if (above >= tree.size()) {
+            return std::nullopt;
+        }
+        return ~tree.find_by_order(above)->first;
+    }
 
 private:
     /// Higher values first; of equals, the smaller key. The complement turns the order round for

@@ -41,16 +41,19 @@ void Storage::Transact(const std::function<void()>& work) {
     for (int tried = 1;; ++tried) {
         database->Begin();
         touchedRanks.clear();
+        rivalsChanged = false;
         try {
             work();
             database->Commit();
             touchedRanks.clear();
+            rivalsChanged = false;
             break;
         } catch (const StorageConflict&) {
             if (database->InTransaction()) {
                 database->Rollback();
             }
             ForgetTouchedRanks();
+            ForgetChangedRivals();
             if (tried == mostTries) {
                 throw;
             }
@@ -60,6 +63,7 @@ void Storage::Transact(const std::function<void()>& work) {
                 database->Rollback();
             }
             ForgetTouchedRanks();
+            ForgetChangedRivals();
             throw;
         }
         std::this_thread::sleep_for(firstPause * tried);
@@ -79,10 +83,19 @@ void Storage::Attempt(const std::function<void()>& work) {
             }
             // Those touched before the attempt are forgotten as well, and read again if needed.
             ForgetTouchedRanks();
+            ForgetChangedRivals();
             throw;
         }
     } catch (const SQLite::Exception& error) {
         throw StorageError(error.what());
+    }
+}
+
+void Storage::ForgetChangedRivals() {
+    // The mark stays until the transaction ends, as a list read after an undone attempt may hold
+    // rivals that the transaction made before it.
+    if (rivalsChanged) {
+        rivalKeys.reset();
     }
 }
 

@@ -194,6 +194,11 @@ public:
     /// The `count` rows next to `row`, the nearest first.
     std::vector<RankedRow> RankedAbove(const std::string& name, const RankedRow& row, int count);
     std::vector<RankedRow> RankedBelow(const std::string& name, const RankedRow& row, int count);
+    /// The value of the row `distance` rows above `row`, or below it, which need not be on the
+    /// board: the last of `RankedAbove` or `RankedBelow` with that count, or nothing where the
+    /// board ends first.
+    std::optional<std::int64_t> ValueAway(const std::string& name, const RankedRow& row,
+                                          int distance, bool above);
 
     /// Takes the player off every board.
     void EraseStatistics(PlayerKey player);
@@ -250,6 +255,7 @@ private:
     void ForgetRanks();
     /// Those read or changed since the transaction began, whose rows it may have changed.
     void ForgetTouchedRanks();
+    void ForgetChangedRivals();
     void TouchRanks(std::string_view name);
 
     std::unique_ptr<SqlConnection> database;
@@ -258,6 +264,10 @@ private:
     /// The boards in memory that the running transaction read or changed: when it is undone,
     /// only they may hold what was not committed.
     std::vector<std::string> touchedRanks;
+    /// Only on the embedded database: the rivals' keys, read once, forgotten when a rival comes
+    /// or goes and when a transaction or an attempt that made or removed one is undone.
+    std::optional<std::vector<PlayerKey>> rivalKeys;
+    bool rivalsChanged = false;
 };
 
 } // namespace server

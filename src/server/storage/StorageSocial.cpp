@@ -17,10 +17,18 @@ std::optional<LoginRow> ReadLogin(Rows rows) {
 } // namespace
 
 std::vector<PlayerKey> Storage::Rivals() {
+    // The embedded database's rivals change only through this storage; those of a shared one may
+    // be made by another server.
+    if (rivalKeys && database->Kind() != Dialect::Postgres) {
+        return *rivalKeys;
+    }
     std::vector<PlayerKey> rivals;
     Rows rows = database->Query("SELECT id FROM players WHERE rival != 0 ORDER BY id");
     while (rows.Next()) {
         rivals.push_back(rows[0].getInt64());
+    }
+    if (database->Kind() != Dialect::Postgres) {
+        rivalKeys = rivals;
     }
     return rivals;
 }
@@ -46,6 +54,8 @@ std::vector<Storage::RivalStanding> Storage::RivalStandings(const std::string& n
 }
 
 PlayerKey Storage::AddRival(engine::DateTime created, const std::string& displayName) {
+    rivalKeys.reset();
+    rivalsChanged = true;
     Rows rows = database->Query("INSERT INTO players (created, display_name, name_key, rival) "
                                 "VALUES (?, ?, ?, 1) RETURNING id",
                                 created.ticks, displayName, platform::FoldedCase(displayName));
@@ -54,6 +64,8 @@ PlayerKey Storage::AddRival(engine::DateTime created, const std::string& display
 }
 
 void Storage::DeleteRival(PlayerKey player) {
+    rivalKeys.reset();
+    rivalsChanged = true;
     EraseStatistics(player);
     database->Execute("DELETE FROM friends WHERE friend = ?", player);
     database->Execute("DELETE FROM players WHERE id = ? AND rival != 0", player);

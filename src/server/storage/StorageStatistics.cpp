@@ -190,6 +190,31 @@ std::vector<RankedRow> Storage::RankedAbove(const std::string& name, const Ranke
     return board;
 }
 
+std::optional<std::int64_t> Storage::ValueAway(const std::string& name, const RankedRow& row,
+                                               int distance, bool above) {
+    if (distance < 1) {
+        return std::nullopt;
+    }
+    // Other servers write the boards of a shared database, so it reads them from there; here
+    // the board in memory is ordered as the index is, and a place is found without the rows
+    // between.
+    if (database->Kind() == Dialect::Postgres) {
+        const std::vector<RankedRow> rows =
+            above ? RankedAbove(name, row, distance) : RankedBelow(name, row, distance);
+        return static_cast<int>(rows.size()) == distance ? std::optional(rows.back().value)
+                                                         : std::nullopt;
+    }
+    const RankIndex& index = Ranks(name);
+    const RankIndex::Entry entry{row.value, row.player};
+    const auto before = static_cast<std::size_t>(index.CountAbove(entry));
+    if (above) {
+        return before >= static_cast<std::size_t>(distance) ? index.ValueAt(before - distance)
+                                                            : std::nullopt;
+    }
+    const std::size_t own = index.Contains(entry) ? 1 : 0;
+    return index.ValueAt(before + own + static_cast<std::size_t>(distance) - 1);
+}
+
 std::vector<RankedRow> Storage::RankedBelow(const std::string& name, const RankedRow& row,
                                             int count) {
     std::vector<RankedRow> board;
