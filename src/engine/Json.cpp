@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 
 namespace engine {
@@ -239,13 +240,24 @@ void ReadEntries(const Json& object, const ReadEntry& read) {
     }
 }
 
-void ReadField(const Json& object, std::string_view key, void* field, ReadInto read) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return;
+void ReadField(const Json& object, std::string_view key, void* field, ReadInto read,
+               std::size_t& next) {
+    // An object's keys are unique (equal keys are merged as it is read), so the member found at
+    // `next` is the one that a search would find.
+    const auto& map = object.get_ref<const Json::object_t&>();
+    const std::span members(map.data(), map.size());
+    std::size_t at = next;
+    if (at >= members.size() || members[at].first != key) {
+        const auto found = std::ranges::find(
+            members, key, [](const auto& member) { return std::string_view(member.first); });
+        if (found == members.end()) {
+            return;
+        }
+        at = static_cast<std::size_t>(std::distance(members.begin(), found));
     }
+    next = at + 1;
     try {
-        read(*found, field);
+        read(members[at].second, field);
     } catch (const JsonError& error) {
         throw error.Under(key);
     }

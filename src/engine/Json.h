@@ -67,7 +67,11 @@ using ReadEntry = std::function<void(const std::string& key, const Json& value)>
 using ReadInto = void (*)(const Json& json, void* value);
 void ReadElements(const Json& array, const std::function<void(const Json&)>& read);
 void ReadEntries(const Json& object, const ReadEntry& read);
-void ReadField(const Json& object, std::string_view key, void* field, ReadInto read);
+/// Reads the member `key` of the object, if it has one. `next` is where the member after the
+/// last one read stands: a record's fields are read in the order it writes them, so the member
+/// sought is mostly found there, without a search through all of them.
+void ReadField(const Json& object, std::string_view key, void* field, ReadInto read,
+               std::size_t& next);
 void RequireObject(const Json& json);
 void Put(Json& object, std::string_view key, Json value);
 /// Appends what `DumpJson` makes of the value.
@@ -86,9 +90,11 @@ template <class T> void AppendInteger(std::string& text, T value) {
 
 struct FieldReader {
     const Json& object;
+    mutable std::size_t next = 0;
     template <class T> void operator()(std::string_view key, T& field) const {
-        ReadField(object, key, &field,
-                  [](const Json& json, void* value) { FromJson(json, *static_cast<T*>(value)); });
+        ReadField(
+            object, key, &field,
+            [](const Json& json, void* value) { FromJson(json, *static_cast<T*>(value)); }, next);
     }
 };
 

@@ -102,17 +102,14 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             escaped = body.substr(textStart, found->second.written.size());
             text = found->second.text;
         } else {
-            const std::optional<std::size_t> textEnd = ClosingQuote(body, textStart);
-            if (!textEnd) {
+            // Decoding the text finds its closing quote as well.
+            std::optional<engine::LeadingText> read =
+                engine::ReadLeadingText(body.substr(textStart - 1));
+            if (!read) {
                 return std::nullopt;
             }
-            escaped = body.substr(textStart, *textEnd - textStart);
-            engine::ParsedJson parsed =
-                engine::ParseQuickly(body.substr(textStart - 1, escaped.size() + 2));
-            if (!parsed.value || !parsed.value->is_string()) {
-                return std::nullopt;
-            }
-            text = std::move(parsed.value->get_ref<std::string&>());
+            escaped = body.substr(textStart, read->length - 2);
+            text = std::move(read->text);
         }
         at = textStart + escaped.size() + 1;
         written.insert_or_assign(std::string(key), std::string(escaped));
