@@ -163,7 +163,11 @@ void Read(const Json& json, std::string& value) {
     if (json.is_structured()) {
         Mistyped("text", json);
     }
-    value = json.is_string() ? json.get<std::string>() : json.is_null() ? "" : json.dump();
+    if (json.is_string()) {
+        value = json.get_ref<const std::string&>();
+    } else {
+        value = json.is_null() ? "" : json.dump();
+    }
 }
 
 void Read(const Json& json, DateTime& value) {

@@ -162,6 +162,9 @@ template <class T> void FromJson(const Json& json, T& value) {
         }
     } else if constexpr (detail::isVector<T>) {
         value.clear();
+        if (json.is_array()) {
+            value.reserve(json.size());
+        }
         detail::ReadElements(json, [&value](const Json& element) {
             typename T::value_type item{};
             FromJson(element, item);
@@ -170,9 +173,14 @@ template <class T> void FromJson(const Json& json, T& value) {
     } else if constexpr (detail::Map<T>) {
         value.clear();
         detail::ReadEntries(json, [&value](const std::string& text, const Json& element) {
-            typename T::key_type key{};
-            FromJson(detail::Write(text), key);
-            FromJson(element, value[key]);
+            if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+                // What a text key would read as from the text itself.
+                FromJson(element, value[text]);
+            } else {
+                typename T::key_type key{};
+                FromJson(detail::Write(text), key);
+                FromJson(element, value[key]);
+            }
         });
     } else if constexpr (std::is_enum_v<T>) {
         int number = 0;

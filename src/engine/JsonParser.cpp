@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <iterator>
 
 namespace engine {
@@ -187,12 +188,26 @@ private:
             }
             return false;
         }
-        keys.clear();
-        for (const auto& field : fields) {
-            keys.emplace_back(field.first);
+        // A table of the keys by their hashes, open to the next free place, of at least twice
+        // as many places as keys.
+        const std::size_t places = std::bit_ceil(2 * fields.size());
+        const std::size_t mask = places - 1;
+        slots.assign(places, 0);
+        hashes.resize(fields.size());
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const std::string_view key = fields[index].first;
+            const std::size_t hash = std::hash<std::string_view>{}(key);
+            hashes[index] = hash;
+            std::size_t place = hash & mask;
+            for (; slots[place] != 0; place = (place + 1) & mask) {
+                const std::size_t other = slots[place] - 1;
+                if (hashes[other] == hash && fields[other].first == key) {
+                    return true;
+                }
+            }
+            slots[place] = index + 1;
         }
-        std::ranges::sort(keys);
-        return std::ranges::adjacent_find(keys) != keys.end();
+        return false;
     }
 
     Json Array() {
@@ -574,7 +589,9 @@ private:
 
     std::deque<Fields> fieldsByDepth;
     std::deque<Elements> elementsByDepth;
-    std::vector<std::string_view> keys;
+    /// The table of `HasEqualKeys`: the places of keys, counted from 1, and each key's hash.
+    std::vector<std::size_t> slots;
+    std::vector<std::size_t> hashes;
     const char* at;
     const char* end;
     JsonLimits limits;
