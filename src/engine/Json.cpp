@@ -267,6 +267,26 @@ void ReadField(const Json& object, std::string_view key, void* field, ReadInto r
     }
 }
 
+void Dispose(Json& tree) {
+    if (tree.is_object()) {
+        auto& members = tree.get_ref<Json::object_t&>();
+        for (auto& member : members) {
+            if (member.second.is_structured()) {
+                Dispose(member.second);
+            }
+        }
+        members.clear();
+    } else if (tree.is_array()) {
+        auto& elements = tree.get_ref<Json::array_t&>();
+        for (Json& element : elements) {
+            if (element.is_structured()) {
+                Dispose(element);
+            }
+        }
+        elements.clear();
+    }
+}
+
 void Put(Json& object, std::string_view key, Json value) {
     object[std::string(key)] = std::move(value);
 }

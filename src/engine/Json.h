@@ -226,9 +226,28 @@ template <class T> Json ToJson(const T& value) {
     }
 }
 
+namespace detail {
+
+/// Empties a tree from its leaves up, so that its own end frees nothing more. The library frees
+/// a tree by moving every value of it onto a list first, which costs a document that has been
+/// read nearly a third of its parse.
+void Dispose(Json& tree);
+
+/// A tree read from a text, disposed of so at its end.
+struct ParsedTree {
+    explicit ParsedTree(std::string_view text) : tree(ParseJson(text)) {}
+    ParsedTree(const ParsedTree&) = delete;
+    ParsedTree& operator=(const ParsedTree&) = delete;
+    ~ParsedTree() { Dispose(tree); }
+    Json tree;
+};
+
+} // namespace detail
+
 /// Reads a document that is kept as text. Throws JsonError.
 template <class T> T FromJsonText(std::string_view text) {
-    return FromJson<T>(ParseJson(text));
+    const detail::ParsedTree parsed(text);
+    return FromJson<T>(parsed.tree);
 }
 
 namespace detail {

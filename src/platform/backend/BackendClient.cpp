@@ -19,7 +19,8 @@ std::optional<BackendError> Interpret(const BackendResponse& response,
     const bool succeeded = response.status == BackendResponse::okStatus;
     const std::string key = succeeded ? requiredKey : "code";
     try {
-        const Json answer = engine::ParseJson(response.body);
+        const engine::detail::ParsedTree parsed(response.body);
+        const Json& answer = parsed.tree;
         if (!answer.is_object() || (!key.empty() && !answer.contains(key))) {
             throw std::runtime_error("it is not the expected record");
         }
