@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 /// Records to and from JSON. Fields may be flags, numbers, enumerations (stored as numbers), text,
 /// dates, loose `Json`, other records, and vectors, maps, optionals and shared pointers of these.
@@ -86,6 +88,23 @@ void AppendNumber(std::string& text, float value);
 template <class T> void AppendInteger(std::string& text, T value) {
     char digits[24];
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+/// Reads a key of a few digits, with no sign and no zero before them, as a number read from it
+/// as text would read; false, leaving the value as it was, for any other.
+template <class T> bool ReadPlainDigits(std::string_view text, T& value) {
+    constexpr std::size_t fewDigits = 9;
+    if (text.empty() || text.size() > fewDigits || (text[0] == '0' && text.size() > 1) ||
+        !std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return false;
+    }
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!std::in_range<T>(number)) {
+        return false;
+    }
+    value = static_cast<T>(number);
+    return true;
 }
 
 struct FieldReader {
@@ -173,9 +192,16 @@ template <class T> void FromJson(const Json& json, T& value) {
     } else if constexpr (detail::Map<T>) {
         value.clear();
         detail::ReadEntries(json, [&value](const std::string& text, const Json& element) {
-            if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+            using Key = typename T::key_type;
+            if constexpr (std::is_same_v<Key, std::string>) {
                 // What a text key would read as from the text itself.
                 FromJson(element, value[text]);
+            } else if constexpr (std::is_integral_v<Key> && !std::is_same_v<Key, bool>) {
+                Key key{};
+                if (!detail::ReadPlainDigits(text, key)) {
+                    FromJson(detail::Write(text), key);
+                }
+                FromJson(element, value[key]);
             } else {
                 typename T::key_type key{};
                 FromJson(detail::Write(text), key);
