@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 
 namespace engine {
@@ -162,7 +163,11 @@ void Read(const Json& json, std::string& value) {
     if (json.is_structured()) {
         Mistyped("text", json);
     }
-    value = json.is_string() ? json.get<std::string>() : json.is_null() ? "" : json.dump();
+    if (json.is_string()) {
+        value = json.get_ref<const std::string&>();
+    } else {
+        value = json.is_null() ? "" : json.dump();
+    }
 }
 
 void Read(const Json& json, DateTime& value) {
@@ -239,15 +244,46 @@ void ReadEntries(const Json& object, const ReadEntry& read) {
     }
 }
 
-void ReadField(const Json& object, std::string_view key, void* field, ReadInto read) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return;
+void ReadField(const Json& object, std::string_view key, void* field, ReadInto read,
+               std::size_t& next) {
+    // An object's keys are unique (equal keys are merged as it is read), so the member found at
+    // `next` is the one that a search would find.
+    const auto& map = object.get_ref<const Json::object_t&>();
+    const std::span members(map.data(), map.size());
+    std::size_t at = next;
+    if (at >= members.size() || members[at].first != key) {
+        const auto found = std::ranges::find(
+            members, key, [](const auto& member) { return std::string_view(member.first); });
+        if (found == members.end()) {
+            return;
+        }
+        at = static_cast<std::size_t>(std::distance(members.begin(), found));
     }
+    next = at + 1;
     try {
-        read(*found, field);
+        read(members[at].second, field);
     } catch (const JsonError& error) {
         throw error.Under(key);
+    }
+}
+
+void Dispose(Json& tree) {
+    if (tree.is_object()) {
+        auto& members = tree.get_ref<Json::object_t&>();
+        for (auto& member : members) {
+            if (member.second.is_structured()) {
+                Dispose(member.second);
+            }
+        }
+        members.clear();
+    } else if (tree.is_array()) {
+        auto& elements = tree.get_ref<Json::array_t&>();
+        for (Json& element : elements) {
+            if (element.is_structured()) {
+                Dispose(element);
+            }
+        }
+        elements.clear();
     }
 }
 

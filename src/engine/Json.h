@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 /// Records to and from JSON. Fields may be flags, numbers, enumerations (stored as numbers), text,
 /// dates, loose `Json`, other records, and vectors, maps, optionals and shared pointers of these.
@@ -67,7 +69,11 @@ using ReadEntry = std::function<void(const std::string& key, const Json& value)>
 using ReadInto = void (*)(const Json& json, void* value);
 void ReadElements(const Json& array, const std::function<void(const Json&)>& read);
 void ReadEntries(const Json& object, const ReadEntry& read);
-void ReadField(const Json& object, std::string_view key, void* field, ReadInto read);
+/// Reads the member `key` of the object, if it has one. `next` is where the member after the
+/// last one read stands: a record's fields are read in the order it writes them, so the member
+/// sought is mostly found there, without a search through all of them.
+void ReadField(const Json& object, std::string_view key, void* field, ReadInto read,
+               std::size_t& next);
 void RequireObject(const Json& json);
 void Put(Json& object, std::string_view key, Json value);
 /// Appends what `DumpJson` makes of the value.
@@ -84,11 +90,30 @@ template <class T> void AppendInteger(std::string& text, T value) {
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+/// Reads a key of a few digits, with no sign and no zero before them, as a number read from it
+/// as text would read; false, leaving the value as it was, for any other.
+template <class T> bool ReadPlainDigits(std::string_view text, T& value) {
+    constexpr std::size_t fewDigits = 9;
+    if (text.empty() || text.size() > fewDigits || (text[0] == '0' && text.size() > 1) ||
+        !std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return false;
+    }
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!std::in_range<T>(number)) {
+        return false;
+    }
+    value = static_cast<T>(number);
+    return true;
+}
+
 struct FieldReader {
     const Json& object;
+    mutable std::size_t next = 0;
     template <class T> void operator()(std::string_view key, T& field) const {
-        ReadField(object, key, &field,
-                  [](const Json& json, void* value) { FromJson(json, *static_cast<T*>(value)); });
+        ReadField(
+            object, key, &field,
+            [](const Json& json, void* value) { FromJson(json, *static_cast<T*>(value)); }, next);
     }
 };
 
@@ -156,6 +181,9 @@ template <class T> void FromJson(const Json& json, T& value) {
         }
     } else if constexpr (detail::isVector<T>) {
         value.clear();
+        if (json.is_array()) {
+            value.reserve(json.size());
+        }
         detail::ReadElements(json, [&value](const Json& element) {
             typename T::value_type item{};
             FromJson(element, item);
@@ -164,9 +192,21 @@ template <class T> void FromJson(const Json& json, T& value) {
     } else if constexpr (detail::Map<T>) {
         value.clear();
         detail::ReadEntries(json, [&value](const std::string& text, const Json& element) {
-            typename T::key_type key{};
-            FromJson(detail::Write(text), key);
-            FromJson(element, value[key]);
+            using Key = typename T::key_type;
+            if constexpr (std::is_same_v<Key, std::string>) {
+                // What a text key would read as from the text itself.
+                FromJson(element, value[text]);
+            } else if constexpr (std::is_integral_v<Key> && !std::is_same_v<Key, bool>) {
+                Key key{};
+                if (!detail::ReadPlainDigits(text, key)) {
+                    FromJson(detail::Write(text), key);
+                }
+                FromJson(element, value[key]);
+            } else {
+                typename T::key_type key{};
+                FromJson(detail::Write(text), key);
+                FromJson(element, value[key]);
+            }
         });
     } else if constexpr (std::is_enum_v<T>) {
         int number = 0;
@@ -212,9 +252,28 @@ template <class T> Json ToJson(const T& value) {
     }
 }
 
+namespace detail {
+
+/// Empties a tree from its leaves up, so that its own end frees nothing more. The library frees
+/// a tree by moving every value of it onto a list first, which costs a document that has been
+/// read nearly a third of its parse.
+void Dispose(Json& tree);
+
+/// A tree read from a text, disposed of so at its end.
+struct ParsedTree {
+    explicit ParsedTree(std::string_view text) : tree(ParseJson(text)) {}
+    ParsedTree(const ParsedTree&) = delete;
+    ParsedTree& operator=(const ParsedTree&) = delete;
+    ~ParsedTree() { Dispose(tree); }
+    Json tree;
+};
+
+} // namespace detail
+
 /// Reads a document that is kept as text. Throws JsonError.
 template <class T> T FromJsonText(std::string_view text) {
-    return FromJson<T>(ParseJson(text));
+    const detail::ParsedTree parsed(text);
+    return FromJson<T>(parsed.tree);
 }
 
 namespace detail {

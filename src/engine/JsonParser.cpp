@@ -3,9 +3,13 @@
 #include "engine/QuotedBytes.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <iterator>
 
 namespace engine {
 
@@ -18,10 +22,22 @@ struct Malformed {};
 /// character: saves, title data and answers arrive as texts of escaped JSON, tens of kilobytes
 /// each. Limits are checked as it goes.
 class Parser {
+    using Fields = std::vector<std::pair<std::string, Json>>;
+    using Elements = std::vector<Json>;
+
 public:
     Parser(std::string_view text, JsonLimits limits,
            std::optional<std::span<const std::string_view>> kept = std::nullopt)
         : at(text.data()), end(text.data() + text.size()), limits(limits), kept(kept) {}
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+    ~Parser() {
+        // The buffer of a rare large text is not held on to.
+        constexpr std::size_t keptScratch = 1 << 20;
+        if (scratch.size() > keptScratch) {
+            std::string().swap(scratch);
+        }
+    }
 
     Json Document() {
         Json value = Value();
@@ -33,6 +49,16 @@ public:
     }
 
     std::optional<std::string> excess;
+
+    /// The string at the start of the text, and how much of the text it took.
+    LeadingText Leading() {
+        if (at == end || *at != '"') {
+            throw Malformed{};
+        }
+        const char* const first = at;
+        std::string text(Decoded());
+        return {std::move(text), static_cast<std::size_t>(at - first)};
+    }
 
 private:
     void SkipSpace() {
@@ -100,7 +126,7 @@ private:
             --depth;
             return object;
         }
-        std::vector<std::pair<std::string, Json>> fields;
+        Fields& fields = Scratch(fieldsByDepth);
         for (;;) {
             if (Next() != '"') {
                 throw Malformed{};
@@ -135,7 +161,7 @@ private:
     /// The members in the order of the text. The last of equal keys counts, in the place of the
     /// first, as with the library; keys are looked up only when some are equal, for a look-up in
     /// an object of many members costs more than reading it.
-    static Json Gathered(Json object, std::vector<std::pair<std::string, Json>>& fields) {
+    Json Gathered(Json object, Fields& fields) {
         if (HasEqualKeys(fields)) {
             for (auto& [key, value] : fields) {
                 object[key] = std::move(value);
@@ -150,7 +176,7 @@ private:
         return object;
     }
 
-    static bool HasEqualKeys(const std::vector<std::pair<std::string, Json>>& fields) {
+    bool HasEqualKeys(const Fields& fields) {
         constexpr std::size_t fewKeys = 8;
         if (fields.size() <= fewKeys) {
             for (std::size_t one = 0; one < fields.size(); ++one) {
@@ -162,13 +188,26 @@ private:
             }
             return false;
         }
-        std::vector<std::string_view> keys;
-        keys.reserve(fields.size());
-        for (const auto& field : fields) {
-            keys.emplace_back(field.first);
+        // A table of the keys by their hashes, open to the next free place, of at least twice
+        // as many places as keys.
+        const std::size_t places = std::bit_ceil(2 * fields.size());
+        const std::size_t mask = places - 1;
+        slots.assign(places, 0);
+        hashes.resize(fields.size());
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const std::string_view key = fields[index].first;
+            const std::size_t hash = std::hash<std::string_view>{}(key);
+            hashes[index] = hash;
+            std::size_t place = hash & mask;
+            for (; slots[place] != 0; place = (place + 1) & mask) {
+                const std::size_t other = slots[place] - 1;
+                if (hashes[other] == hash && fields[other].first == key) {
+                    return true;
+                }
+            }
+            slots[place] = index + 1;
         }
-        std::ranges::sort(keys);
-        return std::ranges::adjacent_find(keys) != keys.end();
+        return false;
     }
 
     Json Array() {
@@ -180,12 +219,16 @@ private:
             --depth;
             return array;
         }
+        Elements& elements = Scratch(elementsByDepth);
         for (;;) {
-            array.push_back(Value());
+            elements.push_back(Value());
             const char after = Next();
             ++at;
             if (after == ']') {
                 --depth;
+                auto& values = array.get_ref<Json::array_t&>();
+                values.reserve(elements.size());
+                std::ranges::move(elements, std::back_inserter(values));
                 return array;
             }
             if (after != ',') {
@@ -282,35 +325,40 @@ private:
         char* const first = scratch.data();
         char* out = first;
         constexpr std::ptrdiff_t word = sizeof(std::uint64_t);
+        static_assert(std::endian::native == std::endian::little);
         for (;;) {
-            // Words of eight plain bytes are copied whole; the word that holds a byte to take
-            // care of is then read byte by byte, as documents within documents are full of
-            // quotes.
-            for (std::uint64_t bytes = 0; end - at >= word; at += word, out += word) {
+            // Words of eight bytes are copied whole, up to the first byte to take care of, as
+            // documents within documents are full of quotes; the text never grows as it is
+            // decoded, so the buffer holds all that is copied.
+            for (std::uint64_t bytes = 0; end - at >= word;) {
                 std::memcpy(&bytes, at, word);
-                if (detail::NeedsCare(bytes)) {
+                std::memcpy(out, &bytes, word);
+                if (const std::uint64_t care = detail::CareMask(bytes)) {
+                    const int plain = std::countr_zero(care) / 8;
+                    at += plain;
+                    out += plain;
                     break;
                 }
-                std::memcpy(out, &bytes, word);
-            }
-            for (const char* const stop = at + std::min(word, end - at); at < stop;) {
-                const auto byte = static_cast<unsigned char>(*at);
-                if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
-                    *out++ = static_cast<char>(byte);
-                    ++at;
-                } else if (byte == '"') {
-                    ++at;
-                    return {first, static_cast<std::size_t>(out - first)};
-                } else if (byte == '\\') {
-                    Escape(out);
-                } else if (byte < 0x20) {
-                    throw Malformed{};
-                } else {
-                    MultiByte(out);
-                }
+                at += word;
+                out += word;
             }
             if (at == end) {
                 throw Malformed{};
+            }
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+                // Within the last few bytes of the text.
+                *out++ = static_cast<char>(byte);
+                ++at;
+            } else if (byte == '"') {
+                ++at;
+                return {first, static_cast<std::size_t>(out - first)};
+            } else if (byte == '\\') {
+                Escape(out);
+            } else if (byte < 0x20) {
+                throw Malformed{};
+            } else {
+                MultiByte(out);
             }
         }
     }
@@ -526,10 +574,31 @@ private:
         }
     }
 
+    /// The buffer in which an object's members or an array's elements are gathered at the
+    /// current depth, so that each is allocated to its size once, not grown as it is read; the
+    /// buffers are kept for the next value at that depth. A deque, so that a deeper level added
+    /// does not move those in use above it.
+    template <class T> T& Scratch(std::deque<T>& byDepth) {
+        while (byDepth.size() < static_cast<std::size_t>(depth)) {
+            byDepth.emplace_back();
+        }
+        T& buffer = byDepth[static_cast<std::size_t>(depth) - 1];
+        buffer.clear();
+        return buffer;
+    }
+
+    std::deque<Fields> fieldsByDepth;
+    std::deque<Elements> elementsByDepth;
+    /// The table of `HasEqualKeys`: the places of keys, counted from 1, and each key's hash.
+    std::vector<std::size_t> slots;
+    std::vector<std::size_t> hashes;
     const char* at;
     const char* end;
     JsonLimits limits;
-    std::string scratch;
+    /// Where texts are decoded. One for each thread, kept from one parse to the next, as many
+    /// parses are of small texts within a large answer and it would be allocated and cleared to
+    /// the size of all that follows at each; a parse calls nothing that parses in turn.
+    static inline thread_local std::string scratch;
     int depth = 0;
     int members = 0;
     /// The names of the members that objects keep, when not all of them.
@@ -562,6 +631,15 @@ ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view>
                         JsonLimits limits) {
     Parser parser(text, limits, names);
     return Run(parser);
+}
+
+std::optional<LeadingText> ReadLeadingText(std::string_view text) {
+    Parser parser(text, {});
+    try {
+        return parser.Leading();
+    } catch (const Malformed&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace engine

@@ -34,4 +34,15 @@ ParsedJson ParseQuickly(std::string_view text, JsonLimits limits = {});
 ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view> names,
                         JsonLimits limits = {});
 
+struct LeadingText {
+    std::string text;
+    /// How much of the JSON text it took, its quotes included.
+    std::size_t length = 0;
+};
+
+/// Reads the JSON string that `text` begins with, at its opening quote, to its closing quote,
+/// as `ParseQuickly` reads a string; what follows it is not looked at. None when the string is
+/// malformed or not closed.
+std::optional<LeadingText> ReadLeadingText(std::string_view text);
+
 } // namespace engine

@@ -130,6 +130,15 @@ TEST(Json, ARecordKeepsItsOrderAndForgivesWhatItCan) {
          R"({"Share":0.1,"Units":"Infinity","Lines":[],"Tiers":{}})"},
         {R"({"Tiers":{"9":1,"2":"b"},"Lines":[{"Name":5}]})",
          R"({"Share":0.0,"Units":0.0,"Lines":[{"Name":"5","Id":7}],"Tiers":{"9":"1","2":"b"}})"},
+        // Members in another order than the fields, among unknown ones, and equal keys, of
+        // which the last counts.
+        {R"({"Tiers":{"1":"a"},"X":0,"Units":2,"Share":0.5,"Lines":[{"Id":1,"Name":"a","Id":2}]})",
+         R"({"Share":0.5,"Units":2.0,"Lines":[{"Name":"a","Id":2}],"Tiers":{"1":"a"}})"},
+        // Keys of numbers read as numbers read from texts do.
+        {R"({"Tiers":{"12":"a","007":"b","-3":"c","1e2":"d","0":"e","999999999":"f","7":"g"}})",
+         R"({"Share":0.0,"Units":0.0,"Lines":null,"Tiers":{"12":"a","7":"g","-3":"c","100":"d","0":"e","999999999":"f"}})"},
+        {R"({"Share":1,"Units":2,"Units":3,"Share":4,"Lines":[{"Name":"b"},{"Id":3}]})",
+         R"({"Share":4.0,"Units":3.0,"Lines":[{"Name":"b","Id":7},{"Name":"","Id":3}],"Tiers":{}})"},
     };
     for (const auto& [stored, written] : cases) {
         EXPECT_EQ(ToJsonText(FromJsonText<Save>(stored)), written);

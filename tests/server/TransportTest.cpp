@@ -109,6 +109,10 @@ TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
         {R"({"data":{"A":"1\"2\\"}})", Data{{"A", "1\"2\\"}}},
         {R"({"data":{"A":"1\"2\\\"3"}})", Data{{"A", "1\"2\\\"3"}}},
         {R"({"data":{"A":"1\"2\\\"3"}})", Data{{"A", "1\"2\\\"3"}}},
+        // A text whose last quote is escaped is not closed.
+        {R"({"data":{"A":"1\"}})", std::nullopt},
+        {R"({"data":{"A":"12345678\u00e9\"\\abcdefgh\t"}})",
+         Data{{"A", "12345678\u00e9\"\\abcdefgh\t"}}},
     };
     for (const auto& [body, data] : answers) {
         faults.Answer("GetTitleData", body, 1);

@@ -73,7 +73,8 @@ void Document::Parse(const platform::Documents& texts) const {
     } reading;
     auto& entry = parsed.At(index);
     const auto found = texts.find(key);
-    const std::string text = found == texts.end() ? "null" : found->second;
+    static const std::string null = "null";
+    const std::string& text = found == texts.end() ? null : found->second;
     try {
         if (kind == Kind::Save) {
             entry.value = parser(text);

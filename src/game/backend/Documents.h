@@ -86,7 +86,8 @@ bool ReadKey(const platform::Documents& texts, const std::string& key, T& value)
         return false;
     }
     try {
-        engine::FromJson(engine::ParseJson(text->second), value);
+        const engine::detail::ParsedTree parsed(text->second);
+        engine::FromJson(parsed.tree, value);
     } catch (const engine::JsonError& error) {
         throw error.Under(key);
     }

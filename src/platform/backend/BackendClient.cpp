@@ -19,7 +19,8 @@ std::optional<BackendError> Interpret(const BackendResponse& response,
     const bool succeeded = response.status == BackendResponse::okStatus;
     const std::string key = succeeded ? requiredKey : "code";
     try {
-        const Json answer = engine::ParseJson(response.body);
+        const engine::detail::ParsedTree parsed(response.body);
+        const Json& answer = parsed.tree;
         if (!answer.is_object() || (!key.empty() && !answer.contains(key))) {
             throw std::runtime_error("it is not the expected record");
         }
@@ -102,17 +103,14 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             escaped = body.substr(textStart, found->second.written.size());
             text = found->second.text;
         } else {
-            const std::optional<std::size_t> textEnd = ClosingQuote(body, textStart);
-            if (!textEnd) {
+            // Decoding the text finds its closing quote as well.
+            std::optional<engine::LeadingText> read =
+                engine::ReadLeadingText(body.substr(textStart - 1));
+            if (!read) {
                 return std::nullopt;
             }
-            escaped = body.substr(textStart, *textEnd - textStart);
-            engine::ParsedJson parsed =
-                engine::ParseQuickly(body.substr(textStart - 1, escaped.size() + 2));
-            if (!parsed.value || !parsed.value->is_string()) {
-                return std::nullopt;
-            }
-            text = std::move(parsed.value->get_ref<std::string&>());
+            escaped = body.substr(textStart, read->length - 2);
+            text = std::move(read->text);
         }
         at = textStart + escaped.size() + 1;
         written.insert_or_assign(std::string(key), std::string(escaped));
