@@ -170,54 +170,38 @@ Stream::~Stream() {
     Keep({});
 }
 
-QQmlListProperty<QQuickItem> Stream::Over() {
+template <std::vector<QPointer<PaintedItem>> Stream::*Items, void (*Forget)(Stream&)>
+QQmlListProperty<QQuickItem> Stream::ListOf() {
     using List = QQmlListProperty<QQuickItem>;
     return {
         this,
         nullptr,
         [](List* list, QQuickItem* item) {
             Stream* stream = static_cast<Stream*>(list->object);
-            stream->above.emplace_back(qobject_cast<PaintedItem*>(item));
+            (stream->*Items).emplace_back(qobject_cast<PaintedItem*>(item));
             stream->update();
         },
         [](List* list) {
-            return static_cast<qsizetype>(static_cast<Stream*>(list->object)->above.size());
+            return static_cast<qsizetype>((static_cast<Stream*>(list->object)->*Items).size());
         },
         [](List* list, qsizetype at) -> QQuickItem* {
-            return static_cast<Stream*>(list->object)->above[static_cast<size_t>(at)].data();
+            return (static_cast<Stream*>(list->object)->*Items)[static_cast<size_t>(at)].data();
         },
         [](List* list) {
             Stream* stream = static_cast<Stream*>(list->object);
-            stream->Take({});
-            stream->above.clear();
+            Forget(*stream);
+            (stream->*Items).clear();
             stream->update();
         },
     };
 }
 
+QQmlListProperty<QQuickItem> Stream::Over() {
+    return ListOf<&Stream::above, &Stream::TakeNone>();
+}
+
 QQmlListProperty<QQuickItem> Stream::Across() {
-    using List = QQmlListProperty<QQuickItem>;
-    return {
-        this,
-        nullptr,
-        [](List* list, QQuickItem* item) {
-            Stream* stream = static_cast<Stream*>(list->object);
-            stream->reaching.emplace_back(qobject_cast<PaintedItem*>(item));
-            stream->update();
-        },
-        [](List* list) {
-            return static_cast<qsizetype>(static_cast<Stream*>(list->object)->reaching.size());
-        },
-        [](List* list, qsizetype at) -> QQuickItem* {
-            return static_cast<Stream*>(list->object)->reaching[static_cast<size_t>(at)].data();
-        },
-        [](List* list) {
-            Stream* stream = static_cast<Stream*>(list->object);
-            stream->Keep({});
-            stream->reaching.clear();
-            stream->update();
-        },
-    };
+    return ListOf<&Stream::reaching, &Stream::KeepNone>();
 }
 
 void Stream::Keep(const std::vector<Kept>& kept) {

@@ -108,6 +108,12 @@ protected:
 
 private:
     void SetUnder(int layer, PaintedItem* item);
+    /// A list of pictures for the view to fill, kept in `Items`; `Forget` hands back what it took
+    /// of them before the list is cleared.
+    template <std::vector<QPointer<PaintedItem>> Stream::*Items, void (*Forget)(Stream&)>
+    QQmlListProperty<QQuickItem> ListOf();
+    static void TakeNone(Stream& stream) { stream.Take({}); }
+    static void KeepNone(Stream& stream) { stream.Keep({}); }
     /// A picture that it draws the lower part of, and the first row of that part in its units.
     struct Kept {
         PaintedItem* item;
