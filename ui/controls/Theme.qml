@@ -83,4 +83,9 @@ QtObject {
     function term(key: string): string {
         return Bridge.term(key);
     }
+
+    // A caption from the term table with its one placeholder `{name}` filled by `value`.
+    function termWith(key: string, name: string, value): string {
+        return Bridge.termWith(key, name, String(value));
+    }
 }

@@ -6,7 +6,7 @@ import "../controls"
 NodeItem {
     id: lane
     readonly property var colors: Theme.places.factory
-    readonly property string caption: Theme.term("Lane") + " " + (node.traits.number ?? 1)
+    readonly property string caption: Theme.termWith("Lane Number", "number", node.traits.number ?? 1)
     readonly property bool running: gear.node.visible
 
     width: 524

@@ -4,7 +4,7 @@ import "../controls"
 
 GamePopup {
     id: popup
-    title: Theme.term("Lane") + " " + (node.traits.number ?? 1)
+    title: Theme.termWith("Lane Number", "number", node.traits.number ?? 1)
     tone: Theme.Diamond
     frameWidth: 440
 

@@ -24,7 +24,7 @@ GamePopup {
                 Plate { anchors.fill: parent; lip: 5; glossy: true; color: track.node.traits.selected ? Theme.orange : Theme.bar }
                 Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 68; height: 68; name: track.node.sprite }
                 GameText { x: 6; y: 80; width: parent.width - 12; height: 24; role: Theme.Label; text: Theme.term(track.modelData) }
-                GameText { x: 6; y: 104; width: parent.width - 12; height: 20; role: Theme.Label; size: 15; text: Theme.term("Level") + " " + (track.node.traits.level ?? 0) }
+                GameText { x: 6; y: 104; width: parent.width - 12; height: 20; role: Theme.Label; size: 15; text: Theme.termWith("Level Number", "level", track.node.traits.level ?? 0) }
             }
         }
     }

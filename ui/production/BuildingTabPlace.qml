@@ -26,7 +26,7 @@ Item {
             lip: -3
 
             Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 7; width: 28; height: 28; opacity: 0.6; name: "icons/lock" }
-            GameText { x: 4; y: 36; width: 92; role: Theme.Small; size: 13; baseColor: Theme.grey; text: slot.level > 1 ? Theme.term("Level") + " " + slot.level : Theme.term(slot.caption) }
+            GameText { x: 4; y: 36; width: 92; role: Theme.Small; size: 13; baseColor: Theme.grey; text: slot.level > 1 ? Theme.termWith("Level Number", "level", slot.level) : Theme.term(slot.caption) }
         }
     }
     GameTab {

@@ -54,7 +54,7 @@ Item {
                     role: Theme.Label
                     size: 15
                     baseColor: Theme.sand
-                    text: Theme.term("Level") + " " + slot.lock.text
+                    text: Theme.termWith("Level Number", "level", slot.lock.text)
                 }
             }
         }

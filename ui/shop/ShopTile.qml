@@ -31,7 +31,7 @@ Panel {
         y: 7
         visible: tile.isDoubled
         node: tile.doubled
-        text: Theme.term("DOUBLE!") + " " + node.text
+        text: Theme.termWith("Double Amount", "amount", node.text)
         scale: Math.min(1, 150 / width)
     }
     InfoButton { x: 116; y: 110; node: tile.node.find("infoButton") }

@@ -26,6 +26,12 @@ QString Bridge::term(const QString& key) const {
     return QString::fromStdString(platform::Translate(key.toStdString()));
 }
 
+QString Bridge::termWith(const QString& key, const QString& name, const QString& value) const {
+    const std::string placeholder = name.toStdString();
+    return QString::fromStdString(
+        platform::Translate(key.toStdString(), {{placeholder, value.toStdString()}}));
+}
+
 QUrl Bridge::viewUrl(const QString& view) const {
     static const QString folder = QString::fromStdString(engine::ShareDirectory() / "ui");
     return QUrl::fromLocalFile(folder + '/' + view + ".qml");

@@ -25,6 +25,9 @@ public:
 
     /// The term in the current language.
     Q_INVOKABLE QString term(const QString& key) const;
+    /// The term in the current language with its one placeholder `{name}` filled by `value`.
+    Q_INVOKABLE QString termWith(const QString& key, const QString& name,
+                                 const QString& value) const;
     /// The file of a node's view.
     Q_INVOKABLE QUrl viewUrl(const QString& view) const;
 

@@ -36,7 +36,7 @@ NodeItem {
             height: 46
             size: 19
             tone: ready ? Theme.Green : Theme.Diamond
-            text: ready ? Theme.term("LOAD") + " " + node.text : node.text
+            text: ready ? Theme.termWith("Load Price", "price", node.text) : node.text
             node: wagon.node.child("LoadBtn")
 
             Pulse on scale { running: load.visible && load.ready }
