@@ -1,9 +1,11 @@
 #include "SceneTest.h"
 #include "app/view/PaintedItem.h"
+#include "app/view/Plate.h"
 #include "app/view/RichLabel.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -18,6 +20,7 @@ Item {
     width: 360
     height: 60
     RichLabel { objectName: "label"; anchors.fill: parent; size: 14; outline: 2 }
+    Plate { objectName: "plate"; height: 40; radius: 12; color: "#3a8f4c" }
 }
 )";
 
@@ -87,6 +90,55 @@ TEST_F(StartPicturesTest, KeepsSmallWordsButAmountsOnlyWhileAStartDrawsAndPaints
     // Once the main screen stands, words that change are painted and not kept.
     RichLabel::KeepStartPictures(false);
     const QImage later = Show("Greenhouse");
+    ASSERT_FALSE(later.isNull());
+    EXPECT_EQ(KeptCopies(later, before), 0);
+}
+
+struct PlateChange {
+    const char* name;
+    const char* property;
+    QVariant value;
+};
+
+// A plate is kept with the pixels it was painted with, each look as a picture of its own, and
+// only while a start draws: a plate that grows later would write a picture at every size.
+TEST_F(StartPicturesTest, KeepsEachLookOfAPlateWhileAStartDrawsAndNoneLater) {
+    view.show();
+    auto* plate = root->findChild<Plate*>("plate");
+    ASSERT_TRUE(plate);
+    const QStringList before = KeptNow();
+    const auto paint = [&] {
+        PaintedItem::PaintInSight(view);
+        return plate->Painted().image;
+    };
+    // A width that an earlier run is unlikely to have kept.
+    plate->setWidth(100 + QRandomGenerator::global()->bounded(100000) / 1000.0);
+
+    RichLabel::KeepStartPictures(true);
+    const QImage first = paint();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(KeptCopies(first, before), 1);
+    const std::vector<PlateChange> changes{
+        {"colour", "color", QColor("#c04a2a")},
+        {"outline", "outline", 1.5},
+        {"outline's colour", "outlineColor", QColor("#1b2a6b")},
+        {"lip", "lip", 4.0},
+        {"gloss", "glossy", true},
+        {"corners", "radius", 5.0},
+    };
+    QImage last = first;
+    for (const PlateChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        plate->setProperty(change.property, change.value);
+        const QImage changed = paint();
+        EXPECT_NE(changed, last);
+        EXPECT_EQ(KeptCopies(changed, before), 1);
+        last = changed;
+    }
+
+    RichLabel::KeepStartPictures(false);
+    plate->setWidth(plate->width() + 1);
+    const QImage later = paint();
     ASSERT_FALSE(later.isNull());
     EXPECT_EQ(KeptCopies(later, before), 0);
 }

@@ -31,6 +31,7 @@ private:
 namespace {
 
 qreal density = 1;
+bool keepingStart = false;
 QSet<PaintedItem*> everyItem;
 /// The visible items whose picture is out of date.
 QSet<PaintedItem*> waiting;
@@ -145,6 +146,14 @@ void PaintedItem::SetDensity(qreal pixelsPerUnit) {
             item->Invalidate();
         }
     }
+}
+
+void PaintedItem::KeepStartPictures(bool keep) {
+    keepingStart = keep;
+}
+
+bool PaintedItem::KeepingStartPictures() {
+    return keepingStart;
 }
 
 qreal PaintedItem::Density() {

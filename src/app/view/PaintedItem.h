@@ -29,6 +29,12 @@ public:
     /// Paints what has changed, just before a frame is drawn. An item that is scrolled out of the
     /// window waits until it comes back.
     static void PaintInSight(const QQuickWindow& window);
+    /// While a start draws its first pictures, what its items paint from their look alone (the
+    /// view's own words at any type size, not only the large ones, and the plates) is kept, so
+    /// that the next start reads it rather than painting it again. Once the main screen stands,
+    /// words that change (a title that counts down, say) and plates that grow would write a
+    /// picture each time.
+    static void KeepStartPictures(bool keep);
 
     struct Picture {
         QImage image;
@@ -64,6 +70,7 @@ protected:
     void Invalidate();
 
     static qreal Density();
+    static bool KeepingStartPictures();
     static QSize PixelsFor(QSizeF size);
     /// A clear image for painting in layout units.
     static QImage Canvas(QSizeF size);

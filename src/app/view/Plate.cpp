@@ -1,6 +1,9 @@
 #include "app/view/Plate.h"
 
+#include "app/view/PictureStore.h"
+
 #include <QCache>
+#include <QDataStream>
 #include <QPainter>
 
 namespace app {
@@ -39,6 +42,20 @@ Plate::Picture Plate::Paint() {
     if (const QImage* cached = cache.object(look)) {
         return {*cached, place};
     }
+    // A start's first pictures hold some fifty plates, which take longer to paint than to read
+    // from the pictures the last start kept. The look is all that a plate is painted from.
+    QByteArray description;
+    if (KeepingStartPictures()) {
+        QDataStream out(&description, QIODevice::WriteOnly);
+        out << QByteArray("plate") << look;
+    }
+    if (QImage kept = description.isEmpty() ? QImage()
+                                            : PictureStore::Shared().FindPainted(
+                                                  description, PixelsFor(place.size()));
+        !kept.isNull()) {
+        cache.insert(look, new QImage(kept), kept.sizeInBytes());
+        return {kept, place};
+    }
     QImage image = Canvas(place.size());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -71,6 +88,9 @@ Plate::Picture Plate::Paint() {
         FillRounded(painter, face, inner, color);
     }
     painter.end();
+    if (!description.isEmpty()) {
+        PictureStore::Shared().KeepPainted(description, image);
+    }
     cache.insert(look, new QImage(image), image.sizeInBytes());
     return {image, place};
 }

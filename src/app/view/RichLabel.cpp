@@ -13,16 +13,11 @@ constexpr qreal unbounded = 1e6;
 constexpr qreal smallestType = 6;
 /// In pixels: the toolkit stamps smaller letters from its cache of drawn ones.
 constexpr qreal largestStampedType = 64;
-bool keepingStart = false;
 
 } // namespace
 
 RichLabel::RichLabel(QQuickItem* parent) : PaintedItem(parent) {
     connect(this, &RichLabel::contentChanged, this, &RichLabel::Reread);
-}
-
-void RichLabel::KeepStartPictures(bool keep) {
-    keepingStart = keep;
 }
 
 void RichLabel::componentComplete() {
@@ -76,8 +71,8 @@ RichLabel::Picture RichLabel::Paint() {
     const bool counts =
         std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
     QByteArray description;
-    if (Node() == NodeProxy::Blank() &&
-        ((keepingStart && !counts) || layout.LargestType(Density()) >= largestStampedType)) {
+    if (Node() == NodeProxy::Blank() && ((KeepingStartPictures() && !counts) ||
+                                         layout.LargestType(Density()) >= largestStampedType)) {
         description = layout.Describe(style, Density());
     }
     if (!description.isEmpty()) {

@@ -24,12 +24,6 @@ class RichLabel : public app::PaintedItem {
 public:
     explicit RichLabel(QQuickItem* parent = nullptr);
 
-    /// While a start draws its first pictures, the pictures of the view's own words are kept at
-    /// any type size, not only the large ones, so that the next start reads them rather than
-    /// setting up the typeface at each size and stamping every letter again. Once the main screen
-    /// stands, words that change (a title that counts down, say) would write a picture each time.
-    static void KeepStartPictures(bool keep);
-
 signals:
     void contentChanged();
 
