@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "app/view/Bridge.h"
+#include "app/view/PictureStore.h"
 #include "app/view/RichLabel.h"
 #include "game/core/GameHandler.h"
 #include "platform/Device.h"
@@ -43,6 +44,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     : backend(backend), device(device), run(backend, audio, device, clock, std::random_device()()),
       lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
     RichLabel::KeepStartPictures(true);
+    PictureStore::Shared().HoldWrites(true);
     const QSize room = window.screen()->availableSize() * 0.9;
     window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5),
                                                 Qt::KeepAspectRatio));
@@ -71,6 +73,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
 
 Host::~Host() {
     RichLabel::KeepStartPictures(false);
+    PictureStore::Shared().HoldWrites(false);
     backend.WakeWhenAnswered({});
     window.disconnect(this);
     window.hide();
@@ -148,6 +151,7 @@ void Host::NoticeReady() {
             &window, &QQuickWindow::frameSwapped, this,
             [] {
                 RichLabel::KeepStartPictures(false);
+                PictureStore::Shared().HoldWrites(false);
                 engine::Log(readyMessage);
             },
             Qt::SingleShotConnection);

@@ -118,6 +118,35 @@ TEST_F(PictureStoreTest, KnowsAPaintedPictureByItsWholeDescriptionAndSize) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(PictureStoreTest, HoldsWhatItKeepsInMemoryAndWritesItAllOnceLetGo) {
+    const QImage drawn = Picture({37, 21});
+    const QImage painted = Picture({12, 30});
+    const QImage later = Picture({9, 9});
+    {
+        PictureStore starting(folder);
+        starting.HoldWrites(true);
+        starting.Keep(drawing, drawn);
+        starting.KeepPainted("a plate", painted);
+        starting.KeepPainted("a plate", painted);
+        // Found while held, though nothing is written yet.
+        EXPECT_EQ(starting.Find(drawing, {37, 21}), drawn);
+        EXPECT_EQ(starting.FindPainted("a plate", {12, 30}), painted);
+        EXPECT_TRUE(starting.FindPainted("a plate", {30, 12}).isNull());
+        EXPECT_TRUE(starting.FindPainted("another plate", {12, 30}).isNull());
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+
+        starting.HoldWrites(false);
+        // Kept once let go, written at once while the held ones may still be under way; the
+        // store waits for those as it goes.
+        starting.KeepPainted("a later plate", later);
+        EXPECT_EQ(PictureStore(folder).FindPainted("a later plate", {9, 9}), later);
+    }
+    const PictureStore next(folder);
+    EXPECT_EQ(next.Find(drawing, {37, 21}), drawn);
+    EXPECT_EQ(next.FindPainted("a plate", {12, 30}), painted);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
 /// Text needs the toolkit's fonts, so a test of it starts the toolkit without a screen.
 QGuiApplication& Toolkit() {
     static int argc = 1;

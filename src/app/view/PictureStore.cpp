@@ -94,7 +94,24 @@ void PictureStore::KeepPainted(const QByteArray& description, const QImage& pict
     Write(PathForPainted(description, picture.size()), picture);
 }
 
+void PictureStore::HoldWrites(bool hold) {
+    if (!std::exchange(holding, hold) || hold || held.isEmpty()) {
+        return;
+    }
+    if (writing.valid()) {
+        writing.wait();
+    }
+    writing = std::async(std::launch::async, [this, pictures = std::exchange(held, {})] {
+        for (auto each = pictures.cbegin(); each != pictures.cend(); ++each) {
+            WriteNow(each.key(), each.value());
+        }
+    });
+}
+
 QImage PictureStore::Read(const QString& path, QSize pixels) const {
+    if (const auto found = held.constFind(path); found != held.cend() && found->size() == pixels) {
+        return *found;
+    }
     QFile kept(path);
     if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels) ||
         !kept.open(QFile::ReadOnly)) {
@@ -121,6 +138,15 @@ void PictureStore::Write(const QString& path, const QImage& picture) {
     if (path.isEmpty() || picture.isNull()) {
         return;
     }
+    if (holding) {
+        held.insert(path, picture.convertToFormat(format));
+    } else {
+        WriteNow(path, picture);
+    }
+}
+
+void PictureStore::WriteNow(const QString& path, const QImage& picture) {
+    const std::lock_guard lock(writes);
     if (keptSinceTrim < 0 || keptSinceTrim > mostBytes / 4) {
         keptSinceTrim = 0;
         if (trimming.valid()) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
 #include <future>
+#include <mutex>
 
 namespace app {
 
@@ -28,20 +30,34 @@ public:
     QImage FindPainted(const QByteArray& description, QSize pixels) const;
     void KeepPainted(const QByteArray& description, const QImage& picture);
 
+    /// While held, what is kept is held in memory and found there; once let go, it is written on
+    /// a thread of its own. A start that keeps its pictures, the first after a new build, would
+    /// otherwise wait on the disk for each of them before its main screen shows.
+    void HoldWrites(bool hold);
+
 private:
     QString PathFor(const QString& file, QSize pixels) const;
     QString PathForPainted(const QByteArray& description, QSize pixels) const;
     QImage Read(const QString& path, QSize pixels) const;
     void Write(const QString& path, const QImage& picture);
+    /// Writes at once, whether held or not; on any thread.
+    void WriteNow(const QString& path, const QImage& picture);
     /// Removes the oldest pictures until the folder holds a half of what it may.
     static void Trim(const QString& folder, qint64 mostBytes);
 
     QString folder;
     qint64 mostBytes;
+    bool holding = false;
+    /// Kept while writes are held, by path.
+    QHash<QString, QImage> held;
+    /// Guards what a write of held pictures shares with the thread that keeps others meanwhile.
+    std::mutex writes;
     /// Written since the folder was last trimmed; a start trims it as it keeps its first picture.
     qint64 keptSinceTrim = -1;
     /// The trim under way, on a thread of its own; a store waits for it as it goes.
     std::future<void> trimming;
+    /// The held pictures being written; the store waits for them as it goes.
+    std::future<void> writing;
 };
 
 } // namespace app
