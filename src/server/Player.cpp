@@ -177,6 +177,12 @@ platform::Documents Player::Documents(Scope scope, const std::vector<std::string
     return storage.Documents(key, scope, keys);
 }
 
+std::optional<platform::Documents> Player::DocumentsWithin(Scope scope,
+                                                           const std::vector<std::string>& keys,
+                                                           std::int64_t mostBytes) const {
+    return storage.DocumentsWithin(key, scope, keys, mostBytes);
+}
+
 DocumentSizes Player::SizeOfDocuments(Scope scope, const std::vector<std::string>& keys) const {
     return storage.SizeOfDocuments(key, scope, keys);
 }

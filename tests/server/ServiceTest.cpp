@@ -247,6 +247,39 @@ TEST_F(ServiceRules, APlayersDataAndWhatIsReadOfItAreLimited) {
     EXPECT_EQ(Ask("GetPlayerData", {{"keys", {"Small", "D", "missing"}}})["data"].size(), 2u);
 }
 
+TEST_F(ServiceRules, WhatIsReadOfAPlayersDataIsLimitedByItsBytesOfKeysAndTexts) {
+    // A mebibyte with the key, of which a thousand characters take two bytes each.
+    constexpr std::size_t limit = 1024 * 1024;
+    std::string whole;
+    for (int accent = 0; accent < 1000; ++accent) {
+        whole += "\u00e9";
+    }
+    whole += std::string(limit - std::string("Whole").size() - whole.size(), 'x');
+    WithPlayer([&](Player& player) {
+        player.WriteText(Scope::Player, "Whole", whole);
+        player.WriteText(Scope::Player, "Z", "");
+        player.WriteText(Scope::ReadOnly, "Whole", whole);
+        player.WriteText(Scope::ReadOnly, "Z", "");
+    });
+    const std::pair<std::vector<std::string>, std::size_t> cases[] = {
+        {{"Whole"}, 1},
+        {{"Whole", "Whole", "missing"}, 1},
+        {{"Z", "missing"}, 1},
+        {{"Whole", "Z"}, 0},
+        {{}, 0},
+    };
+    for (const char* function : {"GetPlayerData", "GetReadOnlyData"}) {
+        for (const auto& [keys, read] : cases) {
+            const Json answer = keys.empty() ? Ask(function) : Ask(function, {{"keys", keys}});
+            EXPECT_EQ(answer.value("code", ""), read == 0 ? "AnswerTooLarge" : "")
+                << function << Json(keys);
+            EXPECT_EQ(answer.value("data", Json::object()).size(), read) << function << Json(keys);
+        }
+    }
+    EXPECT_EQ(Ask("GetPlayerData", {{"keys", {"Whole"}}}).value("data", Json::object()),
+              Json({{"Whole", whole}}));
+}
+
 TEST(DataFolder, HoldsNeitherTokensNorDeviceIdentifiers) {
     const TemporaryFolder folder;
     const std::string token =
