@@ -235,7 +235,7 @@ void Player::Write(Scope scope, const std::string& name, const Json& document) {
     // The service reads its own documents back, often in a later call: what it wrote is kept as
     // the text parses, so that the read finds it parsed. A client's documents are parsed within
     // limits, so they are left to be read.
-    if (cache && scope != Scope::Player) {
+    if (cache && scope != Scope::Player && text.size() <= DocumentCache::longestText) {
         Json parsed = document;
         if (AsParsed(parsed)) {
             cache->Keep(key, scope, name, text, std::make_shared<const Json>(std::move(parsed)));
