@@ -48,12 +48,28 @@ std::shared_ptr<const engine::Json> DocumentCache::Parsed(PlayerKey player, Scop
     lock.unlock();
     auto parsed = Parse(scope, text, members);
     lock.lock();
+    Store(name, text, parsed);
+    return parsed;
+}
+
+void DocumentCache::Keep(PlayerKey player, Scope scope, const std::string& key,
+                         const std::string& text, std::shared_ptr<const engine::Json> parsed) {
+    if (text.size() > longestText) {
+        return;
+    }
+    const std::string name = fmt::format("{} {} {}", player, static_cast<int>(scope), key);
+    const std::scoped_lock lock(mutex);
+    Store(name, text, std::move(parsed));
+}
+
+void DocumentCache::Store(const std::string& name, const std::string& text,
+                          std::shared_ptr<const engine::Json> parsed) {
     if (const auto found = byName.find(name); found != byName.end()) {
         bytes -= found->second->text.size();
         recent.erase(found->second);
         byName.erase(found);
     }
-    recent.push_front({name, text, parsed});
+    recent.push_front({name, text, std::move(parsed)});
     byName.emplace(name, recent.begin());
     bytes += text.size();
     while (bytes > mostBytes) {
@@ -61,7 +77,6 @@ std::shared_ptr<const engine::Json> DocumentCache::Parsed(PlayerKey player, Scop
         byName.erase(recent.back().name);
         recent.pop_back();
     }
-    return parsed;
 }
 
 void DocumentCache::Derive(PlayerKey player, Scope scope, const std::string& key,

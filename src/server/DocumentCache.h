@@ -38,6 +38,13 @@ public:
     /// The same, without keeping it.
     static std::shared_ptr<const engine::Json> Parse(Scope scope, const std::string& text,
                                                      const Members* members = nullptr);
+    /// Texts longer than this are parsed each time, and all that is kept holds at most `mostBytes`.
+    static constexpr std::size_t longestText = 64 * 1024;
+
+    /// Keeps what a document just written as `text` parses to, so that the next read of that text
+    /// finds it parsed. `parsed` must be what `Parse` would make of the text.
+    void Keep(PlayerKey player, Scope scope, const std::string& key, const std::string& text,
+              std::shared_ptr<const engine::Json> parsed);
 
     /// Lets functions keep what they derived from a document, which holds only while no other
     /// process writes the database: a server on a shared database leaves it off.
@@ -53,8 +60,10 @@ public:
     void Forget(PlayerKey player, Scope scope, const std::string& key);
 
 private:
-    /// Texts longer than this are parsed each time, and all that is kept holds at most `mostBytes`.
-    static constexpr std::size_t longestText = 64 * 1024;
+    /// Keeps the entry under that name in place of any other; the lock is held.
+    void Store(const std::string& name, const std::string& text,
+               std::shared_ptr<const engine::Json> parsed);
+
     static constexpr std::size_t mostBytes = 4 * 1024 * 1024;
 
     struct Entry {

@@ -73,6 +73,37 @@ private:
     bool atLevel = false;
 };
 
+/// Turns a value into what its text parses back to: a number that is not negative is read as
+/// unsigned, and one that is not finite is written as null. False where the text would not be
+/// read back as a value of the same shape.
+bool AsParsed(Json& value) {
+    switch (value.type()) {
+    case Json::value_t::object:
+    case Json::value_t::array:
+        for (Json& part : value) {
+            if (!AsParsed(part)) {
+                return false;
+            }
+        }
+        return true;
+    case Json::value_t::number_integer:
+        if (const auto number = value.get<std::int64_t>(); number >= 0) {
+            value = static_cast<std::uint64_t>(number);
+        }
+        return true;
+    case Json::value_t::number_float:
+        if (!std::isfinite(value.get<double>())) {
+            value = nullptr;
+        }
+        return true;
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 std::string PublicId(PlayerKey key) {
@@ -146,6 +177,12 @@ platform::Documents Player::Documents(Scope scope, const std::vector<std::string
     return storage.Documents(key, scope, keys);
 }
 
+std::optional<platform::Documents> Player::DocumentsWithin(Scope scope,
+                                                           const std::vector<std::string>& keys,
+                                                           std::int64_t mostBytes) const {
+    return storage.DocumentsWithin(key, scope, keys, mostBytes);
+}
+
 DocumentSizes Player::SizeOfDocuments(Scope scope, const std::vector<std::string>& keys) const {
     return storage.SizeOfDocuments(key, scope, keys);
 }
@@ -193,7 +230,17 @@ void Player::WriteText(Scope scope, const std::string& name, const std::string& 
 }
 
 void Player::Write(Scope scope, const std::string& name, const Json& document) {
-    WriteText(scope, name, document.dump());
+    std::string text = document.dump();
+    WriteText(scope, name, text);
+    // The service reads its own documents back, often in a later call: what it wrote is kept as
+    // the text parses, so that the read finds it parsed. A client's documents are parsed within
+    // limits, so they are left to be read.
+    if (cache && scope != Scope::Player && text.size() <= DocumentCache::longestText) {
+        Json parsed = document;
+        if (AsParsed(parsed)) {
+            cache->Keep(key, scope, name, text, std::make_shared<const Json>(std::move(parsed)));
+        }
+    }
 }
 
 void Player::Erase(Scope scope, const std::string& name) {

@@ -72,6 +72,10 @@ public:
     /// All of the scope's documents, or only those named.
     platform::Documents Documents(Scope scope, const std::vector<std::string>& keys = {}) const;
     DocumentSizes SizeOfDocuments(Scope scope, const std::vector<std::string>& keys = {}) const;
+    /// The documents, or nothing where their keys and texts hold more than `mostBytes`.
+    std::optional<platform::Documents> DocumentsWithin(Scope scope,
+                                                       const std::vector<std::string>& keys,
+                                                       std::int64_t mostBytes) const;
     std::optional<std::string> ReadText(Scope scope, const std::string& name) const;
     /// Null when the document is missing or is not JSON.
     engine::Json Read(Scope scope, const std::string& name) const;

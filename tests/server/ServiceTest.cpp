@@ -7,6 +7,7 @@
 #include "server/storage/Schema.h"
 
 #include <fstream>
+#include <limits>
 
 namespace server {
 namespace {
@@ -127,6 +128,50 @@ TEST_F(ServiceRules, TheAnswersWrittenOnceFollowTheContentAndTheClock) {
     expectCurrent("after a key was removed");
 }
 
+/// The value with the kind of each of its parts, which == leaves out: 5 and 5u are equal to it.
+std::string Kinds(const Json& value) {
+    std::string kinds = std::to_string(static_cast<int>(value.type()));
+    if (value.is_structured()) {
+        kinds += '{';
+        for (const auto& [name, part] : value.items()) {
+            kinds += name + ':' + Kinds(part) + ',';
+        }
+        return kinds + '}';
+    }
+    return kinds + value.dump();
+}
+
+TEST_F(ServiceRules, AServiceDocumentReadAfterItsWriteIsWhatItsStoredTextParsesTo) {
+    const Json documents[] = {
+        Json::parse(R"({"Generated": "2026-01-02T03:04:05Z", "Slots": [{"Price": 5}]})"),
+        {{"count", 3}, {"below", -3}, {"whole", 2.0}, {"part", 0.1}, {"huge", 1e300}},
+        {{"nan", std::numeric_limits<double>::quiet_NaN()},
+         {"inf", -std::numeric_limits<double>::infinity()}},
+        {{"text", "quote \" slash \\ tab \t \u00e9 \U0001F600"}, {"empty", Json::object()}},
+        Json::array({std::int64_t{7}, std::uint64_t{7}, nullptr, true, Json::array()}),
+        Json(std::int64_t{12}),
+        Json::binary({1, 2, 3}),
+    };
+    for (const Json& document : documents) {
+        WithPlayer([&](Player& player) { player.Write(Scope::Private, "Kept", document); });
+        const auto [read, text] = WithPlayer([&](Player& player) {
+            return std::pair{*player.ReadShared(Scope::Private, "Kept"),
+                             player.ReadText(Scope::Private, "Kept").value()};
+        });
+        EXPECT_EQ(Kinds(read), Kinds(Json::parse(text))) << text;
+    }
+    // An undone write leaves the document that was stored before it.
+    const Json before = {{"round", 1}};
+    WithPlayer([&](Player& player) { player.Write(Scope::ReadOnly, "Undone", before); });
+    EXPECT_THROW(WithPlayer([&](Player& player) {
+                     player.Write(Scope::ReadOnly, "Undone", {{"round", 2}});
+                     throw std::runtime_error("the call fails");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(WithPlayer([&](Player& player) { return player.Read(Scope::ReadOnly, "Undone"); }),
+              before);
+}
+
 TEST_F(ServiceRules, TheJournalKeepsTheNewestEntriesOfEachKind) {
     ResultOf("feedback", {{"msg", std::string(100'000, 'x')}});
     WithPlayer([](Player& player) {
@@ -200,6 +245,39 @@ TEST_F(ServiceRules, APlayersDataAndWhatIsReadOfItAreLimited) {
     });
     EXPECT_EQ(Ask("GetPlayerData")["code"], "AnswerTooLarge");
     EXPECT_EQ(Ask("GetPlayerData", {{"keys", {"Small", "D", "missing"}}})["data"].size(), 2u);
+}
+
+TEST_F(ServiceRules, WhatIsReadOfAPlayersDataIsLimitedByItsBytesOfKeysAndTexts) {
+    // A mebibyte with the key, of which a thousand characters take two bytes each.
+    constexpr std::size_t limit = 1024 * 1024;
+    std::string whole;
+    for (int accent = 0; accent < 1000; ++accent) {
+        whole += "\u00e9";
+    }
+    whole += std::string(limit - std::string("Whole").size() - whole.size(), 'x');
+    WithPlayer([&](Player& player) {
+        player.WriteText(Scope::Player, "Whole", whole);
+        player.WriteText(Scope::Player, "Z", "");
+        player.WriteText(Scope::ReadOnly, "Whole", whole);
+        player.WriteText(Scope::ReadOnly, "Z", "");
+    });
+    const std::pair<std::vector<std::string>, std::size_t> cases[] = {
+        {{"Whole"}, 1},
+        {{"Whole", "Whole", "missing"}, 1},
+        {{"Z", "missing"}, 1},
+        {{"Whole", "Z"}, 0},
+        {{}, 0},
+    };
+    for (const char* function : {"GetPlayerData", "GetReadOnlyData"}) {
+        for (const auto& [keys, read] : cases) {
+            const Json answer = keys.empty() ? Ask(function) : Ask(function, {{"keys", keys}});
+            EXPECT_EQ(answer.value("code", ""), read == 0 ? "AnswerTooLarge" : "")
+                << function << Json(keys);
+            EXPECT_EQ(answer.value("data", Json::object()).size(), read) << function << Json(keys);
+        }
+    }
+    EXPECT_EQ(Ask("GetPlayerData", {{"keys", {"Whole"}}}).value("data", Json::object()),
+              Json({{"Whole", whole}}));
 }
 
 TEST(DataFolder, HoldsNeitherTokensNorDeviceIdentifiers) {

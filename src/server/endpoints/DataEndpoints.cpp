@@ -130,14 +130,16 @@ Json GetTitleNews(ContentCall& call) {
 
 Json ReadDocuments(Call& call, Scope scope) {
     const std::vector<std::string> keys = call.args.Texts("keys");
-    // Sized before it is read, so that an account stored before there were limits cannot take
-    // the server's memory.
-    if (call.player.SizeOfDocuments(scope, keys).bytes > largestAnswerBytes) {
+    // Sized as it is read, so that an account stored before there were limits cannot take the
+    // server's memory.
+    std::optional<platform::Documents> documents =
+        call.player.DocumentsWithin(scope, keys, largestAnswerBytes);
+    if (!documents) {
         throw Refusal("AnswerTooLarge",
                       fmt::format("The documents asked for hold more than {} bytes; ask for fewer",
                                   largestAnswerBytes));
     }
-    return {{"data", call.player.Documents(scope, keys)}};
+    return {{"data", std::move(*documents)}};
 }
 
 Json GetPlayerData(Call& call) {

@@ -200,21 +200,51 @@ std::optional<std::string> Storage::Document(PlayerKey player, Scope scope,
     return rows.Next() ? std::optional(rows[0].getString()) : std::nullopt;
 }
 
+Rows Storage::DocumentRows(PlayerKey player, Scope scope, const std::vector<std::string>& keys) {
+    return keys.empty() ? database->Query("SELECT key, value FROM documents WHERE player = ? AND "
+                                          "scope = ?",
+                                          player, static_cast<int>(scope))
+                        : database->Query({"SELECT key, value FROM documents WHERE player = ? AND "
+                                           "scope = ? AND key IN (SELECT value FROM json_each(?))",
+                                           "SELECT key, value FROM documents WHERE player = ? AND "
+                                           "scope = ? AND key IN (SELECT json_array_elements_text("
+                                           "CAST(? AS json)))"},
+                                          player, static_cast<int>(scope), KeyList(keys));
+}
+
 std::map<std::string, std::string> Storage::Documents(PlayerKey player, Scope scope,
                                                       const std::vector<std::string>& keys) {
     std::map<std::string, std::string> documents;
-    Rows rows = keys.empty()
-                    ? database->Query("SELECT key, value FROM documents WHERE player = ? AND "
-                                      "scope = ?",
-                                      player, static_cast<int>(scope))
-                    : database->Query({"SELECT key, value FROM documents WHERE player = ? AND "
-                                       "scope = ? AND key IN (SELECT value FROM json_each(?))",
-                                       "SELECT key, value FROM documents WHERE player = ? AND "
-                                       "scope = ? AND key IN (SELECT json_array_elements_text("
-                                       "CAST(? AS json)))"},
-                                      player, static_cast<int>(scope), KeyList(keys));
+    Rows rows = DocumentRows(player, scope, keys);
     while (rows.Next()) {
         documents.emplace(rows[0].getString(), rows[1].getString());
+    }
+    return documents;
+}
+
+std::optional<std::map<std::string, std::string>>
+Storage::DocumentsWithin(PlayerKey player, Scope scope, const std::vector<std::string>& keys,
+                         std::int64_t mostBytes) {
+    // A shared database sends the whole answer at once, so it is sized first. The embedded one
+    // gives a row at a time, so the rows are counted as they are read, which spares reading
+    // every text twice.
+    if (database->Kind() == Dialect::Postgres) {
+        if (SizeOfDocuments(player, scope, keys).bytes > mostBytes) {
+            return std::nullopt;
+        }
+        return Documents(player, scope, keys);
+    }
+    std::map<std::string, std::string> documents;
+    std::int64_t bytes = 0;
+    Rows rows = DocumentRows(player, scope, keys);
+    while (rows.Next()) {
+        std::string key = rows[0].getString();
+        std::string value = rows[1].getString();
+        bytes += static_cast<std::int64_t>(key.size() + value.size());
+        if (bytes > mostBytes) {
+            return std::nullopt;
+        }
+        documents.emplace(std::move(key), std::move(value));
     }
     return documents;
 }

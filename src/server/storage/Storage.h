@@ -18,6 +18,7 @@
 namespace server {
 
 class RankIndex;
+class Rows;
 class SqlConnection;
 
 /// A player's row in the database. Clients know players by `PublicId` only.
@@ -145,6 +146,11 @@ public:
                                                  const std::vector<std::string>& keys = {});
     DocumentSizes SizeOfDocuments(PlayerKey player, Scope scope,
                                   const std::vector<std::string>& keys = {});
+    /// The same documents, or nothing where their keys and texts hold more than `mostBytes` of
+    /// UTF-8 in all, found before more than that is held.
+    std::optional<std::map<std::string, std::string>>
+    DocumentsWithin(PlayerKey player, Scope scope, const std::vector<std::string>& keys,
+                    std::int64_t mostBytes);
     void PutDocument(PlayerKey player, Scope scope, const std::string& key,
                      const std::string& value);
     void DeleteDocument(PlayerKey player, Scope scope, const std::string& key);
@@ -251,6 +257,7 @@ public:
 
 private:
     RankIndex& Ranks(const std::string& name);
+    Rows DocumentRows(PlayerKey player, Scope scope, const std::vector<std::string>& keys);
     /// The boards in memory follow only committed values; one that may not is read again.
     void ForgetRanks();
     /// Those read or changed since the transaction began, whose rows it may have changed.
