@@ -315,17 +315,33 @@ private:
 
     std::string Text() { return std::string(Decoded()); }
 
-    /// Decodes into a buffer that can hold the rest of the document, which no text outgrows; the
-    /// text stays there until the next one is decoded.
+    /// A text without escapes or bytes outside ASCII, as keys and most values are, is taken
+    /// where it stands in the document. Any other is decoded into a buffer that can hold the rest
+    /// of the document, which no text outgrows, and stays there until the next one is decoded.
     std::string_view Decoded() {
         ++at;
-        if (scratch.size() < static_cast<std::size_t>(end - at)) {
-            scratch.resize(static_cast<std::size_t>(end - at));
-        }
-        char* const first = scratch.data();
-        char* out = first;
         constexpr std::ptrdiff_t word = sizeof(std::uint64_t);
         static_assert(std::endian::native == std::endian::little);
+        const char* const start = at;
+        for (std::uint64_t bytes = 0; end - at >= word;) {
+            std::memcpy(&bytes, at, word);
+            if (const std::uint64_t care = detail::CareMask(bytes)) {
+                at += std::countr_zero(care) / 8;
+                break;
+            }
+            at += word;
+        }
+        if (at != end && *at == '"') {
+            ++at;
+            return {start, static_cast<std::size_t>(at - 1 - start)};
+        }
+        const auto taken = static_cast<std::size_t>(at - start);
+        if (scratch.size() < static_cast<std::size_t>(end - start)) {
+            scratch.resize(static_cast<std::size_t>(end - start));
+        }
+        char* const first = scratch.data();
+        std::memcpy(first, start, taken);
+        char* out = first + taken;
         for (;;) {
             // Words of eight bytes are copied whole, up to the first byte to take care of, as
             // documents within documents are full of quotes; the text never grows as it is
