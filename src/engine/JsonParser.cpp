@@ -31,8 +31,10 @@ class Parser {
 
 public:
     Parser(std::string_view text, JsonLimits limits,
-           std::optional<std::span<const std::string_view>> kept = std::nullopt)
-        : at(text.data()), end(text.data() + text.size()), limits(limits), kept(kept) {}
+           std::optional<std::span<const std::string_view>> kept = std::nullopt,
+           std::span<const std::string_view> asText = {})
+        : at(text.data()), end(text.data() + text.size()), limits(limits), kept(kept),
+          asText(asText) {}
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
     ~Parser() {
@@ -148,11 +150,17 @@ private:
             }
             const std::string_view key = Decoded();
             const bool keep = !kept || std::ranges::find(*kept, key) != kept->end();
+            const bool textual = std::ranges::find(asText, key) != asText.end();
             std::string name = keep ? std::string(key) : std::string();
             Expect(':');
             CountMember();
             if (!keep) {
                 Skip();
+            } else if (textual) {
+                Next();
+                const char* const from = at;
+                Skip();
+                fields.emplace_back(std::move(name), std::string(from, at));
             } else if (kept) {
                 // A kept member is read whole.
                 const auto names = std::exchange(kept, std::nullopt);
@@ -664,6 +672,8 @@ private:
     int members = 0;
     /// The names of the members that objects keep, when not all of them.
     std::optional<std::span<const std::string_view>> kept;
+    /// The names of the members that are left as their text.
+    std::span<const std::string_view> asText;
 };
 
 } // namespace
@@ -691,6 +701,12 @@ ParsedJson ParseQuickly(std::string_view text, JsonLimits limits) {
 ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view> names,
                         JsonLimits limits) {
     Parser parser(text, limits, names);
+    return Run(parser);
+}
+
+ParsedJson ParseLeavingAsText(std::string_view text, std::span<const std::string_view> names,
+                              JsonLimits limits) {
+    Parser parser(text, limits, std::nullopt, names);
     return Run(parser);
 }
 

@@ -85,6 +85,12 @@ struct ClaimTrainEvenRewardsResult {
 };
 
 inline const TitleTable<TrainEvents> trainEvents("TrainEvents");
-inline const TitleTable<SeasonalExportsData> seasonalExports("SeasonalExports");
+/// Reads the seasons' table as `FromJsonText` would. Every season of it holds the same ranks,
+/// which a month's change of its dates leaves as they were, so ranks of a text that the last read
+/// met are not read again.
+std::shared_ptr<void> ReadSeasonalExports(const std::string& text);
+
+inline const TitleTable<SeasonalExportsData> seasonalExports("SeasonalExports",
+                                                             ReadSeasonalExports);
 
 } // namespace game::ExportEventRecords
