@@ -6,10 +6,11 @@
 namespace game::ExportEventRecords {
 namespace {
 
-/// The ranks that the last read met, by their text.
-using RanksByText = std::map<std::string, std::vector<EventRewards>, std::less<>>;
-struct KeptRanks {
-    RanksByText byText;
+constexpr std::string_view ranksKey = "Ranks";
+
+/// The lists of ranks that the last read of a table met, by their text.
+template <class Table> struct KeptRanks {
+    std::map<std::string, std::vector<EventRewards>, std::less<>> byText;
 };
 
 /// A tree read from a text, disposed of at its end as `FromJsonText` disposes of its own.
@@ -21,45 +22,42 @@ struct DisposedTree {
     engine::Json tree;
 };
 
-constexpr std::string_view ranksKey = "Ranks";
+/// The text of the ranks that `object` holds, if it is an object that holds them, taken out of
+/// it: the object reads as it would without them.
+std::optional<std::string> TakeRanks(engine::Json& object) {
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    const auto ranks = object.find(std::string(ranksKey));
+    if (ranks == object.end()) {
+        return std::nullopt;
+    }
+    std::string text = std::move(ranks->get_ref<std::string&>());
+    *ranks = nullptr;
+    return text;
+}
 
-} // namespace
-
-std::shared_ptr<void> ReadSeasonalExports(const std::string& text) {
+/// What `ReadKeepingRanks` reads, or a JsonError.
+template <class Table>
+std::shared_ptr<Table> ReadRanksByText(const std::string& text, const auto& take,
+                                       const auto& place) {
     constexpr std::string_view names[] = {ranksKey};
     engine::ParsedJson parsed = engine::ParseLeavingAsText(text, names);
     if (!parsed.value) {
-        // The general reading says what is wrong.
-        return engine::FromJsonText<std::shared_ptr<SeasonalExportsData>>(text);
+        throw engine::JsonError("is malformed");
     }
-    DisposedTree tree{std::move(*parsed.value)};
-    // Each season's ranks as their text, the season read without them.
-    std::vector<std::optional<std::string>> ranksTexts;
-    if (tree.tree.is_object()) {
-        const auto seasons = tree.tree.find(std::string("Seasons"));
-        if (seasons != tree.tree.end() && seasons->is_array()) {
-            for (engine::Json& season : *seasons) {
-                auto& ranksText = ranksTexts.emplace_back();
-                if (season.is_object()) {
-                    const auto ranks = season.find(std::string(ranksKey));
-                    if (ranks != season.end()) {
-                        ranksText = std::move(ranks->get_ref<std::string&>());
-                        *ranks = nullptr;
-                    }
-                }
-            }
-        }
+    DisposedTree tree(std::move(*parsed.value));
+    const std::vector<std::optional<std::string>> ranksTexts = take(tree.tree);
+    std::shared_ptr<Table> table;
+    engine::FromJson(tree.tree, table);
+    if (!table) {
+        return table;
     }
-    auto data = std::make_shared<std::shared_ptr<SeasonalExportsData>>();
-    engine::FromJson(tree.tree, *data);
-    if (!*data) {
-        return *data;
-    }
-    auto& kept = engine::Shared<KeptRanks>().byText;
-    RanksByText met;
-    std::vector<SeasonalExport>& read = (*data)->Seasons;
-    for (std::size_t index = 0; index < read.size() && index < ranksTexts.size(); ++index) {
-        if (!ranksTexts[index]) {
+    auto& kept = engine::Shared<KeptRanks<Table>>().byText;
+    std::remove_reference_t<decltype(kept)> met;
+    for (std::size_t index = 0; index < ranksTexts.size(); ++index) {
+        std::vector<EventRewards>* const ranks = place(*table, index);
+        if (!ranks || !ranksTexts[index]) {
             continue;
         }
         const std::string& ranksText = *ranksTexts[index];
@@ -68,19 +66,59 @@ std::shared_ptr<void> ReadSeasonalExports(const std::string& text) {
             if (auto earlier = kept.find(ranksText); earlier != kept.end()) {
                 found = met.insert(kept.extract(earlier)).position;
             } else {
-                try {
-                    found = met.emplace(ranksText,
-                                        engine::FromJsonText<std::vector<EventRewards>>(ranksText))
-                                .first;
-                } catch (const engine::JsonError& error) {
-                    throw error.Under(ranksKey).Under(std::to_string(index)).Under("Seasons");
+                found = met.emplace(ranksText,
+                                    engine::FromJsonText<std::vector<EventRewards>>(ranksText))
+                            .first;
+            }
+        }
+        *ranks = found->second;
+    }
+    kept = std::move(met);
+    return table;
+}
+
+/// Reads a dated table as `FromJsonText` would. Its lists of ranks are left as their text by the
+/// parse and taken out of the tree by `take`, the rest read as a record, and each list then read
+/// into the place that `place` gives for it, from a list of the same text that this read or the
+/// last met where there is one. A text that does not read is left to the general reading, which
+/// throws what it would have thrown.
+template <class Table>
+std::shared_ptr<void> ReadKeepingRanks(const std::string& text, const auto& take,
+                                       const auto& place) {
+    try {
+        return ReadRanksByText<Table>(text, take, place);
+    } catch (const engine::JsonError&) {
+        return engine::FromJsonText<std::shared_ptr<Table>>(text);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<void> ReadSeasonalExports(const std::string& text) {
+    const auto take = [](engine::Json& tree) {
+        std::vector<std::optional<std::string>> texts;
+        if (tree.is_object()) {
+            const auto seasons = tree.find(std::string("Seasons"));
+            if (seasons != tree.end() && seasons->is_array()) {
+                for (engine::Json& season : *seasons) {
+                    texts.push_back(TakeRanks(season));
                 }
             }
         }
-        read[index].Ranks = found->second;
-    }
-    kept = std::move(met);
-    return *data;
+        return texts;
+    };
+    const auto place = [](SeasonalExportsData& table, std::size_t index) {
+        return index < table.Seasons.size() ? &table.Seasons[index].Ranks : nullptr;
+    };
+    return ReadKeepingRanks<SeasonalExportsData>(text, take, place);
+}
+
+std::shared_ptr<void> ReadTrainEvents(const std::string& text) {
+    const auto take = [](engine::Json& tree) {
+        return std::vector<std::optional<std::string>>{TakeRanks(tree)};
+    };
+    const auto place = [](TrainEvents& table, std::size_t) { return &table.Ranks; };
+    return ReadKeepingRanks<TrainEvents>(text, take, place);
 }
 
 } // namespace game::ExportEventRecords

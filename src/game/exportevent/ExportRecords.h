@@ -84,12 +84,13 @@ struct ClaimTrainEvenRewardsResult {
     ENGINE_RECORD(ClaimTrainEvenRewardsResult, Status, Rewards);
 };
 
-inline const TitleTable<TrainEvents> trainEvents("TrainEvents");
-/// Reads the seasons' table as `FromJsonText` would. Every season of it holds the same ranks,
-/// which a month's change of its dates leaves as they were, so ranks of a text that the last read
-/// met are not read again.
+/// Read as `FromJsonText` would read them. The dated tables are written anew whenever their dates
+/// move, but their ranks stay as they were, and every season of the seasons' table holds the same:
+/// ranks of a text that the last read of the table met are not read again.
+std::shared_ptr<void> ReadTrainEvents(const std::string& text);
 std::shared_ptr<void> ReadSeasonalExports(const std::string& text);
 
+inline const TitleTable<TrainEvents> trainEvents("TrainEvents", ReadTrainEvents);
 inline const TitleTable<SeasonalExportsData> seasonalExports("SeasonalExports",
                                                              ReadSeasonalExports);
 

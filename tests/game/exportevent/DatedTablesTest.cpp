@@ -8,18 +8,20 @@ namespace game::ExportEventRecords {
 namespace {
 
 /// What the general reading of records makes of the text: the table as written, or the error.
-std::string ReadGenerally(const std::string& text) {
+template <class Table> std::string ReadGenerally(const std::string& text) {
     try {
-        const auto table = engine::FromJsonText<std::shared_ptr<SeasonalExportsData>>(text);
+        const auto table = engine::FromJsonText<std::shared_ptr<Table>>(text);
         return table ? engine::ToJsonText(*table) : "none";
     } catch (const engine::JsonError& error) {
         return std::string("error: ") + error.what();
     }
 }
 
-std::string ReadAsTheTable(const std::string& text) {
+template <class Table>
+std::string ReadAsTheTable(std::shared_ptr<void> (*read)(const std::string&),
+                           const std::string& text) {
     try {
-        const auto table = std::static_pointer_cast<SeasonalExportsData>(ReadSeasonalExports(text));
+        const auto table = std::static_pointer_cast<Table>(read(text));
         return table ? engine::ToJsonText(*table) : "none";
     } catch (const engine::JsonError& error) {
         return std::string("error: ") + error.what();
@@ -31,7 +33,7 @@ std::string Season(const std::string& name, const std::string& start, const std:
            R"(T00:00:00Z","SeasonEnd":"2027-01-01T00:00:00Z","Ranks":)" + ranks + "}";
 }
 
-TEST(SeasonsTable, ReadsAsTheRecordsReadAndReadsChangedRanksAgain) {
+TEST(DatedTables, ReadAsTheRecordsReadAndReadChangedRanksAgain) {
     engine::ManualClock clock;
     engine::World world{clock, 1};
     const std::string gold =
@@ -71,11 +73,39 @@ TEST(SeasonsTable, ReadsAsTheRecordsReadAndReadsChangedRanksAgain) {
         R"({"Seasons":[{"Ranks":[]}])",
         "",
         std::string(100, '[') + std::string(100, ']'),
+        // A season that does not read before ranks that do not either: the first fault counts.
+        seasons({Season("S1", "2026-01-01", "[5]"), R"({"Season":5})"}),
     };
     // Twice through, so that every text is also read after the others.
     for (int round = 0; round < 2; ++round) {
         for (const std::string& text : texts) {
-            EXPECT_EQ(ReadAsTheTable(text), ReadGenerally(text)) << text;
+            EXPECT_EQ(ReadAsTheTable<SeasonalExportsData>(ReadSeasonalExports, text),
+                      ReadGenerally<SeasonalExportsData>(text))
+                << text;
+        }
+    }
+    // The races' table holds one list of ranks, after its races.
+    const auto races = [](const std::string& start, const std::string& ranks) {
+        return R"({"ExportEvents":[{"EventNumber":3,"EventStart":")" + start +
+               R"(","EventEnd":"x","TrainValues":{"Ranks":1}}],"Ranks":)" + ranks + "}";
+    };
+    const std::string raceTexts[] = {
+        races("1/5/2026", gold),
+        races("2/5/2026", gold),
+        races("2/5/2026", silver),
+        races("3/5/2026", gold),
+        races("3/5/2026", "null"),
+        R"({"Ranks":[{"Title":"z"}],"Ranks":)" + gold + "}",
+        R"({"ExportEvents":5,"Ranks":[5]})",
+        races("4/5/2026", "{}"),
+        "[" + gold + "]",
+        R"({"Ranks":)" + gold,
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& text : raceTexts) {
+            EXPECT_EQ(ReadAsTheTable<TrainEvents>(ReadTrainEvents, text),
+                      ReadGenerally<TrainEvents>(text))
+                << text;
         }
     }
 }
