@@ -11,6 +11,10 @@
 #include <functional>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -27,8 +31,10 @@ class Parser {
 
 public:
     Parser(std::string_view text, JsonLimits limits,
-           std::optional<std::span<const std::string_view>> kept = std::nullopt)
-        : at(text.data()), end(text.data() + text.size()), limits(limits), kept(kept) {}
+           std::optional<std::span<const std::string_view>> kept = std::nullopt,
+           std::span<const std::string_view> asText = {})
+        : at(text.data()), end(text.data() + text.size()), limits(limits), kept(kept),
+          asText(asText) {}
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
     ~Parser() {
@@ -40,7 +46,8 @@ public:
     }
 
     Json Document() {
-        Json value = Value();
+        Json value;
+        Value(value);
         SkipSpace();
         if (at != end) {
             throw Malformed{};
@@ -89,42 +96,52 @@ private:
         }
     }
 
-    Json Value() {
+    /// Reads the next value into `into`, a null: values are read where they will stay, not
+    /// returned and moved, as a document holds tens of thousands of them.
+    void Value(Json& into) {
         switch (Next()) {
         case '{':
-            return Object();
+            Object(into);
+            return;
         case '[':
-            return Array();
+            Array(into);
+            return;
         case '"':
-            return Text();
+            into = Text();
+            return;
         case 't':
-            return Literal("true", true);
+            Literal("true");
+            into = true;
+            return;
         case 'f':
-            return Literal("false", false);
+            Literal("false");
+            into = false;
+            return;
         case 'n':
-            return Literal("null", nullptr);
+            Literal("null");
+            return;
         default:
-            return Number();
+            into = Number();
+            return;
         }
     }
 
-    Json Literal(std::string_view word, Json value) {
+    void Literal(std::string_view word) {
         if (static_cast<std::size_t>(end - at) < word.size() ||
             std::string_view(at, word.size()) != word) {
             throw Malformed{};
         }
         at += word.size();
-        return value;
     }
 
-    Json Object() {
+    void Object(Json& into) {
         Enter();
         ++at;
-        Json object = Json::object();
+        into = Json::value_t::object;
         if (Next() == '}') {
             ++at;
             --depth;
-            return object;
+            return;
         }
         Fields& fields = Scratch(fieldsByDepth);
         for (;;) {
@@ -133,24 +150,31 @@ private:
             }
             const std::string_view key = Decoded();
             const bool keep = !kept || std::ranges::find(*kept, key) != kept->end();
+            const bool textual = std::ranges::find(asText, key) != asText.end();
             std::string name = keep ? std::string(key) : std::string();
             Expect(':');
             CountMember();
             if (!keep) {
                 Skip();
+            } else if (textual) {
+                Next();
+                const char* const from = at;
+                Skip();
+                fields.emplace_back(std::move(name), std::string(from, at));
             } else if (kept) {
                 // A kept member is read whole.
                 const auto names = std::exchange(kept, std::nullopt);
-                fields.emplace_back(std::move(name), Value());
+                Value(fields.emplace_back(std::move(name), nullptr).second);
                 kept = names;
             } else {
-                fields.emplace_back(std::move(name), Value());
+                Value(fields.emplace_back(std::move(name), nullptr).second);
             }
             const char after = Next();
             ++at;
             if (after == '}') {
                 --depth;
-                return Gathered(std::move(object), fields);
+                Gather(into, fields);
+                return;
             }
             if (after != ',') {
                 throw Malformed{};
@@ -161,19 +185,18 @@ private:
     /// The members in the order of the text. The last of equal keys counts, in the place of the
     /// first, as with the library; keys are looked up only when some are equal, for a look-up in
     /// an object of many members costs more than reading it.
-    Json Gathered(Json object, Fields& fields) {
+    void Gather(Json& object, Fields& fields) {
         if (HasEqualKeys(fields)) {
             for (auto& [key, value] : fields) {
                 object[key] = std::move(value);
             }
-            return object;
+            return;
         }
         auto& members = object.get_ref<Json::object_t&>();
         members.reserve(fields.size());
         for (auto& [key, value] : fields) {
             members.emplace_back(std::move(key), std::move(value));
         }
-        return object;
     }
 
     bool HasEqualKeys(const Fields& fields) {
@@ -210,26 +233,26 @@ private:
         return false;
     }
 
-    Json Array() {
+    void Array(Json& into) {
         Enter();
         ++at;
-        Json array = Json::array();
+        into = Json::value_t::array;
         if (Next() == ']') {
             ++at;
             --depth;
-            return array;
+            return;
         }
         Elements& elements = Scratch(elementsByDepth);
         for (;;) {
-            elements.push_back(Value());
+            Value(elements.emplace_back());
             const char after = Next();
             ++at;
             if (after == ']') {
                 --depth;
-                auto& values = array.get_ref<Json::array_t&>();
+                auto& values = into.get_ref<Json::array_t&>();
                 values.reserve(elements.size());
                 std::ranges::move(elements, std::back_inserter(values));
-                return array;
+                return;
             }
             if (after != ',') {
                 throw Malformed{};
@@ -256,10 +279,12 @@ private:
         case '"':
             Decoded();
             return;
-        default:
+        default: {
             // Numbers and literals are checked as they are read, and allocate nothing.
-            Value();
+            Json ignored;
+            Value(ignored);
             return;
+        }
         }
     }
 
@@ -315,33 +340,27 @@ private:
 
     std::string Text() { return std::string(Decoded()); }
 
-    /// Decodes into a buffer that can hold the rest of the document, which no text outgrows; the
-    /// text stays there until the next one is decoded.
+    /// A text without escapes or bytes outside ASCII, as keys and most values are, is taken
+    /// where it stands in the document. Any other is decoded into a buffer that can hold the rest
+    /// of the document, which no text outgrows, and stays there until the next one is decoded.
     std::string_view Decoded() {
         ++at;
-        if (scratch.size() < static_cast<std::size_t>(end - at)) {
-            scratch.resize(static_cast<std::size_t>(end - at));
+        const char* const start = at;
+        char* none = nullptr;
+        CopyPlain<false>(none);
+        if (at != end && *at == '"') {
+            ++at;
+            return {start, static_cast<std::size_t>(at - 1 - start)};
+        }
+        const auto taken = static_cast<std::size_t>(at - start);
+        if (scratch.size() < static_cast<std::size_t>(end - start)) {
+            scratch.resize(static_cast<std::size_t>(end - start));
         }
         char* const first = scratch.data();
-        char* out = first;
-        constexpr std::ptrdiff_t word = sizeof(std::uint64_t);
-        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(first, start, taken);
+        char* out = first + taken;
         for (;;) {
-            // Words of eight bytes are copied whole, up to the first byte to take care of, as
-            // documents within documents are full of quotes; the text never grows as it is
-            // decoded, so the buffer holds all that is copied.
-            for (std::uint64_t bytes = 0; end - at >= word;) {
-                std::memcpy(&bytes, at, word);
-                std::memcpy(out, &bytes, word);
-                if (const std::uint64_t care = detail::CareMask(bytes)) {
-                    const int plain = std::countr_zero(care) / 8;
-                    at += plain;
-                    out += plain;
-                    break;
-                }
-                at += word;
-                out += word;
-            }
+            CopyPlain<true>(out);
             if (at == end) {
                 throw Malformed{};
             }
@@ -360,6 +379,54 @@ private:
             } else {
                 MultiByte(out);
             }
+        }
+    }
+
+    /// Goes past the plain bytes from `at` up to the first that needs care (a quote, an escape, a
+    /// control byte or one outside ASCII), or up to the last few bytes of the text, and copies
+    /// them to `out` if `copy`. Blocks of bytes are copied whole before the first to take care of
+    /// is found, as documents within documents are full of quotes; the text never grows as it is
+    /// decoded, so the buffer holds all that is copied.
+    template <bool copy> void CopyPlain(char*& out) {
+        const auto advance = [&](std::ptrdiff_t plain) {
+            at += plain;
+            if constexpr (copy) {
+                out += plain;
+            }
+        };
+#if defined(__SSE2__)
+        constexpr std::ptrdiff_t block = sizeof(__m128i);
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i escape = _mm_set1_epi8('\\');
+        // Compared as signed, the bytes below a space and those outside ASCII are both less.
+        const __m128i space = _mm_set1_epi8(' ');
+        while (end - at >= block) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            if constexpr (copy) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+            }
+            const __m128i care = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, escape)),
+                _mm_cmplt_epi8(bytes, space));
+            if (const int mask = _mm_movemask_epi8(care)) {
+                advance(std::countr_zero(static_cast<unsigned>(mask)));
+                return;
+            }
+            advance(block);
+        }
+#endif
+        constexpr std::ptrdiff_t word = sizeof(std::uint64_t);
+        static_assert(std::endian::native == std::endian::little);
+        for (std::uint64_t bytes = 0; end - at >= word;) {
+            std::memcpy(&bytes, at, word);
+            if constexpr (copy) {
+                std::memcpy(out, &bytes, word);
+            }
+            if (const std::uint64_t care = detail::CareMask(bytes)) {
+                advance(std::countr_zero(care) / 8);
+                return;
+            }
+            advance(word);
         }
     }
 
@@ -541,7 +608,9 @@ private:
         return value;
     }
 
-    static bool Digit(char character) { return character >= '0' && character <= '9'; }
+    static bool Digit(char character) {
+        return character >= '0' && character <= '9';
+    }
 
     /// Whether a well-formed number out of a double's range is too small for it, not too large:
     /// the library reads it as a zero.
@@ -603,6 +672,8 @@ private:
     int members = 0;
     /// The names of the members that objects keep, when not all of them.
     std::optional<std::span<const std::string_view>> kept;
+    /// The names of the members that are left as their text.
+    std::span<const std::string_view> asText;
 };
 
 } // namespace
@@ -630,6 +701,12 @@ ParsedJson ParseQuickly(std::string_view text, JsonLimits limits) {
 ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view> names,
                         JsonLimits limits) {
     Parser parser(text, limits, names);
+    return Run(parser);
+}
+
+ParsedJson ParseLeavingAsText(std::string_view text, std::span<const std::string_view> names,
+                              JsonLimits limits) {
+    Parser parser(text, limits, std::nullopt, names);
     return Run(parser);
 }
 

@@ -34,6 +34,12 @@ ParsedJson ParseQuickly(std::string_view text, JsonLimits limits = {});
 ParsedJson ParseMembers(std::string_view text, std::span<const std::string_view> names,
                         JsonLimits limits = {});
 
+/// Reads the text as `ParseQuickly` does, checking all of it against the same limits, but leaves
+/// the value of every member of the names given as a string of its JSON text, as it stands in
+/// `text`: a reader can then tell a part that it has read before by its text alone.
+ParsedJson ParseLeavingAsText(std::string_view text, std::span<const std::string_view> names,
+                              JsonLimits limits = {});
+
 struct LeadingText {
     std::string text;
     /// How much of the JSON text it took, its quotes included.

@@ -74,8 +74,9 @@ TEST(JsonLimits, TextIsReadAsTheLibraryReadsIt) {
     for (const char* text : texts) {
         ExpectAsTheLibrary(text);
     }
-    // Texts are read by words of eight bytes: what needs care falls at every place of a word.
-    for (size_t length = 0; length < 20; ++length) {
+    // Texts are read by blocks of sixteen bytes and words of eight: what needs care falls at every
+    // place of a block and of the word after it.
+    for (size_t length = 0; length < 40; ++length) {
         const std::string plain(length, 'a');
         for (const std::string& text :
              {"\"" + plain + "\\\"" + std::string(length % 9, 'b') + "\"", "\"" + plain,

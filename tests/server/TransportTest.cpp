@@ -113,6 +113,12 @@ TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
         {R"({"data":{"A":"1\"}})", std::nullopt},
         {R"({"data":{"A":"12345678\u00e9\"\\abcdefgh\t"}})",
          Data{{"A", "12345678\u00e9\"\\abcdefgh\t"}}},
+        // Of equal keys the last counts, and only its text is kept for the next answer.
+        {R"({"data":{"A":"1"}})", Data{{"A", "1"}}},
+        {R"({"data":{"A":"4","A":"1"}})", Data{{"A", "1"}}},
+        {R"({"data":{"A":"4"}})", Data{{"A", "4"}}},
+        {R"({"data":{"A":"1","A":"4"}})", Data{{"A", "4"}}},
+        {R"({"data":{"A":"1"}})", Data{{"A", "1"}}},
     };
     for (const auto& [body, data] : answers) {
         faults.Answer("GetTitleData", body, 1);

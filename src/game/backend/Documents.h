@@ -62,6 +62,9 @@ template <class T> class TitleTable : public Document {
 public:
     explicit TitleTable(std::string key)
         : Document(Kind::Title, std::move(key), ParserOf<T>, MakerOf<T>) {}
+    /// Read by a reader of its own, which gives what `ParserOf<T>` would.
+    TitleTable(std::string key, Parser parser)
+        : Document(Kind::Title, std::move(key), parser, MakerOf<T>) {}
 
     const T& operator*() const { return *static_cast<const T*>(RequiredValue()); }
     const T* operator->() const { return &**this; }

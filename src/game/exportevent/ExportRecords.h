@@ -84,7 +84,14 @@ struct ClaimTrainEvenRewardsResult {
     ENGINE_RECORD(ClaimTrainEvenRewardsResult, Status, Rewards);
 };
 
-inline const TitleTable<TrainEvents> trainEvents("TrainEvents");
-inline const TitleTable<SeasonalExportsData> seasonalExports("SeasonalExports");
+/// Read as `FromJsonText` would read them. The dated tables are written anew whenever their dates
+/// move, but their ranks stay as they were, and every season of the seasons' table holds the same:
+/// ranks of a text that the last read of the table met are not read again.
+std::shared_ptr<void> ReadTrainEvents(const std::string& text);
+std::shared_ptr<void> ReadSeasonalExports(const std::string& text);
+
+inline const TitleTable<TrainEvents> trainEvents("TrainEvents", ReadTrainEvents);
+inline const TitleTable<SeasonalExportsData> seasonalExports("SeasonalExports",
+                                                             ReadSeasonalExports);
 
 } // namespace game::ExportEventRecords

@@ -61,8 +61,9 @@ std::optional<std::size_t> ClosingQuote(std::string_view body, std::size_t from)
 /// Reads `{"data":{"key":"text",...}}`, written as the service writes it, without a tree in
 /// between, and takes a text from `kept` where its escaped form is the same. Nothing for an
 /// answer of any other shape or with a malformed text, which the general reading then takes.
+/// `changed` receives the escaped form of each text that was not kept as it stands.
 std::optional<DataResult> ReadDocuments(std::string_view body,
-                                        std::map<std::string, std::string, std::less<>>& written,
+                                        std::map<std::string, std::string, std::less<>>& changed,
                                         const auto& kept) {
     constexpr std::string_view head = R"({"data":{)";
     if (!body.starts_with(head)) {
@@ -92,7 +93,8 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             return std::nullopt;
         }
         const std::size_t textStart = at;
-        std::string& text = result.data[std::string(key)];
+        // The service writes the keys in order, so each goes at the end.
+        std::string& text = result.data.try_emplace(result.data.end(), std::string(key))->second;
         std::string_view escaped;
         // A kept text is whole, so that a quote right after it in the answer closes it: the
         // answer need not be searched for its end.
@@ -102,6 +104,9 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             body.substr(textStart + found->second.written.size(), 1) == "\"") {
             escaped = body.substr(textStart, found->second.written.size());
             text = found->second.text;
+            if (const auto earlier = changed.find(key); earlier != changed.end()) {
+                changed.erase(earlier);
+            }
         } else {
             // Decoding the text finds its closing quote as well.
             std::optional<engine::LeadingText> read =
@@ -111,9 +116,9 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
             }
             escaped = body.substr(textStart, read->length - 2);
             text = std::move(read->text);
+            changed.insert_or_assign(std::string(key), std::string(escaped));
         }
         at = textStart + escaped.size() + 1;
-        written.insert_or_assign(std::string(key), std::string(escaped));
         const char after = at < body.size() ? body[at++] : '\0';
         if (after == '}') {
             return next('}') && at == body.size() ? std::optional(std::move(result)) : std::nullopt;
@@ -307,12 +312,13 @@ void BackendClient::CallForDocuments(Owner owner, const std::string& endpoint, c
     };
     const auto readText = [this, endpoint, result](std::string_view body) {
         KeptDocuments& kept = keptDocuments[endpoint];
-        std::map<std::string, std::string, std::less<>> written;
-        std::optional<DataResult> documents = ReadDocuments(body, written, kept);
+        std::map<std::string, std::string, std::less<>> changed;
+        std::optional<DataResult> documents = ReadDocuments(body, changed, kept);
         if (!documents) {
             return false;
         }
-        for (auto& [key, escaped] : written) {
+        // The others are kept as they stand.
+        for (auto& [key, escaped] : changed) {
             kept.insert_or_assign(key, KeptDocument{std::move(escaped), documents->data.at(key)});
         }
         *result = std::move(*documents);
