@@ -151,6 +151,39 @@ Item {
 }
 )";
 
+/// Two plates scaled as a pulse scales them, side by side: the first of the colour asked for, the
+/// second green.
+constexpr char recoloured[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property color tone: "#e0a020"
+    property real zoom: 1
+    width: 160
+    height: 60
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Plate { x: 12; y: 14; width: 56; height: 30; scale: 1.04; color: scene.tone; radius: 8; lip: 2; glossy: true }
+    Plate { x: 92; y: 14; width: 56; height: 30; scale: 1.04; color: "#30b050"; radius: 8; lip: 2; glossy: true }
+}
+)";
+
+TEST_F(PixelSteps, DrawsAScaledPictureThatIsPaintedAnewAsItsNewPictureResampled) {
+    Load(recoloured);
+    const auto gold = Draw(80);
+    EXPECT_NE(gold.first, gold.second);
+    // Equal plates share a picture, and what was resampled from one; a plate painted anew at a
+    // size it took before is resampled from its new picture.
+    root->setProperty("tone", QColor("#30b050"));
+    const auto green = Draw(80);
+    EXPECT_EQ(green.first, green.second);
+    EXPECT_NE(green.first, gold.first);
+    root->setProperty("tone", QColor("#e0a020"));
+    EXPECT_EQ(Draw(80).first, gold.first);
+}
+
 class ScaleStepsTest : public PixelSteps {
 protected:
     void SetUp() override { Load(buttons); }

@@ -118,6 +118,79 @@ Item {
 }
 )";
 
+/// A bar whose fill grows with texts over it and a button reaching into its top rows, twice: once
+/// with its middle where a streaming bar's stream lies, drawing the texts and the button's lower
+/// rows with it, as a line's row draws it; once plainly.
+constexpr char growingLabelled[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real shown: 0
+    property string output: "240.01 B"
+    property real buttonScale: 1
+    width: 260
+    height: 82
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Repeater {
+        model: 2
+
+        Item {
+            id: bar
+            required property int index
+            readonly property real held: index === 0 && middle.covers && scene.shown > 5 && scene.shown < 214 - 5 ? 5 : -1
+            x: 10
+            y: 6 + 38 * index
+            width: 220
+            height: 34
+
+            Plate { id: troughPlate; anchors.fill: parent; color: "#3a2a4f"; radius: 12; outline: 2.5 }
+            Item {
+                x: 3
+                y: 3
+                width: bar.held >= 0 ? bar.held : scene.shown
+                height: 28
+                visible: width > 0
+                clip: true
+
+                Plate { id: fillPlate; width: 214; height: 28; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
+            }
+            Stream {
+                id: middle
+                objectName: "middle" + bar.index
+                x: 8
+                y: 3
+                width: 204
+                height: 28
+                visible: bar.index === 0
+                trough: troughPlate
+                fill: fillPlate
+                cut: scene.shown
+                over: [time, output]
+                across: [button]
+            }
+            RichLabel { id: time; x: 12; y: 7; width: 40; height: 20; size: 16; outline: 1.6; text: "1s" }
+            RichLabel { id: output; x: 90; width: 118; height: 34; size: 20; outline: 2; align: Qt.AlignRight; text: scene.output }
+            Plate {
+                id: button
+                objectName: "button" + bar.index
+                x: 118
+                y: -4
+                width: 84
+                height: 14
+                scale: scene.buttonScale
+                color: "#e0a020"
+                radius: 6
+                lip: 2
+                glossy: true
+            }
+        }
+    }
+}
+)";
+
 /// A streaming bar with texts over it, as a line's row draws its time and output, twice: once
 /// covering, so that it draws the texts that lie within it; once drawing alone.
 constexpr char labelled[] = R"(
@@ -330,6 +403,39 @@ TEST_F(StreamTest, DrawsThePartOfAButtonThatReachesIntoItAsTheWindowDoes) {
         {"back within it", "buttonX", 118, true},
         {"no longer covering", "covering", false, false},
         {"covering again", "covering", true, true},
+    };
+    for (const auto& change : changes) {
+        root->setProperty(change.property, change.value);
+        Draw();
+        PaintedItem::PaintInSight(view);
+        const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_EQ(whole.copy(0, 2, 260, 38), whole.copy(0, 40, 260, 38)) << change.what;
+        EXPECT_EQ(std::isfinite(button->KeptAbove()), change.kept) << change.what;
+    }
+}
+
+TEST_F(StreamTest, DrawsTheTextsAndTheButtonOverAGrowingBarsMiddleAsTheWindowDoes) {
+    Load(growingLabelled);
+    const auto* button = qobject_cast<PaintedItem*>(FindItem(root, "button0"));
+    ASSERT_TRUE(button);
+    // The fill's edge under the texts, under the button and at either end; an output that
+    // changes; a pulse that hands the button back, and its end that takes it again.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+        bool kept;
+    } changes[] = {
+        {"empty", "shown", 0.0, true},
+        {"under the time", "shown", 20.0, true},
+        {"under the output", "shown", 150.0, true},
+        {"under the button", "shown", 190.0, true},
+        {"at the far end", "shown", 212.0, true},
+        {"a longer output", "output", "1,240.01 BB", true},
+        {"pulsing", "buttonScale", 1.04, false},
+        {"back from its pulse", "buttonScale", 1, true},
+        {"a new cycle", "shown", 3.0, true},
     };
     for (const auto& change : changes) {
         root->setProperty(change.property, change.value);

@@ -8,8 +8,9 @@ GameProgressBar {
     id: bar
     property NodeProxy line
     property bool animated
-    // Pictures over the bar that reach into its top rows, which the stream draws with itself.
-    property alias reaching: stream.across
+    // Pictures over the bar that reach into its top rows, which the stream, or the middle, draws
+    // with itself.
+    property var reaching: []
 
     height: 34
     node: line.child("progressSlider")
@@ -29,6 +30,7 @@ GameProgressBar {
         trough: bar.trough
         fill: bar.fill
         over: [timeLeft, output]
+        across: bar.reaching
 
         NumberAnimation on offset {
             running: stream.visible && bar.animated
@@ -38,9 +40,11 @@ GameProgressBar {
             duration: 380
         }
     }
+    // Where the stream lies, so that it takes the bar's texts, whose outlines reach a few units
+    // past their boxes, and what reaches into the bar's top rows as the stream does.
     Stream {
         id: middle
-        x: 12
+        x: 8
         y: 3
         width: bar.width - 2 * x
         height: bar.height - 6
@@ -48,6 +52,7 @@ GameProgressBar {
         trough: bar.trough
         fill: bar.fill
         over: [timeLeft, output]
+        across: bar.reaching
         cut: bar.shown
     }
     GameText {

@@ -28,22 +28,12 @@ QVariantMap TraitsOf(const engine::Node& node) {
     return map;
 }
 
-/// A hidden window keeps its contents as they were; only the flags within it count here.
-bool IsVisibleInWindow(const engine::Node& node) {
-    for (const auto* at = &node; at && !dynamic_cast<const ui::Window*>(at); at = at->Parent()) {
-        const auto* canvas = dynamic_cast<const ui::Canvas*>(at);
-        if (!at->IsActiveSelf() || (canvas && !canvas->IsEnabled())) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 NodeProxy::NodeProxy(engine::Node* shown)
     : node(shown), name(shown ? Text(shown->NodeName()) : ""), exists(shown != nullptr),
-      isWindow(dynamic_cast<ui::Window*>(shown) != nullptr) {
+      isWindow(dynamic_cast<ui::Window*>(shown) != nullptr),
+      canvas(dynamic_cast<const ui::Canvas*>(shown)) {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
@@ -205,9 +195,26 @@ void NodeProxy::RefreshWidget() {
     }
 }
 
+bool NodeProxy::ShowsInWindow() const {
+    const Bridge& bridge = Bridge::Instance();
+    for (const engine::Node* at = node.Get(); at; at = at->Parent()) {
+        // The nodes above have proxies too, which know what kind of node each is: cheaper to
+        // look up than to ask the node.
+        const NodeProxy* known = at == node.Get() ? this : bridge.ExistingProxyOf(*at);
+        if (known ? known->isWindow : dynamic_cast<const ui::Window*>(at) != nullptr) {
+            break;
+        }
+        const ui::Canvas* asCanvas = known ? known->canvas : dynamic_cast<const ui::Canvas*>(at);
+        if (!at->IsActiveSelf() || (asCanvas && !asCanvas->IsEnabled())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void NodeProxy::RefreshVisibility() {
     if (!isWindow) {
-        Set(visible, IsVisibleInWindow(*node), &NodeProxy::visibleChanged);
+        Set(visible, ShowsInWindow(), &NodeProxy::visibleChanged);
     }
     for (int i = 0; node && i < node->ChildCount(); ++i) {
         NodeProxy* below = Bridge::Instance().ExistingProxyOf(node->Child(i));

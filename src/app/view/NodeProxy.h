@@ -8,6 +8,10 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+namespace ui {
+class Canvas;
+}
+
 namespace app {
 
 class NodeListModel;
@@ -91,6 +95,9 @@ private:
     NodeListModel* Children();
     void RefreshWidget();
     void RefreshVisibility();
+    /// Whether its node shows within its window: a hidden window keeps its contents as they
+    /// were, so only the flags within it count.
+    bool ShowsInWindow() const;
     template <class T> void Set(T& field, const T& fresh, void (NodeProxy::*changed)());
 
     engine::Handle<engine::Node> node;
@@ -111,6 +118,8 @@ private:
     int scrollRequests = 0;
     bool exists;
     bool isWindow;
+    /// Its node as a canvas, whose own switch hides what it holds; null if it is none.
+    const ui::Canvas* canvas;
     bool visible = true, interactable = true;
     bool literal = false, colored = false, playing = false, modal = false, claimed = false;
 };

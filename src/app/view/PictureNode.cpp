@@ -13,14 +13,26 @@ namespace {
 constexpr qreal roundingSlack = 0.6;
 /// Qt hands a taller piece to other threads, and waking them costs more than the work.
 constexpr int resampledRows = 90;
-/// Enough for the sizes of a pulse.
-constexpr size_t resizedKept = 24;
+/// Enough for the sizes of the pulses in sight.
+constexpr qsizetype resizedBytesKept = 4 << 20;
 /// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
 constexpr qsizetype largestResized = 256 * 256;
 /// Below this, in pixels, what a core saves does not pay for another node.
 constexpr qsizetype smallestCore = 128 * 128;
 
 PictureNode::Drawn drawn;
+
+/// A picture resampled to a size, kept for every node that shows the same picture: equal plates
+/// and sprites share one picture, and their pulses pass through the same sizes. A picture that is
+/// changed or made anew has another key, so what was made from the old one is never found for it.
+struct Resampled {
+    qint64 picture;
+    QSize pixels;
+    QImage image;
+};
+/// The newest last.
+std::vector<Resampled> resampled;
+qsizetype resampledBytes = 0;
 
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
 /// are told apart at their first pixel.
@@ -108,7 +120,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
         clear = QMarginsF(std::max(0, rim.left()) * across, std::max(0, rim.top()) * down,
                           std::max(0, rim.right()) * across, std::max(0, rim.bottom()) * down);
     }
-    resized.clear();
+    resized = {};
     markDirty(DirtyMaterial);
     if (core) {
         return;
@@ -145,16 +157,26 @@ void PictureNode::KeepAbove(qreal bottom) {
 }
 
 const QImage& PictureNode::Resized(QSize pixels) {
-    const auto found = std::ranges::find_if(
-        resized, [pixels](const QImage& each) { return each.size() == pixels; });
-    if (found != resized.end()) {
-        return *found;
+    if (resized.size() == pixels) {
+        return resized;
     }
-    if (resized.size() >= resizedKept) {
-        resized.erase(resized.begin());
+    const qint64 key = image.cacheKey();
+    const auto found = std::ranges::find_if(resampled, [&](const Resampled& each) {
+        return each.picture == key && each.pixels == pixels;
+    });
+    if (found != resampled.end()) {
+        resized = found->image;
+        return resized;
     }
-    return resized.emplace_back(
-        image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    resampledBytes += resized.sizeInBytes();
+    resampled.push_back({key, pixels, resized});
+    auto kept = resampled.begin();
+    while (resampledBytes > resizedBytesKept && kept != resampled.end() - 1) {
+        resampledBytes -= (kept++)->image.sizeInBytes();
+    }
+    resampled.erase(resampled.begin(), kept);
+    return resized;
 }
 
 QPainter& PictureNode::Painter() const {

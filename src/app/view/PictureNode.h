@@ -69,7 +69,8 @@ private:
     /// its place to whole pixels, and past the blurred edge of a picture that is scaled.
     static constexpr qreal coreInset = 2;
 
-    /// The picture at that many pixels, made on first use.
+    /// The picture at that many pixels, made on first use and shared by every node that shows
+    /// the same picture.
     const QImage& Resized(QSize pixels);
 
     QQuickWindow& window;
@@ -85,8 +86,8 @@ private:
     QMarginsF clear;
     /// Whether it was last drawn without resampling; not before it was first drawn.
     bool copied = false;
-    /// The newest last.
-    std::vector<QImage> resized;
+    /// The picture at the size it was last resampled to, from those that all nodes share.
+    QImage resized;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
 };
 
