@@ -70,7 +70,10 @@ private:
     };
 
     struct State {
-        std::vector<std::unique_ptr<Listener>> listeners;
+        /// From kept blocks: a scene's widgets make and free their lists of listeners by the
+        /// thousand at a reload.
+        std::vector<std::unique_ptr<Listener>, RecycledAllocator<std::unique_ptr<Listener>>>
+            listeners;
         int depth = 0;
         Subscription lastId = 0;
 

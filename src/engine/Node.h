@@ -206,7 +206,8 @@ private:
     std::string nodeName;
     std::string viewName;
     Node* parentNode = nullptr;
-    std::vector<std::unique_ptr<Node>> childNodes;
+    /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
+    std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
     Pose pose;
     OrderedMap<std::string, Trait> nodeTraits;
     bool activeSelf = true;
