@@ -23,11 +23,18 @@ void Node::BuildScope::Finish() {
     if (--world.buildDepth > 0) {
         return;
     }
-    // Nodes that the creations make are told in a list of their own.
-    std::vector<Handle<Node>> made =
+    // Nodes that the creations make are told in a list of their own. A node freed meanwhile
+    // leaves its place empty.
+    std::vector<Node*> made =
         std::exchange(world.uncreated, std::exchange(world.spareUncreated, {}));
-    for (const auto& node : made) {
-        if (node) {
+    world.creating.push_back(&made);
+    struct Told {
+        World& world;
+        ~Told() { world.creating.pop_back(); }
+    } told{world};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        Node* const node = made[i];
+        if (node && node->IsAlive()) {
             node->Create();
         }
     }
@@ -41,7 +48,11 @@ Node::Node() {
     World::Current().uncreated.emplace_back(this);
 }
 
-Node::~Node() = default;
+Node::~Node() {
+    if (!created && World::current) {
+        World::current->Forget(*this);
+    }
+}
 
 void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
     // Most nodes that hold any hold a few: room for those at once spares the list its first

@@ -112,6 +112,42 @@ TEST_F(WorldTest, NodesMadeWhileOthersAreMadeAreEachToldOnceInOrder) {
     }
 }
 
+/// Frees a node that waits, behind it, to be told of its making.
+struct Freer : Probe {
+    std::unique_ptr<Probe>* victim = nullptr;
+    void OnCreate() override {
+        Probe::OnCreate();
+        victim->reset();
+    }
+};
+
+/// Makes a freer, then a loose node that the freer's creation step frees.
+struct Host : Probe {
+    std::unique_ptr<Probe> loose;
+    Host() {
+        Add<Freer>("freer").victim = &loose;
+        loose = std::make_unique<Probe>();
+        loose->SetNodeName("loose");
+    }
+};
+
+TEST_F(WorldTest, NodesFreedBeforeTheyAreMadeOrStartedAreNeverTold) {
+    // One freed before any build ends, one freed by an earlier node's creation step within the
+    // same build, and one freed after its making but before its start.
+    std::make_unique<Probe>()->SetNodeName("early");
+    root.Add<Host>("host");
+    auto unstarted = std::make_unique<Probe>();
+    unstarted->SetNodeName("unstarted");
+    root.Add<Probe>("made");
+    unstarted.reset();
+    Run(1);
+    EXPECT_THAT(steps,
+                ElementsAre("host create", "host enable", "freer create", "freer enable",
+                            "unstarted create", "unstarted enable", "made create", "made enable",
+                            "host start", "freer start", "made start", "host update",
+                            "freer update", "made update", "host late", "freer late", "made late"));
+}
+
 TEST_F(WorldTest, StartWaitsForActiveParentsAndRunsOnce) {
     Node& parent = root.Add("parent");
     parent.SetActive(false);
