@@ -345,6 +345,35 @@ TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
     EXPECT_THAT(steps, ElementsAre("once", "last", "added", "last"));
 }
 
+/// Hears events through methods of its own and of its base.
+struct Hearer : Probe {
+    void Heard() { Note("heard"); }
+    void HeardAmount(int amount, const std::string& unit) {
+        Note("heard " + std::to_string(amount) + ' ' + unit);
+    }
+};
+
+TEST_F(WorldTest, AMethodHearsForItsOwnObjectUntilThatObjectGoes) {
+    auto& first = root.Add<Hearer>("first");
+    auto& second = root.Add<Hearer>("second");
+    TakeSteps();
+    Event plain;
+    EventOf<int, const std::string&> amounts;
+    // Enough listeners that the list grows under those already there.
+    for (int i = 0; i < 9; ++i) {
+        plain.Subscribe(i % 2 == 0 ? &first : &second, &Hearer::Heard);
+    }
+    amounts.Subscribe(&second, &Hearer::HeardAmount);
+    amounts.Subscribe(&first, &Hearer::HeardAmount);
+    plain.Subscribe(&first, &Probe::OnDisable);
+    second.DestroyImmediate();
+    TakeSteps();
+    plain.Raise();
+    amounts.Raise(3, "buds");
+    EXPECT_THAT(steps, ElementsAre("first heard", "first heard", "first heard", "first heard",
+                                   "first heard", "first disable", "first heard 3 buds"));
+}
+
 TEST_F(WorldTest, ATweenPlaysPausesSeeksAndRunsBackwards) {
     Node& node = root.Add("node");
     const Pose& pose = node.CurrentPose();
