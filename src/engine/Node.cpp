@@ -49,8 +49,21 @@ Node::Node() {
 }
 
 Node::~Node() {
+    // Its life itself ends with the base, after the children, as it always has.
+    LeaveNewest();
     if (!created && World::current) {
         World::current->Forget(*this);
+    }
+}
+
+void Node::EndLife() {
+    End();
+    LeaveNewest();
+}
+
+void Node::LeaveNewest() {
+    if (newestSlot && newestSlot->node == this) {
+        *newestSlot = {};
     }
 }
 
@@ -257,7 +270,7 @@ void Node::DestroyImmediate() {
     for (Node* node : nodes) {
         node->dying = true;
         node->activeInTree = node->activeSelf = node->shownInTree = false;
-        node->End();
+        node->EndLife();
     }
     KeepRoom(std::move(nodes));
     if (parentNode) {

@@ -374,6 +374,39 @@ TEST_F(WorldTest, AMethodHearsForItsOwnObjectUntilThatObjectGoes) {
                                    "first heard", "first disable", "first heard 3 buds"));
 }
 
+TEST_F(WorldTest, OwnersAndTheNewestOfATypeSeeEveryEnd) {
+    // Owners named before and after each kind of end, the latter while the memory still stands.
+    auto& inTree = root.Add<Hearer>("in tree");
+    auto& atFrameEnd = root.Add<Hearer>("at frame end");
+    auto loose = std::make_unique<Hearer>();
+    const std::vector<Owner> before = {inTree, atFrameEnd, loose.get()};
+    inTree.DestroyImmediate();
+    atFrameEnd.Destroy();
+    EXPECT_TRUE(Owner(atFrameEnd).IsAlive());
+    Run(1);
+    loose.reset();
+    for (const Owner& owner : before) {
+        EXPECT_FALSE(owner.IsAlive());
+    }
+
+    const Handle<Hearer> older = root.Add<Hearer>("older");
+    auto& newer = root.Add<Hearer>("newer");
+    const Handle<Hearer> held = Find<Hearer>();
+    EXPECT_EQ(held->NodeName(), "newer");
+    newer.DestroyImmediate();
+    EXPECT_FALSE(Owner(newer).IsAlive());
+    // The newest is gone, though an older one lives.
+    EXPECT_FALSE(Find<Hearer>());
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(older);
+    Run(1);
+    // Made where the last one's memory may well have been.
+    root.Add<Hearer>("newest");
+    EXPECT_EQ(Find<Hearer>()->NodeName(), "newest");
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(Find<Freer>());
+}
+
 TEST_F(WorldTest, ATweenPlaysPausesSeeksAndRunsBackwards) {
     Node& node = root.Add("node");
     const Pose& pose = node.CurrentPose();
