@@ -75,6 +75,7 @@ void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
         childNodes.reserve(firstRoom);
     }
     Node& node = *childNodes.emplace_back(std::move(child));
+    ++treeChanges;
     node.nodeName = std::move(name);
     node.parentNode = this;
     MarkChanged();
@@ -86,6 +87,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = parentNode->childNodes.begin() + SiblingIndex();
     auto self = std::move(*place);
     parentNode->childNodes.erase(place);
+    ++treeChanges;
     std::exchange(parentNode, nullptr)->MarkChanged();
     return self;
 }
@@ -253,6 +255,7 @@ void Node::DestroyImmediate() {
     if (dying) {
         return;
     }
+    const std::uint64_t treeAsListed = treeChanges;
     auto nodes = Subtree();
     for (Node* node : nodes) {
         if (node->IsAlive() && !std::exchange(node->dying, true)) {
@@ -262,11 +265,14 @@ void Node::DestroyImmediate() {
             }
         }
     }
-    KeepRoom(std::move(nodes));
     ++shownChanges;
     ++flagChanges;
     World::Current().routinesMayBeOver = true;
-    nodes = Subtree();
+    // The steps may have made, moved or destroyed nodes; when none did, the list still holds.
+    if (treeChanges != treeAsListed) {
+        KeepRoom(std::move(nodes));
+        nodes = Subtree();
+    }
     for (Node* node : nodes) {
         node->dying = true;
         node->activeInTree = node->activeSelf = node->shownInTree = false;

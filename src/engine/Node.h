@@ -219,6 +219,9 @@ private:
     void EndLife();
     void LeaveNewest();
 
+    /// Grows whenever a node is placed under another or taken from it, so that a walk can tell
+    /// whether a subtree it listed still stands as listed.
+    static inline std::uint64_t treeChanges = 0;
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;
 

@@ -600,6 +600,32 @@ struct Relay : Probe {
     Node* goesWith = nullptr;
 };
 
+/// As it is destroyed, makes a node within the dying subtree and moves another out of it.
+struct Builder : Probe {
+    Node* into = nullptr;
+    Node* moves = nullptr;
+    Handle<Node> made;
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        made = into->Add("made");
+        moves->SetParent(World::Current().Root());
+    }
+};
+
+TEST_F(WorldTest, WhatADestructionStepMakesOrMovesEndsAsItStandsAfterTheSteps) {
+    auto& doomed = root.Add("doomed");
+    auto& builder = doomed.Add<Builder>("builder");
+    const Handle<Node> later = doomed.Add("later");
+    const Handle<Node> leaver = doomed.Add<Probe>("leaver");
+    builder.into = later.Get();
+    builder.moves = leaver.Get();
+    doomed.DestroyImmediate();
+    EXPECT_FALSE(builder.made);
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(leaver);
+    EXPECT_EQ(leaver->Parent(), &root);
+}
+
 TEST_F(WorldTest, SubtreesChangedWhileAnotherChangesAreEachToldWhole) {
     auto& top = root.Add("top");
     auto& relay = top.Add<Relay>("relay");
