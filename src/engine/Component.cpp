@@ -22,6 +22,9 @@ Component::~Component() {
     if (listed && World::current) {
         World::current->Unlist(*this);
     }
+    if (!started && World::current) {
+        World::current->Forget(*this);
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

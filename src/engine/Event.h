@@ -2,7 +2,10 @@
 
 #include "engine/Lifetime.h"
 
+#include <cstddef>
 #include <functional>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,18 +23,25 @@ public:
     EventOf& operator=(const EventOf&) { return *this; }
 
     Subscription Subscribe(Owner owner, std::function<void(Args...)> action) {
-        if (!state) {
-            state = std::allocate_shared<State>(RecycledAllocator<State>{});
-        }
-        state->Sweep();
-        state->listeners.push_back(std::make_unique<Listener>(
-            Listener{++state->lastId, std::move(owner), std::move(action)}));
-        return state->lastId;
+        return Listen(std::move(owner), std::move(action)).id;
     }
 
     template <class T, class Base, class Result>
     Subscription Subscribe(T* owner, Result (Base::*method)(Args...)) {
-        return Subscribe(owner, [owner, method](Args... args) { (owner->*method)(args...); });
+        // An object and its method are too large for the action to hold in place, and a scene's
+        // build subscribes hundreds of them: the listener holds them, and the action reaches them
+        // through it.
+        struct Bound {
+            T* object;
+            Result (Base::*method)(Args...);
+        };
+        static_assert(sizeof(Bound) <= sizeof(Listener::bound) &&
+                      alignof(Bound) <= alignof(void*) && std::is_trivially_copyable_v<Bound> &&
+                      std::is_trivially_destructible_v<Bound>);
+        Listener& listener = Listen(owner, {});
+        const Bound* const bound = ::new (listener.bound) Bound{owner, method};
+        listener.action = [bound](Args... args) { (bound->object->*bound->method)(args...); };
+        return listener.id;
     }
 
     void Unsubscribe(Subscription id) {
@@ -62,6 +72,8 @@ private:
         Subscription id;
         Owner owner;
         std::function<void(Args...)> action;
+        /// An object and a method of it, for an action that calls that method.
+        alignas(void*) std::byte bound[3 * sizeof(void*)];
 
         static void* operator new(std::size_t size) { return recycled::Take(size); }
         static void operator delete(void* block, std::size_t size) noexcept {
@@ -70,7 +82,10 @@ private:
     };
 
     struct State {
-        std::vector<std::unique_ptr<Listener>> listeners;
+        /// From kept blocks: a scene's widgets make and free their lists of listeners by the
+        /// thousand at a reload.
+        std::vector<std::unique_ptr<Listener>, RecycledAllocator<std::unique_ptr<Listener>>>
+            listeners;
         int depth = 0;
         Subscription lastId = 0;
 
@@ -88,6 +103,18 @@ private:
         ~Raising() { --state->depth; }
         std::shared_ptr<State> state;
     };
+
+    Listener& Listen(Owner owner, std::function<void(Args...)> action) {
+        if (!state) {
+            state = std::allocate_shared<State>(RecycledAllocator<State>{});
+        }
+        state->Sweep();
+        auto& listener = *state->listeners.emplace_back(std::make_unique<Listener>());
+        listener.id = ++state->lastId;
+        listener.owner = std::move(owner);
+        listener.action = std::move(action);
+        return listener;
+    }
 
     template <class Match> void Drop(Match matches) {
         if (!state) {

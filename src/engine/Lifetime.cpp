@@ -6,7 +6,9 @@
 namespace engine {
 
 Owner Owner::Forever() {
-    static const Lifetime forever;
+    // Named once, so that the flag is made within the static's thread-safe start.
+    static const Lifetime life;
+    static const Owner forever(life);
     return forever;
 }
 

@@ -17,14 +17,29 @@ public:
     Lifetime& operator=(const Lifetime&) { return *this; }
     ~Lifetime() { End(); }
 
-    bool IsAlive() const { return *alive; }
+    bool IsAlive() const { return !ended; }
 
 protected:
-    void End() { *alive = false; }
+    void End() {
+        ended = true;
+        if (alive) {
+            *alive = false;
+        }
+    }
 
 private:
     friend class Owner;
-    std::shared_ptr<bool> alive = std::allocate_shared<bool>(RecycledAllocator<bool>{}, true);
+    /// The flag that owners and handles read, made when the first of them names this object: most
+    /// of a scene's thousands of nodes are never named so.
+    const std::shared_ptr<bool>& Flag() const {
+        if (!alive) {
+            alive = std::allocate_shared<bool>(RecycledAllocator<bool>{}, !ended);
+        }
+        return alive;
+    }
+
+    mutable std::shared_ptr<bool> alive;
+    bool ended = false;
 };
 
 /// Names whom a callback belongs to; the callback is dropped once its owner is gone.
@@ -32,8 +47,8 @@ class Owner {
 public:
     /// Nobody: already gone.
     Owner() = default;
-    Owner(const Lifetime& owner) : alive(owner.alive) {}
-    Owner(const Lifetime* owner) : alive(owner ? owner->alive : nullptr) {}
+    Owner(const Lifetime& owner) : alive(owner.Flag()) {}
+    Owner(const Lifetime* owner) : alive(owner ? owner->Flag() : nullptr) {}
 
     /// For callbacks that touch nothing that can die.
     static Owner Forever();

@@ -23,11 +23,18 @@ void Node::BuildScope::Finish() {
     if (--world.buildDepth > 0) {
         return;
     }
-    // Nodes that the creations make are told in a list of their own.
-    std::vector<Handle<Node>> made =
+    // Nodes that the creations make are told in a list of their own. A node freed meanwhile
+    // leaves its place empty.
+    std::vector<Node*> made =
         std::exchange(world.uncreated, std::exchange(world.spareUncreated, {}));
-    for (const auto& node : made) {
-        if (node) {
+    world.creating.push_back(&made);
+    struct Told {
+        World& world;
+        ~Told() { world.creating.pop_back(); }
+    } told{world};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        Node* const node = made[i];
+        if (node && node->IsAlive()) {
             node->Create();
         }
     }
@@ -41,7 +48,24 @@ Node::Node() {
     World::Current().uncreated.emplace_back(this);
 }
 
-Node::~Node() = default;
+Node::~Node() {
+    // Its life itself ends with the base, after the children, as it always has.
+    LeaveNewest();
+    if (!created && World::current) {
+        World::current->Forget(*this);
+    }
+}
+
+void Node::EndLife() {
+    End();
+    LeaveNewest();
+}
+
+void Node::LeaveNewest() {
+    if (newestSlot && newestSlot->node == this) {
+        *newestSlot = {};
+    }
+}
 
 void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
     // Most nodes that hold any hold a few: room for those at once spares the list its first
@@ -51,6 +75,7 @@ void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
         childNodes.reserve(firstRoom);
     }
     Node& node = *childNodes.emplace_back(std::move(child));
+    ++treeChanges;
     node.nodeName = std::move(name);
     node.parentNode = this;
     MarkChanged();
@@ -62,6 +87,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = parentNode->childNodes.begin() + SiblingIndex();
     auto self = std::move(*place);
     parentNode->childNodes.erase(place);
+    ++treeChanges;
     std::exchange(parentNode, nullptr)->MarkChanged();
     return self;
 }
@@ -229,6 +255,7 @@ void Node::DestroyImmediate() {
     if (dying) {
         return;
     }
+    const std::uint64_t treeAsListed = treeChanges;
     auto nodes = Subtree();
     for (Node* node : nodes) {
         if (node->IsAlive() && !std::exchange(node->dying, true)) {
@@ -238,15 +265,18 @@ void Node::DestroyImmediate() {
             }
         }
     }
-    KeepRoom(std::move(nodes));
     ++shownChanges;
     ++flagChanges;
     World::Current().routinesMayBeOver = true;
-    nodes = Subtree();
+    // The steps may have made, moved or destroyed nodes; when none did, the list still holds.
+    if (treeChanges != treeAsListed) {
+        KeepRoom(std::move(nodes));
+        nodes = Subtree();
+    }
     for (Node* node : nodes) {
         node->dying = true;
         node->activeInTree = node->activeSelf = node->shownInTree = false;
-        node->End();
+        node->EndLife();
     }
     KeepRoom(std::move(nodes));
     if (parentNode) {

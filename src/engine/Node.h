@@ -28,14 +28,29 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-namespace detail {
-template <class T> inline Handle<T> newest;
-}
+class Node;
 
-/// The newest living node of exactly this type, or an empty handle. Costs nothing, and is how a
-/// feature reaches the single instance of another.
+namespace detail {
+/// The newest living node of a type, by plain pointer: every node made is noted, and a handle
+/// would name each. The node empties it when it dies.
+struct Newest {
+    Node* node = nullptr;
+    /// Whether the handle that `Find` gives names this node.
+    bool named = false;
+};
+template <class T> inline Newest newest;
+template <class T> inline Handle<T> found;
+} // namespace detail
+
+/// The newest living node of exactly this type, or an empty handle. Costs next to nothing, and is
+/// how a feature reaches the single instance of another.
 template <class T> const Handle<T>& Find() {
-    return detail::newest<T>;
+    detail::Newest& newest = detail::newest<T>;
+    if (!newest.named) [[unlikely]] {
+        detail::found<T> = newest.node ? Handle<T>(static_cast<T*>(newest.node)) : Handle<T>();
+        newest.named = true;
+    }
+    return detail::found<T>;
 }
 
 /// An object of the scene tree. Components and widgets are nodes; a plain one groups others.
@@ -60,7 +75,8 @@ public:
         BuildScope scope;
         auto made = std::make_unique<T>(std::forward<Args>(args)...);
         T& child = *made;
-        detail::newest<T> = child;
+        detail::newest<T> = {&child, false};
+        child.newestSlot = &detail::newest<T>;
         Adopt(std::move(made), std::move(childName));
         scope.Finish();
         return child;
@@ -199,14 +215,23 @@ private:
     /// Gives a list that `Subtree` made back, so that its room serves the next.
     static void KeepRoom(std::vector<Node*> nodes);
     void CollectSubtree(std::vector<Node*>& nodes);
+    /// Ends this node's life, and its place as the newest of its type.
+    void EndLife();
+    void LeaveNewest();
 
+    /// Grows whenever a node is placed under another or taken from it, so that a walk can tell
+    /// whether a subtree it listed still stands as listed.
+    static inline std::uint64_t treeChanges = 0;
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;
 
     std::string nodeName;
     std::string viewName;
     Node* parentNode = nullptr;
-    std::vector<std::unique_ptr<Node>> childNodes;
+    /// Where this node is noted as the newest of its type, if it was made so.
+    detail::Newest* newestSlot = nullptr;
+    /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
+    std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
     Pose pose;
     OrderedMap<std::string, Trait> nodeTraits;
     bool activeSelf = true;

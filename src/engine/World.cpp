@@ -96,16 +96,27 @@ void World::Defer(Owner owner, std::function<void()> action) {
 }
 
 void World::Enrol(Component& component) {
-    unstarted.emplace_back(component);
+    unstarted.push_back(&component);
     mayHaveStarts = true;
+}
+
+void World::Forget(Node& node) {
+    std::ranges::replace(uncreated, &node, nullptr);
+    for (std::vector<Node*>* list : creating) {
+        std::ranges::replace(*list, &node, nullptr);
+    }
+}
+
+void World::Forget(Component& component) {
+    std::ranges::replace(unstarted, &component, nullptr);
 }
 
 void World::RunStarts() {
     // A start step may make or activate further components; they start in this frame too.
     while (std::exchange(mayHaveStarts, false)) {
         for (size_t i = 0; i < unstarted.size(); ++i) {
-            Component* component = unstarted[i].Get();
-            if (component && component->IsActive()) {
+            Component* component = unstarted[i];
+            if (component && component->IsAlive() && component->IsActive()) {
                 component->started = true;
                 component->listed = true;
                 updating.push_back(component);
@@ -113,7 +124,8 @@ void World::RunStarts() {
                 Guard([component] { component->Start(); });
             }
         }
-        std::erase_if(unstarted, [](const auto& each) { return !each || each->started; });
+        std::erase_if(unstarted,
+                      [](Component* each) { return !each || !each->IsAlive() || each->started; });
     }
 }
 

@@ -110,17 +110,26 @@ private:
     std::shared_ptr<SceneLoad> load;
 
     int buildDepth = 0;
-    std::vector<Handle<Node>> uncreated;
+    /// Nodes not yet told of their making, by plain pointer: a scene's build makes thousands. One
+    /// freed before it was told leaves these lists (`Forget`).
+    std::vector<Node*> uncreated;
     /// The room of the last list of nodes told of their making, kept for the next: a scene's
     /// build makes thousands of nodes, a few at a time.
-    std::vector<Handle<Node>> spareUncreated;
+    std::vector<Node*> spareUncreated;
+    /// The lists whose nodes are being told of their making now, the innermost last.
+    std::vector<std::vector<Node*>*> creating;
+    /// Takes a node that is freed before its creation step, or a component before its start,
+    /// out of the lists that wait for those.
+    void Forget(Node& node);
+    void Forget(Component& component);
     /// The room of lists of subtrees that are done with, kept for the next ones.
     std::vector<std::vector<Node*>> spareNodeLists;
     std::vector<Handle<Node>> doomed;
     std::vector<Handle<Node>> changed;
     std::vector<std::unique_ptr<Node>> graveyard;
 
-    Components unstarted;
+    /// By plain pointer, as the nodes waiting for their making are.
+    std::vector<Component*> unstarted;
     Steppers updating;
     Steppers lateUpdating;
     std::vector<RoutineState*> dueRoutines;

@@ -112,6 +112,42 @@ TEST_F(WorldTest, NodesMadeWhileOthersAreMadeAreEachToldOnceInOrder) {
     }
 }
 
+/// Frees a node that waits, behind it, to be told of its making.
+struct Freer : Probe {
+    std::unique_ptr<Probe>* victim = nullptr;
+    void OnCreate() override {
+        Probe::OnCreate();
+        victim->reset();
+    }
+};
+
+/// Makes a freer, then a loose node that the freer's creation step frees.
+struct Host : Probe {
+    std::unique_ptr<Probe> loose;
+    Host() {
+        Add<Freer>("freer").victim = &loose;
+        loose = std::make_unique<Probe>();
+        loose->SetNodeName("loose");
+    }
+};
+
+TEST_F(WorldTest, NodesFreedBeforeTheyAreMadeOrStartedAreNeverTold) {
+    // One freed before any build ends, one freed by an earlier node's creation step within the
+    // same build, and one freed after its making but before its start.
+    std::make_unique<Probe>()->SetNodeName("early");
+    root.Add<Host>("host");
+    auto unstarted = std::make_unique<Probe>();
+    unstarted->SetNodeName("unstarted");
+    root.Add<Probe>("made");
+    unstarted.reset();
+    Run(1);
+    EXPECT_THAT(steps,
+                ElementsAre("host create", "host enable", "freer create", "freer enable",
+                            "unstarted create", "unstarted enable", "made create", "made enable",
+                            "host start", "freer start", "made start", "host update",
+                            "freer update", "made update", "host late", "freer late", "made late"));
+}
+
 TEST_F(WorldTest, StartWaitsForActiveParentsAndRunsOnce) {
     Node& parent = root.Add("parent");
     parent.SetActive(false);
@@ -309,6 +345,68 @@ TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
     EXPECT_THAT(steps, ElementsAre("once", "last", "added", "last"));
 }
 
+/// Hears events through methods of its own and of its base.
+struct Hearer : Probe {
+    void Heard() { Note("heard"); }
+    void HeardAmount(int amount, const std::string& unit) {
+        Note("heard " + std::to_string(amount) + ' ' + unit);
+    }
+};
+
+TEST_F(WorldTest, AMethodHearsForItsOwnObjectUntilThatObjectGoes) {
+    auto& first = root.Add<Hearer>("first");
+    auto& second = root.Add<Hearer>("second");
+    TakeSteps();
+    Event plain;
+    EventOf<int, const std::string&> amounts;
+    // Enough listeners that the list grows under those already there.
+    for (int i = 0; i < 9; ++i) {
+        plain.Subscribe(i % 2 == 0 ? &first : &second, &Hearer::Heard);
+    }
+    amounts.Subscribe(&second, &Hearer::HeardAmount);
+    amounts.Subscribe(&first, &Hearer::HeardAmount);
+    plain.Subscribe(&first, &Probe::OnDisable);
+    second.DestroyImmediate();
+    TakeSteps();
+    plain.Raise();
+    amounts.Raise(3, "buds");
+    EXPECT_THAT(steps, ElementsAre("first heard", "first heard", "first heard", "first heard",
+                                   "first heard", "first disable", "first heard 3 buds"));
+}
+
+TEST_F(WorldTest, OwnersAndTheNewestOfATypeSeeEveryEnd) {
+    // Owners named before and after each kind of end, the latter while the memory still stands.
+    auto& inTree = root.Add<Hearer>("in tree");
+    auto& atFrameEnd = root.Add<Hearer>("at frame end");
+    auto loose = std::make_unique<Hearer>();
+    const std::vector<Owner> before = {inTree, atFrameEnd, loose.get()};
+    inTree.DestroyImmediate();
+    atFrameEnd.Destroy();
+    EXPECT_TRUE(Owner(atFrameEnd).IsAlive());
+    Run(1);
+    loose.reset();
+    for (const Owner& owner : before) {
+        EXPECT_FALSE(owner.IsAlive());
+    }
+
+    const Handle<Hearer> older = root.Add<Hearer>("older");
+    auto& newer = root.Add<Hearer>("newer");
+    const Handle<Hearer> held = Find<Hearer>();
+    EXPECT_EQ(held->NodeName(), "newer");
+    newer.DestroyImmediate();
+    EXPECT_FALSE(Owner(newer).IsAlive());
+    // The newest is gone, though an older one lives.
+    EXPECT_FALSE(Find<Hearer>());
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(older);
+    Run(1);
+    // Made where the last one's memory may well have been.
+    root.Add<Hearer>("newest");
+    EXPECT_EQ(Find<Hearer>()->NodeName(), "newest");
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(Find<Freer>());
+}
+
 TEST_F(WorldTest, ATweenPlaysPausesSeeksAndRunsBackwards) {
     Node& node = root.Add("node");
     const Pose& pose = node.CurrentPose();
@@ -501,6 +599,32 @@ struct Relay : Probe {
     Node* offWith = nullptr;
     Node* goesWith = nullptr;
 };
+
+/// As it is destroyed, makes a node within the dying subtree and moves another out of it.
+struct Builder : Probe {
+    Node* into = nullptr;
+    Node* moves = nullptr;
+    Handle<Node> made;
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        made = into->Add("made");
+        moves->SetParent(World::Current().Root());
+    }
+};
+
+TEST_F(WorldTest, WhatADestructionStepMakesOrMovesEndsAsItStandsAfterTheSteps) {
+    auto& doomed = root.Add("doomed");
+    auto& builder = doomed.Add<Builder>("builder");
+    const Handle<Node> later = doomed.Add("later");
+    const Handle<Node> leaver = doomed.Add<Probe>("leaver");
+    builder.into = later.Get();
+    builder.moves = leaver.Get();
+    doomed.DestroyImmediate();
+    EXPECT_FALSE(builder.made);
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(leaver);
+    EXPECT_EQ(leaver->Parent(), &root);
+}
 
 TEST_F(WorldTest, SubtreesChangedWhileAnotherChangesAreEachToldWhole) {
     auto& top = root.Add("top");

@@ -83,7 +83,7 @@ std::vector<VrdResearch*> VrdResearch::Prerequisites() const {
 }
 
 void VrdResearch::LinkPrerequisites() {
-    const auto prerequisites = Prerequisites();
+    prerequisites = Prerequisites();
     for (VrdResearch* prerequisite : prerequisites) {
         prerequisite->OnResearchComplete.Subscribe(this, &VrdResearch::CheckPrerequisites);
     }
@@ -96,7 +96,7 @@ void VrdResearch::CheckPrerequisites() {
     const auto enabled = [](const auto* other) {
         return other->Info.Status == ResearchStatus::Enabled;
     };
-    if (Info.Status == ResearchStatus::Locked && std::ranges::all_of(Prerequisites(), enabled)) {
+    if (Info.Status == ResearchStatus::Locked && std::ranges::all_of(prerequisites, enabled)) {
         Info.Status = ResearchStatus::Unlocked;
         UpdateUI();
         Host.SaveData();

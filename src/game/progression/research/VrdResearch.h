@@ -71,6 +71,8 @@ private:
     ui::Slider& ProgressBar = Add<ui::Slider>("ProgressBar");
     ui::Text& ProgressBarTxt = ProgressBar.Add<ui::Text>("ProgressBarTxt");
     std::vector<ui::Slider*> ConnectionsFromThisResearch;
+    /// Found once the grid stands, which is built once: asked again at each completion.
+    std::vector<VrdResearch*> prerequisites;
 
     engine::DateTime ResearchTimeStamp;
     engine::DateTime ServerTimeNow;
