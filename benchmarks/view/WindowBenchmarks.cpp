@@ -179,10 +179,9 @@ std::pair<double, double> EightBars(QSize size, std::chrono::seconds length) {
 }
 
 /// The share of a core that the game's window takes as it stands, for long enough to hold an
-/// auto-save, against the eight bars in a window of the same size, measured before. A frame's time
-/// is all that the main thread does from one frame of the game to the next.
-void MeasureIdle(benchmark::State& state, WindowedGame& game, double floorShare,
-                 double floorDrawn) {
+/// auto-save. A frame's time is all that the main thread does from one frame of the game to the
+/// next.
+void MeasureIdle(benchmark::State& state, WindowedGame& game) {
     constexpr auto length = 32s;
     std::vector<double> frames;
     int drawn = 0;
@@ -196,10 +195,7 @@ void MeasureIdle(benchmark::State& state, WindowedGame& game, double floorShare,
     QObject::connect(&game.window, &QQuickWindow::frameSwapped, &counter, [&drawn] { ++drawn; });
     const app::PictureNode::Drawn before = app::PictureNode::SoFar();
     for ([[maybe_unused]] auto round : state) {
-        const double share = RunFor(length);
-        state.counters["core_percent"] = share;
-        state.counters["eight_bars_percent"] = floorShare;
-        state.counters["ratio"] = share / floorShare;
+        state.counters["core_percent"] = RunFor(length);
     }
     // What the renderer draws does not swing with the machine's load as its time does.
     const app::PictureNode::Drawn after = app::PictureNode::SoFar();
@@ -211,26 +207,45 @@ void MeasureIdle(benchmark::State& state, WindowedGame& game, double floorShare,
     std::ranges::sort(frames);
     state.counters["drawn_per_second"] = static_cast<double>(drawn) / length.count();
     state.counters["frames_per_second"] = static_cast<double>(frames.size()) / length.count();
-    state.counters["eight_bars_drawn_per_second"] = floorDrawn;
     state.counters["frame_median_ms"] = frames[frames.size() / 2];
     state.counters["frame_p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["frame_worst_ms"] = frames.back();
+}
+
+/// Measures the game's window, made by `open` at that size, against the eight bars in a window of
+/// the same size, run alone before the game and again after it: the mean of the two is its floor,
+/// as the machine's load drifts over the minute that they take. `open` gives what kept the game
+/// from the screen to be measured, if anything did.
+void AgainstEightBars(benchmark::State& state, QSize size, bool event,
+                      const std::function<std::string()>& open) {
+    const auto [before, drawnBefore] = EightBars(size, 10s);
+    {
+        WindowedGame game(event);
+        game.window.resize(size);
+        RunFor(3s);
+        if (const std::string obstacle = open(); !obstacle.empty()) {
+            state.SkipWithError(obstacle.c_str());
+            return;
+        }
+        MeasureIdle(state, game);
+    }
+    const auto [after, drawnAfter] = EightBars(size, 10s);
+    const double floorShare = (before + after) / 2;
+    state.counters["eight_bars_percent"] = floorShare;
+    state.counters["eight_bars_before_percent"] = before;
+    state.counters["eight_bars_after_percent"] = after;
+    state.counters["eight_bars_drawn_per_second"] = (drawnBefore + drawnAfter) / 2;
+    state.counters["ratio"] = state.counters["core_percent"] / floorShare;
 }
 
 /// The greenhouse in a window of the height given.
 void BusiestScreen(benchmark::State& state) {
     StartQt();
     const int height = static_cast<int>(state.range(0));
-    const QSize size(height * 9 / 16, height);
-    const auto [floorShare, floorDrawn] = EightBars(size, 10s);
-    WindowedGame game;
-    game.window.resize(size);
-    RunFor(3s);
-    if (const std::string obstacle = Obstacle("budsTab"); !obstacle.empty()) {
-        state.SkipWithError(("the main screen " + obstacle).c_str());
-        return;
-    }
-    MeasureIdle(state, game, floorShare, floorDrawn);
+    AgainstEightBars(state, QSize(height * 9 / 16, height), false, [] {
+        const std::string obstacle = Obstacle("budsTab");
+        return obstacle.empty() ? obstacle : "the main screen " + obstacle;
+    });
 }
 BENCHMARK(BusiestScreen)->Arg(960)->Arg(1920)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -239,20 +254,12 @@ BENCHMARK(BusiestScreen)->Arg(960)->Arg(1920)->Iterations(1)->Unit(benchmark::kS
 void EventScreen(benchmark::State& state) {
     StartQt();
     const int height = static_cast<int>(state.range(0));
-    const QSize size(height * 9 / 16, height);
-    const auto [floorShare, floorDrawn] = EightBars(size, 10s);
-    WindowedGame game(true);
-    game.window.resize(size);
-    RunFor(3s);
-    if (const std::string obstacle = Obstacle("budsTab"); !obstacle.empty()) {
-        state.SkipWithError(("the main screen " + obstacle).c_str());
-        return;
-    }
-    if (const std::string obstacle = EnterEvent(); !obstacle.empty()) {
-        state.SkipWithError(obstacle.c_str());
-        return;
-    }
-    MeasureIdle(state, game, floorShare, floorDrawn);
+    AgainstEightBars(state, QSize(height * 9 / 16, height), true, [] {
+        if (const std::string obstacle = Obstacle("budsTab"); !obstacle.empty()) {
+            return "the main screen " + obstacle;
+        }
+        return EnterEvent();
+    });
 }
 BENCHMARK(EventScreen)->Arg(960)->Arg(1920)->Iterations(1)->Unit(benchmark::kSecond);
 
