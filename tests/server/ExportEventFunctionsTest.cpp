@@ -4,7 +4,11 @@
 #include "server/TemporaryFolder.h"
 #include "server/export/RivalPoints.h"
 #include "server/export/Standing.h"
+#include "server/storage/Database.h"
+#include "server/storage/Schema.h"
 #include "server/storage/SharedDatabase.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <set>
 
@@ -481,6 +485,129 @@ TEST_P(RivalBoards, TheRivalsListedAreThoseStored) {
     }),
                  Refusal);
     EXPECT_THAT(storage->Rivals(), testing::ElementsAre(first));
+}
+
+/// Rows on a board, ties among them, by name: a rival's, a player's, and others of both.
+struct BoardRows {
+    std::vector<RankedRow> held;
+    std::vector<PlayerKey> rivals;
+};
+
+BoardRows FillBoards(Storage& storage, const std::vector<std::string>& boards) {
+    BoardRows rows;
+    int number = 0;
+    for (const std::int64_t value : {50, 30, 30, 30, 10, 70, 30, 0}) {
+        const std::string name = fmt::format("Holder {}", number);
+        const PlayerKey player =
+            number % 3 == 1 ? storage.AddPlayer(DateTime{}) : storage.AddRival(DateTime{}, name);
+        if (number % 3 == 1) {
+            storage.UpdateAccount(player, {.displayName = name});
+        } else {
+            rows.rivals.push_back(player);
+        }
+        for (const std::string& board : boards) {
+            storage.SetStatistic(player, board, value + number % 2);
+        }
+        rows.held.push_back({player, name, value + number % 2});
+        ++number;
+    }
+    return rows;
+}
+
+std::string Listed(const std::vector<RankedRow>& rows) {
+    std::string text;
+    for (const RankedRow& row : rows) {
+        text += fmt::format("{} {} {}; ", row.player, row.displayName, row.value);
+    }
+    return text;
+}
+
+TEST_P(RivalBoards, ARaceBoardReadsAsAnyOtherBoardWithTheSameRows) {
+    // A season's board is read through the boards' index; a race's, which it leaves out, is
+    // ranked in memory.
+    const std::string other = "Season 1 Exports";
+    const std::string race = "Export Race 3";
+    BoardRows rows;
+    storage->Transact([&] { rows = FillBoards(*storage, {other, race}); });
+    const auto check = [&](const std::string& when) {
+        std::vector<RankedRow> asked = rows.held;
+        for (const std::int64_t value : {80, 51, 30, 5, -1}) {
+            asked.push_back({std::numeric_limits<PlayerKey>::max(), "", value});
+            asked.push_back({0, "", value});
+        }
+        storage->Transact([&] {
+            for (const RankedRow& row : asked) {
+                for (const int count : {1, 2, 4, 11}) {
+                    EXPECT_EQ(Listed(storage->RankedAbove(race, row, count)),
+                              Listed(storage->RankedAbove(other, row, count)))
+                        << when << ": above " << row.player << " at " << row.value;
+                    EXPECT_EQ(Listed(storage->RankedBelow(race, row, count)),
+                              Listed(storage->RankedBelow(other, row, count)))
+                        << when << ": below " << row.player << " at " << row.value;
+                }
+                EXPECT_EQ(storage->CountRankedAbove(race, row),
+                          storage->CountRankedAbove(other, row));
+            }
+            EXPECT_EQ(storage->RivalValues(race), storage->RivalValues(other)) << when;
+        });
+    };
+    check("as written");
+    // Moved on both, one of them then undone; and a race first written in a call that is undone.
+    const auto move = [&](PlayerKey player, std::int64_t value) {
+        storage->SetStatistic(player, other, value);
+        storage->SetStatistic(player, race, value);
+    };
+    storage->Transact([&] { move(rows.held[2].player, 60); });
+    EXPECT_THROW(storage->Transact([&] {
+        move(rows.held[3].player, 90);
+        storage->SetStatistic(rows.held[0].player, "Export Race 4", 5);
+        EXPECT_EQ(storage->RankedBelow("Export Race 4", {0, "", 100}, 3).size(), 1U);
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    check("after moves and an undone call");
+    storage->Transact([&] {
+        EXPECT_TRUE(storage->RankedBelow("Export Race 4", {0, "", 100}, 3).empty());
+        EXPECT_FALSE(storage->Statistic(rows.held[0].player, "Export Race 4"));
+        // A race whose board all races' reading found empty, first written now.
+        storage->SetStatistic(rows.held[4].player, "Export Race 5", 7);
+        EXPECT_EQ(Listed(storage->RankedBelow("Export Race 5", {0, "", 100}, 3)),
+                  Listed({{rows.held[4].player, rows.held[4].displayName, 7}}));
+    });
+    if (GetParam() == "Embedded") {
+        // Read again from the table alone.
+        storage.reset();
+        storage = std::make_unique<Storage>(folder.path, false);
+        check("read from the stored rows");
+    }
+}
+
+TEST(StoredBoards, MadeBeforeTheRacesLeftTheIndexKeepTheirRowsAndReadAsBefore) {
+    const TemporaryFolder folder;
+    {
+        SQLite::Database old((folder.path / Database::fileName).string(),
+                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        for (std::size_t version = 0; version < 4; ++version) {
+            old.exec(schemaMigrations[version]);
+        }
+        old.exec("PRAGMA application_id = 1448234311; PRAGMA user_version = 4;"
+                 "INSERT INTO players (id, created, display_name) VALUES (1, 0, 'One'), "
+                 "(2, 0, 'Two'), (3, 0, 'Three');"
+                 "INSERT INTO statistics VALUES (1, 'Export Race 2', 40), (2, 'Export Race 2', 60),"
+                 "(3, 'Export Race 2', 40), (1, 'Networth', 9), (2, 'Networth', 3),"
+                 "(3, 'Export Race 10', 1)");
+    }
+    Storage storage(folder.path, false);
+    storage.Transact([&] {
+        EXPECT_EQ(Listed(storage.RankedBelow("Export Race 2", {0, "", 100}, 5)),
+                  "2 Two 60; 1 One 40; 3 Three 40; ");
+        EXPECT_EQ(Listed(storage.RankedAbove("Export Race 2", {3, "", 40}, 5)),
+                  "1 One 40; 2 Two 60; ");
+        EXPECT_EQ(Listed(storage.RankedBelow("Networth", {0, "", 100}, 5)), "1 One 9; 2 Two 3; ");
+        EXPECT_EQ(storage.CountRankedAbove("Export Race 10", {4, "", 0}), 1);
+        EXPECT_EQ(storage.Statistics(3), (std::map<std::string, std::int64_t>{
+                                             {"Export Race 10", 1}, {"Export Race 2", 40}}));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RivalBoards, testing::Values("Embedded", "Postgres"),

@@ -29,6 +29,29 @@ public:
         return ~tree.find_by_order(above)->first;
     }
 
+    /// Calls `visit` with the entries from the one with `above` rows above it, going down
+    /// the board, or up it from there when `downwards` is false; stops early when it returns false.
+    template <typename Visit> void Walk(std::size_t above, bool downwards, Visit&& visit) const {
+        if (above >= tree.size()) {
+            return;
+        }
+        for (auto at = tree.find_by_order(above);;) {
+            if (!visit(Entry{~at->first, at->second})) {
+                return;
+            }
+            if (downwards) {
+                if (++at == tree.end()) {
+                    return;
+                }
+            } else {
+                if (at == tree.begin()) {
+                    return;
+                }
+                --at;
+            }
+        }
+    }
+
 private:
     /// Higher values first; of equals, the smaller key. The complement turns the order round for
     /// every value, the lowest included, where a negation would overflow.

@@ -137,6 +137,14 @@ UPDATE players SET name_key = lower(display_name) WHERE display_name != '';
 DROP INDEX players_by_name;
 CREATE UNIQUE INDEX players_by_name ON players (name_key) WHERE name_key != '';
 )sql",
+    // A race's board is written whole, a few hundred rows at once, as the race begins, and the
+    // boards' index would be half of each row's cost. The embedded database ranks those boards in
+    // memory, so they are left out of its index; their rows stay as they were.
+    R"sql(
+DROP INDEX statistics_by_rank;
+CREATE INDEX statistics_by_rank ON statistics (name, value DESC, player)
+    WHERE name NOT BETWEEN 'Export Race 0' AND 'Export Race :';
+)sql",
 };
 
 /// The same schema on PostgreSQL, entry for entry: a shared database that several servers use. Its
@@ -258,6 +266,10 @@ ALTER TABLE players ADD COLUMN name_key TEXT NOT NULL DEFAULT '';
 UPDATE players SET name_key = lower(display_name) WHERE display_name != '';
 DROP INDEX players_by_name;
 CREATE UNIQUE INDEX players_by_name ON players (name_key) WHERE name_key != '';
+)sql",
+    // A shared database is read by other servers, which rank every board through its index.
+    R"sql(
+SELECT 1;
 )sql",
 };
 static_assert(postgresMigrations.size() == schemaMigrations.size(),

@@ -218,8 +218,8 @@ public:
         engine::DateTime created;
         std::optional<std::int64_t> value;
     };
-    /// Every rival, in the order of their keys, with what it holds of the statistic of that name;
-    /// read in two queries.
+    /// Every rival, in the order of their keys, with what it holds of the statistic of that name,
+    /// which is not a race's board; read in two queries.
     std::vector<RivalStanding> RivalStandings(const std::string& name);
     PlayerKey AddRival(engine::DateTime created, const std::string& displayName);
     void DeleteRival(PlayerKey player);
@@ -257,6 +257,11 @@ public:
 
 private:
     RankIndex& Ranks(const std::string& name);
+    /// The board in memory that a write must keep in step, if there is one.
+    RankIndex* KeptRanks(std::string_view name);
+    /// `RankedAbove` or `RankedBelow` of a board that only the memory ranks.
+    std::vector<RankedRow> RankedInMemory(const std::string& name, const RankedRow& row, int count,
+                                          bool above);
     Rows DocumentRows(PlayerKey player, Scope scope, const std::vector<std::string>& keys);
     /// The boards in memory follow only committed values; one that may not is read again.
     void ForgetRanks();
@@ -268,6 +273,10 @@ private:
     std::unique_ptr<SqlConnection> database;
     /// Only on the embedded database, whose writes are all this storage's own.
     std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> ranks;
+    /// Every race's board has been read into `ranks` since the boards were last forgotten, so a
+    /// race that is not there has no rows. The races' rows are not in the boards' index, and are
+    /// read all at once, in one pass over the table.
+    bool raceBoardsRead = false;
     /// The boards in memory that the running transaction read or changed: when it is undone,
     /// only they may hold what was not committed.
     std::vector<std::string> touchedRanks;

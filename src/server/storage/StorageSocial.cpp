@@ -39,9 +39,14 @@ std::vector<Storage::RivalStanding> Storage::RivalStandings(const std::string& n
     while (players.Next()) {
         rivals.push_back({players[0].getInt64(), engine::DateTime{players[1].getInt64()}, {}});
     }
+    // The rivals' own boards are not races', which the boards' index leaves out on the embedded
+    // database; saying so lets the database read them through it.
     Rows statistics = database->Query(
-        "SELECT statistics.player, statistics.value FROM statistics JOIN players ON players.id = "
-        "statistics.player WHERE players.rival != 0 AND statistics.name = ?",
+        {"SELECT statistics.player, statistics.value FROM statistics JOIN players ON players.id = "
+         "statistics.player WHERE players.rival != 0 AND statistics.name = ? AND statistics.name "
+         "NOT BETWEEN 'Export Race 0' AND 'Export Race :'",
+         "SELECT statistics.player, statistics.value FROM statistics JOIN players ON players.id = "
+         "statistics.player WHERE players.rival != 0 AND statistics.name = ?"},
         name);
     while (statistics.Next()) {
         const PlayerKey player = statistics[0].getInt64();

@@ -8,6 +8,15 @@ namespace server {
 
 namespace {
 
+// On the embedded database, the boards' index leaves out the races' boards, which are ranked in
+// memory (see the schema). A statement that reads another board by name through the index says
+// that it is not a race's, so that the database may use the index, whose rows are only those.
+#define VERDONA_NOT_RACE "name NOT BETWEEN 'Export Race 0' AND 'Export Race :'"
+
+bool IsRaceBoard(std::string_view name) {
+    return name >= "Export Race 0" && name <= "Export Race :";
+}
+
 void AppendRanked(std::vector<RankedRow>& board, Rows rows) {
     while (rows.Next()) {
         board.push_back({rows[0].getInt64(), rows[1].getString(), rows[2].getInt64()});
@@ -38,12 +47,11 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
 
 void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64_t value,
                            std::optional<std::int64_t> held) {
-    if (const auto loaded = ranks.find(name); loaded != ranks.end()) {
-        TouchRanks(name);
+    if (RankIndex* loaded = KeptRanks(name)) {
         if (held) {
-            loaded->second->Erase({*held, player});
+            loaded->Erase({*held, player});
         }
-        loaded->second->Insert({value, player});
+        loaded->Insert({value, player});
     }
     database->Execute("INSERT INTO statistics (player, name, value) VALUES (?, ?, ?) "
                       "ON CONFLICT (player, name) DO UPDATE SET value = excluded.value "
@@ -71,12 +79,11 @@ void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
                                         {4, VERDONA_UPSERT(VERDONA_ROWS4)},
                                         {1, VERDONA_UPSERT(VERDONA_ROW)}};
     for (const StatisticWrite& write : writes) {
-        if (const auto loaded = ranks.find(write.name); loaded != ranks.end()) {
-            TouchRanks(write.name);
+        if (RankIndex* loaded = KeptRanks(write.name)) {
             if (write.held) {
-                loaded->second->Erase({*write.held, write.player});
+                loaded->Erase({*write.held, write.player});
             }
-            loaded->second->Insert({write.value, write.player});
+            loaded->Insert({write.value, write.player});
         }
     }
     std::vector<SqlValue> values;
@@ -100,9 +107,24 @@ void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
 
 std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::string& name) {
     std::vector<std::pair<PlayerKey, std::int64_t>> values;
-    Rows rows = database->Query("SELECT statistics.player, statistics.value FROM statistics JOIN "
-                                "players ON players.id = statistics.player WHERE players.rival "
-                                "!= 0 AND statistics.name = ? ORDER BY statistics.player",
+    if (database->Kind() != Dialect::Postgres && IsRaceBoard(name)) {
+        const std::vector<PlayerKey> rivals = Rivals();
+        Ranks(name).Walk(0, true, [&](RankIndex::Entry entry) {
+            if (std::ranges::binary_search(rivals, entry.second)) {
+                values.emplace_back(entry.second, entry.first);
+            }
+            return true;
+        });
+        std::ranges::sort(values);
+        return values;
+    }
+    Rows rows = database->Query({"SELECT statistics.player, statistics.value FROM statistics JOIN "
+                                 "players ON players.id = statistics.player WHERE players.rival "
+                                 "!= 0 AND statistics.name = ? AND " VERDONA_NOT_RACE
+                                 " ORDER BY statistics.player",
+                                 "SELECT statistics.player, statistics.value FROM statistics JOIN "
+                                 "players ON players.id = statistics.player WHERE players.rival "
+                                 "!= 0 AND statistics.name = ? ORDER BY statistics.player"},
                                 name);
     while (rows.Next()) {
         values.emplace_back(rows[0].getInt64(), rows[1].getInt64());
@@ -113,11 +135,13 @@ std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::
 void Storage::ForgetRanks() {
     ranks.clear();
     touchedRanks.clear();
+    raceBoardsRead = false;
 }
 
 void Storage::ForgetTouchedRanks() {
     for (const std::string& name : touchedRanks) {
         ranks.erase(name);
+        raceBoardsRead = raceBoardsRead && !IsRaceBoard(name);
     }
     touchedRanks.clear();
 }
@@ -134,12 +158,50 @@ void Storage::KeepRanks(const std::string& name) {
     }
 }
 
+RankIndex* Storage::KeptRanks(std::string_view name) {
+    auto loaded = ranks.find(name);
+    if (loaded == ranks.end()) {
+        // A race's board that is known to be empty is put in memory as its first row comes.
+        if (!raceBoardsRead || !IsRaceBoard(name)) {
+            return nullptr;
+        }
+        loaded = ranks.emplace(std::string(name), std::make_unique<RankIndex>()).first;
+    }
+    TouchRanks(name);
+    return loaded->second.get();
+}
+
 RankIndex& Storage::Ranks(const std::string& name) {
+    if (IsRaceBoard(name)) {
+        if (!raceBoardsRead) {
+            // Only the boards not in memory are read: those that are hold the rows as they stand.
+            std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> read;
+            Rows rows = database->Query("SELECT name, value, player FROM statistics WHERE name "
+                                        "BETWEEN 'Export Race 0' AND 'Export Race :'");
+            while (rows.Next()) {
+                const std::string race = rows[0].getString();
+                if (!ranks.contains(race)) {
+                    auto& index = read[race];
+                    if (!index) {
+                        index = std::make_unique<RankIndex>();
+                    }
+                    index->Insert({rows[1].getInt64(), rows[2].getInt64()});
+                }
+            }
+            for (auto& [race, index] : read) {
+                TouchRanks(race);
+                ranks.emplace(race, std::move(index));
+            }
+            raceBoardsRead = true;
+        }
+        return *KeptRanks(name);
+    }
     auto& index = ranks[name];
     if (!index) {
         TouchRanks(name);
         index = std::make_unique<RankIndex>();
-        Rows rows = database->Query("SELECT value, player FROM statistics WHERE name = ?", name);
+        Rows rows = database->Query(
+            "SELECT value, player FROM statistics WHERE name = ? AND " VERDONA_NOT_RACE, name);
         while (rows.Next()) {
             index->Insert({rows[0].getInt64(), rows[1].getInt64()});
         }
@@ -168,25 +230,53 @@ void Storage::EraseStatistics(PlayerKey player) {
 // Ties and better or worse values are asked for separately, which makes each query one range of
 // the index. On the embedded database, INDEXED BY turns a plan that cannot use it into an error.
 
+std::vector<RankedRow> Storage::RankedInMemory(const std::string& name, const RankedRow& row,
+                                               int count, bool above) {
+    std::vector<RankedRow> board;
+    const RankIndex& index = Ranks(name);
+    const RankIndex::Entry own{row.value, row.player};
+    const auto before = static_cast<std::size_t>(index.CountAbove(own));
+    if (count <= 0 || (above && before == 0)) {
+        return board;
+    }
+    const std::size_t first = above ? before - 1 : before + (index.Contains(own) ? 1 : 0);
+    index.Walk(first, !above, [&](RankIndex::Entry entry) {
+        // Every row of the board is a player's, whose name the players' table holds.
+        Rows names = database->Query("SELECT display_name FROM players WHERE id = ?", entry.second);
+        if (names.Next()) {
+            board.push_back({entry.second, names[0].getString(), entry.first});
+        }
+        return static_cast<int>(board.size()) < count;
+    });
+    return board;
+}
+
 std::vector<RankedRow> Storage::RankedAbove(const std::string& name, const RankedRow& row,
                                             int count) {
+    if (database->Kind() != Dialect::Postgres && IsRaceBoard(name)) {
+        return RankedInMemory(name, row, count, true);
+    }
     std::vector<RankedRow> board;
     AppendRanked(
-        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
-                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
-                                "value = ? AND player < ? ORDER BY player DESC LIMIT ?",
-                                "SELECT player, display_name, value FROM statistics "
-                                "JOIN players ON id = player WHERE name = ? AND "
-                                "value = ? AND player < ? ORDER BY player DESC LIMIT ?"},
-                               name, row.value, row.player, count));
+        board,
+        database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                         "statistics_by_rank JOIN players ON id = player WHERE " VERDONA_NOT_RACE
+                         " AND name = ? AND "
+                         "value = ? AND player < ? ORDER BY player DESC LIMIT ?",
+                         "SELECT player, display_name, value FROM statistics "
+                         "JOIN players ON id = player WHERE name = ? AND "
+                         "value = ? AND player < ? ORDER BY player DESC LIMIT ?"},
+                        name, row.value, row.player, count));
     AppendRanked(
-        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
-                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
-                                "value > ? ORDER BY value, player DESC LIMIT ?",
-                                "SELECT player, display_name, value FROM statistics "
-                                "JOIN players ON id = player WHERE name = ? AND "
-                                "value > ? ORDER BY value, player DESC LIMIT ?"},
-                               name, row.value, count - static_cast<int>(board.size())));
+        board,
+        database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                         "statistics_by_rank JOIN players ON id = player WHERE " VERDONA_NOT_RACE
+                         " AND name = ? AND "
+                         "value > ? ORDER BY value, player DESC LIMIT ?",
+                         "SELECT player, display_name, value FROM statistics "
+                         "JOIN players ON id = player WHERE name = ? AND "
+                         "value > ? ORDER BY value, player DESC LIMIT ?"},
+                        name, row.value, count - static_cast<int>(board.size())));
     return board;
 }
 
@@ -217,24 +307,33 @@ std::optional<std::int64_t> Storage::ValueAway(const std::string& name, const Ra
 
 std::vector<RankedRow> Storage::RankedBelow(const std::string& name, const RankedRow& row,
                                             int count) {
+    if (database->Kind() != Dialect::Postgres && IsRaceBoard(name)) {
+        return RankedInMemory(name, row, count, false);
+    }
     std::vector<RankedRow> board;
     AppendRanked(
-        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
-                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
-                                "value = ? AND player > ? ORDER BY player LIMIT ?",
-                                "SELECT player, display_name, value FROM statistics "
-                                "JOIN players ON id = player WHERE name = ? AND "
-                                "value = ? AND player > ? ORDER BY player LIMIT ?"},
-                               name, row.value, row.player, count));
+        board,
+        database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                         "statistics_by_rank JOIN players ON id = player WHERE " VERDONA_NOT_RACE
+                         " AND name = ? AND "
+                         "value = ? AND player > ? ORDER BY player LIMIT ?",
+                         "SELECT player, display_name, value FROM statistics "
+                         "JOIN players ON id = player WHERE name = ? AND "
+                         "value = ? AND player > ? ORDER BY player LIMIT ?"},
+                        name, row.value, row.player, count));
     AppendRanked(
-        board, database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
-                                "statistics_by_rank JOIN players ON id = player WHERE name = ? AND "
-                                "value < ? ORDER BY value DESC, player LIMIT ?",
-                                "SELECT player, display_name, value FROM statistics "
-                                "JOIN players ON id = player WHERE name = ? AND "
-                                "value < ? ORDER BY value DESC, player LIMIT ?"},
-                               name, row.value, count - static_cast<int>(board.size())));
+        board,
+        database->Query({"SELECT player, display_name, value FROM statistics INDEXED BY "
+                         "statistics_by_rank JOIN players ON id = player WHERE " VERDONA_NOT_RACE
+                         " AND name = ? AND "
+                         "value < ? ORDER BY value DESC, player LIMIT ?",
+                         "SELECT player, display_name, value FROM statistics "
+                         "JOIN players ON id = player WHERE name = ? AND "
+                         "value < ? ORDER BY value DESC, player LIMIT ?"},
+                        name, row.value, count - static_cast<int>(board.size())));
     return board;
 }
+
+#undef VERDONA_NOT_RACE
 
 } // namespace server
