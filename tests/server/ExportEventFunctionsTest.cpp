@@ -573,6 +573,23 @@ TEST_P(RivalBoards, ARaceBoardReadsAsAnyOtherBoardWithTheSameRows) {
         storage->SetStatistic(rows.held[4].player, "Export Race 5", 7);
         EXPECT_EQ(Listed(storage->RankedBelow("Export Race 5", {0, "", 100}, 3)),
                   Listed({{rows.held[4].player, rows.held[4].displayName, 7}}));
+        // And one first read empty, then written.
+        EXPECT_TRUE(storage->RankedBelow("Export Race 6", {0, "", 100}, 3).empty());
+        storage->SetStatistic(rows.held[5].player, "Export Race 6", 8);
+    });
+    // Both forgotten by an undone call that changed them, and read again as they were stored.
+    EXPECT_THROW(storage->Transact([&] {
+        for (const char* later : {"Export Race 5", "Export Race 6"}) {
+            storage->SetStatistic(rows.held[1].player, later, 1);
+        }
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    storage->Transact([&] {
+        EXPECT_EQ(Listed(storage->RankedBelow("Export Race 5", {0, "", 100}, 3)),
+                  Listed({{rows.held[4].player, rows.held[4].displayName, 7}}));
+        EXPECT_EQ(Listed(storage->RankedBelow("Export Race 6", {0, "", 100}, 3)),
+                  Listed({{rows.held[5].player, rows.held[5].displayName, 8}}));
     });
     if (GetParam() == "Embedded") {
         // Read again from the table alone.

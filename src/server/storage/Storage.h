@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -273,10 +274,11 @@ private:
     std::unique_ptr<SqlConnection> database;
     /// Only on the embedded database, whose writes are all this storage's own.
     std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> ranks;
-    /// Every race's board has been read into `ranks` since the boards were last forgotten, so a
-    /// race that is not there has no rows. The races' rows are not in the boards' index, and are
-    /// read all at once, in one pass over the table.
-    bool raceBoardsRead = false;
+    /// Only on the embedded database: the names of the races' boards that may hold rows, read in
+    /// one pass over the table, as the races' rows are not in the boards' index, and of every
+    /// race's board put in memory since. A race not among them has no rows, so its board is known
+    /// without a read. A name kept for a board that holds none costs a read, never a wrong answer.
+    std::optional<std::set<std::string, std::less<>>> storedRaceBoards;
     /// The boards in memory that the running transaction read or changed: when it is undone,
     /// only they may hold what was not committed.
     std::vector<std::string> touchedRanks;

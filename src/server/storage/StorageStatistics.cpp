@@ -135,13 +135,12 @@ std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::
 void Storage::ForgetRanks() {
     ranks.clear();
     touchedRanks.clear();
-    raceBoardsRead = false;
+    storedRaceBoards.reset();
 }
 
 void Storage::ForgetTouchedRanks() {
     for (const std::string& name : touchedRanks) {
         ranks.erase(name);
-        raceBoardsRead = raceBoardsRead && !IsRaceBoard(name);
     }
     touchedRanks.clear();
 }
@@ -159,12 +158,15 @@ void Storage::KeepRanks(const std::string& name) {
 }
 
 RankIndex* Storage::KeptRanks(std::string_view name) {
+    const bool race = storedRaceBoards && IsRaceBoard(name);
     auto loaded = ranks.find(name);
     if (loaded == ranks.end()) {
-        // A race's board that is known to be empty is put in memory as its first row comes.
-        if (!raceBoardsRead || !IsRaceBoard(name)) {
+        // A race's board that is known to be empty is put in memory as its first row comes;
+        // one that may hold rows is read at its next look.
+        if (!race || storedRaceBoards->contains(name)) {
             return nullptr;
         }
+        storedRaceBoards->emplace(name);
         loaded = ranks.emplace(std::string(name), std::make_unique<RankIndex>()).first;
     }
     TouchRanks(name);
@@ -172,36 +174,29 @@ RankIndex* Storage::KeptRanks(std::string_view name) {
 }
 
 RankIndex& Storage::Ranks(const std::string& name) {
-    if (IsRaceBoard(name)) {
-        if (!raceBoardsRead) {
-            // Only the boards not in memory are read: those that are hold the rows as they stand.
-            std::map<std::string, std::unique_ptr<RankIndex>, std::less<>> read;
-            Rows rows = database->Query("SELECT name, value, player FROM statistics WHERE name "
-                                        "BETWEEN 'Export Race 0' AND 'Export Race :'");
-            while (rows.Next()) {
-                const std::string race = rows[0].getString();
-                if (!ranks.contains(race)) {
-                    auto& index = read[race];
-                    if (!index) {
-                        index = std::make_unique<RankIndex>();
-                    }
-                    index->Insert({rows[1].getInt64(), rows[2].getInt64()});
-                }
-            }
-            for (auto& [race, index] : read) {
-                TouchRanks(race);
-                ranks.emplace(race, std::move(index));
-            }
-            raceBoardsRead = true;
+    const bool race = IsRaceBoard(name);
+    if (race && !storedRaceBoards && !ranks.contains(name)) {
+        std::set<std::string, std::less<>>& names = storedRaceBoards.emplace();
+        Rows rows = database->Query("SELECT DISTINCT name FROM statistics WHERE name BETWEEN "
+                                    "'Export Race 0' AND 'Export Race :'");
+        while (rows.Next()) {
+            names.emplace(rows[0].getString());
         }
-        return *KeptRanks(name);
     }
     auto& index = ranks[name];
     if (!index) {
         TouchRanks(name);
         index = std::make_unique<RankIndex>();
-        Rows rows = database->Query(
-            "SELECT value, player FROM statistics WHERE name = ? AND " VERDONA_NOT_RACE, name);
+        // A race's board that may hold rows is read in a pass over the whole table. Every race's
+        // board in memory is among those named, so that once forgotten it is read again.
+        if (race && storedRaceBoards->emplace(name).second) {
+            return *index;
+        }
+        Rows rows =
+            race ? database->Query("SELECT value, player FROM statistics WHERE name = ?", name)
+                 : database->Query(
+                       "SELECT value, player FROM statistics WHERE name = ? AND " VERDONA_NOT_RACE,
+                       name);
         while (rows.Next()) {
             index->Insert({rows[0].getInt64(), rows[1].getInt64()});
         }
