@@ -35,9 +35,9 @@ void PlayFabController::GetPlayerSave(engine::Owner owner, Done done, Failed fai
     const Reply reply{owner, done, failed};
     platform::Backend().GetPlayerData(
         this, {},
-        [this, reply](const platform::DataResult& result) {
+        [this, reply](platform::DataResult& result) {
             retrievingSave = false;
-            reply.Finish([&] { ParsePlayerSaveData(result.data); });
+            reply.Finish([&] { ParsePlayerSaveData(std::move(result.data)); });
         },
         [this, reply](const platform::BackendError& error) {
             retrievingSave = false;
@@ -45,7 +45,7 @@ void PlayFabController::GetPlayerSave(engine::Owner owner, Done done, Failed fai
         });
 }
 
-void PlayFabController::ParsePlayerSaveData(const platform::Documents& texts) {
+void PlayFabController::ParsePlayerSaveData(platform::Documents&& texts) {
     // In play these are newer than anything stored. The tables of the static store outlive a
     // reload, and mostly still write what the game wrote on leaving.
     // A reload reads mostly what the game itself wrote on leaving, which it kept as it wrote it.
@@ -80,7 +80,7 @@ void PlayFabController::ParsePlayerSaveData(const platform::Documents& texts) {
     ReadKeyOver(texts, "FreeChestRewards", GlobalVariables::FreeChestRewards());
     ReadKeyOver(texts, "NetworthRewards", GlobalVariables::NetworthRewards());
     Document::ParseAll(Document::Kind::Save, texts);
-    playerSaveData = texts;
+    playerSaveData = std::move(texts);
     PlayerSaveDataRetrieved.Raise();
 }
 
