@@ -12,20 +12,22 @@ namespace game {
 
 namespace {
 
-/// Takes the copy of what the game last wrote under `key` when the stored text is that text.
-template <class T>
-bool ReadWritten(const platform::Documents& texts, const std::string& key,
-                 WrittenDocument<T>& written, T& value) {
+/// Reads the document `key` as the copy of what the game last wrote or read under it, when the
+/// stored text is that text, and otherwise from the text, with `read`; then notes what was read.
+template <class T, class Read>
+bool ReadKept(const platform::Documents& texts, const std::string& key, WrittenDocument<T>& kept,
+              T& value, Read read) {
     const auto text = texts.find(key);
     if (text == texts.end()) {
         return false;
     }
-    std::optional<T> kept = written.Take(text->second);
-    if (!kept) {
-        return false;
+    if (std::optional<T> copy = kept.Find(text->second)) {
+        value = std::move(*copy);
+        return true;
     }
-    value = std::move(*kept);
-    return true;
+    const bool stored = read();
+    kept.Read(text->second, value);
+    return stored;
 }
 
 } // namespace
@@ -46,36 +48,33 @@ void PlayFabController::GetPlayerSave(engine::Owner owner, Done done, Failed fai
 }
 
 void PlayFabController::ParsePlayerSaveData(platform::Documents&& texts) {
-    // In play these are newer than anything stored. The tables of the static store outlive a
-    // reload, and mostly still write what the game wrote on leaving.
-    // A reload reads mostly what the game itself wrote on leaving, which it kept as it wrote it.
+    // In play these are newer than anything stored. A reload reads mostly what the game wrote on
+    // leaving, and the tables of the static store outlive it.
     if (!GameHandler::GH) {
         WrittenSave& written = engine::Shared<WrittenSave>();
         auto save = std::make_shared<MagnorClasses::PlayerSave>();
-        const bool stored = ReadWritten(texts, "PlayerSave", written.playerSave, save) ||
-                            ReadKey(texts, "PlayerSave", *save);
+        const bool stored = ReadKept(texts, "PlayerSave", written.playerSave, save,
+                                     [&] { return ReadKey(texts, "PlayerSave", *save); });
         // An empty document or null reads as a save of level 0, which would start a new game.
         if (stored && save->PlayerLevel < 1) {
             throw engine::JsonError("it is no save, for it has no level", "PlayerSave");
         }
         PlayerSave = save;
         playerSaveStored = stored;
-        if (!ReadWritten(texts, "QuestsStatus", written.questsStatus,
-                         *GlobalVariables::QuestsStatus())) {
-            ReadKeyOver(texts, "QuestsStatus", GlobalVariables::QuestsStatus());
-        }
-        if (!ReadWritten(texts, "StatesInvestments", written.investmentStates,
-                         GlobalVariables::InvestmentStates())) {
-            ReadKeyOver(texts, "StatesInvestments", GlobalVariables::InvestmentStates());
-        }
-        if (!ReadWritten(texts, "StatesOffers", written.offerStates, OfferStates)) {
-            ReadKey(texts, "StatesOffers", OfferStates);
-        }
-        if (!ReadWritten(texts, "BusinessStates", written.businessStates, BusinessStates)) {
-            ReadKey(texts, "BusinessStates", BusinessStates);
-        }
+        SharedQuestTable& quests = GlobalVariables::QuestsStatus();
+        ReadKept(texts, "QuestsStatus", written.questsStatus, *quests,
+                 [&] { return ReadKeyOver(texts, "QuestsStatus", quests); });
+        auto& investments = GlobalVariables::InvestmentStates();
+        ReadKept(texts, "StatesInvestments", written.investmentStates, investments,
+                 [&] { return ReadKeyOver(texts, "StatesInvestments", investments); });
+        ReadKept(texts, "StatesOffers", written.offerStates, OfferStates,
+                 [&] { return ReadKey(texts, "StatesOffers", OfferStates); });
+        ReadKept(texts, "BusinessStates", written.businessStates, BusinessStates,
+                 [&] { return ReadKey(texts, "BusinessStates", BusinessStates); });
     }
-    ReadKeyOver(texts, "QuestRewards", GlobalVariables::QuestRewards());
+    ReadKept(texts, "QuestRewards", engine::Shared<WrittenSave>().questRewards,
+             GlobalVariables::QuestRewards(),
+             [&] { return ReadKeyOver(texts, "QuestRewards", GlobalVariables::QuestRewards()); });
     ReadKeyOver(texts, "LevelRewards", GlobalVariables::LevelRewards());
     ReadKeyOver(texts, "FreeChestRewards", GlobalVariables::FreeChestRewards());
     ReadKeyOver(texts, "NetworthRewards", GlobalVariables::NetworthRewards());
@@ -86,9 +85,9 @@ void PlayFabController::ParsePlayerSaveData(platform::Documents&& texts) {
 
 void PlayFabController::GetPlayerData(engine::Owner owner, Done done, Failed failed) {
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](const platform::DataResult& result) {
+    const auto read = [this, reply](platform::DataResult& result) {
         reply.Finish([&] {
-            _PlayerData = result.data;
+            _PlayerData = std::move(result.data);
             userReadOnlyDataRetrieved = true;
         });
     };
@@ -139,7 +138,8 @@ void PlayFabController::SetUserDataFreeChests() {
 }
 
 void PlayFabController::SetUserDataRewards() {
-    WritePlayerData({{"QuestRewards", engine::ToJsonText(GlobalVariables::QuestRewards())}},
+    WritePlayerData({{"QuestRewards", engine::Shared<WrittenSave>().questRewards.Write(
+                                          GlobalVariables::QuestRewards())}},
                     [this] { questRewardsSet = true; });
 }
 

@@ -14,11 +14,12 @@
 
 namespace game {
 
-/// The text that the game last wrote of one document of its main save, with a copy of the record
-/// as it wrote it. A reload reads back mostly what the game wrote on leaving a moment before, and
-/// an answer that is byte for byte that text reads as the copy: a record that writes a text
-/// without mending it reads back from it as itself. The copy is taken at the write, so that what
-/// changes in play after it never reaches it.
+/// The text that the game last wrote or read of one document of its save, with a copy of the
+/// record as it was then. A reload reads back mostly what the game wrote on leaving a moment
+/// before, or what it read at the last load, and an answer that is byte for byte that text reads
+/// as the copy: a record that writes a text without mending it reads back from it as itself. The
+/// copy is taken at the write or the read, so that what changes in play after it never reaches
+/// it.
 template <class T> class WrittenDocument {
 public:
     /// Writes `record`'s text and keeps it with a copy of `record`. The copy of the last write is
@@ -36,15 +37,21 @@ public:
         return written;
     }
 
-    /// The record that `answer` would read as, taken out, when it is the last text written;
+    /// Notes that `text` was read as `record`, for the next answer of the same text.
+    void Read(const std::string& read, const T& record) {
+        if (!copy || read != text) {
+            copy = Copy(record);
+            text = read;
+        }
+    }
+
+    /// A copy of the record that `answer` reads as, when it is the last text written or read;
     /// nothing for any other, which must be read.
-    std::optional<T> Take(const std::string& answer) {
+    std::optional<T> Find(const std::string& answer) const {
         if (!copy || answer != text) {
             return std::nullopt;
         }
-        std::optional<T> taken = std::move(copy);
-        Forget();
-        return taken;
+        return Copy(*copy);
     }
 
     void Forget() {
@@ -78,14 +85,15 @@ private:
     std::optional<T> copy;
 };
 
-/// The five documents of the main save as the game last wrote them. It outlives the scenes, as
-/// a reload makes the gateway anew.
+/// The documents of the save that a reload reads, as the game last wrote or read them. It
+/// outlives the scenes, as a reload makes the gateway anew.
 struct WrittenSave {
     WrittenDocument<std::shared_ptr<MagnorClasses::PlayerSave>> playerSave;
     WrittenDocument<std::vector<MagnorClasses::BusinessState>> businessStates;
     WrittenDocument<QuestTable> questsStatus;
     WrittenDocument<std::vector<MagnorClasses::InvestmentState>> investmentStates;
     WrittenDocument<std::vector<MagnorClasses::SpecialOfferState>> offerStates;
+    WrittenDocument<QuestTable> questRewards;
 };
 
 } // namespace game
