@@ -39,7 +39,9 @@ public:
 
     /// Notes that `text` was read as `record`, for the next answer of the same text.
     void Read(const std::string& read, const T& record) {
-        if (!copy || read != text) {
+        if (!Readable(record)) {
+            Forget();
+        } else if (!copy || read != text) {
             copy = Copy(record);
             text = read;
         }

@@ -176,6 +176,19 @@ TEST_F(GameHandlerTest, AReloadReadsTheSaveAsWrittenNotAsItWentOnAfterTheWrite) 
     EXPECT_EQ(lineTrades(), 1000);
 }
 
+/// A text that is not UTF-8 is written mended, so the record it was written from is not what the
+/// stored text reads as.
+TEST_F(GameHandlerTest, AReloadReadsATextThatWasWrittenMendedAsItWasStored) {
+    Save().RuntimeVariables["probe"] = "broken \xff";
+    PlayFabController::PFC->SetUserData(false);
+    rig.Wait(0.5);
+    const std::string stored = rig.Stored("PlayerSave").at("RuntimeVariables").at("probe");
+    ASSERT_NE(stored, "broken \xff");
+    GameHandler::GH->FullReload();
+    rig.Wait(2);
+    EXPECT_EQ(Save().RuntimeVariables["probe"], stored);
+}
+
 TEST_F(GameHandlerTest, MovingTheDeviceClockEarnsNothing) {
     const double workers = Save().WorkerUnits;
     Save().WorkersPerSecond = 1000;
