@@ -72,6 +72,8 @@ public:
     void GetTitleData(engine::Owner owner, Done done, Failed failed);
     /// Throws a JsonError that names the key.
     void ParseTitleData(const platform::Documents& texts);
+    /// The same, keeping the texts themselves.
+    void ParseTitleData(platform::Documents&& texts);
     bool titleDataIsLoaded = false;
     platform::Documents TitleDataResult;
     /// These two are set from the end of loading on.
@@ -223,7 +225,7 @@ private:
         void operator()(const platform::BackendError& error) const;
     };
 
-    void ParsePlayerSaveData(const platform::Documents& texts);
+    void ParsePlayerSaveData(platform::Documents&& texts);
     void ReadInventory(int attempt);
     void TakeInventory(const platform::InventoryResult& result);
     void CallAndRefresh(const std::string& name, const engine::Json& argument,

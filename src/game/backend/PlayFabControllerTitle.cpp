@@ -53,13 +53,17 @@ std::string CatalogVersionFor(const std::string& appVersion, const CataLogSettin
 
 void PlayFabController::GetTitleData(engine::Owner owner, Done done, Failed failed) {
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](const platform::DataResult& result) {
-        reply.Finish([&] { ParseTitleData(result.data); });
+    const auto read = [this, reply](platform::DataResult& result) {
+        reply.Finish([&] { ParseTitleData(std::move(result.data)); });
     };
     platform::Backend().GetTitleData(this, {}, read, reply);
 }
 
 void PlayFabController::ParseTitleData(const platform::Documents& texts) {
+    ParseTitleData(platform::Documents(texts));
+}
+
+void PlayFabController::ParseTitleData(platform::Documents&& texts) {
     std::optional<CataLogSettings> settings;
     Require(texts, "Settings", settings);
     _CatalogSettings = settings;
@@ -72,7 +76,7 @@ void PlayFabController::ParseTitleData(const platform::Documents& texts) {
                 GlobalVariables::QuestsPerLevel());
     }
     Document::ParseAll(Document::Kind::Title, texts);
-    TitleDataResult = texts;
+    TitleDataResult = std::move(texts);
     titleDataIsLoaded = true;
 }
 
@@ -81,8 +85,8 @@ void PlayFabController::GetCatalogItems(engine::Owner owner, Done done, Failed f
         CatalogVer = CatalogVersionFor(platform::AppVersion(), *_CatalogSettings);
     }
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](const platform::CatalogResult& result) {
-        reply.Finish([&] { catalogItems = result.catalog; });
+    const auto read = [this, reply](platform::CatalogResult& result) {
+        reply.Finish([&] { catalogItems = std::move(result.catalog); });
     };
     platform::Backend().GetCatalog(this, CatalogVer, read, reply);
 }

@@ -17,7 +17,8 @@ namespace platform {
 /// were turned away once more, in their order.
 class BackendClient {
 public:
-    template <typename Result> using OnSuccess = std::function<void(const Result&)>;
+    /// The result is the callback's own: nothing reads it after the call, so it may be taken.
+    template <typename Result> using OnSuccess = std::function<void(Result&)>;
     using OnFailure = std::function<void(const BackendError&)>;
     using Keys = std::vector<std::string>;
 

@@ -197,6 +197,43 @@ TEST_F(LoadingTest, AReadDuringPlayKeepsTheLiveSave) {
     EXPECT_EQ(PlayFabController::PFC->PlayerSave->LifetimeQuests, storedQuests + 1);
 }
 
+/// A load takes its title data, catalog and save from the answers, while the client keeps what it
+/// read to compare the next answers with: each reload must still find all of them whole.
+TEST_F(LoadingTest, EveryReloadReadsTheWholeTitleDataCatalogAndSave) {
+    Start();
+    const auto keys = [](const platform::Documents& texts) {
+        std::vector<std::string> named;
+        for (const auto& [key, text] : texts) {
+            named.push_back(key + (text.empty() ? " empty" : ""));
+        }
+        return named;
+    };
+    const auto items = [] {
+        std::vector<std::string> ids;
+        for (const platform::CatalogItem& item : PlayFabController::PFC->catalogItems) {
+            ids.push_back(item.itemId);
+        }
+        return ids;
+    };
+    const std::vector<std::string> titleKeys = keys(PlayFabController::PFC->TitleDataResult);
+    const std::vector<std::string> saveKeys = keys(PlayFabController::PFC->playerSaveData);
+    const std::vector<std::string> catalog = items();
+    ASSERT_GT(titleKeys.size(), 10);
+    ASSERT_GT(saveKeys.size(), 4);
+    ASSERT_GT(catalog.size(), 10);
+    for (int reload = 1; reload <= 2; ++reload) {
+        GameHandler::GH->FullReload();
+        rig.Wait(2);
+        ASSERT_TRUE(GameHandler::GH) << reload;
+        EXPECT_EQ(keys(PlayFabController::PFC->TitleDataResult), titleKeys) << reload;
+        // Play may store more documents, never fewer.
+        EXPECT_THAT(keys(PlayFabController::PFC->playerSaveData), testing::IsSupersetOf(saveKeys))
+            << reload;
+        EXPECT_EQ(items(), catalog) << reload;
+        EXPECT_EQ(GameHandler::GH->PlayerSave->LifetimeQuests, storedQuests) << reload;
+    }
+}
+
 TEST_F(LoadingTest, SpendingWorksAgainAfterALongOutage) {
     Play("wait 1s\noffline");
     PlayFabController::PFC->CloudSpendCash(1);

@@ -119,6 +119,76 @@ TEST_F(GameHandlerTest, AReloadHoldsWhatWasWrittenOrWhatWasStoredSince) {
     EXPECT_EQ(GlobalVariables::InvestmentStates().at(0).Level, 5);
 }
 
+/// A reload takes the documents that the game wrote from the copies it kept as it wrote them: what
+/// changes in play after the write must not reach them, and a stored text that differs from the
+/// written one by a single byte is read.
+TEST_F(GameHandlerTest, AReloadReadsTheSaveAsWrittenNotAsItWentOnAfterTheWrite) {
+    const auto investment = [] { return GlobalVariables::InvestmentStates().at(0).Level; };
+    const auto lineTrades = [] { return PlayFabController::PFC->BusinessStates.at(0).TradesCount; };
+    engine::Find<BusinessHandler>()->BusinessStates.at(0).TradesCount = 1000;
+    Save().RuntimeVariables["probe"] = "as written";
+    GlobalVariables::InvestmentStates().at(0).Level = 3;
+    QuestTable& quests = *Save().QuestStates;
+    ASSERT_FALSE(quests.empty());
+    ASSERT_FALSE(quests.begin()->second.empty());
+    const QuestTable questsWritten = quests;
+    PlayFabController::PFC->SetUserData(false);
+    rig.Wait(0.5);
+
+    engine::Find<BusinessHandler>()->BusinessStates.at(0).TradesCount = 2000;
+    Save().RuntimeVariables["probe"] = "changed since";
+    GlobalVariables::InvestmentStates().at(0).Level = 4;
+    quests.begin()->second.begin()->second += " changed since";
+    GameHandler::GH->FullReload();
+    rig.Wait(2);
+    EXPECT_EQ(Save().RuntimeVariables["probe"], "as written");
+    EXPECT_EQ(lineTrades(), 1000);
+    EXPECT_EQ(investment(), 3);
+    EXPECT_EQ(*Save().QuestStates, questsWritten);
+
+    // Texts one byte off what the game wrote are read; the save that it wrote is still taken as
+    // it was written, with its own quest table, though the one it shared in play was read anew.
+    const QuestTable questsWrittenAgain = *Save().QuestStates;
+    PlayFabController::PFC->SetUserData(false);
+    rig.Wait(0.5);
+    Save().QuestStates->begin()->second.begin()->second += " changed since";
+    const auto alter = [&](const char* key, std::string_view from, std::string_view to) {
+        rig.WithPlayer([&](server::Player& player) {
+            std::string text = player.ReadText(server::Scope::Player, key).value();
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << key;
+            player.WriteText(server::Scope::Player, key, text.replace(at, from.size(), to));
+        });
+    };
+    alter("StatesInvestments", R"("Level":3)", R"("Level":5)");
+    alter("QuestsStatus", R"(":")", R"(":"~)");
+    GameHandler::GH->FullReload();
+    rig.Wait(2);
+    EXPECT_EQ(investment(), 5);
+    EXPECT_EQ(*Save().QuestStates, questsWrittenAgain);
+
+    PlayFabController::PFC->SetUserData(false);
+    rig.Wait(0.5);
+    alter("PlayerSave", "as written", "as writteN");
+    GameHandler::GH->FullReload();
+    rig.Wait(2);
+    EXPECT_EQ(Save().RuntimeVariables["probe"], "as writteN");
+    EXPECT_EQ(lineTrades(), 1000);
+}
+
+/// A text that is not UTF-8 is written mended, so the record it was written from is not what the
+/// stored text reads as.
+TEST_F(GameHandlerTest, AReloadReadsATextThatWasWrittenMendedAsItWasStored) {
+    Save().RuntimeVariables["probe"] = "broken \xff";
+    PlayFabController::PFC->SetUserData(false);
+    rig.Wait(0.5);
+    const std::string stored = rig.Stored("PlayerSave").at("RuntimeVariables").at("probe");
+    ASSERT_NE(stored, "broken \xff");
+    GameHandler::GH->FullReload();
+    rig.Wait(2);
+    EXPECT_EQ(Save().RuntimeVariables["probe"], stored);
+}
+
 TEST_F(GameHandlerTest, MovingTheDeviceClockEarnsNothing) {
     const double workers = Save().WorkerUnits;
     Save().WorkersPerSecond = 1000;
