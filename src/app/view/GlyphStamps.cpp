@@ -9,11 +9,11 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#include <vector>
 
 namespace app {
 namespace {
@@ -236,12 +236,14 @@ void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour)
 } // namespace
 
 bool StampsItself(const QPainter& painter, const QList<QGlyphRun>& glyphs) {
+    // Its pixels are written where the painter writes them, so the picture must be its own.
     QPaintDevice* device = painter.device();
     if (!device || device->devType() != QInternal::Image ||
-        static_cast<QImage*>(device)->format() != QImage::Format_ARGB32_Premultiplied) {
+        static_cast<QImage*>(device)->format() != QImage::Format_ARGB32_Premultiplied ||
+        !static_cast<QImage*>(device)->isDetached()) {
         return false;
     }
-    const QTransform& transform = painter.transform();
+    const QTransform& transform = painter.deviceTransform();
     if (transform.type() > QTransform::TxTranslate ||
         transform.dx() != std::round(transform.dx()) ||
         transform.dy() != std::round(transform.dy()) || painter.hasClipping() ||
@@ -270,7 +272,7 @@ void StampGlyphs(QPainter& painter, QPointF position, const QList<QGlyphRun>& gl
         return;
     }
     auto& picture = *static_cast<QImage*>(painter.device());
-    const QPointF offset(painter.transform().dx(), painter.transform().dy());
+    const QPointF offset(painter.deviceTransform().dx(), painter.deviceTransform().dy());
     const QColor pen = painter.pen().color();
     if (pen.alpha() == 0) {
         return;
