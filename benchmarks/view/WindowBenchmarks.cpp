@@ -181,7 +181,7 @@ std::pair<double, double> EightBars(QSize size, std::chrono::seconds length) {
 /// The share of a core that the game's window takes as it stands, for long enough to hold an
 /// auto-save. A frame's time is all that the main thread does from one frame of the game to the
 /// next.
-void MeasureIdle(benchmark::State& state, WindowedGame& game) {
+[[gnu::noinline]] void MeasureIdle(benchmark::State& state, WindowedGame& game) {
     constexpr auto length = 32s;
     std::vector<double> frames;
     int drawn = 0;

@@ -1,3 +1,4 @@
+#include "app/view/GlyphStamps.h"
 #include "app/view/PictureStore.h"
 #include "app/view/Sprites.h"
 #include "app/view/TextLayout.h"
@@ -14,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
 
 namespace app {
 namespace {
@@ -244,6 +249,102 @@ TEST(TextLayoutTest, SetsEverySizeAsTheFontDatabaseLoadsIt) {
                 << pixels << (italic ? " italic" : "");
         }
     }
+}
+
+/// A word stamped as an outline stamps it, into a picture that is clear or already painted, once by
+/// the painter and once by `StampGlyphs`.
+struct Stamping {
+    QString words;
+    int pixels;
+    bool italic;
+    QColor colour;
+    qreal reach;
+    bool filled;
+    QPointF origin;
+};
+
+QImage StampedBy(const Stamping& stamping, bool ourselves, bool clipped) {
+    QTextLayout layout(stamping.words, Typeface(stamping.pixels, stamping.italic));
+    layout.setRawFont(TypefaceAt(stamping.pixels, stamping.italic));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal room = std::ceil(stamping.reach) + 8;
+    QImage image(
+        QSize(std::ceil(line.horizontalAdvance() + 2 * room), std::ceil(line.height() + 2 * room)),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (stamping.filled) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, qPremultiply(qRgba(x * 9, y * 13, 200, (x * 5 + y) % 256)));
+            }
+        }
+    }
+    QPainter painter(&image);
+    // Letters that stand left of or above the painter's origin are placed as those right of it.
+    painter.translate(room, room);
+    if (clipped) {
+        painter.setClipRect(0, 0, image.width() / 2, image.height());
+    }
+    painter.setPen(stamping.colour);
+    const QList<QGlyphRun> glyphs = layout.glyphRuns();
+    if (ourselves) {
+        EXPECT_EQ(StampsItself(painter, glyphs), !clipped && stamping.pixels <= 60)
+            << "what it blends itself";
+    }
+    const int stamps = stamping.reach > 2.5 ? 16 : 8;
+    for (int i = 0; i <= stamps; ++i) {
+        const qreal angle = 2 * std::numbers::pi * i / stamps;
+        const QPointF shift = i < stamps
+                                  ? QPointF(std::cos(angle), std::sin(angle)) * stamping.reach
+                                  : QPointF(0, stamping.reach + 1);
+        const QPointF at = stamping.origin + QPointF(0, line.ascent()) + shift;
+        if (ourselves) {
+            StampGlyphs(painter, at, glyphs);
+        } else {
+            for (const QGlyphRun& run : glyphs) {
+                painter.drawGlyphRun(at, run);
+            }
+        }
+    }
+    return image;
+}
+
+TEST(GlyphStampsTest, BlendsEveryLetterAsThePainterDoes) {
+    Toolkit();
+    std::mt19937 draw(15);
+    std::uniform_real_distribution<qreal> fraction(0, 1);
+    const QString words[] = {"+12,345", QString::fromUtf8("Ärger ñandú Skål 1,5\u00a0M€"),
+                             "gjy%W@"};
+    const QColor colours[] = {QColor(0x2b, 0x1d, 0x3a), QColor(250, 250, 240),
+                              QColor(200, 40, 90, 160), QColor(10, 200, 90, 7)};
+    int cases = 0;
+    for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
+        for (const bool italic : {false, true}) {
+            for (const qreal reach : {1.0, 2.0, 3.5}) {
+                for (const bool filled : {false, true}) {
+                    const Stamping stamping{words[cases % 3],
+                                            pixels,
+                                            italic,
+                                            colours[cases % 4],
+                                            reach,
+                                            filled,
+                                            {3 * fraction(draw) - 1.5, 3 * fraction(draw) - 1.5}};
+                    ++cases;
+                    const QImage painted = StampedBy(stamping, false, false);
+                    EXPECT_EQ(StampedBy(stamping, true, false), painted)
+                        << stamping.words.toStdString() << " at " << pixels << " pixels"
+                        << (italic ? " italic" : "") << ", reach " << reach
+                        << (filled ? ", filled" : ", clear") << ", colour "
+                        << stamping.colour.name(QColor::HexArgb).toStdString();
+                }
+            }
+        }
+    }
+    // Where it cannot blend them as the painter would, the painter draws them.
+    const Stamping clipped{words[0], 20, false, colours[0], 2, true, {0.3, 0.7}};
+    EXPECT_EQ(StampedBy(clipped, true, true), StampedBy(clipped, false, true));
 }
 
 TEST(SpritesTest, ReadsEveryDrawingsSizeAsItsRendererDoes) {

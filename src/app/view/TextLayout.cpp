@@ -1,5 +1,6 @@
 #include "app/view/TextLayout.h"
 
+#include "app/view/GlyphStamps.h"
 #include "app/view/Sprites.h"
 
 #include <QCache>
@@ -213,11 +214,7 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
     const QPointF origin(middle.x() + (piece.advance * typeSize * density - shaped.advance) / 2,
                          std::round(middle.y() + pixels * baselineBelowMiddle) - shaped.ascent);
     const QList<QGlyphRun>& glyphs = shaped.glyphs;
-    const auto stamp = [&](QPointF shift) {
-        for (const QGlyphRun& each : glyphs) {
-            painter.drawGlyphRun(origin + shift, each);
-        }
-    };
+    const auto stamp = [&](QPointF shift) { StampGlyphs(painter, origin + shift, glyphs); };
     if (!outlinePass) {
         const auto& own = run.color;
         painter.setPen(own ? QColor::fromRgbF(own->r, own->g, own->b, own->a) : style.color);
