@@ -13,18 +13,29 @@ Item {
     property bool buildingLocked
     // False until the rows have their places, and so what they cover is known.
     property bool placed: true
+    // False until the frame after the floor was made.
+    property bool standing: false
 
     anchors.fill: parent
 
-    Repeater {
-        model: floor.lines.children
-        delegate: LineProp {
-            coverBottom: floor.coverBottom
-            place: floor.place
-            buildingLocked: floor.buildingLocked
-            placed: floor.placed
+    // The lines are made once the rows leave some of the floor in sight: the lowest of them
+    // reaches 14 above the page's bottom, and a late game's rows cover all of it.
+    OnceShown {
+        anchors.fill: parent
+        shown: floor.placed && floor.coverBottom < Theme.pageBottom - 14
+        sourceComponent: Repeater {
+            model: floor.lines.children
+            delegate: LineProp {
+                coverBottom: floor.coverBottom
+                place: floor.place
+                buildingLocked: floor.buildingLocked
+                placed: floor.placed
+            }
+            // Lines open when the floor was made popped up then, out of sight, and stand whole.
+            onItemAdded: (index, item) => { if (floor.standing) (item as LineProp).standWhole() }
         }
     }
+    Timer { interval: 0; running: true; onTriggered: floor.standing = true }
     Sprite {
         id: worker
         readonly property bool inSight: floor.visible && !floor.buildingLocked && floor.coverBottom < Theme.pageBottom - 60
