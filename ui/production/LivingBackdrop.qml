@@ -36,31 +36,36 @@ Item {
         }
     }
     Timer { interval: 0; running: true; onTriggered: floor.standing = true }
-    Sprite {
-        id: worker
+    // A worker walks in only while the rows leave the floor's front in sight: made the first time.
+    OnceShown {
+        id: walk
         readonly property bool inSight: floor.visible && !floor.buildingLocked && floor.coverBottom < Theme.pageBottom - 60
 
-        y: Theme.pageBottom - 60
-        visible: inSight
-        width: 46
-        height: 46
-        x: -60
         z: 2
-        name: "resources/workers"
+        shown: inSight
+        sourceComponent: Sprite {
+            id: worker
+            y: Theme.pageBottom - 60
+            visible: walk.inSight
+            width: 46
+            height: 46
+            x: -60
+            name: "resources/workers"
 
-        SequentialAnimation {
-            running: worker.inSight
-            loops: Animation.Infinite
+            SequentialAnimation {
+                running: walk.inSight
+                loops: Animation.Infinite
 
-            PauseAnimation { duration: 3000 }
-            NumberAnimation { target: worker; property: "x"; from: -60; to: Theme.width + 10; duration: 9000 }
-        }
-        SequentialAnimation on y {
-            running: worker.inSight
-            loops: Animation.Infinite
+                PauseAnimation { duration: 3000 }
+                NumberAnimation { target: worker; property: "x"; from: -60; to: Theme.width + 10; duration: 9000 }
+            }
+            SequentialAnimation on y {
+                running: walk.inSight
+                loops: Animation.Infinite
 
-            NumberAnimation { to: Theme.pageBottom - 66; duration: 220; easing.type: Easing.OutQuad }
-            NumberAnimation { to: Theme.pageBottom - 60; duration: 220; easing.type: Easing.InQuad }
+                NumberAnimation { to: Theme.pageBottom - 66; duration: 220; easing.type: Easing.OutQuad }
+                NumberAnimation { to: Theme.pageBottom - 60; duration: 220; easing.type: Easing.InQuad }
+            }
         }
     }
 }
