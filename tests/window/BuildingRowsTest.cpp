@@ -1,8 +1,10 @@
+#include "engine/Paths.h"
 #include "game/production/BusinessCanvasController.h"
 #include "tools/rig/Rig.h"
 #include "view/Desktop.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -203,6 +205,102 @@ TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
     EXPECT_GT(brought, 0) << "the scroll brought no waiting row within reach";
 }
 
+// A waiting part is made the first time it shows and then kept, the same item, while it hides and
+// shows again; one that never shows is never made.
+TEST(WaitingPartsTest, AWaitingPartIsMadeWhenFirstShownAndKept) {
+    bench::StartQt();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "import \"controls\"\n"
+                      "OnceShown { sourceComponent: Item {} }\n",
+                      QUrl::fromLocalFile(QString::fromStdString(engine::ShareDirectory() / "ui") +
+                                          "/Probe.qml"));
+    const struct {
+        const char* what;
+        bool atFirst;
+        std::vector<bool> then;
+    } cases[] = {
+        {"never shown", false, {false, false}},
+        {"shown at once, then hidden and shown again", true, {false, true, false}},
+        {"shown later, then hidden", false, {false, true, false, false}},
+    };
+    for (const auto& tested : cases) {
+        SCOPED_TRACE(tested.what);
+        std::unique_ptr<QObject> part(
+            component.createWithInitialProperties({{"shown", tested.atFirst}}));
+        ASSERT_NE(part, nullptr) << component.errorString().toStdString();
+        const auto item = [&part] { return part->property("item").value<QObject*>(); };
+        bool everShown = tested.atFirst;
+        QObject* made = item();
+        EXPECT_EQ(made != nullptr, everShown);
+        for (const bool shown : tested.then) {
+            part->setProperty("shown", shown);
+            everShown = everShown || shown;
+            made = made ? made : item();
+            EXPECT_EQ(item() != nullptr, everShown);
+            EXPECT_EQ(item(), made) << "made again";
+        }
+    }
+}
+
+/// The lines standing on the greenhouse's floor, each with how far it has popped up and whether
+/// its picture is made.
+struct Prop {
+    double growth = 0;
+    bool visible = false;
+    bool made = false;
+};
+
+std::vector<Prop> Props(QQuickItem* page) {
+    std::vector<Prop> seen;
+    for (QQuickItem* prop : WithProperty(page, "growth")) {
+        bool made = false;
+        for (QQuickItem* loader : WithProperty(prop, "shown")) {
+            made = made || loader->property("item").value<QQuickItem*>() != nullptr;
+        }
+        seen.push_back({.growth = prop->property("growth").toDouble(),
+                        .visible = prop->isVisible(),
+                        .made = made});
+    }
+    return seen;
+}
+
+// A late game's rows cover its floor, so that its lines are made only once the rows leave some of
+// it in sight, as the list is pulled past its end; they stand whole then, as they popped up when
+// the page was made, and those in sight are drawn in that frame.
+TEST(GreenhouseFloorTest, LinesUnderTheRowsAreMadeWholeOnceTheRowsLeaveThemInSight) {
+    std::vector<Prop> first;
+    std::vector<Prop> pulled;
+    PlayUntil({}, [&](QQuickItem& page, int frame) {
+        if (frame == 0) {
+            first = Props(&page);
+        }
+        if (frame < 2) {
+            return false;
+        }
+        QQuickItem* list = WithProperty(&page, "reach").at(0);
+        QObject* flickable = list->property("flickable").value<QObject*>();
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
+                                               flickable->property("height").toReal() + 300);
+        pulled = Props(&page);
+        return true;
+    });
+    EXPECT_TRUE(first.empty()) << "lines under the rows were made with the first picture";
+    ASSERT_FALSE(pulled.empty()) << "the floor's lines were not made once it showed";
+    int inSight = 0;
+    for (size_t i = 0; i < pulled.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "line " << i);
+        EXPECT_EQ(pulled[i].growth, 1.0) << "a line made late pops up as if it had just opened";
+        if (pulled[i].visible) {
+            ++inSight;
+            EXPECT_TRUE(pulled[i].made)
+                << "a line in sight is not drawn in the frame that shows it";
+        }
+    }
+    EXPECT_GT(inSight, 0) << "pulling the list past its end left no line in sight";
+}
+
 /// A part of the main screen that is made only once it is first shown, as it was at a frame.
 struct Waiting {
     QPointer<QQuickItem> loader;
@@ -215,7 +313,7 @@ struct Waiting {
 
 std::vector<Waiting> LookAtWaiting(QQuickItem* root) {
     std::vector<Waiting> seen;
-    for (QQuickItem* loader : WithProperty(root, "made")) {
+    for (QQuickItem* loader : WithProperty(root, "shown")) {
         if (!loader->inherits("QQuickLoader")) {
             continue;
         }

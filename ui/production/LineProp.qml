@@ -39,6 +39,8 @@ Item {
     // How far the line has popped up since it opened; it pops up even while the rows cover it.
     property real growth: 1
     onOpenChanged: if (open) arrival.restart()
+    // For a line made after it opened out of sight, which popped up then.
+    function standWhole() { arrival.complete() }
 
     NumberAnimation { id: arrival; target: prop; property: "growth"; from: 0.2; to: 1; duration: 420; easing.type: Easing.OutBack }
     // A prop is made once it first shows: in a late game the rows cover most of the floor.
