@@ -148,6 +148,92 @@ TEST_F(PictureStoreTest, HoldsWhatItKeepsInMemoryAndWritesItAllOnceLetGo) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 }
 
+/// Words' widths as a typeface would give them, counting what it measures.
+class WordWidthsTest : public PictureStoreTest {
+protected:
+    QStringList measured;
+
+    WordWidths Widths(const QByteArray& typeface, PictureStore& in) {
+        return WordWidths(
+            in, [typeface] { return typeface; },
+            [this](const QString& word) {
+                measured.append(word);
+                return word.size() / 3.0 + 0.1;
+            });
+    }
+
+    /// A start of the program that sets those words and keeps them.
+    void Start(const QByteArray& typeface, const QStringList& words) {
+        PictureStore starting(folder);
+        starting.HoldWrites(true);
+        WordWidths widths = Widths(typeface, starting);
+        widths.KeepFromStart(true);
+        for (const QString& word : words) {
+            EXPECT_EQ(widths.Of(word), word.size() / 3.0 + 0.1) << word.toStdString();
+        }
+        widths.KeepFromStart(false);
+        starting.HoldWrites(false);
+    }
+};
+
+TEST_F(WordWidthsTest, TheNextStartFindsTheWordsOfTheLastOneInTheSameTypefaceOnly) {
+    Start("Quicksand 1", {"Cash", "Cash", "12,5 M", "Kaufen"});
+    EXPECT_EQ(measured, QStringList({"Cash", "12,5 M", "Kaufen"}));
+    measured.clear();
+
+    // The next start measures only the words that the last did not set; those kept are read
+    // back exactly, as the pictures described by them depend on every bit. An amount measured
+    // anew does not keep the start's words, as amounts change from one start to the next.
+    Start("Quicksand 1", {"12,5 M", "Cash", "13,0 M"});
+    EXPECT_EQ(measured, QStringList({"13,0 M"}));
+    measured.clear();
+    Start("Quicksand 1", {"Kaufen", "13,0 M", "Verkaufen"});
+    EXPECT_EQ(measured, QStringList({"13,0 M", "Verkaufen"}));
+    measured.clear();
+    // What that start set is kept for the next, and no more.
+    Start("Quicksand 1", {"Cash", "13,0 M", "Verkaufen"});
+    EXPECT_EQ(measured, QStringList({"Cash"}));
+    measured.clear();
+
+    Start("Quicksand 2", {"Cash", "13,0 M"});
+    EXPECT_EQ(measured, QStringList({"Cash", "13,0 M"})) << "another typeface";
+    measured.clear();
+
+    // Words set once the main screen stands are measured, and not kept.
+    {
+        WordWidths widths = Widths("Quicksand 2", store);
+        EXPECT_EQ(widths.Of("Cash"), 4 / 3.0 + 0.1);
+        EXPECT_EQ(widths.Of("Later"), 5 / 3.0 + 0.1);
+        widths.KeepFromStart(true);
+        widths.KeepFromStart(false);
+    }
+    Start("Quicksand 2", {"Later", "Cash"});
+    EXPECT_EQ(measured, QStringList({"Later", "Later"}));
+}
+
+TEST_F(WordWidthsTest, MeasuresAgainWhereTheKeptWidthsAreDamaged) {
+    Start("Quicksand", {"Cash", "Kaufen"});
+    const QByteArray whole = store.FindRecord("Quicksand");
+    ASSERT_FALSE(whole.isEmpty());
+    const QByteArray records[] = {
+        {},
+        whole.left(whole.size() - 1),
+        whole + '\0',
+        QByteArray(4, '\0') + whole.mid(4),
+        QByteArray(whole.size(), '\xff'),
+    };
+    for (const QByteArray& record : records) {
+        store.KeepRecord("Quicksand", record);
+        measured.clear();
+        Start("Quicksand", {"Cash", "Kaufen"});
+        EXPECT_EQ(measured, QStringList({"Cash", "Kaufen"})) << record.toHex().toStdString();
+    }
+    // Once measured again, they are kept again.
+    measured.clear();
+    Start("Quicksand", {"Cash", "Kaufen"});
+    EXPECT_TRUE(measured.isEmpty());
+}
+
 /// Text needs the toolkit's fonts, so a test of it starts the toolkit without a screen.
 QGuiApplication& Toolkit() {
     static int argc = 1;
