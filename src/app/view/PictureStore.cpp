@@ -42,6 +42,15 @@ const QByteArray& Painter() {
     return painter;
 }
 
+/// What a kept thing that the program makes from a description is known by: its kind, the
+/// program, and the description, counted so that no two run into each other.
+void AddDescribed(QCryptographicHash& key, QByteArrayView kind, const QByteArray& description) {
+    key.addData(kind);
+    key.addData(Painter());
+    key.addData(QByteArray::number(description.size()) + '\n');
+    key.addData(description);
+}
+
 } // namespace
 
 PictureStore::PictureStore(QString folder, qint64 mostBytes)
@@ -73,10 +82,7 @@ QString PictureStore::PathForPainted(const QByteArray& description, QSize pixels
         return {};
     }
     QCryptographicHash key(QCryptographicHash::Sha1);
-    key.addData(QByteArrayView("painted\n"));
-    key.addData(Painter());
-    key.addData(QByteArray::number(description.size()) + '\n');
-    key.addData(description);
+    AddDescribed(key, "painted\n", description);
     key.addData(SizeText(pixels));
     return folder + '/' + key.result().toHex() + suffix;
 }
@@ -86,10 +92,7 @@ QString PictureStore::PathForRecord(const QByteArray& description) const {
         return {};
     }
     QCryptographicHash key(QCryptographicHash::Sha1);
-    key.addData(QByteArrayView("record\n"));
-    key.addData(Painter());
-    key.addData(QByteArray::number(description.size()) + '\n');
-    key.addData(description);
+    AddDescribed(key, "record\n", description);
     return folder + '/' + key.result().toHex() + recordSuffix;
 }
 
