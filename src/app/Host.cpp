@@ -44,6 +44,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     : backend(backend), device(device), run(backend, audio, device, clock, std::random_device()()),
       lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
     RichLabel::KeepStartPictures(true);
+    WordWidths::Shared().KeepFromStart(true);
     PictureStore::Shared().HoldWrites(true);
     const QSize room = window.screen()->availableSize() * 0.9;
     window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5),
@@ -73,6 +74,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
 
 Host::~Host() {
     RichLabel::KeepStartPictures(false);
+    WordWidths::Shared().KeepFromStart(false);
     PictureStore::Shared().HoldWrites(false);
     backend.WakeWhenAnswered({});
     window.disconnect(this);
@@ -151,6 +153,7 @@ void Host::NoticeReady() {
             &window, &QQuickWindow::frameSwapped, this,
             [] {
                 RichLabel::KeepStartPictures(false);
+                WordWidths::Shared().KeepFromStart(false);
                 PictureStore::Shared().HoldWrites(false);
                 engine::Log(readyMessage);
             },

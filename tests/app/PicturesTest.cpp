@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -150,6 +151,92 @@ TEST_F(PictureStoreTest, HoldsWhatItKeepsInMemoryAndWritesItAllOnceLetGo) {
     EXPECT_EQ(next.Find(drawing, {37, 21}), drawn);
     EXPECT_EQ(next.FindPainted("a plate", {12, 30}), painted);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+/// Words' widths as a typeface would give them, counting what it measures.
+class WordWidthsTest : public PictureStoreTest {
+protected:
+    QStringList measured;
+
+    WordWidths Widths(const QByteArray& typeface, PictureStore& in) {
+        return WordWidths(
+            in, [typeface] { return typeface; },
+            [this](const QString& word) {
+                measured.append(word);
+                return word.size() / 3.0 + 0.1;
+            });
+    }
+
+    /// A start of the program that sets those words and keeps them.
+    void Start(const QByteArray& typeface, const QStringList& words) {
+        PictureStore starting(folder);
+        starting.HoldWrites(true);
+        WordWidths widths = Widths(typeface, starting);
+        widths.KeepFromStart(true);
+        for (const QString& word : words) {
+            EXPECT_EQ(widths.Of(word), word.size() / 3.0 + 0.1) << word.toStdString();
+        }
+        widths.KeepFromStart(false);
+        starting.HoldWrites(false);
+    }
+};
+
+TEST_F(WordWidthsTest, TheNextStartFindsTheWordsOfTheLastOneInTheSameTypefaceOnly) {
+    Start("Quicksand 1", {"Cash", "Cash", "12,5 M", "Kaufen"});
+    EXPECT_EQ(measured, QStringList({"Cash", "12,5 M", "Kaufen"}));
+    measured.clear();
+
+    // The next start measures only the words that the last did not set; those kept are read
+    // back exactly, as the pictures described by them depend on every bit. An amount measured
+    // anew does not keep the start's words, as amounts change from one start to the next.
+    Start("Quicksand 1", {"12,5 M", "Cash", "13,0 M"});
+    EXPECT_EQ(measured, QStringList({"13,0 M"}));
+    measured.clear();
+    Start("Quicksand 1", {"Kaufen", "13,0 M", "Verkaufen"});
+    EXPECT_EQ(measured, QStringList({"13,0 M", "Verkaufen"}));
+    measured.clear();
+    // What that start set is kept for the next, and no more.
+    Start("Quicksand 1", {"Cash", "13,0 M", "Verkaufen"});
+    EXPECT_EQ(measured, QStringList({"Cash"}));
+    measured.clear();
+
+    Start("Quicksand 2", {"Cash", "13,0 M"});
+    EXPECT_EQ(measured, QStringList({"Cash", "13,0 M"})) << "another typeface";
+    measured.clear();
+
+    // Words set once the main screen stands are measured, and not kept.
+    {
+        WordWidths widths = Widths("Quicksand 2", store);
+        EXPECT_EQ(widths.Of("Cash"), 4 / 3.0 + 0.1);
+        EXPECT_EQ(widths.Of("Later"), 5 / 3.0 + 0.1);
+        widths.KeepFromStart(true);
+        widths.KeepFromStart(false);
+    }
+    Start("Quicksand 2", {"Later", "Cash"});
+    EXPECT_EQ(measured, QStringList({"Later", "Later"}));
+}
+
+TEST_F(WordWidthsTest, MeasuresAgainWhereTheKeptWidthsAreDamaged) {
+    Start("Quicksand", {"Cash", "Kaufen"});
+    const QByteArray whole = store.FindRecord("Quicksand");
+    ASSERT_FALSE(whole.isEmpty());
+    const QByteArray records[] = {
+        {},
+        whole.left(whole.size() - 1),
+        whole + '\0',
+        QByteArray(4, '\0') + whole.mid(4),
+        QByteArray(whole.size(), '\xff'),
+    };
+    for (const QByteArray& record : records) {
+        store.KeepRecord("Quicksand", record);
+        measured.clear();
+        Start("Quicksand", {"Cash", "Kaufen"});
+        EXPECT_EQ(measured, QStringList({"Cash", "Kaufen"})) << record.toHex().toStdString();
+    }
+    // Once measured again, they are kept again.
+    measured.clear();
+    Start("Quicksand", {"Cash", "Kaufen"});
+    EXPECT_TRUE(measured.isEmpty());
 }
 
 /// Text needs the toolkit's fonts, so a test of it starts the toolkit without a screen.
@@ -372,10 +459,92 @@ TEST(SpritesTest, FindsTheViewBoxOfTheOutermostElementOnly) {
         {R"(<svg viewBox="0 0 0 8">)", std::nullopt},
         {R"(<svg viewBox="0 0 wide 8">)", std::nullopt},
         {"", std::nullopt},
+        // Comments, one after another, with dashes that do not end them.
+        {"<!-- - --> <!---x- -->\n<svg viewBox=\"0 0 2 3\">", QSizeF(2, 3)},
+        {"<!-- a -- b --><svg viewBox=\"0 0 2 3\">", std::nullopt},
+        {"<!-- a ---><svg viewBox=\"0 0 2 3\">", std::nullopt},
+        {"<!-- never closed <svg viewBox=\"0 0 2 3\">", std::nullopt},
+        // A declaration must close with "?>", and come first.
+        {"<?xml?><svg viewBox=\"0 0 2 3\">", QSizeF(2, 3)},
+        {"<?xml><svg viewBox=\"0 0 2 3\">", std::nullopt},
+        {"<!-- x --><?xml?><svg viewBox=\"0 0 2 3\">", std::nullopt},
+        // The element's name, and the attribute's, whole.
+        {"<svgs viewBox=\"0 0 2 3\">", std::nullopt},
+        {"<svg data-viewBox=\"0 0 9 9\" viewBox=\"0 0 2 3\">", QSizeF(2, 3)},
+        {"<svg viewBoxes=\"0 0 9 9\">", std::nullopt},
+        {"<svg viewbox=\"0 0 2 3\">", std::nullopt},
+        // A damaged view box is passed over for a later one within the element, not after it.
+        {"<svg note=\" viewBox='0 0'\" viewBox = ' 0 , 0 , 2 , 3 \">", QSizeF(2, 3)},
+        {"<svg viewBox=\"0 0 2 3\"><g viewBox=\"0 0 5 5\">", QSizeF(2, 3)},
+        {"<svg width=\"1\"> viewBox=\"0 0 2 3\">", std::nullopt},
+        // Numbers: too few, too many, apart by nothing, signed, or not numbers at all.
+        {"<svg viewBox=\"0 0 2\">", std::nullopt},
+        {"<svg viewBox=\"0 0 2 3 4\">", std::nullopt},
+        {"<svg viewBox=\"0 0 2-3\">", std::nullopt},
+        {"<svg viewBox=\"0 0 +2 3.\">", QSizeF(2, 3)},
+        {"<svg viewBox=\"0 0 -2 3\">", std::nullopt},
+        {"<svg viewBox=\"0 0 2e 3\">", std::nullopt},
+        {"<svg viewBox=\"0 0 2 3", std::nullopt},
+        {"\xef\xbb\xbf<svg viewBox=\"0 0 2 3\">", std::nullopt},
     };
     for (const auto& [text, size] : cases) {
         EXPECT_EQ(DeclaredSize(text), size) << text.toStdString();
     }
+}
+
+/// The reading of the view box by the pattern that the plain reader replaced, which fell back to
+/// loading the drawing where it found nothing, as the reader does.
+std::optional<QSizeF> PatternSize(const QByteArray& drawing) {
+    static const QRegularExpression viewBox(
+        R"(^\s*(?:<\?[^>]*\?>\s*)?(?:<!--(?:[^-]|-[^-])*-->\s*)*<svg\b[^>]*?\sviewBox\s*=\s*["'])"
+        R"(\s*[-+.\deE]+[\s,]+[-+.\deE]+[\s,]+([-+.\deE]+)[\s,]+([-+.\deE]+)\s*["'])");
+    const auto found = viewBox.match(QString::fromUtf8(drawing.left(4096)));
+    bool wide = false;
+    bool high = false;
+    const QSizeF size(found.captured(1).toDouble(&wide), found.captured(2).toDouble(&high));
+    if (!found.hasMatch() || !wide || !high || !(size.width() > 0) || !(size.height() > 0)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+/// The reader agrees with the pattern on ASCII. Elsewhere the pattern took any letter of Unicode
+/// for a letter and its white space for white space, and the reader may find nothing where the
+/// pattern found a size, which loads the drawing; it never finds another size.
+void ExpectReadAsThePattern(const QByteArray& head) {
+    const auto read = DeclaredSize(head);
+    const bool ascii = std::all_of(head.begin(), head.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || read) {
+        ASSERT_EQ(read, PatternSize(head)) << head.toPercentEncoding(" =\"'<>/:!?-,").data();
+    }
+}
+
+TEST(SpritesTest, ReadsCutAndDamagedHeadsOfEveryDrawingAsThePatternDid) {
+    const QString art = QString::fromStdString(engine::ContentDirectory() / "art");
+    int heads = 0;
+    for (QDirIterator each(art, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        QFile file(each.next());
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        const QByteArray drawing = file.readAll();
+        const qsizetype head =
+            std::min<qsizetype>(drawing.indexOf('>', drawing.indexOf("<svg")) + 2, drawing.size());
+        // Every head cut short, and with each of its bytes turned into one that the reading
+        // looks for.
+        ++heads;
+        for (qsizetype length = 0; length <= head; ++length) {
+            ExpectReadAsThePattern(drawing.left(length));
+        }
+        for (qsizetype at = 0; at < head; ++at) {
+            for (const char byte : {'>', '-', '?', ' ', ',', '"', 'x', '\x80'}) {
+                QByteArray damaged = drawing.left(head);
+                damaged[at] = byte;
+                ExpectReadAsThePattern(damaged);
+            }
+        }
+    }
+    EXPECT_GT(heads, 100);
 }
 
 } // namespace

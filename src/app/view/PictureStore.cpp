@@ -19,6 +19,9 @@ constexpr std::array<char, 8> magic{'V', 'M', 'P', 'I', 'C', 'T', 0, 1};
 constexpr qint64 headerBytes = magic.size() + 2 * sizeof(quint32);
 constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
 constexpr const char* suffix = ".picture";
+constexpr const char* recordSuffix = ".record";
+/// The first bytes of a kept record.
+constexpr std::array<char, 8> recordMagic{'V', 'M', 'R', 'E', 'C', 'O', 0, 1};
 
 qint64 PixelBytes(QSize pixels) {
     return qint64(pixels.width()) * pixels.height() * 4;
@@ -37,6 +40,15 @@ const QByteArray& Painter() {
                qVersion();
     }();
     return painter;
+}
+
+/// What a kept thing that the program makes from a description is known by: its kind, the
+/// program, and the description, counted so that no two run into each other.
+void AddDescribed(QCryptographicHash& key, QByteArrayView kind, const QByteArray& description) {
+    key.addData(kind);
+    key.addData(Painter());
+    key.addData(QByteArray::number(description.size()) + '\n');
+    key.addData(description);
 }
 
 } // namespace
@@ -70,12 +82,18 @@ QString PictureStore::PathForPainted(const QByteArray& description, QSize pixels
         return {};
     }
     QCryptographicHash key(QCryptographicHash::Sha1);
-    key.addData(QByteArrayView("painted\n"));
-    key.addData(Painter());
-    key.addData(QByteArray::number(description.size()) + '\n');
-    key.addData(description);
+    AddDescribed(key, "painted\n", description);
     key.addData(SizeText(pixels));
     return folder + '/' + key.result().toHex() + suffix;
+}
+
+QString PictureStore::PathForRecord(const QByteArray& description) const {
+    if (folder.isEmpty() || description.isEmpty()) {
+        return {};
+    }
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    AddDescribed(key, "record\n", description);
+    return folder + '/' + key.result().toHex() + recordSuffix;
 }
 
 QImage PictureStore::Find(const QString& file, QSize pixels) const {
@@ -94,14 +112,56 @@ void PictureStore::KeepPainted(const QByteArray& description, const QImage& pict
     Write(PathForPainted(description, picture.size()), picture);
 }
 
+QByteArray PictureStore::FindRecord(const QByteArray& description) const {
+    const QString path = PathForRecord(description);
+    if (const auto found = heldRecords.constFind(path); found != heldRecords.cend()) {
+        return *found;
+    }
+    QFile kept(path);
+    if (path.isEmpty() || !kept.open(QFile::ReadOnly)) {
+        return {};
+    }
+    const QByteArray text = kept.readAll();
+    if (!text.startsWith(QByteArrayView(recordMagic.data(), recordMagic.size()))) {
+        return {};
+    }
+    return text.sliced(recordMagic.size());
+}
+
+void PictureStore::KeepRecord(const QByteArray& description, const QByteArray& record) {
+    const QString path = PathForRecord(description);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (holding) {
+        heldRecords.insert(path, record);
+    } else {
+        WriteRecordNow(path, record);
+    }
+}
+
+void PictureStore::WriteRecordNow(const QString& path, const QByteArray& record) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile kept(path);
+    if (kept.open(QFile::WriteOnly)) {
+        kept.write(recordMagic.data(), recordMagic.size());
+        kept.write(record);
+        kept.commit();
+    }
+}
+
 void PictureStore::HoldWrites(bool hold) {
-    if (!std::exchange(holding, hold) || hold || held.isEmpty()) {
+    if (!std::exchange(holding, hold) || hold || (held.isEmpty() && heldRecords.isEmpty())) {
         return;
     }
     if (writing.valid()) {
         writing.wait();
     }
-    writing = std::async(std::launch::async, [this, pictures = std::exchange(held, {})] {
+    writing = std::async(std::launch::async, [this, pictures = std::exchange(held, {}),
+                                              records = std::exchange(heldRecords, {})] {
+        for (auto each = records.cbegin(); each != records.cend(); ++each) {
+            WriteRecordNow(each.key(), each.value());
+        }
         for (auto each = pictures.cbegin(); each != pictures.cend(); ++each) {
             WriteNow(each.key(), each.value());
         }
@@ -174,8 +234,9 @@ void PictureStore::WriteNow(const QString& path, const QImage& picture) {
 }
 
 void PictureStore::Trim(const QString& folder, qint64 mostBytes) {
-    QFileInfoList pictures = QDir(folder).entryInfoList({QString("*") + suffix}, QDir::Files,
-                                                        QDir::Time | QDir::Reversed);
+    QFileInfoList pictures =
+        QDir(folder).entryInfoList({QString("*") + suffix, QString("*") + recordSuffix},
+                                   QDir::Files, QDir::Time | QDir::Reversed);
     qint64 total = 0;
     for (const QFileInfo& each : pictures) {
         total += each.size();

@@ -30,6 +30,13 @@ public:
     QImage FindPainted(const QByteArray& description, QSize pixels) const;
     void KeepPainted(const QByteArray& description, const QImage& picture);
 
+    /// A small record that the program makes from a description of all that goes into it, such
+    /// as the widths of words in its typeface, known as painted pictures are; empty if none.
+    /// Keeping one does not trim the folder, which a start would otherwise list for a record
+    /// that it writes at every start; the next trim removes old records with the pictures.
+    QByteArray FindRecord(const QByteArray& description) const;
+    void KeepRecord(const QByteArray& description, const QByteArray& record);
+
     /// While held, what is kept is held in memory and found there; once let go, it is written on
     /// a thread of its own. A start that keeps its pictures, the first after a new build, would
     /// otherwise wait on the disk for each of them before its main screen shows.
@@ -38,10 +45,12 @@ public:
 private:
     QString PathFor(const QString& file, QSize pixels) const;
     QString PathForPainted(const QByteArray& description, QSize pixels) const;
+    QString PathForRecord(const QByteArray& description) const;
     QImage Read(const QString& path, QSize pixels) const;
     void Write(const QString& path, const QImage& picture);
     /// Writes at once, whether held or not; on any thread.
     void WriteNow(const QString& path, const QImage& picture);
+    static void WriteRecordNow(const QString& path, const QByteArray& record);
     /// Removes the oldest pictures until the folder holds a half of what it may.
     static void Trim(const QString& folder, qint64 mostBytes);
 
@@ -50,6 +59,7 @@ private:
     bool holding = false;
     /// Kept while writes are held, by path.
     QHash<QString, QImage> held;
+    QHash<QString, QByteArray> heldRecords;
     /// Guards what a write of held pictures shares with the thread that keeps others meanwhile.
     std::mutex writes;
     /// Written since the folder was last trimmed; a start trims it as it keeps its first picture.

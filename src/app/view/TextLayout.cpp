@@ -1,6 +1,7 @@
 #include "app/view/TextLayout.h"
 
 #include "app/view/GlyphStamps.h"
+#include "app/view/PictureStore.h"
 #include "app/view/Sprites.h"
 
 #include <QCache>
@@ -42,19 +43,22 @@ namespace {
 /// The type size at which words are measured.
 constexpr qreal measuredType = 100;
 
-/// A word's width in multiples of the type size. Setting a word to measure it costs far more than
-/// finding it again, and labels and counters are made of the same few words over and over.
+/// The description of the typeface that words are measured in, as its file tells it; made once,
+/// as loading the typeface for it costs as much as measuring twenty words.
+const QByteArray& MeasuredTypeface() {
+    static const QByteArray typeface = [] {
+        const QRawFont raw = QRawFont::fromFont(Typeface(measuredType));
+        return raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' +
+               raw.fontTable("head");
+    }();
+    return typeface;
+}
+
+/// The record's layout; the last number counts its changes.
+constexpr quint32 widthsLayout = 1;
+
 qreal AdvanceOf(const QString& word) {
-    constexpr qsizetype wordsKept = 4096;
-    static const QFontMetricsF metrics(Typeface(measuredType));
-    static QHash<QString, qreal> known;
-    if (const auto found = known.constFind(word); found != known.cend()) {
-        return *found;
-    }
-    if (known.size() >= wordsKept) {
-        known.clear();
-    }
-    return *known.insert(word, metrics.horizontalAdvance(word) / measuredType);
+    return WordWidths::Shared().Of(word);
 }
 
 } // namespace
@@ -74,6 +78,78 @@ const QRawFont& TypefaceAt(int pixels, bool italic) {
     QRawFont sized = measured[italic ? 1 : 0];
     sized.setPixelSize(pixels);
     return *kept.insert(pixels, sized);
+}
+
+WordWidths::WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure)
+    : store(store), describe(std::move(describe)), measure(std::move(measure)) {}
+
+WordWidths& WordWidths::Shared() {
+    static const auto measure = [](const QString& word) {
+        static const QFontMetricsF metrics(Typeface(measuredType));
+        return metrics.horizontalAdvance(word) / measuredType;
+    };
+    static WordWidths widths(
+        PictureStore::Shared(),
+        [] {
+            // The font database sets the typeface up at its first use, which was the measuring
+            // of a word; set up first for its raw font, it paints some words a shade apart. So
+            // a word is measured first, as before.
+            measure(QStringLiteral("M"));
+            return MeasuredTypeface() + '\n' + QByteArray::number(measuredType);
+        },
+        measure);
+    return widths;
+}
+
+void WordWidths::Load() {
+    loaded = true;
+    typeface = describe();
+    const QByteArray record = store.FindRecord(typeface);
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 layout = 0;
+    QHash<QString, qreal> read;
+    in >> layout >> read;
+    if (layout == widthsLayout && in.status() == QDataStream::Ok && in.atEnd()) {
+        known = std::move(read);
+    }
+}
+
+qreal WordWidths::Of(const QString& word) {
+    constexpr qsizetype wordsKept = 4096;
+    if (!loaded) {
+        Load();
+    }
+    auto found = known.constFind(word);
+    if (found == known.cend()) {
+        if (known.size() >= wordsKept) {
+            known.clear();
+        }
+        found = known.insert(word, measure(word));
+        // Amounts differ from one start to the next, and one measured anew would write the
+        // widths at every start; they are kept with the others when those are written.
+        const bool amount =
+            std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit(); });
+        measuredInStart = measuredInStart || (keeping && !amount);
+    }
+    if (keeping) {
+        started.insert(word, *found);
+    }
+    return *found;
+}
+
+void WordWidths::KeepFromStart(bool keep) {
+    if (std::exchange(keeping, keep) && !keep && measuredInStart && loaded) {
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << widthsLayout << started;
+        store.KeepRecord(typeface, record);
+    }
+    if (!keep) {
+        started.clear();
+        measuredInStart = false;
+    }
 }
 
 namespace {
@@ -243,11 +319,7 @@ qreal TextLayout::LargestType(qreal density) const {
 }
 
 QByteArray TextLayout::Describe(const Style& style, qreal density) const {
-    static const QByteArray typeface = [] {
-        const QRawFont raw = QRawFont::fromFont(Typeface(measuredType));
-        return raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' +
-               raw.fontTable("head");
-    }();
+    const QByteArray& typeface = MeasuredTypeface();
     QByteArray description;
     QDataStream out(&description, QIODevice::WriteOnly);
     out << typeface << density << typeSize << size << style.color << style.outlineColor

@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+
+#include <functional>
 
 class QFont;
 class QPainter;
@@ -15,10 +18,46 @@ class QRawFont;
 
 namespace app {
 
+class PictureStore;
+
 /// The game's typeface at a type size in pixels, as the font database loads it.
 QFont Typeface(qreal pixels, bool italic = false);
 /// The same typeface as texts are set and painted in it, made once for each size.
 const QRawFont& TypefaceAt(int pixels, bool italic);
+
+/// Words' widths in a typeface, in multiples of the type size. Measuring a word costs far more
+/// than finding it again, and labels and counters are made of the same few words over and over.
+/// The words that a start sets are kept in the store with its pictures, known by a description
+/// of the typeface, so that the next start finds them; a changed typeface or program measures
+/// anew, and a word not kept is measured as it comes.
+class WordWidths {
+public:
+    using Measure = std::function<qreal(const QString& word)>;
+    /// `describe` tells the typeface, asked when the first word is looked up.
+    WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure);
+
+    /// The widths of the game's typeface, kept in the program's store.
+    static WordWidths& Shared();
+
+    qreal Of(const QString& word);
+    /// While on, the words looked up are noted; once off, they are kept for the next start if
+    /// any of them without digits was measured.
+    void KeepFromStart(bool keep);
+
+private:
+    void Load();
+
+    PictureStore& store;
+    std::function<QByteArray()> describe;
+    QByteArray typeface;
+    Measure measure;
+    bool loaded = false;
+    QHash<QString, qreal> known;
+    bool keeping = false;
+    /// Whether a word without digits was measured while noting them.
+    bool measuredInStart = false;
+    QHash<QString, qreal> started;
+};
 
 /// Rich text broken into lines, with its sprites standing in line.
 class TextLayout {
