@@ -191,6 +191,15 @@ std::optional<std::string> Player::ReadText(Scope scope, const std::string& name
     return storage.Document(key, scope, name);
 }
 
+std::string Player::Quoted(Scope scope, const std::string& name, const std::string& text) const {
+    if (cache) {
+        return cache->Quoted(key, scope, name, text);
+    }
+    std::string quoted;
+    engine::detail::AppendQuoted(quoted, text);
+    return quoted;
+}
+
 Json Player::Read(Scope scope, const std::string& name) const {
     return *ReadShared(scope, name);
 }

@@ -77,6 +77,8 @@ public:
                                                        const std::vector<std::string>& keys,
                                                        std::int64_t mostBytes) const;
     std::optional<std::string> ReadText(Scope scope, const std::string& name) const;
+    /// A document's text, read now, as an answer holds it (`DocumentCache::Quoted`).
+    std::string Quoted(Scope scope, const std::string& name, const std::string& text) const;
     /// Null when the document is missing or is not JSON.
     engine::Json Read(Scope scope, const std::string& name) const;
     /// The same, without a copy.
