@@ -62,12 +62,11 @@ void DocumentCache::Keep(PlayerKey player, Scope scope, const std::string& key,
     Store(name, text, std::move(parsed));
 }
 
-std::string DocumentCache::Quoted(PlayerKey player, Scope scope, const std::string& key,
-                                  const std::string& text) {
-    std::string quoted;
+void DocumentCache::AppendQuoted(std::string& out, PlayerKey player, Scope scope,
+                                 const std::string& key, const std::string& text) {
     if (text.size() > longestText) {
-        engine::detail::AppendQuoted(quoted, text);
-        return quoted;
+        engine::detail::AppendQuoted(out, text);
+        return;
     }
     // Apart from the parses, whose names begin with the player's number.
     const std::string name = fmt::format("q {} {} {}", player, static_cast<int>(scope), key);
@@ -75,13 +74,15 @@ std::string DocumentCache::Quoted(PlayerKey player, Scope scope, const std::stri
     if (const auto found = byName.find(name);
         found != byName.end() && found->second->text == text) {
         recent.splice(recent.begin(), recent, found->second);
-        return found->second->quoted;
+        out += found->second->quoted;
+        return;
     }
     lock.unlock();
-    engine::detail::AppendQuoted(quoted, text);
+    const std::size_t from = out.size();
+    engine::detail::AppendQuoted(out, text);
+    std::string quoted(out, from);
     lock.lock();
-    Store(name, text, nullptr, quoted);
-    return quoted;
+    Store(name, text, nullptr, std::move(quoted));
 }
 
 void DocumentCache::Store(const std::string& name, const std::string& text,

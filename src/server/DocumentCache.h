@@ -49,8 +49,9 @@ public:
     /// The document's text as an answer holds it: quoted and escaped. A player's documents are
     /// JSON texts, full of quotes to escape, and most of them read as they did at the last answer
     /// that held them, so the escaped text is kept beside the text and used while they are equal.
-    std::string Quoted(PlayerKey player, Scope scope, const std::string& key,
-                       const std::string& text);
+    /// Appended to `out`.
+    void AppendQuoted(std::string& out, PlayerKey player, Scope scope, const std::string& key,
+                      const std::string& text);
 
     /// Lets functions keep what they derived from a document, which holds only while no other
     /// process writes the database: a server on a shared database leaves it off.
@@ -76,7 +77,7 @@ private:
         std::string name;
         std::string text;
         std::shared_ptr<const engine::Json> parsed;
-        /// For an entry of `Quoted`, which has no parse.
+        /// For an entry of `AppendQuoted`, which has no parse.
         std::string quoted;
     };
 

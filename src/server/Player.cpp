@@ -191,13 +191,13 @@ std::optional<std::string> Player::ReadText(Scope scope, const std::string& name
     return storage.Document(key, scope, name);
 }
 
-std::string Player::Quoted(Scope scope, const std::string& name, const std::string& text) const {
+void Player::AppendQuoted(std::string& out, Scope scope, const std::string& name,
+                          const std::string& text) const {
     if (cache) {
-        return cache->Quoted(key, scope, name, text);
+        cache->AppendQuoted(out, key, scope, name, text);
+    } else {
+        engine::detail::AppendQuoted(out, text);
     }
-    std::string quoted;
-    engine::detail::AppendQuoted(quoted, text);
-    return quoted;
 }
 
 Json Player::Read(Scope scope, const std::string& name) const {

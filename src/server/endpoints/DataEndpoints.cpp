@@ -158,7 +158,7 @@ std::string WriteDocuments(Call& call, Scope scope, const platform::Documents& d
         }
         engine::detail::AppendQuoted(answer, key);
         answer += ':';
-        answer += call.player.Quoted(scope, key, text);
+        call.player.AppendQuoted(answer, scope, key, text);
     }
     answer += "}}";
     return answer;
