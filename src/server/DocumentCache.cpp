@@ -62,18 +62,41 @@ void DocumentCache::Keep(PlayerKey player, Scope scope, const std::string& key,
     Store(name, text, std::move(parsed));
 }
 
+void DocumentCache::AppendQuoted(std::string& out, PlayerKey player, Scope scope,
+                                 const std::string& key, const std::string& text) {
+    if (text.size() > longestText) {
+        engine::detail::AppendQuoted(out, text);
+        return;
+    }
+    // Apart from the parses, whose names begin with the player's number.
+    const std::string name = fmt::format("q {} {} {}", player, static_cast<int>(scope), key);
+    std::unique_lock lock(mutex);
+    if (const auto found = byName.find(name);
+        found != byName.end() && found->second->text == text) {
+        recent.splice(recent.begin(), recent, found->second);
+        out += found->second->quoted;
+        return;
+    }
+    lock.unlock();
+    const std::size_t from = out.size();
+    engine::detail::AppendQuoted(out, text);
+    std::string quoted(out, from);
+    lock.lock();
+    Store(name, text, nullptr, std::move(quoted));
+}
+
 void DocumentCache::Store(const std::string& name, const std::string& text,
-                          std::shared_ptr<const engine::Json> parsed) {
+                          std::shared_ptr<const engine::Json> parsed, std::string quoted) {
     if (const auto found = byName.find(name); found != byName.end()) {
-        bytes -= found->second->text.size();
+        bytes -= found->second->text.size() + found->second->quoted.size();
         recent.erase(found->second);
         byName.erase(found);
     }
-    recent.push_front({name, text, std::move(parsed)});
+    bytes += text.size() + quoted.size();
+    recent.push_front({name, text, std::move(parsed), std::move(quoted)});
     byName.emplace(name, recent.begin());
-    bytes += text.size();
     while (bytes > mostBytes) {
-        bytes -= recent.back().text.size();
+        bytes -= recent.back().text.size() + recent.back().quoted.size();
         byName.erase(recent.back().name);
         recent.pop_back();
     }

@@ -46,6 +46,13 @@ public:
     void Keep(PlayerKey player, Scope scope, const std::string& key, const std::string& text,
               std::shared_ptr<const engine::Json> parsed);
 
+    /// The document's text as an answer holds it: quoted and escaped. A player's documents are
+    /// JSON texts, full of quotes to escape, and most of them read as they did at the last answer
+    /// that held them, so the escaped text is kept beside the text and used while they are equal.
+    /// Appended to `out`.
+    void AppendQuoted(std::string& out, PlayerKey player, Scope scope, const std::string& key,
+                      const std::string& text);
+
     /// Lets functions keep what they derived from a document, which holds only while no other
     /// process writes the database: a server on a shared database leaves it off.
     void KeepDerived(bool keep) { keepsDerived = keep; }
@@ -62,7 +69,7 @@ public:
 private:
     /// Keeps the entry under that name in place of any other; the lock is held.
     void Store(const std::string& name, const std::string& text,
-               std::shared_ptr<const engine::Json> parsed);
+               std::shared_ptr<const engine::Json> parsed, std::string quoted = {});
 
     static constexpr std::size_t mostBytes = 4 * 1024 * 1024;
 
@@ -70,6 +77,8 @@ private:
         std::string name;
         std::string text;
         std::shared_ptr<const engine::Json> parsed;
+        /// For an entry of `AppendQuoted`, which has no parse.
+        std::string quoted;
     };
 
     mutable std::mutex mutex;

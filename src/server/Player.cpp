@@ -191,6 +191,15 @@ std::optional<std::string> Player::ReadText(Scope scope, const std::string& name
     return storage.Document(key, scope, name);
 }
 
+void Player::AppendQuoted(std::string& out, Scope scope, const std::string& name,
+                          const std::string& text) const {
+    if (cache) {
+        cache->AppendQuoted(out, key, scope, name, text);
+    } else {
+        engine::detail::AppendQuoted(out, text);
+    }
+}
+
 Json Player::Read(Scope scope, const std::string& name) const {
     return *ReadShared(scope, name);
 }

@@ -77,6 +77,9 @@ public:
                                                        const std::vector<std::string>& keys,
                                                        std::int64_t mostBytes) const;
     std::optional<std::string> ReadText(Scope scope, const std::string& name) const;
+    /// Appends a document's text, read now, as an answer holds it (`DocumentCache::AppendQuoted`).
+    void AppendQuoted(std::string& out, Scope scope, const std::string& name,
+                      const std::string& text) const;
     /// Null when the document is missing or is not JSON.
     engine::Json Read(Scope scope, const std::string& name) const;
     /// The same, without a copy.

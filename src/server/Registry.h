@@ -67,6 +67,8 @@ using AnonymousHandler = engine::Json (*)(AnonymousCall&);
 using ContentHandler = engine::Json (*)(ContentCall&);
 /// The same, for an answer large enough that it is written as text without a tree in between.
 using ContentTextHandler = std::string (*)(ContentCall&);
+/// A player's call whose answer is written as text without a tree in between.
+using TextHandler = std::string (*)(Call&);
 
 /// How a server function tells the client of a `Refusal`.
 enum class StatusStyle {
@@ -98,7 +100,8 @@ struct Function {
 
 /// Registers an endpoint. It needs a session unless its handler takes an `AnonymousCall`.
 struct Endpoint {
-    using Handlers = std::variant<Handler, AnonymousHandler, ContentHandler, ContentTextHandler>;
+    using Handlers =
+        std::variant<Handler, AnonymousHandler, ContentHandler, ContentTextHandler, TextHandler>;
 
     Endpoint(const std::string& name, Handlers handler, QuickHandler quick = nullptr);
 

@@ -141,7 +141,11 @@ std::string Service::Answer(const platform::BackendRequest& request) {
                 return;
             }
             Call call{anonymous, player};
-            result = std::get<Handler>(endpoint->handler)(call);
+            if (const auto* writesText = std::get_if<TextHandler>(&endpoint->handler)) {
+                text = (*writesText)(call);
+            } else {
+                result = std::get<Handler>(endpoint->handler)(call);
+            }
         });
     });
     if (text) {

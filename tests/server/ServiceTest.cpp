@@ -80,6 +80,46 @@ TEST_F(ServiceRules, TheCatalogWrittenAsTextIsTheTreeAsPrinted) {
     EXPECT_EQ(service.Handle({"GetCatalog", "no session", "{}"}).status, 401);
 }
 
+TEST_F(ServiceRules, TheDocumentsWrittenAsTextAreTheTreeAsPrinted) {
+    // Each document's escaped text is kept while its text stands: a document is written in
+    // turn with the same text, a new one, one a byte longer, and the first again.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> documents = {
+        {"PlayerSave",
+         {R"({"Cash":1,"Name":"a \"b\""})", R"({"Cash":2})", R"({"Cash":2} )",
+          R"({"Cash":1,"Name":"a \"b\""})"}},
+        {"Say \"hi\"\\", {"line\nnext\ttab\x01", "line\nnext\ttab\x01", "", "x"}},
+        {"Accents",
+         {"\u00e9t\u00e9 \U0001F600", "\u00e9t\u00e9 \U0001F600", "\u00e9t\u00e9 \U0001F600",
+          "broken \xC3("}},
+    };
+    const auto tree = [](const Json& data) {
+        return Json{{"data", data}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    for (std::size_t turn = 0; turn < 4; ++turn) {
+        WithPlayer([&](Player& player) {
+            for (const auto& [key, texts] : documents) {
+                player.WriteText(Scope::Player, key, texts[turn]);
+                player.WriteText(Scope::ReadOnly, key, texts[turn]);
+            }
+        });
+        Json data = Json::object();
+        for (const auto& [key, texts] : documents) {
+            data[key] = texts[turn];
+        }
+        // The tree's object is in key order, as the documents are read.
+        data = Json(data.get<std::map<std::string, std::string>>());
+        for (const char* function : {"GetPlayerData", "GetReadOnlyData"}) {
+            EXPECT_EQ(service.Handle({function, session, "{}"}).body, tree(data))
+                << function << " " << turn;
+        }
+        EXPECT_EQ(
+            service.Handle({"GetPlayerData", session, R"({"keys":["Accents","missing"]})"}).body,
+            tree({{"Accents", documents[2].second[turn]}}));
+    }
+    EXPECT_EQ(service.Handle({"GetReadOnlyData", session, R"({"keys":["missing"]})"}).body,
+              tree(Json::object()));
+}
+
 /// The whole title data as the service wrote it when it built the tree of its answer.
 std::string TitleDataAsATree(const Content& content, engine::DateTime now) {
     platform::Documents texts = content.TitleTexts();

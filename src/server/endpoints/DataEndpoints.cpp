@@ -128,7 +128,7 @@ Json GetTitleNews(ContentCall& call) {
     return engine::ToJson(platform::NewsResult{call.content.News()});
 }
 
-Json ReadDocuments(Call& call, Scope scope) {
+platform::Documents ReadDocuments(Call& call, Scope scope) {
     const std::vector<std::string> keys = call.args.Texts("keys");
     // Sized as it is read, so that an account stored before there were limits cannot take the
     // server's memory.
@@ -139,20 +139,43 @@ Json ReadDocuments(Call& call, Scope scope) {
                       fmt::format("The documents asked for hold more than {} bytes; ask for fewer",
                                   largestAnswerBytes));
     }
-    return {{"data", std::move(*documents)}};
+    return std::move(*documents);
 }
 
-Json GetPlayerData(Call& call) {
-    if (call.content.FindTable("EventPlan")) {
-        EventCalendar::SettleEndedEvent(call.storage, call.player, call.content, call.now);
+/// `{"data":{key:text,...}}` in key order, as the tree of the documents writes, with each text
+/// escaped once for as long as it stands.
+std::string WriteDocuments(Call& call, Scope scope, const platform::Documents& documents) {
+    std::size_t size = 16;
+    for (const auto& [key, text] : documents) {
+        size += key.size() + text.size() + text.size() / 4 + 8;
     }
-    Json answer = ReadDocuments(call, Scope::Player);
-    Mail::MarkDelivered(call.player, answer["data"].get<platform::Documents>());
+    std::string answer;
+    answer.reserve(size);
+    answer += R"({"data":{)";
+    for (bool first = true; const auto& [key, text] : documents) {
+        if (!std::exchange(first, false)) {
+            answer += ',';
+        }
+        engine::detail::AppendQuoted(answer, key);
+        answer += ':';
+        call.player.AppendQuoted(answer, scope, key, text);
+    }
+    answer += "}}";
     return answer;
 }
 
-Json GetReadOnlyData(Call& call) {
-    return ReadDocuments(call, Scope::ReadOnly);
+std::string GetPlayerData(Call& call) {
+    if (call.content.FindTable("EventPlan")) {
+        EventCalendar::SettleEndedEvent(call.storage, call.player, call.content, call.now);
+    }
+    const platform::Documents documents = ReadDocuments(call, Scope::Player);
+    std::string answer = WriteDocuments(call, Scope::Player, documents);
+    Mail::MarkDelivered(call.player, documents);
+    return answer;
+}
+
+std::string GetReadOnlyData(Call& call) {
+    return WriteDocuments(call, Scope::ReadOnly, ReadDocuments(call, Scope::ReadOnly));
 }
 
 Json UpdatePlayerData(Call& call) {
