@@ -188,6 +188,22 @@ TEST_F(Production, ATierCannotBeBoughtAgainWhileItsAnswerIsAwaited) {
     EXPECT_TRUE(button.IsInteractable());
 }
 
+TEST_F(Production, ALinesTrackIsNewUntilItsCardIdIsListedAsSeen) {
+    Play("grant R1P1Speed 2");
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"([])", true},
+        {R"(["A1Power", "A2Speed", "A11Speed", "R1P1Speed"])", true},
+        {R"(["A1Power", "A1Speed"])", false},
+    };
+    for (const auto& [seen, isNew] : cases) {
+        Play(fmt::format("store PlayerSave/IsNewUpgrade {}", seen));
+        Start();
+        rig.Wait(1);
+        EXPECT_EQ(Line("Plants").row.newBanner.IsActiveSelf(), isNew) << seen;
+        EXPECT_FALSE(Line("Clones").row.newBanner.IsActiveSelf()) << seen;
+    }
+}
+
 TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     StartAtLevel(3);
     Grant("cash 20000000");
