@@ -2,6 +2,7 @@
 
 #include "engine/Lifetime.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <new>
@@ -88,10 +89,17 @@ private:
             listeners;
         int depth = 0;
         Subscription lastId = 0;
+        /// How many listeners the last sweep left. A scene's build adds dozens of listeners to
+        /// one event, so the gone are swept out once the list has doubled since, rather than at
+        /// every addition; they are never heard, and the list holds at most twice what that sweep
+        /// left.
+        std::size_t keptBySweep = 0;
 
-        void Sweep() {
-            if (depth == 0) {
+        void SweepIfGrown() {
+            constexpr std::size_t fewest = 8;
+            if (depth == 0 && listeners.size() >= std::max(2 * keptBySweep, fewest)) {
                 std::erase_if(listeners, [](const auto& each) { return !each->owner.IsAlive(); });
+                keptBySweep = listeners.size();
             }
         }
     };
@@ -108,7 +116,7 @@ private:
         if (!state) {
             state = std::allocate_shared<State>(RecycledAllocator<State>{});
         }
-        state->Sweep();
+        state->SweepIfGrown();
         auto& listener = *state->listeners.emplace_back(std::make_unique<Listener>());
         listener.id = ++state->lastId;
         listener.owner = std::move(owner);

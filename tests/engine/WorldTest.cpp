@@ -345,6 +345,30 @@ TEST_F(WorldTest, ListenersComeAndGoWhileAnEventIsRaised) {
     EXPECT_THAT(steps, ElementsAre("once", "last", "added", "last"));
 }
 
+TEST_F(WorldTest, AnEventLetsGoOfGoneListenersAndWhatTheyHoldWhileOthersComeAndGo) {
+    // An event that outlives a thousand listeners, as the game's that outlive a scene do.
+    Event event;
+    int heard = 0;
+    for (int i = 0; i < 5; ++i) {
+        event.Subscribe(root, [&heard] { ++heard; });
+    }
+    std::vector<std::weak_ptr<int>> tokens;
+    std::ptrdiff_t mostHeld = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Node& passing = root.Add("passing");
+        const auto token = std::make_shared<int>(i);
+        tokens.push_back(token);
+        event.Subscribe(passing, [token, &heard] { heard += 1000; });
+        passing.DestroyImmediate();
+        mostHeld = std::max(mostHeld, std::ranges::count_if(tokens, [](const auto& each) {
+                                return !each.expired();
+                            }));
+    }
+    EXPECT_LE(mostHeld, 16);
+    event.Raise();
+    EXPECT_EQ(heard, 5);
+}
+
 /// Hears events through methods of its own and of its base.
 struct Hearer : Probe {
     void Heard() { Note("heard"); }

@@ -7,6 +7,9 @@
 #include "game/shell/ScriptLocalization.h"
 #include "platform/Localization.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace game {
 
 using MagnorClasses::BusinessState;
@@ -26,6 +29,17 @@ int UnlockLevel(const TrackKind& kind, const BusinessState& line) {
     return card ? Surroundings::Tables().ItemAvailability.value_or(card->id, 0) : 0;
 }
 
+/// The line's type, its id and the track's name, as the save's `IsNewUpgrade` lists them. Every
+/// line's two tracks are weighed at each load, so the key is joined without a format string.
+std::string SeenKey(const BusinessState& line, std::string_view track) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), line.Id).ptr;
+    std::string key;
+    key.reserve(line.Type.size() + static_cast<std::size_t>(end - digits) + track.size());
+    key.append(line.Type).append(digits, end).append(track);
+    return key;
+}
+
 } // namespace
 
 TrackStanding::TrackStanding(const TrackKind& kind, const BusinessState& line)
@@ -33,8 +47,7 @@ TrackStanding::TrackStanding(const TrackKind& kind, const BusinessState& line)
                     engine::Find<Inventory>()->GetCurrentProductionCards(line, kind.name),
                     Surroundings::Tables().ProductionUpgradeBreaks,
                     Surroundings::Tables().ProductionUpgradeCost, UnlockLevel(kind, line),
-                    Surroundings::Save().IsNewUpgrade,
-                    fmt::format("{}{}{}", line.Type, line.Id, kind.name)) {}
+                    Surroundings::Save().IsNewUpgrade, SeenKey(line, kind.name)) {}
 
 TrackStanding::TrackStanding(const TrackKind& kind, const BusinessState& line, int cards,
                              const std::vector<int>& breaks, const std::vector<int>& costs,

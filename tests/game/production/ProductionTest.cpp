@@ -188,6 +188,33 @@ TEST_F(Production, ATierCannotBeBoughtAgainWhileItsAnswerIsAwaited) {
     EXPECT_TRUE(button.IsInteractable());
 }
 
+/// A list of the upgrade tracks looked at, and whether the plants' speed track, whose cards the
+/// player holds, is still new with it.
+struct SeenCase {
+    std::string_view name;
+    std::string_view seen;
+    bool isNew;
+};
+
+class SeenUpgrades : public Production, public testing::WithParamInterface<SeenCase> {};
+
+TEST_P(SeenUpgrades, ALinesTrackIsNewUntilItsKeyIsListedAsSeen) {
+    Play("grant R1P1Speed 2");
+    Play(fmt::format("store PlayerSave/IsNewUpgrade {}", GetParam().seen));
+    Start();
+    rig.Wait(1);
+    EXPECT_EQ(Line("Plants").row.newBanner.IsActiveSelf(), GetParam().isNew);
+    EXPECT_FALSE(Line("Clones").row.newBanner.IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Production, SeenUpgrades,
+    testing::Values(SeenCase{"NothingSeen", R"([])", true},
+                    SeenCase{"OthersSeen", R"(["A1Power", "A2Speed", "A11Speed", "R1P1Speed"])",
+                             true},
+                    SeenCase{"ItsKeySeen", R"(["A1Power", "A1Speed"])", false}),
+    [](const testing::TestParamInfo<SeenCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     StartAtLevel(3);
     Grant("cash 20000000");
