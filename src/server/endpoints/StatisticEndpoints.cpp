@@ -21,20 +21,23 @@ Json GetStatistics(Call& call) {
     return engine::ToJson(result);
 }
 
-Json GetLeaderboardAroundPlayer(Call& call) {
+// A board's answer is read at every load; its rows are written as text, the same text as their
+// tree would print, without the tree in between.
+std::string GetLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
     const int maxRows = call.args.Int("maxRows", 1, mostRows);
     GrowRivalBoard(call.storage, statistic, call.rivalsGrown);
     WriteRivalPointsOfBoard(call.storage, call.content, statistic, call.now);
-    return engine::ToJson(RowsAroundPlayer(call.storage, call.player, statistic, maxRows));
+    return engine::ToJsonText(RowsAroundPlayer(call.storage, call.player, statistic, maxRows));
 }
 
-Json GetFriendLeaderboardAroundPlayer(Call& call) {
+std::string GetFriendLeaderboardAroundPlayer(Call& call) {
     const std::string& statistic = call.args.Name("statistic");
     const int maxRows = call.args.Int("maxRows", 1, mostRows);
     GrowRivalBoard(call.storage, statistic, call.rivalsGrown);
     WriteRivalPointsOfBoard(call.storage, call.content, statistic, call.now);
-    return engine::ToJson(FriendRowsAroundPlayer(call.storage, call.player, statistic, maxRows));
+    return engine::ToJsonText(
+        FriendRowsAroundPlayer(call.storage, call.player, statistic, maxRows));
 }
 
 const Endpoint endpoints[] = {
