@@ -61,13 +61,7 @@ void Node::EndLife() {
     LeaveNewest();
 }
 
-void Node::LeaveNewest() {
-    if (newestSlot && newestSlot->node == this) {
-        *newestSlot = {};
-    }
-}
-
-void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
+void Node::Adopt(std::unique_ptr<Node> child) {
     // Most nodes that hold any hold a few: room for those at once spares the list its first
     // regrowths, thousands of them in a scene's build.
     constexpr std::size_t firstRoom = 4;
@@ -76,10 +70,12 @@ void Node::Adopt(std::unique_ptr<Node> child, std::string name) {
     }
     Node& node = *childNodes.emplace_back(std::move(child));
     ++treeChanges;
-    node.nodeName = std::move(name);
     node.parentNode = this;
     MarkChanged();
-    node.RefreshActivity();
+    // A node made under an active parent is active already, as most are.
+    if (node.activeInTree != (node.activeSelf && activeInTree)) {
+        node.RefreshActivity();
+    }
     node.RefreshShown();
 }
 
@@ -108,7 +104,7 @@ void Node::SetParent(Node& parent) {
     }
     if (parentNode && &parent != parentNode) {
         ++flagChanges;
-        parent.Adopt(Detach(), nodeName);
+        parent.Adopt(Detach());
     }
 }
 
@@ -297,7 +293,13 @@ void Node::SurviveSceneChanges() {
 void Node::SetTrait(const std::string& name, Trait value) {
     const auto found = nodeTraits.find(name);
     if (found == nodeTraits.end()) {
-        nodeTraits[name] = std::move(value);
+        // Most nodes that hold traits hold a few: room for those at once spares the list its
+        // first regrowths, each of which moves every trait's name and value.
+        constexpr std::size_t firstRoom = 4;
+        if (nodeTraits.empty()) {
+            nodeTraits.reserve(firstRoom);
+        }
+        nodeTraits.AppendNew(name, std::move(value));
         MarkChanged();
     } else if (found->second != value) {
         found->second = std::move(value);
@@ -305,10 +307,9 @@ void Node::SetTrait(const std::string& name, Trait value) {
     }
 }
 
-void Node::MarkChanged() {
-    if (std::exchange(watched, false)) {
-        World::Current().changed.emplace_back(this);
-    }
+void Node::NoteChanged() {
+    watched = false;
+    World::Current().changed.emplace_back(this);
 }
 
 } // namespace engine

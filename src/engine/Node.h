@@ -77,7 +77,8 @@ public:
         T& child = *made;
         detail::newest<T> = {&child, false};
         child.newestSlot = &detail::newest<T>;
-        Adopt(std::move(made), std::move(childName));
+        child.nodeName = std::move(childName);
+        Adopt(std::move(made));
         scope.Finish();
         return child;
     }
@@ -179,7 +180,11 @@ protected:
     /// For the engine's own bookkeeping, before OnEnable and OnDisable.
     virtual void ActivityChanged() {}
 
-    void MarkChanged();
+    void MarkChanged() {
+        if (watched) [[unlikely]] {
+            NoteChanged();
+        }
+    }
     template <class Field, class Value> bool Change(Field& field, Value&& value) {
         if (field == value) {
             return false;
@@ -203,7 +208,9 @@ private:
         bool open = true;
     };
 
-    void Adopt(std::unique_ptr<Node> child, std::string name);
+    /// Places a child, named already, last under this node.
+    void Adopt(std::unique_ptr<Node> child);
+    void NoteChanged();
     std::unique_ptr<Node> Detach();
     void Create();
     void RefreshActivity();
@@ -217,7 +224,11 @@ private:
     void CollectSubtree(std::vector<Node*>& nodes);
     /// Ends this node's life, and its place as the newest of its type.
     void EndLife();
-    void LeaveNewest();
+    void LeaveNewest() {
+        if (newestSlot && newestSlot->node == this) {
+            *newestSlot = {};
+        }
+    }
 
     /// Grows whenever a node is placed under another or taken from it, so that a walk can tell
     /// whether a subtree it listed still stands as listed.

@@ -43,6 +43,12 @@ public:
         return found == end() ? entries.emplace_back(key, Value{}).second : found->second;
     }
 
+    /// Adds a key that the map does not hold yet, without looking for it.
+    template <class K, class V> Value& AppendNew(K&& key, V&& value) {
+        return entries.emplace_back(std::forward<K>(key), std::forward<V>(value)).second;
+    }
+    void reserve(size_t count) { entries.reserve(count); }
+
     size_t erase(const Key& key) {
         const auto found = find(key);
         if (found == end()) {

@@ -1,32 +1,20 @@
 #include "engine/Recycled.h"
 
-#include <array>
 #include <new>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ENGINE_RECYCLED_SANITIZED
 #include <sanitizer/asan_interface.h>
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#endif
 #endif
 
 namespace engine::recycled {
+namespace detail {
+
+thread_local constinit Lists lists{};
+
 namespace {
 
-constexpr std::size_t step = alignof(std::max_align_t);
-constexpr std::size_t classes = largestBlock / step;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_SANITIZED 1
-#endif
-#endif
-
-#ifdef ENGINE_SANITIZED
+#ifdef ENGINE_RECYCLED_SANITIZED
 /// A kept block is poisoned, so that the sanitizer still sees a use after its free; a block taken
 /// is open only as far as it was asked for, so that it sees a write past that as well.
 void Close(void* block, std::size_t bytes) {
@@ -40,22 +28,11 @@ void Close(void*, std::size_t) {}
 void Open(void*, std::size_t) {}
 #endif
 
-struct Block {
-    Block* next;
-};
-
-/// Trivially destroyed, so that blocks freed by the thread's last destructors still find it.
-struct Lists {
-    std::array<Block*, classes> heads;
-    bool started;
-    bool closed;
-};
-thread_local constinit Lists lists{};
-
 /// Hands the kept blocks back when the thread ends; every block freed after that goes straight
 /// back as well.
 struct Drain {
     ~Drain() {
+        lists.open = false;
         lists.closed = true;
         for (std::size_t kind = 0; kind < classes; ++kind) {
             while (Block* const block = lists.heads[kind]) {
@@ -71,14 +48,11 @@ struct Drain {
 void StartDrain() {
     thread_local Drain drain;
     lists.started = true;
+    lists.open = !lists.closed;
 }
 
 constexpr bool InRange(std::size_t size) {
     return size != 0 && size <= largestBlock;
-}
-
-constexpr std::size_t ClassOf(std::size_t size) {
-    return (size + step - 1) / step - 1;
 }
 
 constexpr std::size_t WholeOf(std::size_t size) {
@@ -87,7 +61,7 @@ constexpr std::size_t WholeOf(std::size_t size) {
 
 } // namespace
 
-void* Take(std::size_t size) {
+void* TakeElsewhere(std::size_t size) {
     if (!InRange(size)) {
         return ::operator new(size);
     }
@@ -111,7 +85,7 @@ void* Take(std::size_t size) {
     return block;
 }
 
-void Give(void* block, std::size_t size) noexcept {
+void GiveElsewhere(void* block, std::size_t size) noexcept {
     if (!block) {
         return;
     }
@@ -124,9 +98,14 @@ void Give(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
+    // A thread that frees before it takes keeps the block as well, and hands it back at its end.
+    if (!lists.started) [[unlikely]] {
+        StartDrain();
+    }
     Block*& head = lists.heads[ClassOf(size)];
     head = ::new (block) Block{head};
     Close(block, WholeOf(size));
 }
 
+} // namespace detail
 } // namespace engine::recycled

@@ -55,5 +55,19 @@ TEST(Recycled, ABlockIsTakenAgainOnlyForASizeThatItHolds) {
     recycled::Give(after, 48);
 }
 
+/// A thread that only frees blocks made on another keeps them until it ends, and hands them
+/// back then: the leak check of the sanitized build sees any that it does not.
+TEST(Recycled, AThreadThatOnlyFreesHandsItsBlocksBackAtItsEnd) {
+    std::vector<void*> made;
+    for (int i = 0; i < 20; ++i) {
+        made.push_back(std::memset(recycled::Take(64), 5, 64));
+    }
+    std::thread([&made] {
+        for (void* block : made) {
+            recycled::Give(block, 64);
+        }
+    }).join();
+}
+
 } // namespace
 } // namespace engine

@@ -197,11 +197,36 @@ TEST_F(WorldTest, TheTreeIsReorderedAndSearched) {
     EXPECT_THAT((std::array{c.SiblingIndex(), b.SiblingIndex(), a.SiblingIndex()}),
                 ElementsAre(0, 1, 2));
     EXPECT_EQ(root.FindChild("list/b"), &b);
+    EXPECT_EQ(root.FindChild("list/c"), &c);
     EXPECT_EQ(root.FindDescendant("a"), &a);
     EXPECT_THAT(root.FindAll<Component>(), ElementsAre(&c));
     EXPECT_THROW(list.SetParent(a), std::logic_error);
     list.DestroyChildren();
     EXPECT_EQ(list.ChildCount(), 0);
+}
+
+/// A view lists a node's traits in the order they were first set, and looks again at a watched
+/// node only when a trait's value changes.
+TEST_F(WorldTest, TraitsKeepTheirFirstOrderAndOnlyAChangedValueIsAChange) {
+    Node& card = root.Add("card");
+    const std::vector<std::string> names = {
+        "rarity", "a trait with a long name", "glow", "tier", "locked", "stars"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        card.Watch();
+        card.SetTrait(names[i], static_cast<int>(i));
+        EXPECT_EQ(world.TakeChanges().size(), 1u) << names[i];
+    }
+    card.Watch();
+    card.SetTrait("glow", 2);
+    card.SetTrait("rarity", Trait(std::string("rare")));
+    EXPECT_EQ(world.TakeChanges().size(), 1u);
+    std::vector<std::string> order;
+    for (const auto& [name, value] : card.Traits()) {
+        order.push_back(name);
+    }
+    EXPECT_EQ(order, names);
+    EXPECT_EQ(card.Traits().at("rarity"), Trait(std::string("rare")));
+    EXPECT_EQ(card.Traits().at("stars"), Trait(5.0));
 }
 
 TEST_F(WorldTest, RoutinesWakeByTimeThenByStartOrder) {
