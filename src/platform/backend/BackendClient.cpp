@@ -270,6 +270,8 @@ void BackendClient::UpdatePlayerData(Owner owner, const DocumentChanges& changes
         for (auto& [key, document] : *written) {
             if (document) {
                 kept.insert_or_assign(key, std::move(*document));
+                // Taken once; a second reading of the answer would forget the key.
+                document.reset();
             } else if (const auto found = kept.find(key); found != kept.end()) {
                 kept.erase(found);
             }
