@@ -131,6 +131,74 @@ TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
     }
 }
 
+TEST_F(Faults, DocumentsReadAfterTheGameWroteThemAreWhatTheServiceHolds) {
+    using Data = std::map<std::string, std::string>;
+    enum class Fate { Taken, Refused, AnswerLost, NeverSent };
+    struct Write {
+        DocumentChanges changes;
+        Fate fate;
+        Data holds;
+    };
+    const std::string mended = "broken \xef\xbf\xbd";
+    const Write writes[] = {
+        {{{"A", "plain"}, {"B", R"({"a":"x\"y","b":[1,2]})"}},
+         Fate::Taken,
+         Data{{"A", "plain"}, {"B", R"({"a":"x\"y","b":[1,2]})"}}},
+        {{{"A", "tab\tnew\nline\x01 \u00e9 \u2603 \\"}},
+         Fate::Taken,
+         Data{{"A", "tab\tnew\nline\x01 \u00e9 \u2603 \\"}, {"B", R"({"a":"x\"y","b":[1,2]})"}}},
+        // Mended as it is written, so the service holds the mended text and not the one sent.
+        {{{"B", "broken \xff"}},
+         Fate::Taken,
+         Data{{"A", "tab\tnew\nline\x01 \u00e9 \u2603 \\"}, {"B", mended}}},
+        {{{"A", "refused"}},
+         Fate::Refused,
+         Data{{"A", "tab\tnew\nline\x01 \u00e9 \u2603 \\"}, {"B", mended}}},
+        {{{"A", "lost"}, {"B", std::nullopt}}, Fate::AnswerLost, Data{{"A", "lost"}}},
+        {{{"A", "never sent"}}, Fate::NeverSent, Data{{"A", "lost"}}},
+        {{{"A", "x\"y"}, {"C", "12345678\"\\abcdefgh"}},
+         Fate::Taken,
+         Data{{"A", "x\"y"}, {"C", "12345678\"\\abcdefgh"}}},
+        {{{"C", std::nullopt}}, Fate::Taken, Data{{"A", "x\"y"}}},
+        {{{"C", "12345678\"\\abcdefgh"}},
+         Fate::Taken,
+         Data{{"A", "x\"y"}, {"C", "12345678\"\\abcdefgh"}}},
+    };
+    for (const auto& [changes, fate, holds] : writes) {
+        SCOPED_TRACE(changes.begin()->second.value_or("(removed)"));
+        switch (fate) {
+        case Fate::Taken:
+            break;
+        case Fate::Refused:
+            faults.Fail("UpdatePlayerData", 1);
+            break;
+        case Fate::AnswerLost:
+            faults.DropAnswer("UpdatePlayerData", 1);
+            break;
+        case Fate::NeverSent:
+            faults.Answer("UpdatePlayerData", "{}", 1);
+            break;
+        }
+        const auto write = Await(client, &Client::UpdatePlayerData, changes);
+        EXPECT_EQ(write.error.code,
+                  fate == Fate::Taken || fate == Fate::NeverSent ? "" : "ServiceUnavailable");
+        Json sent = Json::object();
+        for (const auto& [key, text] : changes) {
+            sent[key] = text ? Json(*text) : Json();
+        }
+        if (fate != Fate::NeverSent) {
+            // As the tree of the changes would have been sent, broken texts mended.
+            EXPECT_EQ(faults.Calls("UpdatePlayerData").back(),
+                      engine::ParseJson(engine::DumpJson({{"data", sent}})));
+        }
+        // Read twice: once after the write, and once after a read.
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(Await(client, &Client::GetPlayerData, Client::Keys{"A", "B", "C"})->data,
+                      holds);
+        }
+    }
+}
+
 TEST(KeptCatalog, AChangedCatalogIsReadAnew) {
     const auto service = std::make_shared<Service>(ServiceOptions());
     Client client(std::make_unique<EmbeddedTransport>(service));

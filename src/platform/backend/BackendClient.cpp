@@ -3,7 +3,9 @@
 #include "engine/JsonParser.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -230,8 +232,53 @@ void BackendClient::GetReadOnlyData(Owner owner, const Keys& keys, OnSuccess<Dat
 
 void BackendClient::UpdatePlayerData(Owner owner, const DocumentChanges& changes,
                                      OnSuccess<EmptyResult> onSuccess, OnFailure onFailure) {
-    CallForNothing(std::move(owner), "UpdatePlayerData", {{"data", engine::ToJson(changes)}},
-                   std::move(onSuccess), std::move(onFailure));
+    // The same text as the tree of the changes would give, written here so that each document's
+    // escaped form is at hand: the service stores what it is sent, and answers the next read of
+    // those documents with the same escaped texts, so a reload need not decode what the game
+    // wrote as it left. A text mended in the writing does not read back as itself and is not
+    // kept; a removed document is forgotten.
+    using Written = std::vector<std::pair<std::string, std::optional<KeptDocument>>>;
+    auto written = std::make_shared<Written>();
+    written->reserve(changes.size());
+    std::string body = R"({"data":{)";
+    for (const auto& [key, text] : changes) {
+        if (body.back() != '{') {
+            body += ',';
+        }
+        engine::detail::AppendQuoted(body, key);
+        body += ':';
+        if (!text) {
+            body += "null";
+            written->emplace_back(key, std::nullopt);
+            continue;
+        }
+        const std::uint64_t mended = engine::detail::MendedTexts();
+        const std::size_t from = body.size();
+        engine::detail::AppendQuoted(body, *text);
+        if (engine::detail::MendedTexts() == mended) {
+            written->emplace_back(
+                key, KeptDocument{body.substr(from + 1, body.size() - from - 2), *text});
+        } else {
+            written->emplace_back(key, std::nullopt);
+        }
+    }
+    body += "}}";
+    // Only a write that the service took is kept; one whose answer was lost may have been
+    // taken too, and is then read from the answer.
+    const auto read = [this, written](const Json&) {
+        KeptDocuments& kept = keptDocuments["GetPlayerData"];
+        for (auto& [key, document] : *written) {
+            if (document) {
+                kept.insert_or_assign(key, std::move(*document));
+                // Taken once; a second reading of the answer would forget the key.
+                document.reset();
+            } else if (const auto found = kept.find(key); found != kept.end()) {
+                kept.erase(found);
+            }
+        }
+    };
+    SendText(std::move(owner), "UpdatePlayerData", std::move(body), "", read,
+             Bind(std::move(onSuccess), std::make_shared<EmptyResult>()), std::move(onFailure));
 }
 
 void BackendClient::GetInventory(Owner owner, OnSuccess<InventoryResult> onSuccess,
@@ -332,6 +379,14 @@ void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& r
                          const std::string& requiredKey, Reader read,
                          std::function<void()> onSuccess, OnFailure onFailure,
                          const std::string* otherSession, TextReader readText) {
+    SendText(std::move(owner), endpoint, engine::DumpJson(request), requiredKey, std::move(read),
+             std::move(onSuccess), std::move(onFailure), otherSession, std::move(readText));
+}
+
+void BackendClient::SendText(Owner owner, const std::string& endpoint, std::string body,
+                             const std::string& requiredKey, Reader read,
+                             std::function<void()> onSuccess, OnFailure onFailure,
+                             const std::string* otherSession, TextReader readText) {
     auto handler = [owner = std::move(owner), endpoint, requiredKey, read = std::move(read),
                     readText = std::move(readText), onSuccess = std::move(onSuccess),
                     onFailure = std::move(onFailure)](const BackendResponse& response) {
@@ -352,11 +407,11 @@ void BackendClient::Send(Owner owner, const std::string& endpoint, const Json& r
     };
     // Another account's call goes out as it is: a new login could only be of this device's own.
     if (otherSession) {
-        transport->Send({endpoint, *otherSession, engine::DumpJson(request)}, std::move(handler));
+        transport->Send({endpoint, *otherSession, std::move(body)}, std::move(handler));
         return;
     }
     auto call = std::make_shared<Outgoing>(
-        Outgoing{++sentCalls, endpoint, engine::DumpJson(request), std::move(handler)});
+        Outgoing{++sentCalls, endpoint, std::move(body), std::move(handler)});
     if (loggingInAgain) {
         waiting.emplace(call->number, std::move(call));
     } else {

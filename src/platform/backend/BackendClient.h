@@ -140,6 +140,11 @@ private:
               const std::string& requiredKey, Reader read, std::function<void()> onSuccess,
               OnFailure onFailure, const std::string* otherSession = nullptr,
               TextReader readText = {});
+    /// The same for a request already written as text.
+    void SendText(engine::Owner owner, const std::string& endpoint, std::string body,
+                  const std::string& requiredKey, Reader read, std::function<void()> onSuccess,
+                  OnFailure onFailure, const std::string* otherSession = nullptr,
+                  TextReader readText = {});
 
     /// A call as it is sent, and again after a new login.
     struct Outgoing {
@@ -165,7 +170,8 @@ private:
     bool loggingInAgain = false;
     /// Calls to send once the new login is done, by their order.
     std::map<std::uint64_t, std::shared_ptr<Outgoing>> waiting;
-    /// By endpoint, the documents of its answers, each as the last answer that held it.
+    /// By endpoint, the documents of its answers, each as the last answer that held it, or for
+    /// the player's own documents as the last write that the service took.
     std::map<std::string, KeptDocuments, std::less<>> keptDocuments;
     /// By version, the text of the last catalog read and what was read from it.
     std::map<std::string, std::pair<std::string, CatalogResult>, std::less<>> keptCatalogs;

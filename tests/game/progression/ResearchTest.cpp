@@ -67,14 +67,18 @@ TEST_F(ResearchTest, WithoutServerTimeItRunsFromTheLastTimeKnown) {
 }
 
 TEST_F(ResearchTest, OneThatFitsNoCellOrCategoryIsSkipped) {
+    // Listed out of the grid's order, and the last in a cell that an earlier one holds.
     Play(
         R"(title VerdonaResearches {"Researches": [{"ID": 1, "Row": 9, "Col": 1, "TargetCategory": 1},)"
         R"({"ID": 2, "Row": 1, "Col": 1, "TargetCategory": 99, "Status": 104},)"
+        R"({"ID": 4, "Row": 1, "Col": 3, "TargetCategory": 1, "Prerequisites": [3], "ResearchTimeInSec": 1000},)"
         R"({"ID": 3, "Row": 1, "Col": 2, "TargetCategory": 20, "TargetPercentage": 0.5, "Status": 104},)"
-        R"({"ID": 4, "Row": 1, "Col": 3, "TargetCategory": 1, "Prerequisites": [3], "ResearchTimeInSec": 1000}]})");
+        R"({"ID": 5, "Row": 1, "Col": 3, "TargetCategory": 1}]})");
     Start();
     const auto& grid = ResearchController::Controller->AllResearches;
     ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(grid[0]->Info.ID, 3);
+    EXPECT_EQ(grid[1]->Info.ID, 4);
     EXPECT_EQ(grid[1]->Info.Status, ResearchStatus::Unlocked);
     EXPECT_EQ(grid[1]->Info.ResearchTimeInSec, 666);
 }

@@ -341,6 +341,41 @@ TEST_F(Shop, ATaggedOfferRunsOutIntoTheOlderLastChance) {
     EXPECT_EQ(GlobalVariables::globalVariables()["5other1LastChance"], "true");
 }
 
+TEST_F(Shop, AnOfferChangedInTheCatalogIsMadeAnewAtTheNextLoad) {
+    Enter(5, 1);
+    const auto text = [](std::string_view part) {
+        return TextOf("level_5_pack_1/" + std::string(part));
+    };
+    const std::string title = text("titleText");
+    const std::string otherValue = TextOf("starter_pack/valueText");
+    EXPECT_THAT(text("valueText"), testing::HasSubstr("150%"));
+    EXPECT_FALSE(IsShown("level_5_pack_1/chestButton"));
+    const auto edit = [&](const std::function<void(platform::CatalogItem&)>& change) {
+        rig.service->EditContent([&](server::Content& content) {
+            platform::CatalogItem item = *std::ranges::find(content.Catalog(), "level_5_pack_1",
+                                                            &platform::CatalogItem::itemId);
+            change(item);
+            content.SetItem(item);
+        });
+        // Away long enough that the game reloads, as it does after half an hour.
+        Play("away 2h\nwait 20s");
+        Open();
+    };
+    edit([](platform::CatalogItem& item) {
+        item.customData = R"({"Level": 5, "MaxPurchases": 2, "ValueTag": "200%", "Type": "Low",)"
+                          R"( "Category": "Level", "TimeLimit": 86400})";
+    });
+    EXPECT_THAT(text("valueText"), testing::HasSubstr("200%"));
+    EXPECT_FALSE(IsShown("level_5_pack_1/chestButton"));
+    edit([](platform::CatalogItem& item) { item.bundle->items.push_back("epic_chest"); });
+    EXPECT_TRUE(IsShown("level_5_pack_1/chestButton"));
+    EXPECT_THAT(text("valueText"), testing::HasSubstr("200%"));
+    EXPECT_EQ(text("titleText"), title);
+    edit([](platform::CatalogItem& item) { item.displayName = "Tycoon Pack"; });
+    EXPECT_NE(text("titleText"), title);
+    EXPECT_EQ(TextOf("starter_pack/valueText"), otherValue);
+}
+
 TEST(OfferContents, BundlesBecomeLines) {
     using Lines = std::vector<DisplayRewardModel>;
     platform::CatalogItem item;

@@ -24,21 +24,25 @@ const SaveDocument<VerdonaReseachSaveData> researchData("ResearchSaveData");
 constexpr double SaveInterval = 5;
 constexpr int firstSelectedId = 10001;
 
-/// Row by row, one research to a cell, without those that the settings have no place for.
-std::vector<ResearchBaseInfo> InGridOrder(std::vector<ResearchBaseInfo> researches) {
-    const auto cell = [](const ResearchBaseInfo& each) { return std::pair(each.Row, each.Col); };
-    std::erase_if(researches, [](const ResearchBaseInfo& each) {
-        const bool fits = each.Row >= 1 && each.Row <= researchSettings->MaxRows && each.Col >= 1 &&
-                          researchSettings->Category(each.TargetCategory);
-        if (!fits) {
+/// Row by row, one research to a cell, without those that the settings have no place for. Of
+/// two in one cell the first listed stands. The researches are pointed to where the table holds
+/// them, as the grid is built from them at every load.
+std::vector<const ResearchBaseInfo*> InGridOrder(const std::vector<ResearchBaseInfo>& researches) {
+    const auto cell = [](const ResearchBaseInfo* each) { return std::pair(each->Row, each->Col); };
+    std::vector<const ResearchBaseInfo*> fitting;
+    fitting.reserve(researches.size());
+    for (const ResearchBaseInfo& each : researches) {
+        if (each.Row >= 1 && each.Row <= researchSettings->MaxRows && each.Col >= 1 &&
+            researchSettings->Category(each.TargetCategory)) {
+            fitting.push_back(&each);
+        } else {
             engine::LogError(
                 fmt::format("Research {} has no cell or an unknown category", each.ID));
         }
-        return !fits;
-    });
-    std::ranges::stable_sort(researches, {}, cell);
-    researches.erase(std::ranges::unique(researches, {}, cell).begin(), researches.end());
-    return researches;
+    }
+    std::ranges::stable_sort(fitting, {}, cell);
+    fitting.erase(std::ranges::unique(fitting, {}, cell).begin(), fitting.end());
+    return fitting;
 }
 
 const ResearchSaveData* SavedRecord(int id) {
@@ -88,13 +92,13 @@ void ResearchController::Start() {
 
 void ResearchController::BuildGrid() {
     int columns = 0;
-    for (const ResearchBaseInfo& info :
+    for (const ResearchBaseInfo* info :
          InGridOrder((IsDemo ? demoResearch : verdonaResearch)->Researches)) {
         auto& research =
-            mainScrollRect.Add<VrdResearch>(fmt::format("research{}", info.ID), *this, info);
+            mainScrollRect.Add<VrdResearch>(fmt::format("research{}", info->ID), *this, *info);
         AllResearches.push_back(&research);
-        research.Restore(SavedRecord(info.ID));
-        columns = std::max(columns, info.Col);
+        research.Restore(SavedRecord(info->ID));
+        columns = std::max(columns, info->Col);
     }
     const VerdonaResearchSettings& grid = Settings();
     for (const auto& [trait, value] : {std::pair("cellWidth", grid.CellSizeX),

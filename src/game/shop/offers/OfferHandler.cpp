@@ -1,6 +1,7 @@
 #include "game/shop/offers/OfferHandler.h"
 
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/PlayerSave.h"
@@ -11,6 +12,9 @@
 #include "game/shop/offers/RebornOffer.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace game {
 namespace {
@@ -20,6 +24,39 @@ using MagnorClasses::SpecialOfferState;
 
 constexpr int mostLastChances = 3;
 constexpr float secondsBeforeLastChance = 10;
+
+/// The offers made from the catalog's items, each beside the parts of its item that it was made
+/// from. A reload makes them again from the same catalog, and making one reads its custom data
+/// and counts its bundle; an item changed in any of those parts is made anew.
+struct KeptOffers {
+    struct Made {
+        std::string displayName;
+        std::string customData;
+        std::optional<platform::Bundle> bundle;
+        std::optional<SpecialOffer> offer;
+    };
+    std::map<std::string, Made, std::less<>> byItem;
+};
+
+bool SameBundle(const std::optional<platform::Bundle>& one,
+                const std::optional<platform::Bundle>& other) {
+    return one.has_value() == other.has_value() &&
+           (!one || (one->items == other->items && one->currencies == other->currencies));
+}
+
+const std::optional<SpecialOffer>& OfferOf(const platform::CatalogItem& item) {
+    auto& kept = engine::Shared<KeptOffers>().byItem;
+    auto found = kept.find(item.itemId);
+    if (found == kept.end() || found->second.displayName != item.displayName ||
+        found->second.customData != item.customData ||
+        !SameBundle(found->second.bundle, item.bundle)) {
+        found =
+            kept.insert_or_assign(item.itemId, KeptOffers::Made{item.displayName, item.customData,
+                                                                item.bundle, BuildOffer(item)})
+                .first;
+    }
+    return found->second.offer;
+}
 
 } // namespace
 
@@ -61,7 +98,7 @@ engine::Routine OfferHandler::BuildAllOffers() {
         if (!IsSpecialOffer(item)) {
             continue;
         }
-        if (const auto offer = BuildOffer(item)) {
+        if (const std::optional<SpecialOffer>& offer = OfferOf(item)) {
             SpecialOffers.push_back(*offer);
             // Every state is made now, so that none moves once a card refers to it.
             StateOf(*offer);
