@@ -26,6 +26,21 @@ MagnorClasses::BusinessState FreshState(const MagnorClasses::BusinessData& line)
     return state;
 }
 
+/// Takes the frame's steps of all the lines. Made just before them, it stands in the world's lists
+/// of steps where they would stand, so that they take their steps at the same point of a frame
+/// and in the same order.
+class LineSteps : public engine::Component {
+public:
+    explicit LineSteps(const std::vector<Business*>& lines) : lines(lines) {}
+
+protected:
+    void Update() override { Business::StepAll(lines); }
+    void LateUpdate() override { Business::LateStepAll(lines); }
+
+private:
+    const std::vector<Business*>& lines;
+};
+
 } // namespace
 
 void BusinessHandler::Start() {
@@ -54,6 +69,7 @@ void BusinessHandler::LoadBusinessStates() {
 }
 
 void BusinessHandler::LoadBusinesses() {
+    Add<LineSteps>("lineSteps", Businesses);
     for (const auto& definition : PlayFabController::PFC->BusinessDataList) {
         const Building* building = FindBuilding(definition.Type);
         const auto state = std::ranges::find_if(BusinessStates, [&definition](const auto& saved) {
