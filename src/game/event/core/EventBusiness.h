@@ -67,9 +67,12 @@ private:
     bool critHit = false;
     bool firstProductionClick = true;
     bool rowIsStale = true;
+    /// Only the offer, which is made from what the wallet holds, is to be drawn again.
+    bool offerIsStale = true;
     /// What the row's output was last drawn from; the other parts of the row mark it stale.
     struct RowOutput {
         bool fast = false;
+        bool automated = false;
         double production = 0;
         double speed = 0;
         bool operator==(const RowOutput&) const = default;
