@@ -207,16 +207,18 @@ void ExportEvent::RunCountdown(float deltaTime) {
         const auto shownTime = static_cast<float>(std::max(timeRemaining, 0.0));
         // The text is made only when what it is made from changed, once a second.
         const TimeLeftKey key = TimeLeftKeyOf(shownTime, withSeconds);
-        std::string left = std::exchange(timeLeftKey, key) == key
-                               ? shownTimeLeft
-                               : FormatTimeLeftText(shownTime, withSeconds);
-        if (left != shownTimeLeft || waitingForNextEvent != shownWaiting) {
-            timeRemainingText.SetText(platform::Translate(
-                waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
-            timeRemainingText.SetTrait("waiting", engine::Trait(waitingForNextEvent));
-            trainEventTimeText.SetText(left);
-            shownTimeLeft = std::move(left);
-            shownWaiting = waitingForNextEvent;
+        const bool keyChanged = std::exchange(timeLeftKey, key) != key;
+        if (keyChanged || waitingForNextEvent != shownWaiting) {
+            std::string left =
+                keyChanged ? FormatTimeLeftText(shownTime, withSeconds) : shownTimeLeft;
+            if (left != shownTimeLeft || waitingForNextEvent != shownWaiting) {
+                timeRemainingText.SetText(platform::Translate(
+                    waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
+                timeRemainingText.SetTrait("waiting", engine::Trait(waitingForNextEvent));
+                trainEventTimeText.SetText(left);
+                shownTimeLeft = std::move(left);
+                shownWaiting = waitingForNextEvent;
+            }
         }
     } else {
         if (eventIsActive) {

@@ -1,5 +1,7 @@
 #include "game/event/core/EventBusiness.h"
 
+#include "engine/Guard.h"
+
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
@@ -159,7 +161,8 @@ double EventBusiness::GetProduction(bool isReal) {
     return engine::RoundHalfEven(output);
 }
 
-void EventBusiness::Update() {
+// In line with the loop over the lines that alone calls it.
+inline void EventBusiness::Step(float seconds) {
     if (!Initialized) {
         return;
     }
@@ -168,7 +171,7 @@ void EventBusiness::Update() {
         !(line.SpeedTier > 0 || productionActive)) {
         return;
     }
-    line.CurrentProductionProgress += engine::DeltaTime();
+    line.CurrentProductionProgress += seconds;
     productionActive = line.CurrentProductionProgress <= line.CurrentSpeed;
     if (!productionActive) {
         ProductionComplete();
@@ -309,10 +312,7 @@ void EventBusiness::UpdateProductionLine() {
     rowIsStale = true;
 }
 
-void EventBusiness::LateUpdate() {
-    if (!Initialized || !IsShown()) {
-        return;
-    }
+void EventBusiness::LateStep() {
     const auto& line = *BusinessState;
     const bool stale = std::exchange(rowIsStale, false);
     const bool offerStale = std::exchange(offerIsStale, false) || stale;
@@ -349,6 +349,25 @@ void EventBusiness::LateUpdate() {
     row.ShowCycle(line.CurrentProductionProgress, line.CurrentSpeed,
                   line.CurrentUnits > 0 && (automated || productionActive));
     row.ShowCash(line.CashToCollect);
+}
+
+void EventBusiness::StepAll(const std::vector<EventBusiness*>& lines) {
+    // The frame's time is the same for all its steps.
+    const float seconds = engine::DeltaTime();
+    for (EventBusiness* line : lines) {
+        if (line->started && line->IsActive()) {
+            engine::Guard([line, seconds] { line->Step(seconds); });
+        }
+    }
+}
+
+void EventBusiness::LateStepAll(const std::vector<EventBusiness*>& lines) {
+    // The lines of the buildings not on screen write nothing.
+    for (EventBusiness* line : lines) {
+        if (line->started && line->IsActive() && line->Initialized && line->IsShown()) {
+            engine::Guard([line] { line->LateStep(); });
+        }
+    }
 }
 
 } // namespace game

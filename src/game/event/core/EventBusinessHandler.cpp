@@ -26,6 +26,21 @@ EventPlayerSave& Save() {
     return *EventGameHandler::eGameHandler->eventPlayerSave;
 }
 
+/// Takes the frame's steps of all the lines. Made just before them, it stands in the world's lists
+/// of steps where they would stand, so that they take their steps at the same point of a frame
+/// and in the same order.
+class EventLineSteps : public engine::Component {
+public:
+    explicit EventLineSteps(const std::vector<EventBusiness*>& lines) : lines(lines) {}
+
+protected:
+    void Update() override { EventBusiness::StepAll(lines); }
+    void LateUpdate() override { EventBusiness::LateStepAll(lines); }
+
+private:
+    const std::vector<EventBusiness*>& lines;
+};
+
 } // namespace
 
 EventBusinessHandler::EventBusinessHandler() {
@@ -68,6 +83,7 @@ EventBusinessHandler::EventBusinessHandler() {
 }
 
 void EventBusinessHandler::OnCreate() {
+    Add<EventLineSteps>("lineSteps", lines);
     const auto& definition = EventGameHandler::eGameHandler->Definition();
     EventBusiness* previous = nullptr;
     for (const auto& line : definition.Businesses) {
