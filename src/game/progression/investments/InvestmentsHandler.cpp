@@ -33,6 +33,21 @@ const Record* LastNamed(const std::vector<Record>& records, std::string Record::
     return found == records.rend() ? nullptr : &*found;
 }
 
+/// Takes the frame's steps of all the investments. Made just before them, it stands in the
+/// world's list of steps where they would stand, so that they take their steps at the same point
+/// of a frame and in the same order.
+class InvestmentSteps : public engine::Component {
+public:
+    explicit InvestmentSteps(const std::vector<Investment*>& investments)
+        : investments(investments) {}
+
+protected:
+    void Update() override { Investment::StepAll(investments); }
+
+private:
+    const std::vector<Investment*>& investments;
+};
+
 } // namespace
 
 void InvestmentsHandler::OnCreate() {
@@ -90,6 +105,7 @@ void InvestmentsHandler::ReloadTitleData() {
 }
 
 void InvestmentsHandler::BuildInvestments() {
+    Add<InvestmentSteps>("investmentSteps", Investments);
     std::vector<rules::State>& states = GlobalVariables::InvestmentStates();
     const std::vector<rules::State> saved = std::exchange(states, {});
     // The investments refer to their states, so the list must never move.
