@@ -140,6 +140,25 @@ TEST_F(LiveEvent, ALinesOfferFollowsTheWalletWhileItsUnitsStand) {
     EXPECT_FALSE(Line("Candy Kettles").row.buyButton.IsInteractable());
 }
 
+TEST_F(LiveEvent, ABuildingsTabIsMarkedLockedUntilItIsUnlockedWhateverTheWalletDoes) {
+    Schedule(48);
+    Enter();
+    const auto locked = [] {
+        return std::get<bool>(drive::RequireShown("extractsTab").Traits().at("locked"));
+    };
+    rig.Wait(0.1);
+    EXPECT_TRUE(locked());
+    Wallet().AddResource(EventBuildings()[0], 1e12);
+    rig.Wait(0.1);
+    EXPECT_TRUE(locked());
+    Root().eBusinessHandler->UnlockBuilding(1);
+    rig.Wait(0.1);
+    EXPECT_FALSE(locked());
+    Wallet().AddResource(EventBuildings()[0], 5);
+    rig.Wait(0.1);
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {
     Schedule(0.05);
     Enter();

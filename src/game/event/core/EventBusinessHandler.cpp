@@ -223,7 +223,10 @@ void EventBusinessHandler::RefreshLocks() {
         const bool open = IsUnlocked(building);
         page.locked->SetActive(!open);
         page.list->SetActive(open);
-        page.tab->SetTrait("locked", engine::Trait(!open));
+        // The wallet changes about once a frame, the locks seldom.
+        if (std::exchange(page.tabLocked, !open) != !open) {
+            page.tab->SetTrait("locked", engine::Trait(!open));
+        }
         if (open) {
             continue;
         }
