@@ -176,7 +176,10 @@ void ExportEvent::SearchOnServerTime() {
 void ExportEvent::Update() {
     const float deltaTime = engine::DeltaTime();
     static const std::string barTrait = "exportEventShown";
-    bar.SetTrait(barTrait, engine::Trait(TakesTheBarsPlace()));
+    if (const bool inPlace = TakesTheBarsPlace();
+        std::exchange(shownInBarsPlace, inPlace) != inPlace) {
+        bar.SetTrait(barTrait, engine::Trait(inPlace));
+    }
     if (!initialLoad && trainEventNextOrActive) {
         RunCountdown(deltaTime);
     }
