@@ -2,6 +2,7 @@
 
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/core/StepsTogether.h"
 #include "game/production/Business.h"
 #include "game/production/Surroundings.h"
 
@@ -25,21 +26,6 @@ MagnorClasses::BusinessState FreshState(const MagnorClasses::BusinessData& line)
     state.CurrentMagicPower = Surroundings::Tables().BaseProductionMagicMultiplier;
     return state;
 }
-
-/// Takes the frame's steps of all the lines. Made just before them, it stands in the world's lists
-/// of steps where they would stand, so that they take their steps at the same point of a frame
-/// and in the same order.
-class LineSteps : public engine::Component {
-public:
-    explicit LineSteps(const std::vector<Business*>& lines) : lines(lines) {}
-
-protected:
-    void Update() override { Business::StepAll(lines); }
-    void LateUpdate() override { Business::LateStepAll(lines); }
-
-private:
-    const std::vector<Business*>& lines;
-};
 
 } // namespace
 
@@ -69,7 +55,7 @@ void BusinessHandler::LoadBusinessStates() {
 }
 
 void BusinessHandler::LoadBusinesses() {
-    Add<LineSteps>("lineSteps", Businesses);
+    Add<StepsTogether<Business>>("lineSteps", Businesses);
     for (const auto& definition : PlayFabController::PFC->BusinessDataList) {
         const Building* building = FindBuilding(definition.Type);
         const auto state = std::ranges::find_if(BusinessStates, [&definition](const auto& saved) {

@@ -4,6 +4,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/Formatting.h"
 #include "game/core/MoneyFormat.h"
+#include "game/core/StepsTogether.h"
 #include "game/event/core/EventBuildings.h"
 #include "game/event/core/EventBusiness.h"
 #include "game/event/core/EventGameHandler.h"
@@ -25,21 +26,6 @@ constexpr std::array<const char*, 3> titles{"Event Candy Kitchen", "Event Chocol
 EventPlayerSave& Save() {
     return *EventGameHandler::eGameHandler->eventPlayerSave;
 }
-
-/// Takes the frame's steps of all the lines. Made just before them, it stands in the world's lists
-/// of steps where they would stand, so that they take their steps at the same point of a frame
-/// and in the same order.
-class EventLineSteps : public engine::Component {
-public:
-    explicit EventLineSteps(const std::vector<EventBusiness*>& lines) : lines(lines) {}
-
-protected:
-    void Update() override { EventBusiness::StepAll(lines); }
-    void LateUpdate() override { EventBusiness::LateStepAll(lines); }
-
-private:
-    const std::vector<EventBusiness*>& lines;
-};
 
 } // namespace
 
@@ -83,7 +69,7 @@ EventBusinessHandler::EventBusinessHandler() {
 }
 
 void EventBusinessHandler::OnCreate() {
-    Add<EventLineSteps>("lineSteps", lines);
+    Add<StepsTogether<EventBusiness>>("lineSteps", lines);
     const auto& definition = EventGameHandler::eGameHandler->Definition();
     EventBusiness* previous = nullptr;
     for (const auto& line : definition.Businesses) {

@@ -5,6 +5,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/StepsTogether.h"
 #include "game/production/TimeTravel.h"
 #include "game/progression/investments/Investment.h"
 #include "game/progression/networth/Networth.h"
@@ -32,21 +33,6 @@ const Record* LastNamed(const std::vector<Record>& records, std::string Record::
     const auto found = std::ranges::find(records.rbegin(), records.rend(), name, field);
     return found == records.rend() ? nullptr : &*found;
 }
-
-/// Takes the frame's steps of all the investments. Made just before them, it stands in the
-/// world's list of steps where they would stand, so that they take their steps at the same point
-/// of a frame and in the same order.
-class InvestmentSteps : public engine::Component {
-public:
-    explicit InvestmentSteps(const std::vector<Investment*>& investments)
-        : investments(investments) {}
-
-protected:
-    void Update() override { Investment::StepAll(investments); }
-
-private:
-    const std::vector<Investment*>& investments;
-};
 
 } // namespace
 
@@ -105,7 +91,7 @@ void InvestmentsHandler::ReloadTitleData() {
 }
 
 void InvestmentsHandler::BuildInvestments() {
-    Add<InvestmentSteps>("investmentSteps", Investments);
+    Add<StepsTogether<Investment>>("investmentSteps", Investments);
     std::vector<rules::State>& states = GlobalVariables::InvestmentStates();
     const std::vector<rules::State> saved = std::exchange(states, {});
     // The investments refer to their states, so the list must never move.
