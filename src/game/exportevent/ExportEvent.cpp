@@ -176,7 +176,10 @@ void ExportEvent::SearchOnServerTime() {
 void ExportEvent::Update() {
     const float deltaTime = engine::DeltaTime();
     static const std::string barTrait = "exportEventShown";
-    bar.SetTrait(barTrait, engine::Trait(TakesTheBarsPlace()));
+    if (const bool inPlace = TakesTheBarsPlace();
+        std::exchange(shownInBarsPlace, inPlace) != inPlace) {
+        bar.SetTrait(barTrait, engine::Trait(inPlace));
+    }
     if (!initialLoad && trainEventNextOrActive) {
         RunCountdown(deltaTime);
     }
@@ -207,16 +210,18 @@ void ExportEvent::RunCountdown(float deltaTime) {
         const auto shownTime = static_cast<float>(std::max(timeRemaining, 0.0));
         // The text is made only when what it is made from changed, once a second.
         const TimeLeftKey key = TimeLeftKeyOf(shownTime, withSeconds);
-        std::string left = std::exchange(timeLeftKey, key) == key
-                               ? shownTimeLeft
-                               : FormatTimeLeftText(shownTime, withSeconds);
-        if (left != shownTimeLeft || waitingForNextEvent != shownWaiting) {
-            timeRemainingText.SetText(platform::Translate(
-                waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
-            timeRemainingText.SetTrait("waiting", engine::Trait(waitingForNextEvent));
-            trainEventTimeText.SetText(left);
-            shownTimeLeft = std::move(left);
-            shownWaiting = waitingForNextEvent;
+        const bool keyChanged = std::exchange(timeLeftKey, key) != key;
+        if (keyChanged || waitingForNextEvent != shownWaiting) {
+            std::string left =
+                keyChanged ? FormatTimeLeftText(shownTime, withSeconds) : shownTimeLeft;
+            if (left != shownTimeLeft || waitingForNextEvent != shownWaiting) {
+                timeRemainingText.SetText(platform::Translate(
+                    waitingForNextEvent ? "ExportStartsIn" : "ExportTimeLeft", {{"time", left}}));
+                timeRemainingText.SetTrait("waiting", engine::Trait(waitingForNextEvent));
+                trainEventTimeText.SetText(left);
+                shownTimeLeft = std::move(left);
+                shownWaiting = waitingForNextEvent;
+            }
         }
     } else {
         if (eventIsActive) {

@@ -140,6 +140,8 @@ private:
     std::optional<TimeLeftKey> seasonalTimeLeftKey;
     bool shownWaiting = false;
     std::string shownSeasonalTimeLeft;
+    /// Whether the bottom bar was last told that the race takes its place; only the race tells it.
+    std::optional<bool> shownInBarsPlace;
     bool eventEndedLive = false;
     bool eventEndedLiveTimerActive = false;
     float eventEndedLiveTimer = 0;

@@ -1,5 +1,6 @@
 #include "game/production/Business.h"
 
+#include "engine/Guard.h"
 #include "engine/World.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
@@ -142,14 +143,14 @@ void Business::ResetProduction() {
 }
 
 // In line with the frame step that alone calls it, for every line in every frame.
-inline void Business::AdvanceCycle(MagnorClasses::BusinessState& line, float seconds) {
+inline void Business::AdvanceCycle(MagnorClasses::BusinessState& line, const FrameFacts& frame) {
+    const float seconds = frame.seconds;
     const bool automated = line.SpeedTier > 0;
     if (automated && !line.Automated) {
         line.Automated = true;
     }
     looptimer += seconds;
-    if (!(line.CurrentUnits > 0) || !(automated || productionActive) ||
-        Surroundings::HasNoContent()) {
+    if (!(line.CurrentUnits > 0) || !(automated || productionActive) || frame.noContent) {
         return;
     }
 
@@ -166,26 +167,23 @@ inline void Business::AdvanceCycle(MagnorClasses::BusinessState& line, float sec
     }
 }
 
-void Business::Update() {
+// In line with the loop over the lines that alone calls it.
+inline void Business::Step(const FrameFacts& frame) {
     if (!Initialized) {
         return;
     }
     auto& line = *BusinessState;
     if (line.State != StandingBy) {
-        const float seconds = engine::DeltaTime();
-        AdvanceCycle(line, seconds);
+        AdvanceCycle(line, frame);
         // Past the hints' levels a line only keeps them hidden, and most are.
         if (tapTutorialArrow.IsActiveSelf() || buyTutorialArrow.IsActiveSelf() ||
-            row.tappingFTUE.IsActiveSelf() || Surroundings::Save().PlayerLevel <= lastHintLevel) {
-            UpdateHints(line, seconds);
+            row.tappingFTUE.IsActiveSelf() || frame.hintLevels) {
+            UpdateHints(line, frame.seconds);
         }
     }
 }
 
-void Business::LateUpdate() {
-    if (!Initialized || !IsShown()) {
-        return;
-    }
+void Business::LateStep() {
     const auto& line = *BusinessState;
     const bool stale = std::exchange(rowIsStale, false);
     const bool offerStale = std::exchange(priceIsStale, false) || stale;
@@ -214,6 +212,30 @@ void Business::LateUpdate() {
     row.ShowCycle(line.CurrentProductionProgress, line.CurrentSpeed,
                   hasUnits && (automated || productionActive));
     row.ShowCash(line.CashToCollect);
+}
+
+void Business::StepAll(const std::vector<Business*>& lines) {
+    // The frame's time is the same for all its steps. The end of the content and the player's
+    // level change only in steps of the quests and the level's end, never in a line's, so they
+    // are read once for all the lines; a scene without quests has no content to play.
+    const auto& quests = engine::Find<QuestHandler>();
+    const FrameFacts frame{.seconds = engine::DeltaTime(),
+                           .noContent = !quests || quests->NoContent,
+                           .hintLevels = Surroundings::Save().PlayerLevel <= lastHintLevel};
+    for (Business* line : lines) {
+        if (line->started && line->IsActive()) {
+            engine::Guard([line, &frame] { line->Step(frame); });
+        }
+    }
+}
+
+void Business::LateStepAll(const std::vector<Business*>& lines) {
+    // Most lines are out of sight, and their rows are not written.
+    for (Business* line : lines) {
+        if (line->started && line->IsActive() && line->Initialized && line->IsShown()) {
+            engine::Guard([line] { line->LateStep(); });
+        }
+    }
 }
 
 } // namespace game

@@ -78,18 +78,40 @@ public:
     ui::Image& buyTutorialArrow;
     ui::Image& upgradeTutorialArrow;
 
+    // --- The frame's steps ---
+    /// The frame's step and late step of every started and active line of `lines`, in turn and in
+    /// their order, each guarded as the frame loop guards a component's: one component takes them
+    /// for all the lines, as the frame loop's call of a line's own steps cost more than a line's
+    /// work in most frames.
+    static void StepAll(const std::vector<Business*>& lines);
+    static void LateStepAll(const std::vector<Business*>& lines);
+
 protected:
-    void Update() override;
-    void LateUpdate() override;
+    void Start() override { started = true; }
 
 private:
+    /// The frame's steps are this line's to take once its start step ran, as the frame loop's
+    /// are a component's.
+    bool started = false;
+    /// What every line's step of a frame reads of the rest of the game.
+    struct FrameFacts {
+        float seconds = 0;
+        bool noContent = false;
+        /// The player is at a level at which the lines show their own hints.
+        bool hintLevels = false;
+    };
+    /// Advances the cycle by the frame's time and keeps the hints.
+    void Step(const FrameFacts& frame);
+    /// Writes the row; asked for only while it is shown.
+    void LateStep();
+
     void SetSubscriptions();
     void SetState(int state);
     void CheckUnlocked();
     /// "Seeds" stays locked throughout level 1.
     bool WaitsForLevelTwo() const;
 
-    void AdvanceCycle(MagnorClasses::BusinessState& line, float seconds);
+    void AdvanceCycle(MagnorClasses::BusinessState& line, const FrameFacts& frame);
     void SetBonuses();
     /// Stores and returns the output as the row shows it: per second for a fast line.
     double RefreshOutput();

@@ -2,6 +2,7 @@
 
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
+#include "game/core/StepsTogether.h"
 #include "game/production/Business.h"
 #include "game/production/Surroundings.h"
 
@@ -54,6 +55,7 @@ void BusinessHandler::LoadBusinessStates() {
 }
 
 void BusinessHandler::LoadBusinesses() {
+    Add<StepsTogether<Business>>("lineSteps", Businesses);
     for (const auto& definition : PlayFabController::PFC->BusinessDataList) {
         const Building* building = FindBuilding(definition.Type);
         const auto state = std::ranges::find_if(BusinessStates, [&definition](const auto& saved) {

@@ -11,6 +11,7 @@
 #include "game/event/core/EventUIHandler.h"
 #include "game/event/core/EventWelcomeBack.h"
 #include "game/event/core/EventWorkers.h"
+#include "game/production/LineRow.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
 #include "game/shell/AudioController.h"
@@ -118,6 +119,44 @@ TEST_F(LiveEvent, PlaysLeavesAndComesBackCaughtUp) {
     // The bar fills with the cap and counts the credited time up to it.
     rig.Wait(2);
     EXPECT_EQ(TextOf("EventWelcomeBack/capSlider/bubbleText"), "4h0m");
+}
+
+TEST_F(LiveEvent, ALinesOfferFollowsTheWalletWhileItsUnitsStand) {
+    Schedule(48);
+    Enter();
+    rig.Wait(0.1);
+    const std::string units = TextOf("Candy Kettles/unitsText");
+    EXPECT_THAT(TextOf("Candy Kettles/buyButton"), HasSubstr("Not Enough"));
+    // Candy and the workers that arrive make the offer good, from the wallet alone.
+    Wallet().AddResource(EventBuildings()[0], 9);
+    rig.Wait(1.2);
+    EXPECT_THAT(TextOf("Candy Kettles/buyButton"), HasSubstr("x1"));
+    EXPECT_TRUE(Line("Candy Kettles").row.buyButton.IsInteractable());
+    EXPECT_EQ(TextOf("Candy Kettles/unitsText"), units);
+    // Spent again, the offer says so.
+    Wallet().AddResource(EventBuildings()[0], -Candy());
+    rig.Wait(0.1);
+    EXPECT_THAT(TextOf("Candy Kettles/buyButton"), HasSubstr("Not Enough"));
+    EXPECT_FALSE(Line("Candy Kettles").row.buyButton.IsInteractable());
+}
+
+TEST_F(LiveEvent, ABuildingsTabIsMarkedLockedUntilItIsUnlockedWhateverTheWalletDoes) {
+    Schedule(48);
+    Enter();
+    const auto locked = [] {
+        return std::get<bool>(drive::RequireShown("extractsTab").Traits().at("locked"));
+    };
+    rig.Wait(0.1);
+    EXPECT_TRUE(locked());
+    Wallet().AddResource(EventBuildings()[0], 1e12);
+    rig.Wait(0.1);
+    EXPECT_TRUE(locked());
+    Root().eBusinessHandler->UnlockBuilding(1);
+    rig.Wait(0.1);
+    EXPECT_FALSE(locked());
+    Wallet().AddResource(EventBuildings()[0], 5);
+    rig.Wait(0.1);
+    EXPECT_FALSE(locked());
 }
 
 TEST_F(LiveEvent, EndsWhileInsideAndTheNextStartsAfresh) {

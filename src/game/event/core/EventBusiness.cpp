@@ -1,5 +1,7 @@
 #include "game/event/core/EventBusiness.h"
 
+#include "engine/Guard.h"
+
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
@@ -59,10 +61,11 @@ void EventBusiness::BusinessInit() {
         line.CurrentUnits = 1;
     }
     EventInventory& wallet = Wallet();
-    const auto stale = [this] { rowIsStale = true; };
-    wallet.WorkersBalanceChanged.Subscribe(this, stale);
-    wallet.ResourceBalanceChanged.Subscribe(this, stale);
-    engine::Find<BuyPercentageButton>()->BuyPercentageToggled.Subscribe(this, stale);
+    // What the wallet holds and the share to buy make only the offer stale.
+    const auto offerStale = [this] { offerIsStale = true; };
+    wallet.WorkersBalanceChanged.Subscribe(this, offerStale);
+    wallet.ResourceBalanceChanged.Subscribe(this, offerStale);
+    engine::Find<BuyPercentageButton>()->BuyPercentageToggled.Subscribe(this, offerStale);
     if (previousBusiness) {
         previousBusiness->BusinessState->CurrentUnitsChanged.Subscribe(this, [this] {
             CheckUnlocked();
@@ -158,7 +161,8 @@ double EventBusiness::GetProduction(bool isReal) {
     return engine::RoundHalfEven(output);
 }
 
-void EventBusiness::Update() {
+// In line with the loop over the lines that alone calls it.
+inline void EventBusiness::Step(float seconds) {
     if (!Initialized) {
         return;
     }
@@ -167,7 +171,7 @@ void EventBusiness::Update() {
         !(line.SpeedTier > 0 || productionActive)) {
         return;
     }
-    line.CurrentProductionProgress += engine::DeltaTime();
+    line.CurrentProductionProgress += seconds;
     productionActive = line.CurrentProductionProgress <= line.CurrentSpeed;
     if (!productionActive) {
         ProductionComplete();
@@ -308,14 +312,12 @@ void EventBusiness::UpdateProductionLine() {
     rowIsStale = true;
 }
 
-void EventBusiness::LateUpdate() {
-    if (!Initialized || !IsShown()) {
-        return;
-    }
+void EventBusiness::LateStep() {
     const auto& line = *BusinessState;
     const bool stale = std::exchange(rowIsStale, false);
+    const bool offerStale = std::exchange(offerIsStale, false) || stale;
     if (line.State != Unlocked) {
-        if (stale) {
+        if (offerStale) {
             row.ShowLockedProgress(Held().previous, unlockCost);
         }
         return;
@@ -326,18 +328,46 @@ void EventBusiness::LateUpdate() {
     // changes unannounced; the row is drawn again only when they or what it shows changed.
     GetSpeed();
     GetProduction(false);
-    const RowOutput output{fast, line.CurrentProduction, line.CurrentSpeed};
-    if (std::exchange(shownOutput, output) != output || stale) {
+    const RowOutput output{fast, automated, line.CurrentProduction, line.CurrentSpeed};
+    const bool outputChanged = std::exchange(shownOutput, output) != output;
+    if (outputChanged || stale) {
         const double perCycle = line.CurrentProduction;
         row.ShowUnits(line.CurrentUnits, std::pow(10.0, line.CashTrades + 1));
         row.ShowOutput(fast ? perCycle / line.CurrentSpeed : perCycle, fast);
         row.tapButton.SetTrait("automated", engine::Trait(automated));
-        row.ShowOffer(AmountToBuy(), price, Held());
-        row.buyButton.SetInteractable(LimitingFactor() > 0);
+    }
+    if (outputChanged || offerStale) {
+        // What the wallet holds and what it affords are worked out once for the offer and the
+        // button.
+        const LineFormulas::Goods held = Held();
+        const double affordable = LineFormulas::AffordableUnits(price, held);
+        row.ShowOffer(
+            ConvertPercentage(affordable, engine::Find<BuyPercentageButton>()->buyPercentage),
+            price, held);
+        row.buyButton.SetInteractable(affordable > 0);
     }
     row.ShowCycle(line.CurrentProductionProgress, line.CurrentSpeed,
                   line.CurrentUnits > 0 && (automated || productionActive));
     row.ShowCash(line.CashToCollect);
+}
+
+void EventBusiness::StepAll(const std::vector<EventBusiness*>& lines) {
+    // The frame's time is the same for all its steps.
+    const float seconds = engine::DeltaTime();
+    for (EventBusiness* line : lines) {
+        if (line->started && line->IsActive()) {
+            engine::Guard([line, seconds] { line->Step(seconds); });
+        }
+    }
+}
+
+void EventBusiness::LateStepAll(const std::vector<EventBusiness*>& lines) {
+    // The lines of the buildings not on screen write nothing.
+    for (EventBusiness* line : lines) {
+        if (line->started && line->IsActive() && line->Initialized && line->IsShown()) {
+            engine::Guard([line] { line->LateStep(); });
+        }
+    }
 }
 
 } // namespace game

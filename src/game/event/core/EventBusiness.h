@@ -48,11 +48,25 @@ public:
     /// Recomputes the cycle, the output and the texts after an upgrade or a catch-up.
     void UpdateProductionLine();
 
+    /// The frame's step and late step of every started and active line of `lines`, in turn and in
+    /// their order, each guarded as the frame loop guards a component's: one component takes them
+    /// for all the lines, as the frame loop's call of a line's own steps cost as much as a
+    /// line's work in most frames.
+    static void StepAll(const std::vector<EventBusiness*>& lines);
+    static void LateStepAll(const std::vector<EventBusiness*>& lines);
+
 protected:
-    void Update() override;
-    void LateUpdate() override;
+    void Start() override { started = true; }
 
 private:
+    /// The frame's steps are this line's to take once its start step ran, as the frame loop's
+    /// are a component's.
+    bool started = false;
+    /// Advances the cycle by the frame's `seconds`.
+    void Step(float seconds);
+    /// Writes the row; asked for only while it is shown.
+    void LateStep();
+
     void SetState(int state);
     void CheckUnlocked();
     void CountTrades();
@@ -67,9 +81,12 @@ private:
     bool critHit = false;
     bool firstProductionClick = true;
     bool rowIsStale = true;
+    /// Only the offer, which is made from what the wallet holds, is to be drawn again.
+    bool offerIsStale = true;
     /// What the row's output was last drawn from; the other parts of the row mark it stale.
     struct RowOutput {
         bool fast = false;
+        bool automated = false;
         double production = 0;
         double speed = 0;
         bool operator==(const RowOutput&) const = default;

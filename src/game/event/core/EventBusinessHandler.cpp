@@ -4,6 +4,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/Formatting.h"
 #include "game/core/MoneyFormat.h"
+#include "game/core/StepsTogether.h"
 #include "game/event/core/EventBuildings.h"
 #include "game/event/core/EventBusiness.h"
 #include "game/event/core/EventGameHandler.h"
@@ -68,6 +69,7 @@ EventBusinessHandler::EventBusinessHandler() {
 }
 
 void EventBusinessHandler::OnCreate() {
+    Add<StepsTogether<EventBusiness>>("lineSteps", lines);
     const auto& definition = EventGameHandler::eGameHandler->Definition();
     EventBusiness* previous = nullptr;
     for (const auto& line : definition.Businesses) {
@@ -207,7 +209,10 @@ void EventBusinessHandler::RefreshLocks() {
         const bool open = IsUnlocked(building);
         page.locked->SetActive(!open);
         page.list->SetActive(open);
-        page.tab->SetTrait("locked", engine::Trait(!open));
+        // The wallet changes about once a frame, the locks seldom.
+        if (std::exchange(page.tabLocked, !open) != !open) {
+            page.tab->SetTrait("locked", engine::Trait(!open));
+        }
         if (open) {
             continue;
         }

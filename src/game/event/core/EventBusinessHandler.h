@@ -4,6 +4,7 @@
 #include "game/core/BusinessState.h"
 
 #include <array>
+#include <optional>
 
 namespace game {
 
@@ -49,6 +50,8 @@ private:
         ui::Text* progressText;
         ui::Text* descriptionText;
         ui::Button* tab;
+        /// Whether the tab was last marked locked; only the handler marks it.
+        std::optional<bool> tabLocked;
     };
 
     void RefreshLocks();

@@ -82,7 +82,9 @@ void EventTopBar::ShowResources() {
         const auto index = static_cast<size_t>(building.index);
         ui::Text& text = *resourceTexts[index];
         const bool open = root.eBusinessHandler && root.eBusinessHandler->IsUnlocked(building);
-        text.SetTrait("locked", engine::Trait(!open));
+        if (std::exchange(shownLocked[index], !open) != !open) {
+            text.SetTrait("locked", engine::Trait(!open));
+        }
         // One resource changes at a time, and its text only when its whole amount does.
         const ShownResource shown{std::floor(root.eInventory->Resource(building)), language};
         if (std::exchange(shownResources[index], shown) != shown) {

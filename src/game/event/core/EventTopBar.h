@@ -35,6 +35,8 @@ private:
         bool operator==(const ShownResource&) const = default;
     };
     std::array<std::optional<ShownResource>, 3> shownResources;
+    /// Whether each resource's text was last marked locked; only this bar marks them.
+    std::array<std::optional<bool>, 3> shownLocked;
     void ShowDiamonds();
 
     ui::Window& bar = Add<ui::Window>("EventTopBar", "shell/TopBar", ui::Layer::TopBar);

@@ -61,7 +61,16 @@ BuildingCards CardsOf(const EventBuilding& building) {
 std::string EventInfoWindow::CardKey(const MagnorClasses::BusinessState& line,
                                      const TrackKind& kind) {
     const std::string_view building = line.Type == "B" ? "2" : line.Type == "C" ? "3" : "1";
-    return fmt::format("R{}P{}{}", building, line.Id, kind.name);
+    // Put together by hand: the hints look up every line's two cards once a second.
+    const std::string id = std::to_string(line.Id);
+    std::string key;
+    key.reserve(2 + building.size() + id.size() + kind.name.size());
+    key += 'R';
+    key += building;
+    key += 'P';
+    key += id;
+    key += kind.name;
+    return key;
 }
 
 TrackStanding EventInfoWindow::Standing(const EventBusiness& line, const TrackKind& kind) {

@@ -3,6 +3,7 @@
 #include "game/event/upgrades/globals/GlobalUpgradeRules.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace game {
 namespace {
@@ -108,8 +109,11 @@ void AddEventCards(EventPlayerSave& save, std::string_view itemId, int quantity)
 }
 
 int* ProductionCards(EventPlayerSave& save, std::string_view id) {
-    const auto* found = std::ranges::find(productionCards, id, &ProductionCard::first);
-    return found == std::end(productionCards) ? nullptr : &(save.*found->second);
+    // Found by a hash of the id: the hints look up every line's two cards once a second.
+    static const std::unordered_map<std::string_view, int Save::*> byId{std::begin(productionCards),
+                                                                        std::end(productionCards)};
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : &(save.*found->second);
 }
 
 int EventCardsHeld(const EventPlayerSave& save, std::string_view id) {

@@ -1,5 +1,6 @@
 #include "game/progression/investments/Investment.h"
 
+#include "engine/Guard.h"
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
@@ -55,6 +56,7 @@ Investment::Investment(MagnorClasses::InvestmentData data, MagnorClasses::Invest
 }
 
 void Investment::Start() {
+    started = true;
     const auto update = [this] {
         GetState();
         UpdateProduction();
@@ -70,8 +72,8 @@ void Investment::Start() {
     update();
 }
 
-void Investment::Update() {
-    const float frame = engine::DeltaTime();
+// In line with the loop over the investments that alone calls it.
+inline void Investment::Step(float frame) {
     InvestmentState.CurrentProgress += InvestmentState.Type == rules::active ? -frame : frame;
     loopTimer += frame;
     if (loopTimer > 1) {
@@ -80,6 +82,16 @@ void Investment::Update() {
     }
     if (List().IsEnabled()) {
         ShowTickTimer();
+    }
+}
+
+void Investment::StepAll(const std::vector<Investment*>& investments) {
+    // The frame's time is the same for all its steps.
+    const float seconds = engine::DeltaTime();
+    for (Investment* investment : investments) {
+        if (investment->started && investment->IsActive()) {
+            engine::Guard([investment, seconds] { investment->Step(seconds); });
+        }
     }
 }
 

@@ -49,11 +49,22 @@ public:
     /// What the upgrade card improves.
     std::string GetLocalization() const;
 
+    /// The frame's step of every started and active investment of `investments`, in turn and in
+    /// their order, each guarded as the frame loop guards a component's: one component takes
+    /// them for all the investments, as the frame loop's call of each one's own step cost as much
+    /// as its work in most frames.
+    static void StepAll(const std::vector<Investment*>& investments);
+
 protected:
     void Start() override;
-    void Update() override;
 
 private:
+    /// The frame's steps are this investment's to take once its start step ran, as the frame
+    /// loop's are a component's.
+    bool started = false;
+    /// Advances the progress by the frame's `seconds`.
+    void Step(float seconds);
+
     bool IsDiamondMine() const { return InvestmentName == InvestmentRules::diamondMine; }
     bool HasUpgradeCard() const { return !IsDiamondMine() && !IsCardIndustry; }
     bool IsFull() const { return InvestmentState.Ticks >= InvestmentData.MaxTicks; }

@@ -5,6 +5,7 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/StepsTogether.h"
 #include "game/production/TimeTravel.h"
 #include "game/progression/investments/Investment.h"
 #include "game/progression/networth/Networth.h"
@@ -90,6 +91,7 @@ void InvestmentsHandler::ReloadTitleData() {
 }
 
 void InvestmentsHandler::BuildInvestments() {
+    Add<StepsTogether<Investment>>("investmentSteps", Investments);
     std::vector<rules::State>& states = GlobalVariables::InvestmentStates();
     const std::vector<rules::State> saved = std::exchange(states, {});
     // The investments refer to their states, so the list must never move.
