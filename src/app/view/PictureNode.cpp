@@ -13,8 +13,13 @@ namespace {
 constexpr qreal roundingSlack = 0.6;
 /// Qt hands a taller piece to other threads, and waking them costs more than the work.
 constexpr int resampledRows = 90;
-/// Enough for the sizes of the pulses in sight.
-constexpr qsizetype resizedBytesKept = 4 << 20;
+/// Enough for the sizes of the pulses in sight, for each pixel of the window: a pulse's sizes
+/// grow with the window's pixels, and a window of four times as many that kept only as many bytes
+/// would resample most of its pulses anew in every frame, as each size crowds out one that comes
+/// back within the pulse.
+constexpr qsizetype resizedBytesPerPixel = 8;
+/// What a window of 540 x 960 pixels keeps, and the least that any window does.
+constexpr qsizetype leastResizedBytes = 4 << 20;
 /// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
 constexpr qsizetype largestResized = 256 * 256;
 /// Below this, in pixels, what a core saves does not pay for another node.
@@ -30,7 +35,8 @@ struct Resampled {
     QSize pixels;
     QImage image;
 };
-/// The newest last.
+/// The one used last, last: a size that a pulse comes back to stays, while the pictures of a text
+/// that changes in every frame, resampled once each, are the first to go.
 std::vector<Resampled> resampled;
 qsizetype resampledBytes = 0;
 
@@ -165,14 +171,20 @@ const QImage& PictureNode::Resized(QSize pixels) {
         return each.picture == key && each.pixels == pixels;
     });
     if (found != resampled.end()) {
-        resized = found->image;
+        std::rotate(found, found + 1, resampled.end());
+        resized = resampled.back().image;
         return resized;
     }
     resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ++drawn.resized;
     resampledBytes += resized.sizeInBytes();
     resampled.push_back({key, pixels, resized});
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    const qsizetype budget =
+        std::max(leastResizedBytes, resizedBytesPerPixel * qsizetype(window.width() * ratio) *
+                                        qsizetype(window.height() * ratio));
     auto kept = resampled.begin();
-    while (resampledBytes > resizedBytesKept && kept != resampled.end() - 1) {
+    while (resampledBytes > budget && kept != resampled.end() - 1) {
         resampledBytes -= (kept++)->image.sizeInBytes();
     }
     resampled.erase(resampled.begin(), kept);
