@@ -34,11 +34,14 @@ struct Resampled {
     qint64 picture;
     QSize pixels;
     QImage image;
+    /// When it was last used, of `uses`.
+    quint64 used;
 };
-/// The one used last, last: a size that a pulse comes back to stays, while the pictures of a text
-/// that changes in every frame, resampled once each, are the first to go.
 std::vector<Resampled> resampled;
 qsizetype resampledBytes = 0;
+/// The one used longest ago goes first: a size that a pulse comes back to stays, while the
+/// pictures of a text that changes in every frame, resampled once each, soon go.
+quint64 uses = 0;
 
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
 /// are told apart at their first pixel.
@@ -171,23 +174,23 @@ const QImage& PictureNode::Resized(QSize pixels) {
         return each.picture == key && each.pixels == pixels;
     });
     if (found != resampled.end()) {
-        std::rotate(found, found + 1, resampled.end());
-        resized = resampled.back().image;
+        found->used = ++uses;
+        resized = found->image;
         return resized;
     }
     resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ++drawn.resized;
-    resampledBytes += resized.sizeInBytes();
-    resampled.push_back({key, pixels, resized});
     const qreal ratio = window.effectiveDevicePixelRatio();
     const qsizetype budget =
         std::max(leastResizedBytes, resizedBytesPerPixel * qsizetype(window.width() * ratio) *
                                         qsizetype(window.height() * ratio));
-    auto kept = resampled.begin();
-    while (resampledBytes > budget && kept != resampled.end() - 1) {
-        resampledBytes -= (kept++)->image.sizeInBytes();
+    resampledBytes += resized.sizeInBytes();
+    while (resampledBytes > budget && !resampled.empty()) {
+        const auto oldest = std::ranges::min_element(resampled, {}, &Resampled::used);
+        resampledBytes -= oldest->image.sizeInBytes();
+        resampled.erase(oldest);
     }
-    resampled.erase(resampled.begin(), kept);
+    resampled.push_back({key, pixels, resized, ++uses});
     return resized;
 }
 
