@@ -204,6 +204,8 @@ std::pair<double, double> EightBars(QSize size, std::chrono::seconds length) {
         static_cast<double>(after.pictures - before.pictures) / drawnFrames;
     state.counters["pixels_per_frame"] =
         static_cast<double>(after.pixels - before.pixels) / drawnFrames;
+    state.counters["resized_per_frame"] =
+        static_cast<double>(after.resized - before.resized) / drawnFrames;
     std::ranges::sort(frames);
     state.counters["drawn_per_second"] = static_cast<double>(drawn) / length.count();
     state.counters["frames_per_second"] = static_cast<double>(frames.size()) / length.count();

@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 #include "app/view/PaintedItem.h"
+#include "app/view/PictureNode.h"
 #include "app/view/ScaleSteps.h"
 
 #include <numbers>
@@ -182,6 +183,45 @@ TEST_F(PixelSteps, DrawsAScaledPictureThatIsPaintedAnewAsItsNewPictureResampled)
     EXPECT_NE(green.first, gold.first);
     root->setProperty("tone", QColor("#e0a020"));
     EXPECT_EQ(Draw(80).first, gold.first);
+}
+
+/// One large plate at a scale that can be set, over more sizes than the kept pictures hold.
+constexpr char growing[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1.01
+    width: 260
+    height: 260
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Plate { x: 4; y: 4; width: 200; height: 200; scale: scene.zoom; transformOrigin: Item.TopLeft; color: "#e0a020"; radius: 16; lip: 4; glossy: true }
+}
+)";
+
+TEST_F(PixelSteps, DrawsEachSizeAsItWasOnceTheKeptSizesOverflow) {
+    Load(growing);
+    const auto at = [this](qreal zoom) {
+        root->setProperty("zoom", zoom);
+        PaintedItem::PaintInSight(view);
+        return view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage first = at(1.01);
+    const QImage second = at(1.02);
+    EXPECT_NE(first, second);
+    // Some 45 sizes of up to 250 pixels a side, more than the pictures kept for a small window.
+    for (int pixels = 206; pixels <= 250; ++pixels) {
+        at(pixels / 200.0);
+    }
+    const qint64 before = PictureNode::SoFar().resized;
+    EXPECT_EQ(at(1.01), first);
+    // The first size had been let go, and was resampled anew; the one used just now is kept.
+    EXPECT_EQ(PictureNode::SoFar().resized, before + 1);
+    EXPECT_EQ(at(1.02), second);
+    EXPECT_EQ(at(1.01), first);
+    EXPECT_EQ(PictureNode::SoFar().resized, before + 2);
 }
 
 class ScaleStepsTest : public PixelSteps {

@@ -13,8 +13,13 @@ namespace {
 constexpr qreal roundingSlack = 0.6;
 /// Qt hands a taller piece to other threads, and waking them costs more than the work.
 constexpr int resampledRows = 90;
-/// Enough for the sizes of the pulses in sight.
-constexpr qsizetype resizedBytesKept = 4 << 20;
+/// Enough for the sizes of the pulses in sight, for each pixel of the window: a pulse's sizes
+/// grow with the window's pixels, and a window of four times as many that kept only as many bytes
+/// would resample most of its pulses anew in every frame, as each size crowds out one that comes
+/// back within the pulse.
+constexpr qsizetype resizedBytesPerPixel = 8;
+/// What a window of 540 x 960 pixels keeps, and the least that any window does.
+constexpr qsizetype leastResizedBytes = 4 << 20;
 /// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
 constexpr qsizetype largestResized = 256 * 256;
 /// Below this, in pixels, what a core saves does not pay for another node.
@@ -29,10 +34,14 @@ struct Resampled {
     qint64 picture;
     QSize pixels;
     QImage image;
+    /// When it was last used, of `uses`.
+    quint64 used;
 };
-/// The newest last.
 std::vector<Resampled> resampled;
 qsizetype resampledBytes = 0;
+/// The one used longest ago goes first: a size that a pulse comes back to stays, while the
+/// pictures of a text that changes in every frame, resampled once each, soon go.
+quint64 uses = 0;
 
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
 /// are told apart at their first pixel.
@@ -165,17 +174,23 @@ const QImage& PictureNode::Resized(QSize pixels) {
         return each.picture == key && each.pixels == pixels;
     });
     if (found != resampled.end()) {
+        found->used = ++uses;
         resized = found->image;
         return resized;
     }
     resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ++drawn.resized;
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    const qsizetype budget =
+        std::max(leastResizedBytes, resizedBytesPerPixel * qsizetype(window.width() * ratio) *
+                                        qsizetype(window.height() * ratio));
     resampledBytes += resized.sizeInBytes();
-    resampled.push_back({key, pixels, resized});
-    auto kept = resampled.begin();
-    while (resampledBytes > resizedBytesKept && kept != resampled.end() - 1) {
-        resampledBytes -= (kept++)->image.sizeInBytes();
+    while (resampledBytes > budget && !resampled.empty()) {
+        const auto oldest = std::ranges::min_element(resampled, {}, &Resampled::used);
+        resampledBytes -= oldest->image.sizeInBytes();
+        resampled.erase(oldest);
     }
-    resampled.erase(resampled.begin(), kept);
+    resampled.push_back({key, pixels, resized, ++uses});
     return resized;
 }
 

@@ -24,6 +24,8 @@ public:
         qint64 pictures = 0;
         /// Of the window's pixels, each counted once for every picture drawn over it.
         qint64 pixels = 0;
+        /// Pictures resampled to a size that none of the kept ones had.
+        qint64 resized = 0;
     };
     static Drawn SoFar();
     /// Whether a picture of that many pixels, placed by this transform at this density of the
