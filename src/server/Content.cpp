@@ -12,6 +12,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 namespace server {
@@ -70,8 +71,12 @@ void ParseAll(std::vector<ContentFile>& files) {
             {std::max(1u, std::thread::hardware_concurrency()), mostThreads, files.size()}) -
         1;
     std::vector<std::jthread> threads;
-    for (unsigned started = 0; started < helpers; ++started) {
-        threads.emplace_back(work);
+    try {
+        for (unsigned started = 0; started < helpers; ++started) {
+            threads.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+        // A system that runs out of threads gets the files read by fewer.
     }
     work();
 }
