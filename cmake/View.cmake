@@ -16,7 +16,7 @@ add_library(verdona_host STATIC src/app/Host.cpp)
 target_link_libraries(verdona_host PUBLIC verdona_view)
 
 add_executable(verdona src/app/main.cpp src/app/AudioOutput.cpp src/app/DesktopDevice.cpp
-  src/app/RemoteClient.cpp)
+  src/app/RemoteClient.cpp src/app/StartHeap.cpp)
 target_link_libraries(verdona PRIVATE verdona_host verdona_game verdona_service CLI11::CLI11)
 add_dependencies(verdona sounds verdona-sound verdona-remote)
 install(TARGETS verdona)

@@ -1,6 +1,7 @@
 #include "app/AudioOutput.h"
 #include "app/DesktopDevice.h"
 #include "app/Host.h"
+#include "app/StartHeap.h"
 #include "app/view/StartProblem.h"
 #include "engine/Paths.h"
 #include "platform/AudioMixer.h"
@@ -132,6 +133,7 @@ bool ShowProblem(const ProblemWords& words, const char* problem, bool backupOffe
 } // namespace
 
 int main(int argc, char** argv) {
+    app::GrowHeapForStart();
     Options options;
     CLI::App cli("Verdona Magnor: grow a cannabis company.");
     cli.add_option("--server", options.server, "Play on this server, not on this computer")

@@ -5,9 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace server {
 
@@ -23,18 +29,63 @@ std::set<fs::path> Entries(const fs::path& folder) {
     return {fs::directory_iterator(folder, missing), fs::directory_iterator()};
 }
 
-template <typename Use> void ReadFile(const fs::path& file, Use use) {
+/// A file of the content, read and parsed on one of the loading threads.
+struct ContentFile {
+    enum Kind { TitleData, Table, CatalogPart, News };
+    Kind kind;
+    fs::path path;
+    /// The catalog's version, for a part of a catalog.
+    std::string version;
+    Json json;
+    /// The title data as the service hands it out, written on the same thread.
+    std::string text;
+    /// What reading or parsing it threw, thrown again when the file is taken in its turn.
+    std::exception_ptr failure;
+};
+
+void Parse(ContentFile& file) {
     try {
-        use(Json::parse(std::ifstream(file)));
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        std::ifstream stream(file.path, std::ios::binary);
+        const std::string read{std::istreambuf_iterator<char>(stream), {}};
+        file.json = Json::parse(read);
+        if (file.kind == ContentFile::TitleData) {
+            file.text = file.json.dump();
+        }
+    } catch (...) {
+        file.failure = std::current_exception();
     }
 }
 
-template <typename Use> void ReadFiles(const fs::path& folder, Use use) {
+/// The files are independent of each other, and the service waits for all of them before it can
+/// answer, so a few threads parse them at once.
+void ParseAll(std::vector<ContentFile>& files) {
+    constexpr unsigned mostThreads = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < files.size(); index = next++) {
+            Parse(files[index]);
+        }
+    };
+    const unsigned helpers =
+        std::min<std::size_t>(
+            {std::max(1u, std::thread::hardware_concurrency()), mostThreads, files.size()}) -
+        1;
+    std::vector<std::jthread> threads;
+    try {
+        for (unsigned started = 0; started < helpers; ++started) {
+            threads.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+        // A system that runs out of threads gets the files read by fewer.
+    }
+    work();
+}
+
+void ListFiles(std::vector<ContentFile>& files, const fs::path& folder, ContentFile::Kind kind,
+               const std::string& version = {}) {
     for (const fs::path& file : Entries(folder)) {
         if (file.extension() == ".json") {
-            ReadFile(file, [&](Json json) { use(file.stem().string(), std::move(json)); });
+            files.push_back({.kind = kind, .path = file, .version = version});
         }
     }
 }
@@ -59,22 +110,43 @@ Content Content::Load(const fs::path& folder) {
         throw std::runtime_error(
             fmt::format("{} does not hold the game's content", folder.string()));
     }
-    Content content;
-    ReadFiles(folder / "title-data", [&](const std::string& key, Json json) {
-        content.titleTexts[key] = json.dump();
-        content.titleData[key] = std::move(json);
-    });
-    ReadFiles(folder / "server",
-              [&](const std::string& name, Json json) { content.SetTable(name, std::move(json)); });
+    std::vector<ContentFile> files;
+    ListFiles(files, folder / "title-data", ContentFile::TitleData);
+    ListFiles(files, folder / "server", ContentFile::Table);
     for (const fs::path& version : Entries(folder / "catalog")) {
-        ReadFiles(version, [&](const std::string& name, Json items) {
-            content.AddCatalogFile(version.filename().string(), name, std::move(items));
-        });
+        ListFiles(files, version, ContentFile::CatalogPart, version.filename().string());
     }
     if (fs::exists(folder / "news.json")) {
-        ReadFile(folder / "news.json", [&](const Json& json) {
-            content.SetNews(engine::FromJson<std::vector<platform::NewsItem>>(json));
-        });
+        files.push_back({.kind = ContentFile::News, .path = folder / "news.json"});
+    }
+    ParseAll(files);
+    // Taken in the order listed, so that the first file that fails is the one reported, and a
+    // catalog's items keep the order of its files' names.
+    Content content;
+    for (ContentFile& file : files) {
+        try {
+            if (file.failure) {
+                std::rethrow_exception(file.failure);
+            }
+            const std::string name = file.path.stem().string();
+            switch (file.kind) {
+            case ContentFile::TitleData:
+                content.titleTexts[name] = std::move(file.text);
+                content.titleData[name] = std::move(file.json);
+                break;
+            case ContentFile::Table:
+                content.SetTable(name, std::move(file.json));
+                break;
+            case ContentFile::CatalogPart:
+                content.AddCatalogFile(file.version, name, std::move(file.json));
+                break;
+            case ContentFile::News:
+                content.SetNews(engine::FromJson<std::vector<platform::NewsItem>>(file.json));
+                break;
+            }
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", file.path.string(), error.what()));
+        }
     }
     return content;
 }

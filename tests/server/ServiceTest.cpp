@@ -6,6 +6,8 @@
 #include "server/storage/Database.h"
 #include "server/storage/Schema.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <limits>
 
@@ -443,6 +445,48 @@ TEST(ServerContent, CatalogFilesAreMergedAndTheirMistakesNamed) {
     EXPECT_THAT([&] { Content::Load(folder.path); },
                 testing::ThrowsMessage<std::runtime_error>(
                     HasSubstr(R"(c.json: "hose" has the unknown field "price")")));
+}
+
+TEST(ServerContent, ManyFilesReadAtOnceAreTakenInTheirOrder) {
+    const TemporaryFolder folder;
+    // More files than the threads that read them, so that they finish out of order.
+    for (int file = 0; file < 24; ++file) {
+        WriteFile(folder.path / fmt::format("title-data/Key{:02}.json", file),
+                  fmt::format(R"({{"Number": {}, "Text": "a\u00e9{}"}})", file, file));
+    }
+    WriteFile(folder.path / "server/StartingGoods.json", R"({"currencies": {"CA": 5}})");
+    WriteFile(folder.path / "catalog/Main/a.json", R"([{"itemId": "pot"}, {"itemId": "fan"}])");
+    WriteFile(folder.path / "catalog/Main/b.json", R"([{"itemId": "lamp"}])");
+
+    const Content content = Content::Load(folder.path);
+    ASSERT_EQ(content.TitleTexts().size(), 24u);
+    for (const auto& [key, text] : content.TitleTexts()) {
+        EXPECT_EQ(text, content.TitleData(key).dump()) << key;
+    }
+    EXPECT_EQ(content.TitleData("Key17").at("Number"), 17);
+    EXPECT_EQ(content.Table("StartingGoods").at("currencies").at("CA"), 5);
+    std::vector<std::string> items;
+    for (const platform::CatalogItem& item : content.Catalog(Content::primaryCatalog)) {
+        items.push_back(item.itemId);
+    }
+    EXPECT_THAT(items, ElementsAre("pot", "fan", "lamp"));
+
+    // Of several broken files, the first in the order of folders and names is the one named.
+    const struct {
+        std::string file;
+        std::string expected;
+    } broken[] = {
+        {"catalog/Main/b.json", "b.json: "},
+        {"server/StartingGoods.json", "StartingGoods.json: "},
+        {"title-data/Key20.json", "Key20.json: "},
+        {"title-data/Key05.json", "Key05.json: "},
+    };
+    for (const auto& [file, expected] : broken) {
+        WriteFile(folder.path / file, "{\"unclosed\": ");
+        EXPECT_THAT([&] { Content::Load(folder.path); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(expected)))
+            << file;
+    }
 }
 
 } // namespace
