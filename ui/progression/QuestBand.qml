@@ -6,12 +6,14 @@ import "../controls"
 NodeItem {
     id: band
     readonly property rect cardArea: Qt.rect(8, Theme.questTop + 40, Theme.width - 16, 91)
+    // Room that a scene keeps at the bar's end for a countdown of its own.
+    readonly property int countdownRoom: band.node.traits.countdownRoom ?? 0
 
     GameProgressBar {
         id: bar
         x: 28
         y: Theme.questTop + 8
-        width: Theme.width - 88
+        width: Theme.width - 88 - band.countdownRoom
         color: Theme.gold
         node: band.node.child("mainProgressBar")
         visible: !band.node.child("noMoreContent").visible
@@ -30,7 +32,14 @@ NodeItem {
                 opacity: 0.55
             }
         }
-        GameText { anchors.centerIn: parent; role: Theme.Label; size: 17; node: band.node.child("progressText") }
+        GameText {
+            anchors.centerIn: parent
+            // A shortened bar fits its words to it.
+            width: band.countdownRoom > 0 ? Math.min(implicitWidth, bar.width - 16) : implicitWidth
+            role: Theme.Label
+            size: 17
+            node: band.node.child("progressText")
+        }
     }
     // The button, and the notices below, show only in some states of a level.
     OnceShown {

@@ -48,6 +48,9 @@ EventQuestHandler::EventQuestHandler(EventLevelComplete& levelComplete, TaskComp
 
 void EventQuestHandler::OnCreate() {
     eQuestHandler = this;
+    // The event's countdown stands at the end of the level bar, beside its trophy, where it
+    // covers no quest card's title.
+    band.SetTrait("countdownRoom", countdownRoom);
     // The event save's write carries the handler's table as "EventQuestStates".
     EventGameHandler::eGameHandler->questStatesDocument = [self = engine::Handle(this)] {
         return self ? engine::ToJsonText(self->HandlerStates()) : std::string("{}");

@@ -53,6 +53,8 @@ public:
     EventBuildBufferedRewards& builder;
     EventProcessBufferedRewards& processor;
     QuestBand& band = Add<QuestBand>("EventQuestBand");
+    /// What the level bar leaves free at its end for the event's countdown, in the view's units.
+    static constexpr int countdownRoom = 184;
 
 protected:
     void OnCreate() override;
