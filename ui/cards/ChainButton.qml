@@ -5,7 +5,8 @@ import "../controls"
 NodeItem {
     id: slot
 
-    GameButton {
+    // It lays out its own picture and words.
+    RaisedButton {
         id: button
 
         width: 92

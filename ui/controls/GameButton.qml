@@ -2,28 +2,12 @@ import QtQuick
 import Verdona
 
 // The raised button. It shows its node's text unless given its own, and greys when disabled.
-TapArea {
+RaisedButton {
     id: button
-    property int tone: Theme.Green
-    property color color: Theme.tone(tone)
-    property color disabledColor: Theme.grey
     property string text: node.text
     property string icon
     property real size: 22
-    // Its plate, for what draws the part of it that reaches over something that changes.
-    readonly property Plate plate: plate
 
-    implicitWidth: 200
-    implicitHeight: 60
-
-    Plate {
-        id: plate
-        anchors.fill: parent
-        color: button.node.interactable ? button.color : button.disabledColor
-        radius: Math.min(Theme.radius, height / 3)
-        lip: Math.min(6, height / 10)
-        glossy: true
-    }
     Row {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -2

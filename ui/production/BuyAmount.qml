@@ -6,7 +6,8 @@ import "../controls"
 NodeItem {
     id: view
 
-    GameButton {
+    // It lays out its own words.
+    RaisedButton {
         id: button
         x: 438
         y: Theme.midBarTop + 6
@@ -14,7 +15,6 @@ NodeItem {
         height: 60
         node: view.node.child("percentageButton")
         tone: Theme.Orange
-        text: ""
 
         GameText { x: 8; y: 5; width: 78; height: 18; role: Theme.Label; size: 13; text: Theme.term("Buy") }
         GameText { x: 8; y: 21; width: 78; height: 30; role: Theme.Amount; size: 24; text: button.node.text }

@@ -107,7 +107,8 @@ NodeItem {
             width: open.barWidth
             node: row.node.child("buyButton")
         }
-        GameButton {
+        // It shows its own picture, not its node's words.
+        RaisedButton {
             id: info
             readonly property bool ready: node.traits.upgradeAvailable ?? false
 
