@@ -69,26 +69,46 @@ std::unique_ptr<Coverage> Sample(const QRawFont& font, quint32 glyph, int quarte
         painter.setPen(Qt::white);
         painter.drawGlyphRun({}, one);
         painter.end();
-        int left = scratch.width();
+        // Most of the picture is clear: it is read four pixels at a time, and only the fours
+        // that hold something pixel by pixel.
+        const int width = scratch.width();
+        const int height = scratch.height();
+        int left = width;
         int right = -1;
-        int top = scratch.height();
+        int top = height;
         int bottom = -1;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x) {
-                const QRgb pixel = row[x];
-                if (pixel == 0) {
-                    continue;
-                }
-                if (qRed(pixel) != qAlpha(pixel) || qGreen(pixel) != qAlpha(pixel) ||
-                    qBlue(pixel) != qAlpha(pixel)) {
-                    return nullptr;
-                }
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+        bool fringed = false;
+        const auto take = [&](QRgb pixel, int x, int y) {
+            if (pixel == 0) {
+                return;
             }
+            if (qRed(pixel) != qAlpha(pixel) || qGreen(pixel) != qAlpha(pixel) ||
+                qBlue(pixel) != qAlpha(pixel)) {
+                fringed = true;
+            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        };
+        for (int y = 0; y < height && !fringed; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            int x = 0;
+            for (; x + 4 <= width; x += 4) {
+                quint64 four[2];
+                std::memcpy(four, row + x, sizeof four);
+                if ((four[0] | four[1]) != 0) {
+                    for (int i = x; i < x + 4; ++i) {
+                        take(row[i], i, y);
+                    }
+                }
+            }
+            for (; x < width; ++x) {
+                take(row[x], x, y);
+            }
+        }
+        if (fringed) {
+            return nullptr;
         }
         if (right < 0) {
             return std::make_unique<Coverage>();
