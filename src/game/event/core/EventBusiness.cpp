@@ -1,7 +1,6 @@
 #include "game/event/core/EventBusiness.h"
 
 #include "engine/Guard.h"
-
 #include "engine/Numbers.h"
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
