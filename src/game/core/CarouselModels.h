@@ -42,6 +42,8 @@ struct CarouselItemModel {
     int discountPercent = 0;
     bool purchased = false;
 
+    bool operator==(const CarouselItemModel&) const = default;
+
     ENGINE_RECORD(CarouselItemModel, itemNumber, itemId, carouselType, rarity, price, quantity,
                   discountPercent, purchased);
 };
@@ -50,6 +52,9 @@ struct CarouselItemModel {
 struct CarouselKeyModel {
     engine::DateTime Generated;
     std::vector<CarouselItemModel> Contents;
+
+    /// Field by field, as their documents compare: the time is kept to the tick in both.
+    bool operator==(const CarouselKeyModel&) const = default;
 
     ENGINE_RECORD(CarouselKeyModel, Generated, Contents);
 };

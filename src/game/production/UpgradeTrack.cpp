@@ -1,5 +1,6 @@
 #include "game/production/UpgradeTrack.h"
 
+#include "game/core/Cards.h"
 #include "game/core/Inventory.h"
 #include "game/core/MoneyFormat.h"
 #include "game/production/LineFormulas.h"
@@ -26,7 +27,18 @@ namespace {
 
 int UnlockLevel(const TrackKind& kind, const BusinessState& line) {
     const CardInfo* card = FindProductionCard(line.Type, line.Id, kind.name);
-    return card ? Surroundings::Tables().ItemAvailability.value_or(card->id, 0) : 0;
+    if (!card) {
+        return 0;
+    }
+    // The title data lists the production cards first and in the cards' own order, and every
+    // line's two tracks are weighed at each load: the card's entry is looked at where its place
+    // among the cards puts it before the whole table is searched.
+    const auto& levels = Surroundings::Tables().ItemAvailability;
+    const auto place = static_cast<std::size_t>(card - AllCards().data());
+    if (place < levels.size() && levels.begin()[place].first == card->id) {
+        return levels.begin()[place].second;
+    }
+    return levels.value_or(card->id, 0);
 }
 
 /// The line's type, its id and the track's name, as the save's `IsNewUpgrade` lists them. Every

@@ -10,6 +10,7 @@
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
 #include "game/production/Surroundings.h"
+#include "game/production/UpgradeTrack.h"
 #include "game/production/WorkerDisplay.h"
 #include "support/GameTest.h"
 
@@ -214,6 +215,27 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                     SeenCase{"ItsKeySeen", R"(["A1Power", "A1Speed"])", false}),
     [](const testing::TestParamInfo<SeenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Production, ATracksOpeningLevelIsItsCardsWhereverTheTitleDataListsIt) {
+    StartAtLevel(3);
+    auto& levels = PlayFabController::PFC->Globals->ItemAvailability;
+    const MagnorClasses::BusinessState& line =
+        *engine::Find<BusinessHandler>()->FindLine("A", 2)->BusinessState;
+    const auto opensAt = [&line](int track) {
+        return TrackStanding(trackKinds[track], line).unlockLevel;
+    };
+    levels["R1P2Speed"] = 6;
+    levels["R1P2Power"] = 7;
+    EXPECT_EQ(opensAt(0), 6);
+    EXPECT_EQ(opensAt(1), 7);
+    // With an entry before them gone, neither stands where the cards' order puts it.
+    levels.erase("R1P1Speed");
+    EXPECT_EQ(opensAt(0), 6);
+    EXPECT_EQ(opensAt(1), 7);
+    levels.erase("R1P2Speed");
+    EXPECT_EQ(opensAt(0), 0);
+    EXPECT_EQ(opensAt(1), 7);
+}
 
 TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     StartAtLevel(3);

@@ -41,6 +41,13 @@ TEST(QuestTables, FollowTheDefinitionsUpToTheFirstGap) {
     EXPECT_EQ(engine::ToJsonText(shuffled),
               R"({"1":{"1":"Completed","2":"Collected"},"2":{"1":"Pre"}})");
 
+    // Definitions listed out of order give the rows in the order of their levels and quests.
+    const QuestDefinitions unordered{{2, {{1, {}}}}, {1, {{2, {}}, {3, {}}, {1, {}}}}};
+    QuestTable fresh{{2, {{1, "Completed"}}}};
+    EXPECT_EQ(FitQuestTable(fresh, unordered, "Pre"), 3);
+    EXPECT_EQ(engine::ToJsonText(fresh),
+              R"({"2":{"1":"Completed"},"1":{"1":"Pre","2":"Pre","3":"Pre"}})");
+
     PruneDictionary(table, 4, 2);
     EXPECT_EQ(engine::ToJsonText(table), R"({"9":{"1":"Completed"},"2":{"1":"Pre"}})");
 }

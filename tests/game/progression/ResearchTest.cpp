@@ -83,4 +83,23 @@ TEST_F(ResearchTest, OneThatFitsNoCellOrCategoryIsSkipped) {
     EXPECT_EQ(grid[1]->Info.ResearchTimeInSec, 666);
 }
 
+TEST_F(ResearchTest, OneUnlocksOnceEachResearchThatItNamesIsDone) {
+    // Named out of the grid's order, twice, or not in the grid at all.
+    Play(
+        R"(title VerdonaResearches {"Researches": [{"ID": 1, "Row": 1, "Col": 1, "TargetCategory": 1, "Status": 104},)"
+        R"({"ID": 2, "Row": 1, "Col": 2, "TargetCategory": 1, "Prerequisites": [1]},)"
+        R"({"ID": 3, "Row": 1, "Col": 3, "TargetCategory": 1, "Prerequisites": [2, 1, 1]},)"
+        R"({"ID": 4, "Row": 2, "Col": 1, "TargetCategory": 1, "Prerequisites": [1, 77, 1]}]})");
+    Start();
+    const auto& grid = ResearchController::Controller->AllResearches;
+    ASSERT_EQ(grid.size(), 4u);
+    const auto statusOf = [&grid](int id) {
+        return (*std::ranges::find(grid, id, [](const auto* each) { return each->Info.ID; }))
+            ->Info.Status;
+    };
+    EXPECT_EQ(statusOf(2), ResearchStatus::Unlocked);
+    EXPECT_EQ(statusOf(3), ResearchStatus::Locked);
+    EXPECT_EQ(statusOf(4), ResearchStatus::Unlocked);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/core/MoneyFormat.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace game {
@@ -20,30 +21,47 @@ bool IsFitted(const LevelQuestStates& row, int count) {
     return std::ranges::all_of(row, [&id](const auto& entry) { return entry.first == ++id; });
 }
 
+/// The entry of `key` in a map that is usually kept in the order of its keys from 1, as the
+/// quests' tables are: looked at where that order would put it before the whole map is searched.
+template <class Map> auto FindCounted(Map& map, int key) {
+    const auto place = static_cast<std::size_t>(key - 1);
+    if (key >= 1 && place < map.size() && map.begin()[place].first == key) {
+        return map.begin() + static_cast<std::ptrdiff_t>(place);
+    }
+    return map.find(key);
+}
+
 } // namespace
 
 int FitQuestTable(QuestTable& table, const QuestDefinitions& quests, std::string_view initial) {
     int added = 0;
-    for (int level = 1; level <= lastQuestLevel && quests.contains(level); ++level) {
+    for (int level = 1; level <= lastQuestLevel; ++level) {
         // The level's row and its quests are found once, not again for each quest.
-        LevelQuestStates& row = table[level];
-        const auto& ids = quests.at(level);
+        const auto defined = FindCounted(quests, level);
+        if (defined == quests.end()) {
+            break;
+        }
+        const auto& ids = defined->second;
+        const auto held = FindCounted(table, level);
+        LevelQuestStates& row =
+            held == table.end() ? table.AppendNew(level, LevelQuestStates{}) : held->second;
         int count = 0;
-        while (count < lastQuestId && ids.contains(count + 1)) {
+        while (count < lastQuestId && FindCounted(ids, count + 1) != ids.end()) {
             ++count;
         }
         // A reload fits the tables that the last start fitted: their rows stay as they are.
         if (IsFitted(row, count)) {
             continue;
         }
-        LevelQuestStates held = std::exchange(row, {});
+        LevelQuestStates kept = std::exchange(row, {});
+        row.reserve(static_cast<std::size_t>(count));
         for (int id = 1; id <= count; ++id) {
-            const auto found = held.find(id);
-            if (found == held.end()) {
+            const auto found = FindCounted(kept, id);
+            if (found == kept.end()) {
                 ++added;
-                row[id] = std::string(initial);
+                row.AppendNew(id, std::string(initial));
             } else {
-                row[id] = std::move(found->second);
+                row.AppendNew(id, std::move(found->second));
             }
         }
     }

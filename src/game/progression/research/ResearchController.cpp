@@ -11,6 +11,7 @@
 #include "game/shell/BottomBarController.h"
 #include "game/shell/UIHandler.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
@@ -83,8 +84,15 @@ void ResearchController::Start() {
     UpdateCurrencyDisplay();
     BuildGrid();
     IsInitialized = true;
+    // Each research finds its prerequisites by id, without a walk through the grid for each.
+    std::vector<std::pair<int, std::size_t>> byId;
+    byId.reserve(AllResearches.size());
+    for (std::size_t place = 0; place < AllResearches.size(); ++place) {
+        byId.emplace_back(AllResearches[place]->Info.ID, place);
+    }
+    std::ranges::sort(byId);
     for (VrdResearch* research : AllResearches) {
-        research->LinkPrerequisites();
+        research->LinkPrerequisites(byId);
     }
     ApplySpeedBonus();
     SetCTA();

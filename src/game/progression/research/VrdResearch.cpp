@@ -6,6 +6,8 @@
 #include "game/shell/AudioPlayer.h"
 #include "platform/Localization.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <fmt/format.h>
 
 namespace game {
@@ -74,16 +76,31 @@ std::optional<ResearchSaveData> VrdResearch::GetSaveData() const {
     return ResearchSaveData{Info.ID, Info.Status};
 }
 
-std::vector<VrdResearch*> VrdResearch::Prerequisites() const {
+std::vector<VrdResearch*>
+VrdResearch::Prerequisites(std::span<const std::pair<int, std::size_t>> byId) const {
+    // Each id that the research names is looked up rather than the grid walked for each research;
+    // the found keep the grid's order, once each.
+    std::vector<std::size_t> places;
+    places.reserve(Info.Prerequisites.size());
+    for (const int id : Info.Prerequisites) {
+        const auto [first, last] =
+            std::ranges::equal_range(byId, id, {}, &std::pair<int, std::size_t>::first);
+        for (auto each = first; each != last; ++each) {
+            places.push_back(each->second);
+        }
+    }
+    std::ranges::sort(places);
+    places.erase(std::ranges::unique(places).begin(), places.end());
     std::vector<VrdResearch*> found;
-    std::ranges::copy_if(Host.AllResearches, std::back_inserter(found), [this](const auto* other) {
-        return std::ranges::count(Info.Prerequisites, other->Info.ID) > 0;
-    });
+    found.reserve(places.size());
+    for (const std::size_t place : places) {
+        found.push_back(Host.AllResearches[place]);
+    }
     return found;
 }
 
-void VrdResearch::LinkPrerequisites() {
-    prerequisites = Prerequisites();
+void VrdResearch::LinkPrerequisites(std::span<const std::pair<int, std::size_t>> byId) {
+    prerequisites = Prerequisites(byId);
     for (VrdResearch* prerequisite : prerequisites) {
         prerequisite->OnResearchComplete.Subscribe(this, &VrdResearch::CheckPrerequisites);
     }

@@ -4,6 +4,10 @@
 #include "engine/ui/Widgets.h"
 #include "game/progression/research/ResearchRecords.h"
 
+#include <cstddef>
+#include <span>
+#include <utility>
+
 namespace game {
 
 class ResearchController;
@@ -22,7 +26,8 @@ public:
 
     // --- For the grid ---
     void Restore(const ResearchSaveData* saved);
-    void LinkPrerequisites();
+    /// `byId` holds each research's id and its place in the grid, in the order of the ids.
+    void LinkPrerequisites(std::span<const std::pair<int, std::size_t>> byId);
     void ApplySpeedBonus(float total);
     void StartResearch();
     void OnSelect();
@@ -47,7 +52,8 @@ private:
     void AddLine(int kind);
     void UpdateUI();
     void ShowProgress();
-    std::vector<VrdResearch*> Prerequisites() const;
+    std::vector<VrdResearch*>
+    Prerequisites(std::span<const std::pair<int, std::size_t>> byId) const;
     void CheckPrerequisites();
     void Advance(double seconds);
     void EnableResearch();

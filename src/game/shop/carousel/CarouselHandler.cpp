@@ -119,7 +119,7 @@ void CarouselHandler::ReadCarousel() {
         }
         const auto read =
             engine::TryFromJsonText<CarouselKeyModel>(text->second).value_or(CarouselKeyModel{});
-        if (engine::ToJson(read) != engine::ToJson(readOnlyCarouselData)) {
+        if (read != readOnlyCarouselData) {
             const bool isNew = read.Generated != readOnlyCarouselData.Generated;
             readOnlyCarouselData = read;
             InstantiateCarouselItems();
