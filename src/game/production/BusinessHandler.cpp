@@ -104,7 +104,7 @@ Business* BusinessHandler::FindLine(std::string_view name) const {
 
 Business* BusinessHandler::FindLine(std::string_view type, int id) const {
     const auto found = std::ranges::find_if(Businesses, [type, id](const Business* line) {
-        return line->ThisBusiness.Type == type && line->ThisBusiness.Id == id;
+        return line->ThisBusiness.Id == id && line->ThisBusiness.Type == type;
     });
     return found == Businesses.end() ? nullptr : *found;
 }

@@ -62,8 +62,15 @@ LineRow::LineRow(const MagnorClasses::BusinessData& line, Look look)
              &buyArrow, &upgradeArrow, &fastProgress, &addedText, &spentText}) {
         hidden->SetActive(false);
     }
-    addedSequence = BuildFloat(addedText, -floatDistance);
-    spentSequence = BuildFloat(spentText, floatDistance);
+}
+
+void LineRow::Float(engine::Tween& sequence, ui::Text& text, float distance) {
+    // Made at the row's first float: most rows end with their scene before they float a number,
+    // and a reload builds every row anew. An empty handle lasts nothing.
+    if (sequence.Duration() == 0) {
+        sequence = BuildFloat(text, distance);
+    }
+    sequence.Restart();
 }
 
 engine::Tween LineRow::BuildFloat(ui::Text& text, float distance) {
@@ -129,14 +136,14 @@ void LineRow::FloatAdded(double units, bool crit) {
         addedText.SetColor(engine::Color::Hex(crit ? 0xFF6BFB : 0x00CF27));
         addedText.SetText((crit ? "<size=70>+" : "+") + FormatNumber(units));
         addedText.SetActive(true);
-        addedSequence.Restart();
+        Float(addedSequence, addedText, -floatDistance);
     }
 }
 
 void LineRow::FloatSpent(double units) {
     spentText.SetText("-" + FormatNumber(units));
     spentText.SetActive(true);
-    spentSequence.Restart();
+    Float(spentSequence, spentText, floatDistance);
 }
 
 void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,

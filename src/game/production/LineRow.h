@@ -59,6 +59,8 @@ public:
     ui::Image& upgradeArrow = unlockedPanel.Add<ui::Image>("upgradeTutorialArrow", "icons/pointer");
 
 private:
+    /// Plays the rise and fade of `text`, making its tween the first time.
+    void Float(engine::Tween& sequence, ui::Text& text, float distance);
     engine::Tween BuildFloat(ui::Text& text, float distance);
 
     ui::Image& lockedIcon = lockedPanel.Add<ui::Image>("lockedIcon");

@@ -237,6 +237,25 @@ TEST_F(Production, ATracksOpeningLevelIsItsCardsWhereverTheTitleDataListsIt) {
     EXPECT_EQ(opensAt(1), 7);
 }
 
+TEST_F(Production, AnAmountSpentRisesAndHidesAgainEachTimeItIsShown) {
+    StartAtLevel(3);
+    LineRow& row = Line("Plants").row;
+    const engine::Node& spent = *row.FindDescendant("spentText");
+    std::optional<float> halfway;
+    for (int time = 0; time < 2; ++time) {
+        row.FloatSpent(5);
+        EXPECT_TRUE(spent.IsActiveSelf());
+        rig.Wait(0.5);
+        const engine::Pose& pose = spent.CurrentPose();
+        EXPECT_GT(std::abs(pose.offset.y), 0);
+        EXPECT_NEAR(pose.offset.y, halfway.value_or(pose.offset.y), 2);
+        halfway = pose.offset.y;
+        EXPECT_FLOAT_EQ(pose.alpha, 1);
+        rig.Wait(1);
+        EXPECT_FALSE(spent.IsActiveSelf());
+    }
+}
+
 TEST_F(Production, ATierWithoutCardsRisesOnlyWhenPaidAndNeverPastTen) {
     StartAtLevel(3);
     Grant("cash 20000000");
