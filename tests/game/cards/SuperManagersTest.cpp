@@ -1,3 +1,5 @@
+#include "engine/Json.h"
+#include "game/backend/PlayFabController.h"
 #include "game/cards/supermanagers/ManagerRules.h"
 #include "game/cards/supermanagers/ManagerShopSection.h"
 #include "game/cards/supermanagers/SuperManager.h"
@@ -227,6 +229,20 @@ TEST_F(SuperManagers, WithoutSettingsNothingIsDrawnOrSoldAndNobodyKeepsWaiting) 
     EXPECT_TRUE(managers().empty());
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(IsShown("Roster/purchaseButton"));
+}
+
+TEST_F(SuperManagers, SettingsChangedBeforeAReloadAreReadAnew) {
+    const std::string full =
+        engine::Json::parse(PlayFabController::PFC->TitleDataResult.at("SuperManagerSettings"))
+            .dump();
+    EXPECT_TRUE(roster().CanDraw());
+    Play(R"(title SuperManagerSettings {"Chances": {"Epic": null}}
+            away 31d)");
+    EXPECT_FALSE(roster().CanDraw());
+    Play("title SuperManagerSettings " + full + "\naway 31d");
+    EXPECT_TRUE(roster().CanDraw());
+    EXPECT_EQ(engine::ToJson(roster().superManagerSettings),
+              engine::ToJson(engine::FromJsonText<SuperManagerSettings>(full)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/cards/supermanagers/SuperManagerHandler.h"
 
+#include "engine/World.h"
 #include "game/cards/DebugLog.h"
 #include "game/cards/supermanagers/ManagerReveal.h"
 #include "game/cards/supermanagers/ManagerRules.h"
@@ -34,6 +35,22 @@ struct StoredRoster {
 
     ENGINE_RECORD(StoredRoster, Managers, Purchased, TutorialDone);
 };
+
+/// The settings as last read, and the text they were read from: a reload reads the same title
+/// data again, and reading it anew would give what is kept.
+struct ReadSettings {
+    std::optional<std::string> text;
+    std::optional<SuperManagerSettings> settings;
+};
+
+const std::optional<SuperManagerSettings>& SettingsOf(const std::string& text) {
+    ReadSettings& last = engine::Shared<ReadSettings>();
+    if (last.text != text) {
+        last.settings = engine::TryFromJsonText<SuperManagerSettings>(text);
+        last.text = text;
+    }
+    return last.settings;
+}
 
 int Purchases() {
     const auto& store = GlobalVariables::globalVariables();
@@ -80,9 +97,9 @@ SuperManagerHandler::SuperManagerHandler()
 void SuperManagerHandler::OnCreate() {
     const platform::Documents& titleData = PlayFabController::PFC->TitleDataResult;
     const auto text = titleData.find("SuperManagerSettings");
-    const auto settings = text == titleData.end()
-                              ? std::nullopt
-                              : engine::TryFromJsonText<SuperManagerSettings>(text->second);
+    const std::optional<SuperManagerSettings> absent;
+    const std::optional<SuperManagerSettings>& settings =
+        text == titleData.end() ? absent : SettingsOf(text->second);
     superManagerSettings = settings.value_or(SuperManagerSettings{});
     const std::vector<std::string> missing = ManagerRules::MissingKeys(superManagerSettings);
     settingsComplete = missing.empty();
