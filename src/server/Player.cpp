@@ -121,6 +121,10 @@ AccountRow Player::Account() const {
     return storage.Account(key).value();
 }
 
+bool Player::Banned() const {
+    return storage.Banned(key).value();
+}
+
 void Player::AddCentsSpent(int cents) {
     AccountRow account = Account();
     account.centsSpent += cents;
