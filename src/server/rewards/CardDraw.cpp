@@ -43,7 +43,7 @@ std::string CardOfLine(const std::string& type, int id, std::string_view effect)
     return card;
 }
 
-/// A card of the title data's table of levels, with the building whose lines it serves.
+/// A card of the title data's table of levels, and the level that opens it.
 struct Opening {
     std::string card;
     /// As the table holds it: read as a number only for a player who has the building.
