@@ -107,7 +107,13 @@ bool AsParsed(Json& value) {
 } // namespace
 
 std::string PublicId(PlayerKey key) {
-    return fmt::format("{:016X}", static_cast<std::uint64_t>(key) * idFactor);
+    // Sixteen hexadecimal digits in capitals, leading zeros kept; a board's answer writes dozens.
+    std::uint64_t number = static_cast<std::uint64_t>(key) * idFactor;
+    std::string id(16, '0');
+    for (auto digit = id.rbegin(); digit != id.rend(); ++digit, number >>= 4) {
+        *digit = "0123456789ABCDEF"[number & 15];
+    }
+    return id;
 }
 
 std::optional<PlayerKey> KeyOfPublicId(const std::string& playerId) {
