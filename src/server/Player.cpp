@@ -107,7 +107,13 @@ bool AsParsed(Json& value) {
 } // namespace
 
 std::string PublicId(PlayerKey key) {
-    return fmt::format("{:016X}", static_cast<std::uint64_t>(key) * idFactor);
+    // Sixteen hexadecimal digits in capitals, leading zeros kept; a board's answer writes dozens.
+    std::uint64_t number = static_cast<std::uint64_t>(key) * idFactor;
+    std::string id(16, '0');
+    for (auto digit = id.rbegin(); digit != id.rend(); ++digit, number >>= 4) {
+        *digit = "0123456789ABCDEF"[number & 15];
+    }
+    return id;
 }
 
 std::optional<PlayerKey> KeyOfPublicId(const std::string& playerId) {
@@ -119,6 +125,10 @@ std::optional<PlayerKey> KeyOfPublicId(const std::string& playerId) {
 
 AccountRow Player::Account() const {
     return storage.Account(key).value();
+}
+
+bool Player::Banned() const {
+    return storage.Banned(key).value();
 }
 
 void Player::AddCentsSpent(int cents) {

@@ -33,6 +33,7 @@ public:
     PlayerKey Key() const { return key; }
     std::string Id() const { return PublicId(key); }
     AccountRow Account() const;
+    bool Banned() const;
     void AddCentsSpent(int cents);
     /// True for the first claim of `what` (a receipt, say) by any player, false ever after.
     bool ClaimOnce(const std::string& what);

@@ -57,7 +57,7 @@ const Endpoint* Endpoint::Find(const std::string& name) {
 }
 
 void RequireNotBanned(const Player& player) {
-    if (player.Account().banned) {
+    if (player.Banned()) {
         throw Refusal("AccountBanned", "The account making this request is currently banned", 403);
     }
 }

@@ -1,4 +1,5 @@
 #include "server/DatedTitle.h"
+#include "server/Player.h"
 #include "server/Secrets.h"
 #include "server/ServiceFixture.h"
 #include "server/TemporaryFolder.h"
@@ -486,6 +487,25 @@ TEST(ServerContent, ManyFilesReadAtOnceAreTakenInTheirOrder) {
         EXPECT_THAT([&] { Content::Load(folder.path); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(expected)))
             << file;
+    }
+}
+
+TEST(PlayerIds, AreSixteenCapitalHexDigitsThatReadBackToTheirKey) {
+    // Clients and friends' lists hold these ids, so their text must never change.
+    const std::pair<PlayerKey, const char*> ids[] = {
+        {0, "0000000000000000"},
+        {1, "9E3779B97F4A7C15"},
+        {4181, "0007028BEB7C82F9"},
+        {12345, "A12CE22B4ED990AD"},
+        {std::numeric_limits<PlayerKey>::max(), "E1C8864680B583EB"},
+        {-1, "61C8864680B583EB"},
+    };
+    for (const auto& [key, id] : ids) {
+        EXPECT_EQ(PublicId(key), id) << key;
+        EXPECT_EQ(KeyOfPublicId(id), key) << id;
+    }
+    for (const char* other : {"9e3779b97f4a7c15", "7028BEB7C82F9", "", "not an id"}) {
+        EXPECT_EQ(KeyOfPublicId(other), std::nullopt) << other;
     }
 }
 

@@ -114,6 +114,45 @@ TEST_F(ShopFunctions, DrawsReadTheSaveAsItStandsAfterEachWrite) {
     }
 }
 
+TEST_F(ShopFunctions, CardsOpenAsTheContentAndThePlayersBuildingsStandAtEachDraw) {
+    Json globals = Json::parse(Ask("GetTitleData", {{"keys", {"GlobalVariables"}}})
+                                   .at("data")
+                                   .at("GlobalVariables")
+                                   .get<std::string>());
+    const auto drawn = [&] {
+        Give("cardCommon", 4);
+        std::set<std::string> cards;
+        Json draw;
+        for (const std::string rarity : {"Common", "Uncommon", "Epic", "Legendary"}) {
+            draw[rarity] = rarity == "Common";
+            draw[rarity + "Quantity"] = rarity == "Common" ? 4 : 0;
+        }
+        const Json result = ResultOf("GetRandomCardsAndProcess", draw);
+        for (const Json& line : result["processed"]) {
+            cards.insert(line["rewardType"].get<std::string>());
+        }
+        return cards;
+    };
+    const auto open = [&](const Json& levels) {
+        globals["ItemAvailability"] = levels;
+        service.OverrideTitleData("GlobalVariables", globals.dump());
+    };
+    // A laboratory's card waits for the laboratory, and a card for its level; the table read for
+    // one player serves the next, and a changed table is read anew.
+    open({{"R1P1Speed", 1}, {"R2P1Speed", 1}, {"R1P2Power", 50}, {"G1Cash", 1}});
+    WithPlayer([](Player& player) {
+        player.WriteText(Scope::Player, "PlayerSave", R"({"PlayerLevel": 3})");
+    });
+    EXPECT_EQ(drawn(), std::set<std::string>{"R1P1Speed"});
+    WithPlayer([](Player& player) {
+        player.WriteText(Scope::Player, "PlayerSave",
+                         R"({"PlayerLevel": 3, "ResourceBUnlocked": true})");
+    });
+    EXPECT_EQ(drawn(), (std::set<std::string>{"R1P1Speed", "R2P1Speed"}));
+    open({{"R1P1Speed", 9}, {"R1P2Power", 2}});
+    EXPECT_EQ(drawn(), std::set<std::string>{"R1P2Power"});
+}
+
 TEST_F(ShopFunctions, TheCarouselTurnsOverAtNoonAndMidnight) {
     const engine::DateTime now = clock.UtcNow();
     clock.Set(now.Date().AddHours(35).AddMinutes(59));

@@ -1,10 +1,8 @@
 #include "server/rewards/CardDraw.h"
 
-#include <fmt/format.h>
-
 #include <array>
-
 #include <ranges>
+#include <string_view>
 
 namespace server {
 namespace {
@@ -36,8 +34,54 @@ struct SavedLine {
     ENGINE_RECORD(SavedLine, Type, Id, SpeedTier, PowerTier);
 };
 
-std::string CardOfLine(const std::string& type, int id, const std::string& effect) {
-    return fmt::format("R{}P{}{}", type.empty() ? 0 : type[0] - 'A' + 1, id, effect);
+std::string CardOfLine(const std::string& type, int id, std::string_view effect) {
+    std::string card = "R";
+    card += std::to_string(type.empty() ? 0 : type[0] - 'A' + 1);
+    card += 'P';
+    card += std::to_string(id);
+    card += effect;
+    return card;
+}
+
+/// A card of the title data's table of levels, and the level that opens it.
+struct Opening {
+    std::string card;
+    /// As the table holds it: read as a number only for a player who has the building.
+    Json level;
+};
+
+/// The cards of a kind other than the investments, in the table's order. Each draw filters them
+/// by the player's buildings; the list stands while the content does.
+const std::vector<Opening>& OpeningsOf(const Content& content, char initial) {
+    return content.Derived<std::vector<Opening>>(
+        std::string("CardOpenings") + initial, [initial](const Content& source) {
+            std::vector<Opening> openings;
+            const Json& levels = source.TitleData("GlobalVariables").at("ItemAvailability");
+            for (const auto& [card, level] : levels.items()) {
+                if (card.starts_with(initial)) {
+                    openings.push_back({card, level});
+                }
+            }
+            return openings;
+        });
+}
+
+/// The investments' cards that the catalog holds, each with the level of the last investment
+/// that names it, in the order of their first.
+const std::vector<std::pair<std::string, int>>& InvestmentCards(const Content& content) {
+    return content.Derived<std::vector<std::pair<std::string, int>>>(
+        "InvestmentCards", [](const Content& source) {
+            engine::OrderedMap<std::string, int> byCard;
+            if (source.TitleTexts().contains("Investments")) {
+                for (const Json& investment : source.TitleData("Investments")) {
+                    const std::string card = investment.value("CardCatalogId", "");
+                    if (source.FindItem(card)) {
+                        byCard[card] = investment.at("UnlockLevel").get<int>();
+                    }
+                }
+            }
+            return std::vector<std::pair<std::string, int>>(byCard.begin(), byCard.end());
+        });
 }
 
 constexpr std::array<std::string_view, 5> progressMembers{
@@ -94,24 +138,13 @@ const std::vector<std::pair<std::string, int>>& CardDraw::Thresholds(CardKind ki
 std::vector<std::pair<std::string, int>> CardDraw::ReadThresholds(CardKind kind) const {
     if (kind == CardKind::Investment) {
         // A card that two investments name keeps its first place and the last one's level.
-        engine::OrderedMap<std::string, int> byCard;
-        if (call.content.TitleTexts().contains("Investments")) {
-            for (const Json& investment : call.content.TitleData("Investments")) {
-                const std::string card = investment.value("CardCatalogId", "");
-                if (call.content.FindItem(card)) {
-                    byCard[card] = investment.at("UnlockLevel").get<int>();
-                }
-            }
-        }
-        return {byCard.begin(), byCard.end()};
+        return InvestmentCards(call.content);
     }
-    // The keys of an object are each there once, so the cards need no look-up as they are added.
     std::vector<std::pair<std::string, int>> thresholds;
     const char initial = kind == CardKind::Production ? 'R' : kind == CardKind::Global ? 'G' : 'B';
-    const Json& levels = call.content.TitleData("GlobalVariables").at("ItemAvailability");
-    for (const auto& [card, level] : levels.items()) {
-        if (card.starts_with(initial) && progress.HasBuilding(card[1] - '0')) {
-            thresholds.emplace_back(card, level.get<int>());
+    for (const Opening& opening : OpeningsOf(call.content, initial)) {
+        if (progress.HasBuilding(opening.card[1] - '0')) {
+            thresholds.emplace_back(opening.card, opening.level.get<int>());
         }
     }
     return thresholds;

@@ -14,8 +14,8 @@ namespace server {
 enum class Dialect { Sqlite, Postgres };
 
 /// A statement as each dialect writes it. Most are written once, in the SQL that both understand,
-/// with `?` or `?N` for their parameters. Both texts must be literals: statements are prepared once
-/// and looked up by their address.
+/// with `?` or `?N` for their parameters. Both texts must stay for the program's life, literals or
+/// texts made once and kept: statements are prepared once and looked up by their address.
 struct Sql {
     // NOLINTNEXTLINE(google-explicit-constructor): a literal is a statement of both dialects.
     constexpr Sql(const char* both) : sqlite(both), postgres(both) {}

@@ -122,6 +122,11 @@ std::optional<AccountRow> Storage::Account(PlayerKey player) {
                       rows[2].getInt() != 0, rows[3].getInt64(), rows[4].getDouble()};
 }
 
+std::optional<bool> Storage::Banned(PlayerKey player) {
+    Rows rows = database->Query("SELECT banned FROM players WHERE id = ?", player);
+    return rows.Next() ? std::optional(rows[0].getInt() != 0) : std::nullopt;
+}
+
 void Storage::UpdateAccount(PlayerKey player, const AccountRow& account) {
     database->Execute(
         "UPDATE players SET display_name = ?, name_key = ?, banned = ?, cents_spent = "

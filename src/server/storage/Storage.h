@@ -124,6 +124,8 @@ public:
     // Accounts. Device identifiers, tokens and games-services identities arrive hashed.
     PlayerKey AddPlayer(engine::DateTime created);
     std::optional<AccountRow> Account(PlayerKey player);
+    /// Whether the account is banned, read alone: every call asks.
+    std::optional<bool> Banned(PlayerKey player);
     void UpdateAccount(PlayerKey player, const AccountRow& account);
     std::optional<PlayerKey> PlayerOfDevice(const std::string& hash);
     /// The player who logged in last.

@@ -2,7 +2,10 @@
 #include "server/storage/SqlConnection.h"
 #include "server/storage/Storage.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 
 namespace server {
 
@@ -59,51 +62,64 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
                       player, name, value);
 }
 
-// A statement of many rows costs the database its work on each row but its start, its bookkeeping
-// of the statement and its end only once. The texts must stay literals, so a few sizes are kept.
-#define VERDONA_ROW "(?, ?, ?)"
-#define VERDONA_ROWS4 VERDONA_ROW ", " VERDONA_ROW ", " VERDONA_ROW ", " VERDONA_ROW
-#define VERDONA_ROWS16 VERDONA_ROWS4 ", " VERDONA_ROWS4 ", " VERDONA_ROWS4 ", " VERDONA_ROWS4
-#define VERDONA_ROWS64 VERDONA_ROWS16 ", " VERDONA_ROWS16 ", " VERDONA_ROWS16 ", " VERDONA_ROWS16
-#define VERDONA_UPSERT(rows)                                                                       \
-    "INSERT INTO statistics (player, name, value) VALUES " rows " ON CONFLICT (player, name) DO "  \
-    "UPDATE SET value = excluded.value WHERE statistics.value != excluded.value"
+namespace {
+
+/// A statement that writes `rows` rows of one statistic. Many rows to a statement cost the
+/// database its work on each row but its start, its bookkeeping and its end only once; the name,
+/// the same in every row, is bound once as ?2, and each row adds its player and its value.
+struct StatisticBatch {
+    explicit StatisticBatch(std::size_t rows) : rows(rows) {
+        text = "INSERT INTO statistics (player, name, value) VALUES (?1, ?2, ?3)";
+        for (std::size_t row = 1; row < rows; ++row) {
+            text += fmt::format(", (?{}, ?2, ?{})", 2 * row + 2, 2 * row + 3);
+        }
+        text += " ON CONFLICT (player, name) DO UPDATE SET value = excluded.value WHERE "
+                "statistics.value != excluded.value";
+    }
+
+    std::size_t rows;
+    /// Made once and kept for the program's life, so that its address names the statement.
+    std::string text;
+};
+
+} // namespace
 
 void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
-    struct Batch {
-        std::size_t rows;
-        Sql sql;
-    };
-    static constexpr Batch batches[] = {{64, VERDONA_UPSERT(VERDONA_ROWS64)},
-                                        {16, VERDONA_UPSERT(VERDONA_ROWS16)},
-                                        {4, VERDONA_UPSERT(VERDONA_ROWS4)},
-                                        {1, VERDONA_UPSERT(VERDONA_ROW)}};
-    for (const StatisticWrite& write : writes) {
-        if (RankIndex* loaded = KeptRanks(write.name)) {
-            if (write.held) {
-                loaded->Erase({*write.held, write.player});
-            }
-            loaded->Insert({write.value, write.player});
-        }
-    }
+    static const std::array<StatisticBatch, 4> batches{StatisticBatch(64), StatisticBatch(16),
+                                                       StatisticBatch(4), StatisticBatch(1)};
     std::vector<SqlValue> values;
-    for (std::size_t done = 0; done < writes.size();) {
-        const Batch& batch = *std::ranges::find_if(
-            batches, [&](const Batch& b) { return b.rows <= writes.size() - done; });
-        values.clear();
-        for (const StatisticWrite& write : writes.subspan(done, batch.rows)) {
-            values.insert(values.end(), {write.player, write.name, write.value});
+    // The writes are taken in runs of one statistic, as its growth and a board's points come.
+    for (std::size_t first = 0; first < writes.size();) {
+        const std::string_view name = writes[first].name;
+        std::size_t end = first + 1;
+        while (end < writes.size() && writes[end].name == name) {
+            ++end;
         }
-        database->ExecuteValues(batch.sql, values);
-        done += batch.rows;
+        if (RankIndex* loaded = KeptRanks(name)) {
+            for (const StatisticWrite& write : writes.subspan(first, end - first)) {
+                if (write.held) {
+                    loaded->Erase({*write.held, write.player});
+                }
+                loaded->Insert({write.value, write.player});
+            }
+        }
+        for (std::size_t done = first; done < end;) {
+            const StatisticBatch& batch = *std::ranges::find_if(
+                batches, [&](const StatisticBatch& b) { return b.rows <= end - done; });
+            values.clear();
+            values.emplace_back(writes[done].player);
+            values.emplace_back(name);
+            values.emplace_back(writes[done].value);
+            for (const StatisticWrite& write : writes.subspan(done + 1, batch.rows - 1)) {
+                values.emplace_back(write.player);
+                values.emplace_back(write.value);
+            }
+            database->ExecuteValues(batch.text.c_str(), values);
+            done += batch.rows;
+        }
+        first = end;
     }
 }
-
-#undef VERDONA_UPSERT
-#undef VERDONA_ROWS64
-#undef VERDONA_ROWS16
-#undef VERDONA_ROWS4
-#undef VERDONA_ROW
 
 std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::string& name) {
     std::vector<std::pair<PlayerKey, std::int64_t>> values;
