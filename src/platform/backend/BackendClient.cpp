@@ -422,9 +422,9 @@ void BackendClient::SendText(Owner owner, const std::string& endpoint, std::stri
 void BackendClient::Transmit(std::shared_ptr<Outgoing> call) {
     BackendRequest request{call->endpoint, session, call->body};
     transport->Send(std::move(request),
-                    [this, call, sentSession = session](const BackendResponse& response) {
+                    [this, call, sentSession = session](BackendResponse&& response) {
                         if (!Retried(call, sentSession, response)) {
-                            call->deliver(response);
+                            call->deliver(std::move(response));
                         }
                     });
 }
@@ -472,7 +472,7 @@ void BackendClient::LoggedInAgain(const BackendResponse& response) {
     // The calls go out or fail in their order; a failure reaches each as that of its own call.
     for (auto calls = std::exchange(waiting, {}); auto& [number, call] : calls) {
         if (error) {
-            call->deliver(failure);
+            call->deliver(BackendResponse(failure));
         } else {
             Transmit(call);
         }
