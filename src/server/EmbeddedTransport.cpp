@@ -10,9 +10,9 @@ void EmbeddedTransport::Send(platform::BackendRequest request, Handler handler) 
 
 void EmbeddedTransport::Poll() {
     for (std::size_t due = answers.size(); due > 0 && !answers.empty(); --due) {
-        const auto [handler, answer] = std::move(answers.front());
+        auto [handler, answer] = std::move(answers.front());
         answers.pop_front();
-        handler(answer);
+        handler(std::move(answer));
     }
 }
 

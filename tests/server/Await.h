@@ -20,6 +20,7 @@ template <typename Result> struct Outcome {
 
 namespace detail {
 template <typename Result> Result ResultOf(std::function<void(Result&)>);
+template <typename Result> Result ResultOf(std::function<void(const Result&)>);
 template <typename... Parameters>
 std::tuple_element_t<sizeof...(Parameters) - 2, std::tuple<Parameters...>>
 SuccessCallbackOf(void (platform::BackendClient::*)(Parameters...));

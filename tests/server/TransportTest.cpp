@@ -76,6 +76,20 @@ TEST_F(Faults, LateAnswersAreOvertaken) {
     EXPECT_EQ(answered.back(), "GetTime");
 }
 
+/// The rig hands each answer on as its own; a made-up answer or a lost one serves every call it
+/// is given for, whole.
+TEST_F(Faults, AnAnswerGivenForSeveralCallsReachesEachWhole) {
+    const std::string time = "2024-03-14T17:07:09Z";
+    faults.Answer("GetTime", R"({"time":")" + time + R"("})", 2);
+    faults.DropAnswer("GetProfile", 2);
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(Await(client, &Client::GetTime)->time, engine::DateTime::Parse(time));
+        EXPECT_EQ(Await(client, &Client::GetProfile).error.message, "The answer was lost");
+    }
+    EXPECT_NE(Await(client, &Client::GetTime)->time, engine::DateTime::Parse(time));
+    EXPECT_EQ(Await(client, &Client::GetProfile).error.code, "");
+}
+
 TEST_F(Faults, AMalformedAnswerNeverPassesForAnEmptySave) {
     for (const char* body : {"", "<html>", "{}", "[]", R"({"data": null})", R"({"data": 5})",
                              R"({"data": {"A": "1")"}) {

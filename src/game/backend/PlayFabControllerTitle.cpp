@@ -85,8 +85,8 @@ void PlayFabController::GetCatalogItems(engine::Owner owner, Done done, Failed f
         CatalogVer = CatalogVersionFor(platform::AppVersion(), *_CatalogSettings);
     }
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](platform::CatalogResult& result) {
-        reply.Finish([&] { catalogItems = std::move(result.catalog); });
+    const auto read = [this, reply](const platform::CatalogResult& result) {
+        reply.Finish([&] { catalogItems = result.catalog; });
     };
     platform::Backend().GetCatalog(this, CatalogVer, read, reply);
 }

@@ -196,8 +196,11 @@ void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
 }
 
 void BackendClient::GetCatalog(Owner owner, const std::string& version,
-                               OnSuccess<CatalogResult> onSuccess, OnFailure onFailure) {
-    auto result = std::make_shared<CatalogResult>();
+                               std::function<void(const CatalogResult&)> onSuccess,
+                               OnFailure onFailure) {
+    // Filled by the reading of the answer; it stays whole while the callback runs, even if a
+    // later answer replaces what is kept.
+    auto result = std::make_shared<std::shared_ptr<const CatalogResult>>();
     auto body = std::make_shared<std::string>();
     // The game asks for the same catalog at every load; an answer of the same text as the last
     // of that version reads as that one did.
@@ -211,11 +214,16 @@ void BackendClient::GetCatalog(Owner owner, const std::string& version,
         return false;
     };
     const auto read = [this, version, result, body](const Json& answer) {
-        *result = engine::FromJson<CatalogResult>(answer);
+        *result = std::make_shared<const CatalogResult>(engine::FromJson<CatalogResult>(answer));
         keptCatalogs.insert_or_assign(version, std::pair{std::move(*body), *result});
     };
-    Send(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog", read,
-         Bind(std::move(onSuccess), result), std::move(onFailure), nullptr, readText);
+    const auto delivered = [onSuccess = std::move(onSuccess), result] {
+        if (onSuccess) {
+            onSuccess(**result);
+        }
+    };
+    Send(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog", read, delivered,
+         std::move(onFailure), nullptr, readText);
 }
 
 void BackendClient::GetPlayerData(Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
@@ -422,9 +430,9 @@ void BackendClient::SendText(Owner owner, const std::string& endpoint, std::stri
 void BackendClient::Transmit(std::shared_ptr<Outgoing> call) {
     BackendRequest request{call->endpoint, session, call->body};
     transport->Send(std::move(request),
-                    [this, call, sentSession = session](const BackendResponse& response) {
+                    [this, call, sentSession = session](BackendResponse&& response) {
                         if (!Retried(call, sentSession, response)) {
-                            call->deliver(response);
+                            call->deliver(std::move(response));
                         }
                     });
 }
@@ -472,7 +480,7 @@ void BackendClient::LoggedInAgain(const BackendResponse& response) {
     // The calls go out or fail in their order; a failure reaches each as that of its own call.
     for (auto calls = std::exchange(waiting, {}); auto& [number, call] : calls) {
         if (error) {
-            call->deliver(failure);
+            call->deliver(BackendResponse(failure));
         } else {
             Transmit(call);
         }

@@ -51,8 +51,10 @@ public:
     void GetTitleData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
                       OnFailure onFailure);
     void GetTitleNews(engine::Owner owner, OnSuccess<NewsResult> onSuccess, OnFailure onFailure);
+    /// The catalog is handed over as the client keeps it, to be looked at or copied: the game
+    /// asks for the same one at every load, from more than one reader.
     void GetCatalog(engine::Owner owner, const std::string& version,
-                    OnSuccess<CatalogResult> onSuccess, OnFailure onFailure);
+                    std::function<void(const CatalogResult&)> onSuccess, OnFailure onFailure);
 
     // The player's documents.
     void GetPlayerData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
@@ -174,7 +176,8 @@ private:
     /// the player's own documents as the last write that the service took.
     std::map<std::string, KeptDocuments, std::less<>> keptDocuments;
     /// By version, the text of the last catalog read and what was read from it.
-    std::map<std::string, std::pair<std::string, CatalogResult>, std::less<>> keptCatalogs;
+    std::map<std::string, std::pair<std::string, std::shared_ptr<const CatalogResult>>, std::less<>>
+        keptCatalogs;
 };
 
 } // namespace platform

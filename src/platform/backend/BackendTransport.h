@@ -30,7 +30,8 @@ struct BackendResponse {
 /// Carries calls to the backend service and their answers back. Used from the main loop only.
 class BackendTransport {
 public:
-    using Handler = std::function<void(const BackendResponse&)>;
+    /// The answer is the handler's own, so that one who keeps it need not copy its text.
+    using Handler = std::function<void(BackendResponse&&)>;
 
     virtual ~BackendTransport() = default;
 

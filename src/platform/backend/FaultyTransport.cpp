@@ -102,8 +102,12 @@ void FaultyTransport::Send(BackendRequest request, Handler handler) {
         return;
     }
     inner->Send(std::move(request),
-                [call, substitute = fault.substitute](const BackendResponse& answer) {
-                    call->answer = substitute.value_or(answer);
+                [call, substitute = fault.substitute](BackendResponse&& answer) {
+                    if (substitute) {
+                        call->answer = *substitute;
+                    } else {
+                        call->answer = std::move(answer);
+                    }
                 });
 }
 
@@ -118,8 +122,8 @@ void FaultyTransport::Poll() {
             --call->delay;
         }
     }
-    for (const PendingCall& call : due) {
-        call.handler(*call.answer);
+    for (PendingCall& call : due) {
+        call.handler(std::move(*call.answer));
     }
 }
 

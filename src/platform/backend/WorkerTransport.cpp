@@ -38,9 +38,9 @@ void WorkerTransport::Send(BackendRequest request, Handler handler) {
 void WorkerTransport::Poll() {
     std::unique_lock lock(mutex);
     for (std::size_t due = answers.size(); due > 0 && !answers.empty(); --due) {
-        const BackendResponse answer = TakeFirst(answers);
+        BackendResponse answer = TakeFirst(answers);
         lock.unlock();
-        TakeFirst(handlers)(answer);
+        TakeFirst(handlers)(std::move(answer));
         lock.lock();
     }
 }
