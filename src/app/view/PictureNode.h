@@ -82,6 +82,8 @@ private:
     bool core;
     PictureNode* coreNode = nullptr;
     QImage image;
+    /// Where `image` has a pixel that is not clear, in its pixels.
+    QRect inked;
     QRectF place;
     /// How far within `place` its first pixel that is not clear lies on each side, in layout
     /// units, less a pixel for the blur of a picture that is resampled.
@@ -90,6 +92,7 @@ private:
     bool copied = false;
     /// The picture at the size it was last resampled to, from those that all nodes share.
     QImage resized;
+    QRect resizedInked;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
 };
 
