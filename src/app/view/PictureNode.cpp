@@ -101,11 +101,6 @@ QMargins ClearRim(const QImage& picture) {
     return {left, top, right, bottom};
 }
 
-/// Where the picture has a pixel that is not clear, in its pixels; all of it if that is not known.
-QRect Inked(const QImage& picture) {
-    return picture.rect().marginsRemoved(ClearRim(picture));
-}
-
 /// Copies the picture, its corner at that pixel of the window, into one part of the frame.
 void CopyPart(QPainter& painter, const QRect& part, const QImage& picture, QPoint corner,
               qreal ratio) {
@@ -119,16 +114,18 @@ void CopyPart(QPainter& painter, const QRect& part, const QImage& picture, QPoin
     painter.drawImage(corner, picture);
 }
 
-/// The part of the window, in its units, that holds every pixel of the picture's `inked` pixels
-/// with its corner at that pixel.
-QRect InkedInWindow(const QRect& inked, QPoint corner, qreal ratio) {
+} // namespace
+
+QRect PictureNode::Inked(const QImage& picture) {
+    return picture.rect().marginsRemoved(ClearRim(picture));
+}
+
+QRect PictureNode::InkedInWindow(const QRect& inked, QPoint corner, qreal ratio) {
     const QRect pixels = inked.translated(corner);
     return ratio == 1 ? pixels
                       : QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio)
                             .toAlignedRect();
 }
-
-} // namespace
 
 bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& place,
                          QSize pixels) {

@@ -31,6 +31,12 @@ public:
     /// Whether a picture of that many pixels, placed by this transform at this density of the
     /// window, is copied pixel for pixel rather than resampled.
     static bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels);
+    /// Where the picture has a pixel that is not clear, in its pixels; all of it if that is not
+    /// known. A copy blends it only there.
+    static QRect Inked(const QImage& picture);
+    /// The part of the window, in its units, that holds every pixel of `inked`, in a picture's
+    /// pixels, with the picture's corner at that pixel of the window.
+    static QRect InkedInWindow(const QRect& inked, QPoint corner, qreal ratio);
 
     void Show(const QImage& picture, const QRectF& where);
     /// The same picture somewhere else, as a picture that slides does in every frame.
