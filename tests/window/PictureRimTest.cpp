@@ -1,6 +1,11 @@
 #include "SceneTest.h"
 #include "app/view/PaintedItem.h"
 
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+
 namespace app {
 namespace {
 
@@ -66,6 +71,98 @@ TEST_F(PictureRimTest, DrawsEveryPixelOfAPictureWithinWhatItClaims) {
         root->setProperty("first", "12,345");
         Draw();
         EXPECT_EQ(Draw(), whole) << each.density << " " << each.zoom << " " << each.shift;
+    }
+}
+
+/// The scene's pictures copied one after the other over its background, each with its corner on
+/// the pixel where its place begins, resampled once to its size on a stage zoomed that much: what
+/// the window must draw where the stage lies on whole pixels.
+QImage Plainly(QQuickItem& root, qreal zoom) {
+    QImage drawn(root.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(QColor("#806040"));
+    QPainter painter(&drawn);
+    const std::function<void(QQuickItem&)> copy = [&](QQuickItem& item) {
+        if (const auto* painted = qobject_cast<PaintedItem*>(&item)) {
+            const PaintedItem::Picture& picture = painted->Painted();
+            const QSizeF wanted = picture.place.size() * zoom;
+            const QSizeF excess = wanted - picture.image.size();
+            const bool asItStands =
+                std::abs(excess.width()) < 0.6 && std::abs(excess.height()) < 0.6;
+            painter.drawImage(item.mapToScene(picture.place.topLeft()).toPoint(),
+                              asItStands
+                                  ? picture.image
+                                  : picture.image.scaled(wanted.toSize(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation));
+        }
+        for (QQuickItem* child : item.childItems()) {
+            copy(*child);
+        }
+    };
+    copy(root);
+    return drawn;
+}
+
+TEST_F(PictureRimTest, DrawsAllOfEveryPictureThatItCopies) {
+    // However little of a picture a frame blends, at one and at two pixels a unit and resampled
+    // to a pulse's size, as its text changes beside its neighbours, it is all there.
+    const struct {
+        qreal density;
+        qreal zoom;
+    } cases[] = {{1, 1}, {2, 2}, {1, 1.07}};
+    for (const auto& each : cases) {
+        PaintedItem::SetDensity(each.density);
+        Frames frames(scene);
+        ASSERT_TRUE(frames.root);
+        frames.root->setProperty("zoom", each.zoom);
+        for (const char* first : {"12,345", "9", "12,345,678", "4"}) {
+            frames.root->setProperty("first", first);
+            frames.Draw();
+            EXPECT_EQ(frames.target, Plainly(*frames.root, each.zoom))
+                << each.density << " " << each.zoom << " " << first;
+        }
+    }
+}
+
+TEST_F(PictureRimTest, BlendsOnlyItsPixelsThatAreNotClearAsAWholeFrameWould) {
+    // A frame blends a picture only where it has a pixel that is not clear. What a text that
+    // changes beside its neighbours, a stage that pulses or one that moves leaves in the window
+    // must be what a frame drawn whole draws there, at any density, scale and shift.
+    const struct {
+        qreal density;
+        qreal zoom;
+        qreal shift;
+    } cases[] = {{1, 1, 0}, {1, 1.13, 0.5}, {2, 2, 0}, {2, 1.07, 0.25}};
+    for (const auto& each : cases) {
+        PaintedItem::SetDensity(each.density);
+        const struct {
+            const char* property;
+            QVariant value;
+        } changes[] = {
+            {"first", "9"},
+            {"first", "12,345,678"},
+            {"zoom", each.zoom * 1.04},
+            {"zoom", each.zoom * 1.07},
+            {"first", "4"},
+            {"zoom", each.zoom},
+            {"shift", each.shift + 1.5},
+        };
+        Frames frames(scene);
+        ASSERT_TRUE(frames.root);
+        frames.root->setProperty("zoom", each.zoom);
+        frames.root->setProperty("shift", each.shift);
+        frames.Draw();
+        for (const auto& change : changes) {
+            frames.root->setProperty(change.property, change.value);
+            frames.Draw();
+            Frames whole(scene);
+            for (const char* property : {"zoom", "shift", "first"}) {
+                whole.root->setProperty(property, frames.root->property(property));
+            }
+            whole.Draw();
+            EXPECT_EQ(frames.target, whole.target)
+                << each.density << " " << each.zoom << " " << each.shift << " " << change.property
+                << " " << change.value.toString().toStdString();
+        }
     }
 }
 

@@ -2,11 +2,7 @@
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
 
-#include <QQuickRenderControl>
-#include <QQuickRenderTarget>
-
 #include <cmath>
-#include <memory>
 
 namespace app {
 namespace {
@@ -447,47 +443,6 @@ TEST_F(StreamTest, DrawsTheTextsAndTheButtonOverAGrowingBarsMiddleAsTheWindowDoe
         EXPECT_EQ(std::isfinite(button->KeptAbove()), change.kept) << change.what;
     }
 }
-
-/// A scene drawn frame after frame into one picture, as a window draws into what it shows: each
-/// frame only where something changed since the last.
-class Frames {
-public:
-    explicit Frames(const char* text) {
-        QQmlComponent component(&engine);
-        component.setData(text, {});
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return;
-        }
-        target = QImage(root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        target.fill(Qt::black);
-        window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&target));
-        window.resize(target.size());
-        window.contentItem()->setSize(target.size());
-        // As the game's window paints its pictures, before anything else looks at them.
-        QObject::connect(&window, &QQuickWindow::afterAnimating, &window,
-                         [this] { PaintedItem::PaintInSight(window); });
-        root->setParentItem(window.contentItem());
-    }
-
-    /// Draws the next frame, and gives what it drew over, in pixels.
-    qint64 Draw() {
-        control.polishItems();
-        const qint64 before = PictureNode::SoFar().pixels;
-        control.beginFrame();
-        control.sync();
-        control.render();
-        control.endFrame();
-        return PictureNode::SoFar().pixels - before;
-    }
-
-    QQmlEngine engine;
-    QQuickRenderControl control;
-    QQuickWindow window{&control};
-    std::unique_ptr<QQuickItem> root;
-    QImage target;
-};
 
 TEST_F(StreamTest, DrawsOnlyWhatChangedAsTheWindowWouldDrawItAll) {
     Frames frames(labelled);

@@ -34,6 +34,8 @@ struct Resampled {
     qint64 picture;
     QSize pixels;
     QImage image;
+    /// Where it has a pixel that is not clear, in its pixels.
+    QRect inked;
     /// When it was last used, of `uses`.
     quint64 used;
 };
@@ -99,7 +101,31 @@ QMargins ClearRim(const QImage& picture) {
     return {left, top, right, bottom};
 }
 
+/// Copies the picture, its corner at that pixel of the window, into one part of the frame.
+void CopyPart(QPainter& painter, const QRect& part, const QImage& picture, QPoint corner,
+              qreal ratio) {
+    if (!painter.worldTransform().isIdentity()) {
+        painter.setTransform({});
+    }
+    painter.setClipRect(part);
+    if (ratio != 1) {
+        painter.scale(1 / ratio, 1 / ratio);
+    }
+    painter.drawImage(corner, picture);
+}
+
 } // namespace
+
+QRect PictureNode::Inked(const QImage& picture) {
+    return picture.rect().marginsRemoved(ClearRim(picture));
+}
+
+QRect PictureNode::InkedInWindow(const QRect& inked, QPoint corner, qreal ratio) {
+    const QRect pixels = inked.translated(corner);
+    return ratio == 1 ? pixels
+                      : QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio)
+                            .toAlignedRect();
+}
 
 bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& place,
                          QSize pixels) {
@@ -121,9 +147,11 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     const bool opaque = IsOpaque(picture);
     image = opaque ? picture.convertToFormat(QImage::Format_RGB32) : picture;
     place = where;
+    const QMargins clearRim = ClearRim(image);
+    inked = image.rect().marginsRemoved(clearRim);
     if (!core && !image.isNull()) {
         // A resampled picture may blur a pixel into its rim.
-        const QMargins rim = ClearRim(image) - QMargins(1, 1, 1, 1);
+        const QMargins rim = clearRim - QMargins(1, 1, 1, 1);
         const qreal across = where.width() / image.width();
         const qreal down = where.height() / image.height();
         clear = QMarginsF(std::max(0, rim.left()) * across, std::max(0, rim.top()) * down,
@@ -176,9 +204,11 @@ const QImage& PictureNode::Resized(QSize pixels) {
     if (found != resampled.end()) {
         found->used = ++uses;
         resized = found->image;
+        resizedInked = found->inked;
         return resized;
     }
     resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    resizedInked = Inked(resized);
     ++drawn.resized;
     const qreal ratio = window.effectiveDevicePixelRatio();
     const qsizetype budget =
@@ -190,7 +220,7 @@ const QImage& PictureNode::Resized(QSize pixels) {
         resampledBytes -= oldest->image.sizeInBytes();
         resampled.erase(oldest);
     }
-    resampled.push_back({key, pixels, resized, ++uses});
+    resampled.push_back({key, pixels, resized, resizedInked, ++uses});
     return resized;
 }
 
@@ -210,10 +240,7 @@ void PictureNode::Copy(QPainter& painter, const QRegion& parts, const QImage& pi
     ++drawn.pictures;
     for (const QRect& part : parts) {
         drawn.pixels += qsizetype(part.width()) * part.height();
-        painter.setTransform({});
-        painter.setClipRect(part);
-        painter.scale(1 / ratio, 1 / ratio);
-        painter.drawImage(corner, picture);
+        CopyPart(painter, part, picture, corner, ratio);
     }
 }
 
@@ -238,28 +265,35 @@ void PictureNode::render(const RenderState* state) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, resamples);
 
-    // The painter has its fast copy only for a clip that is one rectangle.
-    const int band = !resamples ? window.height() + 1 : std::max(1, qRound(resampledRows / ratio));
     // The window's first row that it leaves to another.
     const int leftFrom = std::isfinite(keptAbove) ? qRound(toWindow.map(QPointF(0, keptAbove)).y())
                                                   : std::numeric_limits<int>::max();
+    // A copy blends only where the picture has a pixel that is not clear: blending a clear one
+    // leaves the window as it is, so a part of the frame that reaches only into its clear rim, as
+    // a change beside a text or a plate does, is not blended at all.
+    const QRect inWindow =
+        resamples ? QRect() : InkedInWindow(copies ? inked : resizedInked, corner, ratio);
+    // The painter has its fast copy only for a clip that is one rectangle.
+    const int band = std::max(1, qRound(resampledRows / ratio));
     ++drawn.pictures;
     for (QRect part : *state->clipRegion()) {
         part.setBottom(std::min(part.bottom(), leftFrom - 1));
+        if (!resamples) {
+            part &= inWindow;
+        }
         if (part.isEmpty()) {
             continue;
         }
         drawn.pixels += qsizetype(part.width()) * part.height();
+        if (!resamples) {
+            CopyPart(painter, part, shown, corner, ratio);
+            continue;
+        }
         for (int top = part.top(); top <= part.bottom(); top += band) {
             painter.setTransform({});
             painter.setClipRect(part & QRect(part.left(), top, part.width(), band));
-            if (!resamples) {
-                painter.scale(1 / ratio, 1 / ratio);
-                painter.drawImage(corner, shown);
-            } else {
-                painter.setTransform(toWindow);
-                painter.drawImage(place, image);
-            }
+            painter.setTransform(toWindow);
+            painter.drawImage(place, image);
         }
     }
 }

@@ -31,6 +31,12 @@ public:
     /// Whether a picture of that many pixels, placed by this transform at this density of the
     /// window, is copied pixel for pixel rather than resampled.
     static bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels);
+    /// Where the picture has a pixel that is not clear, in its pixels; all of it if that is not
+    /// known. A copy blends it only there.
+    static QRect Inked(const QImage& picture);
+    /// The part of the window, in its units, that holds every pixel of `inked`, in a picture's
+    /// pixels, with the picture's corner at that pixel of the window.
+    static QRect InkedInWindow(const QRect& inked, QPoint corner, qreal ratio);
 
     void Show(const QImage& picture, const QRectF& where);
     /// The same picture somewhere else, as a picture that slides does in every frame.
@@ -82,6 +88,8 @@ private:
     bool core;
     PictureNode* coreNode = nullptr;
     QImage image;
+    /// Where `image` has a pixel that is not clear, in its pixels.
+    QRect inked;
     QRectF place;
     /// How far within `place` its first pixel that is not clear lies on each side, in layout
     /// units, less a pixel for the blur of a picture that is resampled.
@@ -90,6 +98,7 @@ private:
     bool copied = false;
     /// The picture at the size it was last resampled to, from those that all nodes share.
     QImage resized;
+    QRect resizedInked;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
 };
 

@@ -50,13 +50,8 @@ public:
         if (Covering()) {
             QPainter& painter = Painter();
             painter.setOpacity(1);
-            // Only where each lies: the rest of the clip would be counted as drawn.
-            const qreal ratio = painter.device()->devicePixelRatio();
             for (const Stream::Layer& each : plan.above) {
-                const QRect lies =
-                    QRectF(QPointF(each.corner) / ratio, QSizeF(each.image.size()) / ratio)
-                        .toAlignedRect();
-                Copy(painter, state->clipRegion()->intersected(lies), each.image, each.corner);
+                Copy(painter, state->clipRegion()->intersected(each.cut), each.image, each.corner);
             }
             for (const Stream::Layer& each : plan.across) {
                 Copy(painter, state->clipRegion()->intersected(each.cut), each.image, each.corner);
@@ -112,6 +107,19 @@ bool ClearOutside(const QImage& picture, QRect kept, std::vector<Stream::ClipChe
         checked.erase(checked.begin());
     }
     return checked.emplace_back(picture.cacheKey(), kept, ClearOutside(picture, kept)).clear;
+}
+
+/// Where a picture has a pixel that is not clear, remembered for the last pictures asked about.
+QRect InkOf(const QImage& picture, std::vector<std::pair<qint64, QRect>>& known) {
+    const auto found =
+        std::ranges::find(known, picture.cacheKey(), &std::pair<qint64, QRect>::first);
+    if (found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= 8) {
+        known.erase(known.begin());
+    }
+    return known.emplace_back(picture.cacheKey(), PictureNode::Inked(picture)).second;
 }
 
 /// The layers as the window would show them at those pixels, or null if any pixel shows through.
@@ -417,7 +425,10 @@ Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn, std::vector<Kept>
         if (!ClearOutside(over.image, fresh.pixels.translated(-corner), overChecked)) {
             continue;
         }
-        fresh.above.push_back({over.image, corner, {}});
+        // Only where it has a pixel that is not clear: blending the rest changes nothing.
+        fresh.above.push_back(
+            {over.image, corner,
+             QRegion(PictureNode::InkedInWindow(InkOf(over.image, inks), corner, ratio))});
         drawn.push_back(each.data());
     }
     if (software) {

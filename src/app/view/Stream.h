@@ -83,7 +83,8 @@ public:
         QRect pixels;
         /// Drawn over that in every frame: a fill whose edge moves.
         std::vector<Layer> cut;
-        /// Drawn over its own picture: the pictures over it that it draws.
+        /// Drawn over its own picture: the pictures over it that it draws, each where it is not
+        /// clear.
         std::vector<Layer> above;
         /// Drawn last, each where it cuts: the parts of the pictures that reach into it.
         std::vector<Layer> across;
@@ -145,6 +146,8 @@ private:
     std::vector<ClipCheck> checked;
     /// Kept apart, as a fill whose clip moves would crowd them out of `checked` in every frame.
     std::vector<ClipCheck> overChecked;
+    /// Where the pictures over it have a pixel that is not clear, by picture.
+    std::vector<std::pair<qint64, QRect>> inks;
     Plan plan;
     /// The last composite, what it was made of and where; null if something showed through.
     QImage composite;
