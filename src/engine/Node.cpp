@@ -7,22 +7,8 @@
 
 namespace engine {
 
-Node::BuildScope::BuildScope() {
-    ++World::Current().buildDepth;
-}
-
-Node::BuildScope::~BuildScope() {
-    if (open) {
-        --World::Current().buildDepth;
-    }
-}
-
-void Node::BuildScope::Finish() {
+void Node::BuildScope::TellMade() {
     World& world = World::Current();
-    open = false;
-    if (--world.buildDepth > 0) {
-        return;
-    }
     // Nodes that the creations make are told in a list of their own. A node freed meanwhile
     // leaves its place empty.
     std::vector<Node*> made =
@@ -76,7 +62,10 @@ void Node::Adopt(std::unique_ptr<Node> child) {
     if (node.activeInTree != (node.activeSelf && activeInTree)) {
         node.RefreshActivity();
     }
-    node.RefreshShown();
+    // A node starts shown and is mostly made under a shown parent: only a change is passed down.
+    if (node.shownInTree != (node.activeInTree && shownInTree && node.LetsShow())) {
+        node.RefreshShown();
+    }
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -166,8 +155,13 @@ void Node::Walk(const std::function<void(Node&)>& visit) {
 
 void Node::CollectSubtree(std::vector<Node*>& nodes) {
     nodes.push_back(this);
+    // Most nodes are leaves: they are listed here rather than in a call of their own.
     for (const auto& child : childNodes) {
-        child->CollectSubtree(nodes);
+        if (child->childNodes.empty()) {
+            nodes.push_back(child.get());
+        } else {
+            child->CollectSubtree(nodes);
+        }
     }
 }
 
@@ -255,7 +249,10 @@ void Node::DestroyImmediate() {
     auto nodes = Subtree();
     for (Node* node : nodes) {
         if (node->IsAlive() && !std::exchange(node->dying, true)) {
-            node->Notify();
+            // Only a node that was told it is enabled has anything to hear now.
+            if (node->toldEnabled) {
+                node->Notify();
+            }
             if (node->IsAlive() && node->created) {
                 Guard([node] { node->OnDestroy(); });
             }

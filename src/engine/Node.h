@@ -17,6 +17,9 @@ class World;
 
 /// A value that only chooses a look, such as a card's rarity; a view reads `node.traits.<name>`.
 using Trait = std::variant<bool, double, std::string>;
+/// A node's traits by name. Their lists come from kept blocks, as the nodes do: a reload frees
+/// hundreds of them and makes as many again.
+using TraitMap = OrderedMap<std::string, Trait, RecycledAllocator<std::pair<std::string, Trait>>>;
 
 /// How a node differs from the place and look that its view gives it.
 struct Pose {
@@ -155,7 +158,7 @@ public:
     /// Nothing gives the view's own colour back.
     void SetColor(std::optional<Color> color) { Change(pose.color, color); }
 
-    const OrderedMap<std::string, Trait>& Traits() const { return nodeTraits; }
+    const TraitMap& Traits() const { return nodeTraits; }
     void SetTrait(const std::string& name, Trait value);
     void SetTrait(const std::string& name, int value) { SetTrait(name, Trait(value * 1.0)); }
 
@@ -197,14 +200,28 @@ protected:
 private:
     friend class World;
 
-    /// Holds creation steps back until the outermost scope finishes.
+    /// Holds creation steps back until the outermost scope finishes. Every node made opens one,
+    /// so the scope is in line and only the outermost calls out.
     class BuildScope {
     public:
-        BuildScope();
-        ~BuildScope();
-        void Finish();
+        BuildScope() { ++buildDepth; }
+        ~BuildScope() {
+            if (open) {
+                --buildDepth;
+            }
+        }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+        void Finish() {
+            open = false;
+            if (--buildDepth <= 0) {
+                TellMade();
+            }
+        }
 
     private:
+        /// Runs the creation steps of the nodes made within the scopes that have just closed.
+        static void TellMade();
         bool open = true;
     };
 
@@ -233,6 +250,8 @@ private:
     /// Grows whenever a node is placed under another or taken from it, so that a walk can tell
     /// whether a subtree it listed still stands as listed.
     static inline std::uint64_t treeChanges = 0;
+    /// How many build scopes are open; each closes before the world that it builds in goes.
+    static inline int buildDepth = 0;
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;
 
@@ -244,7 +263,7 @@ private:
     /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
     std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
     Pose pose;
-    OrderedMap<std::string, Trait> nodeTraits;
+    TraitMap nodeTraits;
     bool activeSelf = true;
     bool activeInTree = true;
     bool shownInTree = true;

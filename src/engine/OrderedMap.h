@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,7 +11,8 @@ namespace engine {
 
 /// A small map that keeps its keys in insertion order, as stored documents do.
 /// Inserting or erasing invalidates references to its values.
-template <class Key, class Value> class OrderedMap {
+template <class Key, class Value, class Allocator = std::allocator<std::pair<Key, Value>>>
+class OrderedMap {
 public:
     using key_type = Key;
     using mapped_type = Value;
@@ -69,7 +71,7 @@ private:
         return index;
     }
 
-    std::vector<value_type> entries;
+    std::vector<value_type, Allocator> entries;
 };
 
 } // namespace engine

@@ -109,7 +109,6 @@ private:
     Handle<Node> scene;
     std::shared_ptr<SceneLoad> load;
 
-    int buildDepth = 0;
     /// Nodes not yet told of their making, by plain pointer: a scene's build makes thousands. One
     /// freed before it was told leaves these lists (`Forget`).
     std::vector<Node*> uncreated;

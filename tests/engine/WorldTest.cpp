@@ -148,6 +148,26 @@ TEST_F(WorldTest, NodesFreedBeforeTheyAreMadeOrStartedAreNeverTold) {
                             "freer update", "made update", "host late", "freer late", "made late"));
 }
 
+/// Fails halfway through its making, after it has made a part.
+struct Broken : Probe {
+    Broken() {
+        Add<Probe>("part");
+        throw std::runtime_error("broken");
+    }
+};
+
+TEST_F(WorldTest, ABuildThatFailsLeavesTheNextNodeToldAtOnce) {
+    EXPECT_THROW(root.Add<Broken>("broken"), std::runtime_error);
+    EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_THAT(TakeSteps(), IsEmpty());
+    // Inside a build of its own and outside any.
+    root.Add<Maker>("m");
+    root.Add<Probe>("after");
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("m create", "late part create", "late part enable", "m enable",
+                            "part create", "part enable", "after create", "after enable"));
+}
+
 TEST_F(WorldTest, StartWaitsForActiveParentsAndRunsOnce) {
     Node& parent = root.Add("parent");
     parent.SetActive(false);
@@ -706,6 +726,22 @@ TEST_F(WorldTest, SubtreesChangedWhileAnotherChangesAreEachToldWhole) {
     EXPECT_THAT(TakeSteps(),
                 ElementsAre("o1 start", "o2 start", "o3 start", "o1 update", "o2 update",
                             "o3 update", "o1 late", "o2 late", "o3 late"));
+}
+
+TEST_F(WorldTest, ADyingSubtreeDisablesOnlyWhatWasEnabled) {
+    auto& doomed = root.Add<Probe>("doomed");
+    doomed.Add<Probe>("on").Add<Probe>("below on");
+    doomed.Add<Probe>("off").SetActive(false);
+    auto& hidden = doomed.Add("hidden");
+    hidden.SetActive(false);
+    hidden.Add<Probe>("below hidden");
+    doomed.Add<Probe>("last");
+    TakeSteps();
+    doomed.DestroyImmediate();
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("doomed disable", "doomed destroy", "on disable", "on destroy",
+                            "below on disable", "below on destroy", "off destroy",
+                            "below hidden destroy", "last disable", "last destroy"));
 }
 
 TEST_F(WorldTest, TheStackDropsWindowsHiddenFromAboveAndDestroyed) {

@@ -107,7 +107,7 @@ private:
     engine::Pose pose;
     /// What `view` and `traits` were made from.
     std::string readView;
-    engine::OrderedMap<std::string, engine::Trait> readTraits;
+    engine::TraitMap readTraits;
     QString name, view, text, sprite, state;
     QString sheet = "default";
     QColor color;
