@@ -9,10 +9,12 @@
 #include <QRawFont>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -257,9 +259,10 @@ private:
             }
         }
         QByteArray body;
-        QDataStream out(&body, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        out << lettersLayout;
+        const auto put = [&body](auto value) {
+            body.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        put(lettersLayout);
         for (const auto& [description, table] : described) {
             const Letters letters = Listed(*table);
             // A typeface with nothing drawn has no letter to be checked by.
@@ -267,22 +270,58 @@ private:
                 letters.front().second->rows.empty()) {
                 continue;
             }
-            out << description << quint32(letters.size());
+            put(quint32(description.size()));
+            body.append(description);
+            put(quint32(letters.size()));
             for (const auto& [key, coverage] : letters) {
-                out << key << quint8(coverage ? KeptKind::Covered : KeptKind::Painter);
+                put(key);
+                put(coverage ? KeptKind::Covered : KeptKind::Painter);
                 if (coverage) {
-                    out << qint16(coverage->left) << qint16(coverage->top)
-                        << quint16(coverage->width) << quint16(coverage->height);
-                    out.writeRawData(reinterpret_cast<const char*>(coverage->rows.data()),
-                                     static_cast<int>(coverage->rows.size()));
+                    put(qint16(coverage->left));
+                    put(qint16(coverage->top));
+                    put(quint16(coverage->width));
+                    put(quint16(coverage->height));
+                    body.append(reinterpret_cast<const char*>(coverage->rows.data()),
+                                static_cast<qsizetype>(coverage->rows.size()));
                 }
             }
         }
-        out << QByteArray();
-        // A sum of all that, which a damaged record fails.
-        out << quint64(qHash(QByteArrayView(body), 0));
+        // No description ends the typefaces; a sum of all that, which a damaged record fails.
+        put(quint32(0));
+        put(quint64(qHash(QByteArrayView(body), 0)));
         return body;
     }
+
+    /// A record's fields in turn, as `Record` writes them, in this processor's order of bytes, as
+    /// the record is kept where only this program reads it.
+    class Fields {
+    public:
+        explicit Fields(QByteArrayView bytes) : at(bytes.data()), end(at + bytes.size()) {}
+
+        /// Zero once the record runs short.
+        template <typename Field> Field Take() {
+            Field field{};
+            if (const char* from = Bytes(sizeof field)) {
+                std::memcpy(&field, from, sizeof field);
+            }
+            return field;
+        }
+        /// Null once the record runs short.
+        const char* Bytes(qsizetype count) {
+            if (!whole || end - at < count) {
+                whole = false;
+                return nullptr;
+            }
+            return std::exchange(at, at + count);
+        }
+        bool Whole() const { return whole; }
+        bool AtEnd() const { return whole && at == end; }
+
+    private:
+        const char* at;
+        const char* end;
+        bool whole = true;
+    };
 
     /// Takes the letters of a record; none if any of it is amiss.
     void Read(const QByteArray& record) {
@@ -291,55 +330,51 @@ private:
             return;
         }
         const QByteArrayView body(record.constData(), record.size() - sumBytes);
-        QDataStream in(record);
-        in.setVersion(QDataStream::Qt_6_4);
-        in.skipRawData(static_cast<int>(body.size()));
-        quint64 sum = 0;
-        in >> sum;
-        if (sum != quint64(qHash(body, 0))) {
+        if (Fields(record.sliced(body.size())).Take<quint64>() != quint64(qHash(body, 0))) {
             return;
         }
-        in.device()->seek(0);
         constexpr int largest = 3 * 4 * (largestKept + 8);
+        Fields fields(body);
+        if (fields.Take<quint32>() != lettersLayout) {
+            return;
+        }
         std::unordered_map<QByteArray, Table> read;
-        quint32 layout = 0;
-        in >> layout;
-        for (QByteArray description; layout == lettersLayout && in.status() == QDataStream::Ok;) {
-            in >> description;
-            if (description.isEmpty()) {
-                if (in.status() == QDataStream::Ok && in.device()->pos() == body.size()) {
+        while (fields.Whole()) {
+            const auto size = fields.Take<quint32>();
+            if (size == 0) {
+                if (fields.AtEnd()) {
                     fromRecord = std::move(read);
                 }
                 return;
             }
-            quint32 letters = 0;
-            in >> letters;
-            Table& table = read[description];
-            for (quint32 i = 0; i < letters && in.status() == QDataStream::Ok; ++i) {
-                quint64 key = 0;
-                quint8 kind = 0;
-                in >> key >> kind;
-                if (kind == quint8(KeptKind::Painter)) {
+            const char* description = fields.Bytes(size);
+            const auto letters = fields.Take<quint32>();
+            if (!description) {
+                return;
+            }
+            Table& table = read[QByteArray(description, size)];
+            for (quint32 i = 0; i < letters && fields.Whole(); ++i) {
+                const auto key = fields.Take<quint64>();
+                const auto kind = fields.Take<KeptKind>();
+                if (kind == KeptKind::Painter) {
                     table[key] = nullptr;
                     continue;
                 }
-                qint16 left = 0;
-                qint16 top = 0;
-                quint16 width = 0;
-                quint16 height = 0;
-                in >> left >> top >> width >> height;
-                if (kind != quint8(KeptKind::Covered) || width % 4 != 0 || width > largest ||
+                const auto left = fields.Take<qint16>();
+                const auto top = fields.Take<qint16>();
+                const auto width = fields.Take<quint16>();
+                const auto height = fields.Take<quint16>();
+                if (kind != KeptKind::Covered || width % 4 != 0 || width > largest ||
                     height > largest) {
                     return;
                 }
-                auto coverage = std::make_unique<Coverage>(
-                    Coverage{left, top, width, height, std::vector<uchar>(size_t(width) * height)});
-                const int bytes = static_cast<int>(coverage->rows.size());
-                if (in.readRawData(reinterpret_cast<char*>(coverage->rows.data()), bytes) !=
-                    bytes) {
+                const size_t bytes = size_t(width) * height;
+                const char* rows = fields.Bytes(static_cast<qsizetype>(bytes));
+                if (!rows) {
                     return;
                 }
-                table[key] = std::move(coverage);
+                table[key] = std::make_unique<Coverage>(
+                    Coverage{left, top, width, height, std::vector<uchar>(rows, rows + bytes)});
             }
         }
     }
@@ -498,7 +533,12 @@ WIDE void BlendWide(const Coverage& coverage, uchar* bits, qsizetype stride, QPo
 
 #undef WIDE
 
-bool wideSteps = __builtin_cpu_supports("avx2");
+bool HasWideSteps() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+bool wideSteps = HasWideSteps();
 #endif
 
 /// Blends a colour through a letter's coverage into the picture, from its corner at x, y.
@@ -560,7 +600,7 @@ qsizetype LettersDrawn() {
 
 bool BlendInWideSteps(bool wide) {
 #ifdef VERDONA_WIDE_STEPS
-    wideSteps = wide && __builtin_cpu_supports("avx2");
+    wideSteps = wide && HasWideSteps();
     return wideSteps;
 #else
     static_cast<void>(wide);
