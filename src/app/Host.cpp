@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "app/view/Bridge.h"
+#include "app/view/GlyphStamps.h"
 #include "app/view/PictureStore.h"
 #include "app/view/RichLabel.h"
 #include "game/core/GameHandler.h"
@@ -45,6 +46,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
       lastTick(clock.UtcNow()), secondsSuspended(SecondsSuspended()) {
     RichLabel::KeepStartPictures(true);
     WordWidths::Shared().KeepFromStart(true);
+    KeepLettersFromStart(true);
     PictureStore::Shared().HoldWrites(true);
     const QSize room = window.screen()->availableSize() * 0.9;
     window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5),
@@ -75,6 +77,7 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
 Host::~Host() {
     RichLabel::KeepStartPictures(false);
     WordWidths::Shared().KeepFromStart(false);
+    KeepLettersFromStart(false);
     PictureStore::Shared().HoldWrites(false);
     backend.WakeWhenAnswered({});
     window.disconnect(this);
@@ -154,6 +157,7 @@ void Host::NoticeReady() {
             [] {
                 RichLabel::KeepStartPictures(false);
                 WordWidths::Shared().KeepFromStart(false);
+                KeepLettersFromStart(false);
                 PictureStore::Shared().HoldWrites(false);
                 engine::Log(readyMessage);
             },

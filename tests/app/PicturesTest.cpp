@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -348,11 +350,22 @@ struct Stamping {
     qreal reach;
     bool filled;
     QPointF origin;
+    /// Drawn without antialiasing: the same typeface, file and size, drawn otherwise.
+    bool aliased = false;
 };
+
+QRawFont StampedFont(const Stamping& stamping) {
+    if (!stamping.aliased) {
+        return TypefaceAt(stamping.pixels, stamping.italic);
+    }
+    QFont font = Typeface(stamping.pixels, stamping.italic);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    return QRawFont::fromFont(font);
+}
 
 QImage StampedBy(const Stamping& stamping, bool ourselves, bool clipped) {
     QTextLayout layout(stamping.words, Typeface(stamping.pixels, stamping.italic));
-    layout.setRawFont(TypefaceAt(stamping.pixels, stamping.italic));
+    layout.setRawFont(StampedFont(stamping));
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -400,38 +413,137 @@ QImage StampedBy(const Stamping& stamping, bool ourselves, bool clipped) {
 
 TEST(GlyphStampsTest, BlendsEveryLetterAsThePainterDoes) {
     Toolkit();
-    std::mt19937 draw(15);
-    std::uniform_real_distribution<qreal> fraction(0, 1);
     const QString words[] = {"+12,345", QString::fromUtf8("Ärger ñandú Skål 1,5\u00a0M€"),
                              "gjy%W@"};
     const QColor colours[] = {QColor(0x2b, 0x1d, 0x3a), QColor(250, 250, 240),
                               QColor(200, 40, 90, 160), QColor(10, 200, 90, 7)};
-    int cases = 0;
-    for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
-        for (const bool italic : {false, true}) {
-            for (const qreal reach : {1.0, 2.0, 3.5}) {
-                for (const bool filled : {false, true}) {
-                    const Stamping stamping{words[cases % 3],
-                                            pixels,
-                                            italic,
-                                            colours[cases % 4],
-                                            reach,
-                                            filled,
-                                            {3 * fraction(draw) - 1.5, 3 * fraction(draw) - 1.5}};
-                    ++cases;
-                    const QImage painted = StampedBy(stamping, false, false);
-                    EXPECT_EQ(StampedBy(stamping, true, false), painted)
-                        << stamping.words.toStdString() << " at " << pixels << " pixels"
-                        << (italic ? " italic" : "") << ", reach " << reach
-                        << (filled ? ", filled" : ", clear") << ", colour "
-                        << stamping.colour.name(QColor::HexArgb).toStdString();
+    // In the processor's widest steps, and four pixels a step as where it has none wider.
+    for (const bool wide : {true, false}) {
+        const bool wider = BlendInWideSteps(wide);
+        std::mt19937 draw(15);
+        std::uniform_real_distribution<qreal> fraction(0, 1);
+        int cases = 0;
+        const auto expect = [&](const Stamping& stamping) {
+            EXPECT_EQ(StampedBy(stamping, true, false), StampedBy(stamping, false, false))
+                << stamping.words.toStdString() << " at " << stamping.pixels << " pixels"
+                << (stamping.italic ? " italic" : "") << ", reach " << stamping.reach
+                << (stamping.filled ? ", filled" : ", clear") << ", colour "
+                << stamping.colour.name(QColor::HexArgb).toStdString() << ", from "
+                << stamping.origin.x() << ", " << stamping.origin.y()
+                << (wider ? ", in wide steps" : "");
+        };
+        for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
+            for (const bool italic : {false, true}) {
+                for (const qreal reach : {1.0, 2.0, 3.5}) {
+                    for (const bool filled : {false, true}) {
+                        expect({words[cases % 3],
+                                pixels,
+                                italic,
+                                colours[cases % 4],
+                                reach,
+                                filled,
+                                {3 * fraction(draw) - 1.5, 3 * fraction(draw) - 1.5}});
+                        ++cases;
+                    }
                 }
             }
         }
+        // Letters that reach past the picture's edges, where it blends only what lies within.
+        for (const QPointF origin : {QPointF(-17.3, -13.6), QPointF(23.7, 19.2)}) {
+            expect({words[1], 20, false, colours[2], 2, true, origin});
+            expect({words[2], 27, true, colours[0], 3.5, false, origin});
+        }
+        // Where it cannot blend them as the painter would, the painter draws them.
+        const Stamping clipped{words[0], 20, false, colours[0], 2, true, {0.3, 0.7}};
+        EXPECT_EQ(StampedBy(clipped, true, true), StampedBy(clipped, false, true));
     }
-    // Where it cannot blend them as the painter would, the painter draws them.
-    const Stamping clipped{words[0], 20, false, colours[0], 2, true, {0.3, 0.7}};
-    EXPECT_EQ(StampedBy(clipped, true, true), StampedBy(clipped, false, true));
+    BlendInWideSteps(true);
+}
+
+/// Starts of the program with a store of kept letters, each without the letters held before.
+class KeptLettersTest : public testing::Test {
+protected:
+    QTemporaryDir temporary;
+    QString folder = temporary.filePath("kept");
+    PictureStore store{folder};
+    std::vector<Stamping> stampings = {
+        {"+12,345", 14, false, QColor(0x2b, 0x1d, 0x3a), 1, true, {0.3, -0.6}},
+        {QString::fromUtf8("Ärger ñandú"), 20, true, QColor(250, 250, 240), 3.5, false, {1.2, 0.1}},
+        {"gjy%W@", 41, false, QColor(200, 40, 90, 160), 2, true, {-0.8, 0.4}},
+    };
+
+    void SetUp() override { Toolkit(); }
+
+    /// Stamps each as the painter draws it; gives how many letters it read off the painter's
+    /// drawing.
+    qsizetype Start() {
+        ForgetLetters();
+        KeepLettersFromStart(true, store);
+        const qsizetype before = LettersDrawn();
+        for (const Stamping& stamping : stampings) {
+            EXPECT_EQ(StampedBy(stamping, true, false), StampedBy(stamping, false, false))
+                << stamping.words.toStdString() << (stamping.aliased ? ", aliased" : "");
+        }
+        KeepLettersFromStart(false, store);
+        return LettersDrawn() - before;
+    }
+
+    QString Record() const {
+        const QStringList records = QDir(folder).entryList({"*.record"}, QDir::Files);
+        return records.size() == 1 ? folder + '/' + records.front() : QString();
+    }
+};
+
+TEST_F(KeptLettersTest, TakesUpTheLettersOfTheLastStartCheckingOneOfEachSize) {
+    const qsizetype first = Start();
+    EXPECT_GT(first, 30);
+    ASSERT_FALSE(Record().isEmpty());
+    const auto written = QFileInfo(Record()).lastModified();
+    EXPECT_EQ(Start(), 3);
+    // Nothing was drawn anew, so the record stands as it was.
+    EXPECT_EQ(QFileInfo(Record()).lastModified(), written);
+    // A start with one letter more draws that and the checks, and keeps them all for the next.
+    stampings.push_back({"Q", 20, true, QColor(10, 200, 90, 7), 2, false, {0.5, 0.5}});
+    const qsizetype more = Start();
+    EXPECT_GT(more, 3);
+    EXPECT_LE(more, 3 + 4) << "Q in at most its four quarters of a pixel";
+    EXPECT_EQ(Start(), 3);
+}
+
+TEST_F(KeptLettersTest, DrawsEveryLetterAnewWhereTheRecordIsMissingOrDamaged) {
+    const qsizetype first = Start();
+    QFile kept(Record());
+    ASSERT_TRUE(kept.open(QFile::ReadOnly));
+    const QByteArray record = kept.readAll();
+    kept.close();
+    const std::pair<const char*, std::function<QByteArray()>> damages[] = {
+        {"missing", nullptr},
+        {"empty", [] { return QByteArray(); }},
+        {"cut short", [&] { return record.first(record.size() / 2); }},
+        {"a byte short", [&] { return record.chopped(1); }},
+        {"a byte too long", [&] { return record + 'x'; }},
+        {"a letter's byte changed",
+         [&] {
+             QByteArray changed = record;
+             changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 0x10);
+             return changed;
+         }},
+    };
+    for (const auto& [damage, damaged] : damages) {
+        QFile::remove(Record());
+        if (damaged) {
+            Write(kept.fileName(), damaged());
+        }
+        EXPECT_EQ(Start(), first) << damage;
+    }
+}
+
+TEST_F(KeptLettersTest, DrawsAnewATypefaceThatNoLongerDrawsAsItDid) {
+    stampings = {stampings[1]};
+    const qsizetype first = Start();
+    // The same file and size, drawn without antialiasing, as other settings would draw them.
+    stampings[0].aliased = true;
+    EXPECT_EQ(Start(), first);
 }
 
 TEST(SpritesTest, ReadsEveryDrawingsSizeAsItsRendererDoes) {

@@ -1,18 +1,28 @@
 #include "app/view/GlyphStamps.h"
 
+#include "app/view/PictureStore.h"
+
+#include <QDataStream>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VERDONA_WIDE_STEPS 1
 #endif
 
 namespace app {
@@ -29,7 +39,12 @@ struct Coverage {
     int width = 0;
     int height = 0;
     std::vector<uchar> rows;
+
+    bool operator==(const Coverage&) const = default;
 };
+
+/// Letters read off the painter's drawing since the program began.
+qsizetype lettersDrawn = 0;
 
 /// The painter's rounding of a product of two bytes, for the four channels of a pixel at once.
 inline uint ByteMul(uint pixel, uint alpha) {
@@ -58,6 +73,7 @@ Placed Place(QPointF at) {
 /// clear picture, whose channels are then each the coverage. Null if the painter drew anything
 /// else (colour fringes, or a letter that outgrew the room given).
 std::unique_ptr<Coverage> Sample(const QRawFont& font, quint32 glyph, int quarter) {
+    ++lettersDrawn;
     for (int room = qRound(font.pixelSize()) + 8; room <= 4 * (largestKept + 8); room *= 2) {
         QImage scratch(3 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
         scratch.fill(Qt::transparent);
@@ -136,6 +152,24 @@ std::unique_ptr<Coverage> Sample(const QRawFont& font, quint32 glyph, int quarte
     return nullptr;
 }
 
+/// What tells a typeface at a size apart from any other that draws its letters otherwise: its
+/// names, its file's header (which holds the file's checksum and revision), its size and how it
+/// is asked to be drawn.
+QByteArray Describe(const QRawFont& font) {
+    QByteArray description;
+    QDataStream out(&description, QIODevice::WriteOnly);
+    out << font.familyName() << font.styleName() << font.fontTable("head") << font.pixelSize()
+        << qint32(font.weight()) << qint32(font.style()) << qint32(font.hintingPreference());
+    return description;
+}
+
+/// The kept letters' record: the last number counts the changes to its layout.
+constexpr quint32 lettersLayout = 1;
+const QByteArray lettersRecord = QByteArrayLiteral("letters' coverage");
+
+/// A kept letter is one the painter draws itself, or its coverage.
+enum class KeptKind : quint8 { Painter, Covered };
+
 /// Each letter's coverage in each quarter, for each typeface and size it was asked for. A letter
 /// of a size is four small rows of bytes, and a screen uses a few hundred of them.
 class KeptLetters {
@@ -149,7 +183,18 @@ public:
             tables.clear();
             count = 0;
         }
-        return tables[font];
+        if (const auto found = tables.find(font); found != tables.end()) {
+            return found->second;
+        }
+        Table& table = tables[font];
+        if (keeping && !recordRead) {
+            recordRead = true;
+            Read(store->FindRecord(lettersRecord));
+        }
+        if (!fromRecord.empty()) {
+            TakeFromRecord(font, table);
+        }
+        return table;
     }
 
     /// Null where the painter must draw that letter itself.
@@ -159,15 +204,221 @@ public:
             return found->second.get();
         }
         ++count;
+        drawnInStart = drawnInStart || keeping;
         return table.try_emplace(key, Sample(font, glyph, quarter)).first->second.get();
     }
 
+    void KeepFromStart(bool keep, PictureStore& to) {
+        if (std::exchange(keeping, keep) && !keep && drawnInStart) {
+            store->KeepRecord(lettersRecord, Record());
+        }
+        store = &to;
+        drawnInStart = false;
+        if (!keep) {
+            fromRecord.clear();
+        }
+    }
+
+    void Forget() {
+        tables.clear();
+        fromRecord.clear();
+        count = 0;
+        recordRead = false;
+    }
+
 private:
+    /// Each typeface's letters, the largest of them first: the letter that tells best whether
+    /// the typeface draws as it did.
+    using Letters = std::vector<std::pair<quint64, const Coverage*>>;
+
+    static Letters Listed(const Table& table) {
+        Letters letters;
+        letters.reserve(table.size());
+        for (const auto& [key, coverage] : table) {
+            letters.emplace_back(key, coverage.get());
+        }
+        const auto area = [](const Coverage* coverage) {
+            return coverage ? coverage->width * coverage->height : -1;
+        };
+        std::stable_sort(letters.begin(), letters.end(), [&](const auto& a, const auto& b) {
+            return area(a.second) > area(b.second) ||
+                   (area(a.second) == area(b.second) && a.first < b.first);
+        });
+        return letters;
+    }
+
+    /// The letters of every typeface and size, known by its description. Two typefaces that
+    /// share a description may draw apart, so neither of those is written.
+    QByteArray Record() const {
+        std::unordered_map<QByteArray, const Table*> described;
+        std::unordered_map<QByteArray, bool> twice;
+        for (const auto& [font, table] : tables) {
+            const QByteArray description = Describe(font);
+            if (!described.try_emplace(description, &table).second) {
+                twice[description] = true;
+            }
+        }
+        QByteArray body;
+        const auto put = [&body](auto value) {
+            body.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        put(lettersLayout);
+        for (const auto& [description, table] : described) {
+            const Letters letters = Listed(*table);
+            // A typeface with nothing drawn has no letter to be checked by.
+            if (twice.contains(description) || letters.empty() || !letters.front().second ||
+                letters.front().second->rows.empty()) {
+                continue;
+            }
+            put(quint32(description.size()));
+            body.append(description);
+            put(quint32(letters.size()));
+            for (const auto& [key, coverage] : letters) {
+                put(key);
+                put(coverage ? KeptKind::Covered : KeptKind::Painter);
+                if (coverage) {
+                    put(qint16(coverage->left));
+                    put(qint16(coverage->top));
+                    put(quint16(coverage->width));
+                    put(quint16(coverage->height));
+                    body.append(reinterpret_cast<const char*>(coverage->rows.data()),
+                                static_cast<qsizetype>(coverage->rows.size()));
+                }
+            }
+        }
+        // No description ends the typefaces; a sum of all that, which a damaged record fails.
+        put(quint32(0));
+        put(quint64(qHash(QByteArrayView(body), 0)));
+        return body;
+    }
+
+    /// A record's fields in turn, as `Record` writes them, in this processor's order of bytes, as
+    /// the record is kept where only this program reads it.
+    class Fields {
+    public:
+        explicit Fields(QByteArrayView bytes) : at(bytes.data()), end(at + bytes.size()) {}
+
+        /// Zero once the record runs short.
+        template <typename Field> Field Take() {
+            Field field{};
+            if (const char* from = Bytes(sizeof field)) {
+                std::memcpy(&field, from, sizeof field);
+            }
+            return field;
+        }
+        /// Null once the record runs short.
+        const char* Bytes(qsizetype count) {
+            if (!whole || end - at < count) {
+                whole = false;
+                return nullptr;
+            }
+            return std::exchange(at, at + count);
+        }
+        bool Whole() const { return whole; }
+        bool AtEnd() const { return whole && at == end; }
+
+    private:
+        const char* at;
+        const char* end;
+        bool whole = true;
+    };
+
+    /// Takes the letters of a record; none if any of it is amiss.
+    void Read(const QByteArray& record) {
+        constexpr qsizetype sumBytes = sizeof(quint64);
+        if (record.size() <= sumBytes) {
+            return;
+        }
+        const QByteArrayView body(record.constData(), record.size() - sumBytes);
+        if (Fields(record.sliced(body.size())).Take<quint64>() != quint64(qHash(body, 0))) {
+            return;
+        }
+        constexpr int largest = 3 * 4 * (largestKept + 8);
+        Fields fields(body);
+        if (fields.Take<quint32>() != lettersLayout) {
+            return;
+        }
+        std::unordered_map<QByteArray, Table> read;
+        while (fields.Whole()) {
+            const auto size = fields.Take<quint32>();
+            if (size == 0) {
+                if (fields.AtEnd()) {
+                    fromRecord = std::move(read);
+                }
+                return;
+            }
+            const char* description = fields.Bytes(size);
+            const auto letters = fields.Take<quint32>();
+            if (!description) {
+                return;
+            }
+            Table& table = read[QByteArray(description, size)];
+            for (quint32 i = 0; i < letters && fields.Whole(); ++i) {
+                const auto key = fields.Take<quint64>();
+                const auto kind = fields.Take<KeptKind>();
+                if (kind == KeptKind::Painter) {
+                    table[key] = nullptr;
+                    continue;
+                }
+                const auto left = fields.Take<qint16>();
+                const auto top = fields.Take<qint16>();
+                const auto width = fields.Take<quint16>();
+                const auto height = fields.Take<quint16>();
+                if (kind != KeptKind::Covered || width % 4 != 0 || width > largest ||
+                    height > largest) {
+                    return;
+                }
+                const size_t bytes = size_t(width) * height;
+                const char* rows = fields.Bytes(static_cast<qsizetype>(bytes));
+                if (!rows) {
+                    return;
+                }
+                table[key] = std::make_unique<Coverage>(
+                    Coverage{left, top, width, height, std::vector<uchar>(rows, rows + bytes)});
+            }
+        }
+    }
+
+    /// The letters that the last start kept of this typeface, if it still draws its largest
+    /// letter as then: a typeface of the same file and size may be drawn otherwise all the same,
+    /// by another version of the libraries that draw it or other settings of the system's fonts.
+    void TakeFromRecord(const QRawFont& font, Table& table) {
+        const auto found = fromRecord.find(Describe(font));
+        if (found == fromRecord.end()) {
+            return;
+        }
+        Table kept = std::move(found->second);
+        fromRecord.erase(found);
+        const Letters letters = Listed(kept);
+        if (letters.empty() || !letters.front().second) {
+            return;
+        }
+        const auto [key, largest] = letters.front();
+        auto drawn = Sample(font, quint32(key >> 2), int(key & 3));
+        if (drawn && *drawn == *largest) {
+            count += static_cast<qsizetype>(kept.size());
+            table = std::move(kept);
+            return;
+        }
+        ++count;
+        drawnInStart = true;
+        table.try_emplace(key, std::move(drawn));
+    }
+
     struct Hash {
         size_t operator()(const QRawFont& font) const { return qHash(font); }
     };
     std::unordered_map<QRawFont, Table, Hash> tables;
     qsizetype count = 0;
+    /// While a start is under way, the store it keeps the letters in.
+    PictureStore* store = nullptr;
+    bool keeping = false;
+    bool recordRead = false;
+    /// Whether a letter was drawn anew while keeping.
+    bool drawnInStart = false;
+    /// The letters of the last start's record, by typeface and size, until a table of that
+    /// typeface and size is made.
+    std::unordered_map<QByteArray, Table> fromRecord;
 };
 
 KeptLetters& Kept() {
@@ -224,6 +475,72 @@ inline void OverFour(QRgb* pixels, const uchar* covered, __m128i colour, QRgb op
 }
 #endif
 
+#ifdef VERDONA_WIDE_STEPS
+#define WIDE __attribute__((target("avx2")))
+
+/// The products of `ByteMul` for sixteen channels of 16 bits.
+WIDE inline __m256i ByteMul(__m256i channels, __m256i alphas) {
+    const __m256i product = _mm256_mullo_epi16(channels, alphas);
+    const __m256i rounded = _mm256_add_epi16(
+        _mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(rounded, 8);
+}
+
+/// `OverFour` in one step of four pixels spread to 16 bits a channel, where the processor has
+/// such steps; the same products, so the same pixels.
+WIDE inline void OverFour(QRgb* pixels, const uchar* covered, __m256i colour, QRgb opaque) {
+    uint four = 0;
+    std::memcpy(&four, covered, sizeof four);
+    if (four == 0) {
+        return;
+    }
+    if (four == 0xffffffff && opaque != 0) {
+        pixels[0] = pixels[1] = pixels[2] = pixels[3] = opaque;
+        return;
+    }
+    // Each pixel's coverage in each of its four channels.
+    __m128i alphas = _mm_cvtsi32_si128(static_cast<int>(four));
+    alphas = _mm_unpacklo_epi8(alphas, alphas);
+    const __m256i spread = _mm256_cvtepu8_epi16(_mm_unpacklo_epi16(alphas, alphas));
+    const __m256i row =
+        _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+    const __m256i share = ByteMul(colour, spread);
+    const __m256i shareAlpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(share, 0xff), 0xff);
+    const __m256i over =
+        _mm256_add_epi16(share, ByteMul(row, _mm256_sub_epi16(_mm256_set1_epi16(255), shareAlpha)));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(pixels),
+        _mm_packus_epi16(_mm256_castsi256_si128(over), _mm256_extracti128_si256(over, 1)));
+}
+
+/// `Blend`'s rows, four pixels a step.
+WIDE void BlendWide(const Coverage& coverage, uchar* bits, qsizetype stride, QPoint corner,
+                    QRect within, QRgb colour) {
+    const QRgb opaque = qAlpha(colour) == 255 ? colour : 0;
+    const __m256i spread = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(colour)));
+    for (int row = within.top(); row <= within.bottom(); ++row) {
+        const uchar* covered = coverage.rows.data() + static_cast<ptrdiff_t>(row * coverage.width);
+        auto* pixels = reinterpret_cast<QRgb*>(bits + (corner.y() + row) * stride) + corner.x();
+        int column = within.left();
+        for (; column + 4 <= within.right() + 1; column += 4) {
+            OverFour(pixels + column, covered + column, spread, opaque);
+        }
+        for (; column <= within.right(); ++column) {
+            pixels[column] = Over(pixels[column], colour, covered[column]);
+        }
+    }
+}
+
+#undef WIDE
+
+bool HasWideSteps() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+bool wideSteps = HasWideSteps();
+#endif
+
 /// Blends a colour through a letter's coverage into the picture, from its corner at x, y.
 void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour) {
     const int left = std::max(0, -x);
@@ -232,6 +549,16 @@ void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour)
     const int bottom = std::min(coverage.height, picture.height() - y);
     uchar* const bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
+#ifdef VERDONA_WIDE_STEPS
+    if (wideSteps) {
+        // Rows and columns of the coverage that fall within the picture.
+        const QRect within(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        if (within.isValid()) {
+            BlendWide(coverage, bits, stride, {x, y}, within, colour);
+        }
+        return;
+    }
+#endif
 #ifdef __SSE2__
     // A full coverage of an opaque colour is the colour.
     const QRgb opaque = qAlpha(colour) == 255 ? colour : 0;
@@ -254,6 +581,32 @@ void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour)
 }
 
 } // namespace
+
+void KeepLettersFromStart(bool keep, PictureStore& store) {
+    Kept().KeepFromStart(keep, store);
+}
+
+void KeepLettersFromStart(bool keep) {
+    KeepLettersFromStart(keep, PictureStore::Shared());
+}
+
+void ForgetLetters() {
+    Kept().Forget();
+}
+
+qsizetype LettersDrawn() {
+    return lettersDrawn;
+}
+
+bool BlendInWideSteps(bool wide) {
+#ifdef VERDONA_WIDE_STEPS
+    wideSteps = wide && HasWideSteps();
+    return wideSteps;
+#else
+    static_cast<void>(wide);
+    return false;
+#endif
+}
 
 bool StampsItself(const QPainter& painter, const QList<QGlyphRun>& glyphs) {
     // Its pixels are written where the painter writes them, so the picture must be its own.

@@ -8,6 +8,8 @@ class QPainter;
 
 namespace app {
 
+class PictureStore;
+
 /// Draws shaped words in the painter's pen colour, pixel for pixel as `QPainter::drawGlyphRun`
 /// draws them. An outline stamps each word 9 or 17 times, and the painter spends most of that in
 /// blending each letter through its general path; here each letter's coverage at each quarter of
@@ -18,5 +20,22 @@ void StampGlyphs(QPainter& painter, QPointF position, const QList<QGlyphRun>& gl
 
 /// Whether `StampGlyphs` would blend these itself in this painter, rather than hand them over.
 bool StampsItself(const QPainter& painter, const QList<QGlyphRun>& glyphs);
+
+/// While on, a start is under way: the letters that the last start kept in the store are taken
+/// up, for each typeface and size that still draws as it did then, where they would be drawn
+/// anew; once off, if any letter was drawn anew meanwhile, the letters are kept for the next.
+void KeepLettersFromStart(bool keep, PictureStore& store);
+/// The same in the program's store.
+void KeepLettersFromStart(bool keep);
+
+/// Lets go of the letters held, as a new run of the program begins without them.
+void ForgetLetters();
+/// How many letters were read off the painter's drawing since the program began.
+qsizetype LettersDrawn();
+
+/// Whether letters are blended in the widest steps the processor has, as they are unless turned
+/// off; off, or where it has none wider, four pixels a step as every such processor can. Gives
+/// whether they now are.
+bool BlendInWideSteps(bool wide);
 
 } // namespace app
