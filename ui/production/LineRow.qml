@@ -184,9 +184,20 @@ NodeItem {
         GameParticles { x: cash.x + 50; y: 16; node: row.node.child("cashEmitter") }
         GameParticles { id: sparkles; x: 60; y: 66; reach: 130 }
 
-        GameText { x: 0; y: 62; width: 120; height: 36; node: row.node.child("addedText"); role: Theme.Label; size: 21; color: node.colored ? Qt.tint(node.color, Qt.alpha(Theme.white, 0.65)) : Theme.white }
-        // It sinks over the picture and stops short of the unit count.
-        GameText { x: 0; y: 28; width: 120; node: row.node.child("spentText"); role: Theme.Label; baseColor: Theme.red }
+        // What a cycle adds and a purchase spends show only for a moment after each, so they are
+        // made the first time one of them shows, in the frame that shows it.
+        OnceShown {
+            id: amounts
+            readonly property NodeProxy added: row.node.child("addedText")
+            readonly property NodeProxy spent: row.node.child("spentText")
+
+            shown: added.visible || spent.visible
+            sourceComponent: Item {
+                GameText { x: 0; y: 62; width: 120; height: 36; node: amounts.added; role: Theme.Label; size: 21; color: node.colored ? Qt.tint(node.color, Qt.alpha(Theme.white, 0.65)) : Theme.white }
+                // It sinks over the picture and stops short of the unit count.
+                GameText { x: 0; y: 28; width: 120; node: amounts.spent; role: Theme.Label; baseColor: Theme.red }
+            }
+        }
 
         // The tutorial's pointing hand and arrows show only early in the game, so they are made
         // only once one of them shows, in the frame that shows it.

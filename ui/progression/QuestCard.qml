@@ -55,32 +55,41 @@ NodeItem {
             }
         }
     }
-    TapArea {
-        id: collect
+    // A quest's chest shows only once the quest is done, so it is made the first time it shows, in
+    // the frame that shows it.
+    OnceShown {
+        id: done
+        readonly property NodeProxy node: card.node.child("collectButton")
+
         anchors.fill: parent
-        node: card.node.child("collectButton")
+        shown: node.visible
+        sourceComponent: TapArea {
+            id: collect
+            anchors.fill: parent
+            node: done.node
 
-        Plate { anchors.fill: parent; color: Theme.gold; radius: Theme.radius; lip: 5; glossy: true }
-        GameImage {
-            id: chest
-            x: 6
-            y: 10
-            width: 66
-            height: 66
-            node: card.node.child("RewardImage")
+            Plate { anchors.fill: parent; color: Theme.gold; radius: Theme.radius; lip: 5; glossy: true }
+            GameImage {
+                id: chest
+                x: 6
+                y: 10
+                width: 66
+                height: 66
+                node: card.node.child("RewardImage")
 
-            SteppedPulse { target: chest; running: chest.visible }
+                SteppedPulse { target: chest; running: chest.visible }
+            }
+            GameText {
+                id: caption
+                anchors { left: chest.right; leftMargin: 2; right: parent.right; rightMargin: 8; verticalCenter: chest.verticalCenter }
+                height: 50
+                visible: collect.node.interactable
+                role: Theme.Label
+                size: 21
+                text: Theme.term("CLAIM!")
+            }
+            Spinner { anchors.centerIn: caption; width: 40; height: 40; visible: collect.visible && !caption.visible }
         }
-        GameText {
-            id: caption
-            anchors { left: chest.right; leftMargin: 2; right: parent.right; rightMargin: 8; verticalCenter: chest.verticalCenter }
-            height: 50
-            visible: collect.node.interactable
-            role: Theme.Label
-            size: 21
-            text: Theme.term("CLAIM!")
-        }
-        Spinner { anchors.centerIn: caption; width: 40; height: 40; visible: collect.visible && !caption.visible }
     }
     Sprite {
         id: hand

@@ -107,8 +107,21 @@ NodeItem {
         icon: "icons/settings"
     }
 
-    TopBarChange { id: cashGain; node: bar.node.child("addedCashText"); under: cash; baseColor: Theme.gain }
-    TopBarChange { node: bar.node.child("spendCashText"); under: cash; baseColor: Theme.loss; y: Theme.topBarHeight - (cashGain.visible ? 4 : 22) }
-    TopBarChange { node: bar.node.child("addedDiamondsText"); under: diamonds; baseColor: Theme.gain }
-    TopBarChange { node: bar.node.child("spendDiamondsText"); under: diamonds; baseColor: Theme.loss }
+    // The changes of the amounts show only for a moment after each, so they are made the first
+    // time one of them shows, in the frame that shows it.
+    OnceShown {
+        id: changes
+        readonly property NodeProxy cashAdded: bar.node.child("addedCashText")
+        readonly property NodeProxy cashSpent: bar.node.child("spendCashText")
+        readonly property NodeProxy diamondsAdded: bar.node.child("addedDiamondsText")
+        readonly property NodeProxy diamondsSpent: bar.node.child("spendDiamondsText")
+
+        shown: cashAdded.visible || cashSpent.visible || diamondsAdded.visible || diamondsSpent.visible
+        sourceComponent: Item {
+            TopBarChange { id: cashGain; node: changes.cashAdded; under: cash; baseColor: Theme.gain }
+            TopBarChange { node: changes.cashSpent; under: cash; baseColor: Theme.loss; y: Theme.topBarHeight - (cashGain.visible ? 4 : 22) }
+            TopBarChange { node: changes.diamondsAdded; under: diamonds; baseColor: Theme.gain }
+            TopBarChange { node: changes.diamondsSpent; under: diamonds; baseColor: Theme.loss }
+        }
+    }
 }
