@@ -450,17 +450,26 @@ inline __m128i Over(__m128i pixels, __m128i colour, __m128i alphas) {
     return _mm_add_epi16(share, ByteMul(pixels, _mm_sub_epi16(_mm_set1_epi16(255), shareAlpha)));
 }
 
+/// Reads the coverage of four pixels in a row into `four`, and settles them where no blending is
+/// needed: most fours of a letter's box lie wholly outside it or wholly within, and an opaque
+/// colour wholly within is the colour itself.
+inline bool Settled(QRgb* pixels, const uchar* covered, QRgb opaque, uint& four) {
+    std::memcpy(&four, covered, sizeof four);
+    if (four == 0) {
+        return true;
+    }
+    if (four == 0xffffffff && opaque != 0) {
+        pixels[0] = pixels[1] = pixels[2] = pixels[3] = opaque;
+        return true;
+    }
+    return false;
+}
+
 /// `Over` for four pixels in a row. No channel of the sums passes 255, as the colour is
 /// premultiplied, so packing them back loses nothing.
 inline void OverFour(QRgb* pixels, const uchar* covered, __m128i colour, QRgb opaque) {
     uint four = 0;
-    std::memcpy(&four, covered, sizeof four);
-    // Most fours of a letter's box lie wholly outside it or wholly within.
-    if (four == 0) {
-        return;
-    }
-    if (four == 0xffffffff && opaque != 0) {
-        pixels[0] = pixels[1] = pixels[2] = pixels[3] = opaque;
+    if (Settled(pixels, covered, opaque, four)) {
         return;
     }
     const __m128i zero = _mm_setzero_si128();
@@ -490,12 +499,7 @@ WIDE inline __m256i ByteMul(__m256i channels, __m256i alphas) {
 /// such steps; the same products, so the same pixels.
 WIDE inline void OverFour(QRgb* pixels, const uchar* covered, __m256i colour, QRgb opaque) {
     uint four = 0;
-    std::memcpy(&four, covered, sizeof four);
-    if (four == 0) {
-        return;
-    }
-    if (four == 0xffffffff && opaque != 0) {
-        pixels[0] = pixels[1] = pixels[2] = pixels[3] = opaque;
+    if (Settled(pixels, covered, opaque, four)) {
         return;
     }
     // Each pixel's coverage in each of its four channels.
