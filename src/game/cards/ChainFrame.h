@@ -4,6 +4,8 @@
 #include "engine/ui/Window.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -22,6 +24,28 @@ extern const std::array<ChainStat, 3> depotChainStats;
 /// The cards of a production building, and of the global chain, in the order of their tiles.
 extern const std::array<std::string_view, 6> lineChainTiles;
 extern const std::array<std::string_view, 6> globalChainTiles;
+
+/// A chain of upgrade cards, in the main game and in an event alike: its type, how its cards' ids
+/// begin, its title and description terms, its icon, its tiles and the totals of its stats line.
+struct ChainKind {
+    std::string_view type;
+    std::string_view prefix;
+    std::string_view titleTerm;
+    std::string_view descriptionTerm;
+    std::string_view icon;
+    std::span<const std::string_view> tiles;
+    std::span<const ChainStat> stats;
+
+    std::string CardId(std::string_view effect) const { return std::string(prefix).append(effect); }
+};
+
+/// The description terms of a depot's chain and of the global chain, the same in an event.
+inline constexpr std::string_view aboutTrainChain =
+    "Building upgrades can be found in Epic and Legendary chests. Upgrades affect ALL TRAIN LINES "
+    "within this chain.";
+inline constexpr std::string_view aboutGlobalChain =
+    "Global upgrades are primarily found in Legendary chests. Upgrades affect ALL PRODUCTION LINES "
+    "within Greenhouse, Laboratory, and Bakery";
 
 /// The stats line of a chain, with `total` the worth of each effect.
 std::string ChainStatsLine(std::span<const ChainStat> stats,

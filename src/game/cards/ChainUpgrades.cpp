@@ -22,20 +22,11 @@ namespace {
 constexpr std::string_view factoryTiles[]{"Speed", "Storage", "Line"};
 constexpr std::string_view depotTiles[]{"Speed", "Train", "Workers"};
 
-struct Chain {
-    std::string_view type;
-    /// How its cards' ids begin.
-    std::string_view prefix;
-    std::string_view titleTerm;
-    std::string_view descriptionTerm;
-    std::string_view iconName;
-    std::span<const std::string_view> tiles;
-    std::span<const ChainStat> stats;
+struct Chain : ChainKind {
     /// The tab on which its button is shown, and from which player level.
     std::string_view tab;
     int buttonLevel;
 
-    std::string CardId(std::string_view effect) const { return std::string(prefix).append(effect); }
     bool AnyCard(bool (ChainCard::*test)() const) const {
         return std::ranges::any_of(
             tiles, [&](std::string_view effect) { return (ChainCard(CardId(effect)).*test)(); });
@@ -43,26 +34,28 @@ struct Chain {
 };
 
 constexpr std::string_view aboutLines = "Greenhouse Chain Upgrade Descritpion";
-constexpr std::string_view aboutTrains =
-    "Building upgrades can be found in Epic and Legendary chests. Upgrades affect ALL TRAIN LINES "
-    "within this chain.";
-constexpr std::string_view aboutGlobal =
-    "Global upgrades are primarily found in Legendary chests. Upgrades affect ALL PRODUCTION LINES "
-    "within Greenhouse, Laboratory, and Bakery";
 
 /// The five buildings come first, in the order of their buttons.
 constexpr std::array<Chain, 6> chains{{
-    {"A", "B1", "Greenhouse", aboutLines, "Greenhouse", lineChainTiles, lineChainStats, "BudsOpen",
+    {{"A", "B1", "Greenhouse", aboutLines, "Greenhouse", lineChainTiles, lineChainStats},
+     "BudsOpen",
      3},
-    {"B", "B2", "Laboratory", aboutLines, "Laboratory", lineChainTiles, lineChainStats,
-     "ExtractsOpen", 3},
-    {"C", "B3", "Bakery", aboutLines, "Bakery", lineChainTiles, lineChainStats, "MunchiesOpen", 5},
-    {"D", "B4", "Factory", aboutLines, "Factory", factoryTiles, factoryChainStats, "FactoryOpen",
+    {{"B", "B2", "Laboratory", aboutLines, "Laboratory", lineChainTiles, lineChainStats},
+     "ExtractsOpen",
+     3},
+    {{"C", "B3", "Bakery", aboutLines, "Bakery", lineChainTiles, lineChainStats},
+     "MunchiesOpen",
+     5},
+    {{"D", "B4", "Factory", aboutLines, "Factory", factoryTiles, factoryChainStats},
+     "FactoryOpen",
      7},
-    {"E", "B5", "Train Depot", aboutTrains, "TrainDepot", depotTiles, depotChainStats, "TrainsOpen",
+    {{"E", "B5", "Train Depot", aboutTrainChain, "TrainDepot", depotTiles, depotChainStats},
+     "TrainsOpen",
      7},
-    {"G", "G", "Global Upgrades", aboutGlobal, "GlobalUpgrades", globalChainTiles, lineChainStats,
-     "", 0},
+    {{"G", "G", "Global Upgrades", aboutGlobalChain, "GlobalUpgrades", globalChainTiles,
+      lineChainStats},
+     "",
+     0},
 }};
 
 /// Each chain's cards, found once: the tables of cards never change.
@@ -133,7 +126,7 @@ void ChainUpgrades::ShowChain() {
     SetTrait("type", currentOpenUpgradeType);
     parts.titleText.SetText(platform::Translate(chain->titleTerm));
     parts.descriptionText.SetText(platform::Translate(chain->descriptionTerm));
-    parts.buildingIcon.SetSprite(ResourceRef::IconOf(chain->iconName));
+    parts.buildingIcon.SetSprite(ResourceRef::IconOf(chain->icon));
     parts.currentStatsText.SetText(StatsLine(*chain, *GameHandler::GH->PlayerSave));
     parts.globalUpgradesButton.SetActive(chain->type != "G");
     for (const std::string_view effect : chain->tiles) {

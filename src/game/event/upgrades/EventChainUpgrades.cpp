@@ -20,37 +20,27 @@ namespace {
 
 constexpr std::string_view depotTiles[]{"Speed", "Workers"};
 
-struct Chain {
-    std::string_view type;
-    std::string_view prefix;
-    std::string_view titleTerm;
-    std::string_view descriptionTerm;
-    std::string_view icon;
-    std::span<const std::string_view> tiles;
-    std::span<const ChainStat> stats;
+struct Chain : ChainKind {
     /// The building page on which its button shows; -1 the depot, -2 none.
     int page;
-
-    std::string CardId(std::string_view effect) const { return std::string(prefix).append(effect); }
 };
-
-constexpr std::string_view aboutGlobal =
-    "Global upgrades are primarily found in Legendary chests. Upgrades affect ALL PRODUCTION LINES "
-    "within Greenhouse, Laboratory, and Bakery";
-constexpr std::string_view aboutDepot =
-    "Building upgrades can be found in Epic and Legendary chests. Upgrades affect ALL TRAIN LINES "
-    "within this chain.";
 
 /// The four with a button come first, in the order of `EventChainUpgrades::buttons`.
 constexpr std::array<Chain, 5> chains{{
-    {"A", "B1", "Confectionary", "Confectionary Description", "buildings/candyKitchen",
-     lineChainTiles, lineChainStats, 0},
-    {"B", "B2", "Chocolatier", "Chocolatier Description", "buildings/chocolatier", lineChainTiles,
-     lineChainStats, 1},
-    {"C", "B3", "Milkshake Shop", "Milkshake Description", "buildings/shakeShop", lineChainTiles,
-     lineChainStats, 2},
-    {"E", "B5", "Train Depot", aboutDepot, "buildings/candyDepot", depotTiles, depotChainStats, -1},
-    {"G", "G", "Global Upgrades", aboutGlobal, "buildings/global", globalChainTiles, lineChainStats,
+    {{"A", "B1", "Confectionary", "Confectionary Description", "buildings/candyKitchen",
+      lineChainTiles, lineChainStats},
+     0},
+    {{"B", "B2", "Chocolatier", "Chocolatier Description", "buildings/chocolatier", lineChainTiles,
+      lineChainStats},
+     1},
+    {{"C", "B3", "Milkshake Shop", "Milkshake Description", "buildings/shakeShop", lineChainTiles,
+      lineChainStats},
+     2},
+    {{"E", "B5", "Train Depot", aboutTrainChain, "buildings/candyDepot", depotTiles,
+      depotChainStats},
+     -1},
+    {{"G", "G", "Global Upgrades", aboutGlobalChain, "buildings/global", globalChainTiles,
+      lineChainStats},
      -2},
 }};
 

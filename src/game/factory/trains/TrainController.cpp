@@ -24,10 +24,11 @@ constexpr double DelayToRefreshLeaderboard = 2;
 } // namespace
 
 TrainController::TrainController(engine::Node& tabCanvas)
-    : reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
+    : DepotPageParts(
+          tabCanvas.Add<ui::Window>("DepotPage", "factory/trains/DepotPage", ui::Layer::Page)),
+      reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
           SendProgress(progress, std::move(answered));
-      }),
-      page(tabCanvas.Add<ui::Window>("DepotPage", "factory/trains/DepotPage", ui::Layer::Page)) {
+      }) {
     for (int id = 1; id <= MaxTrainLanes; ++id) {
         const int mimicId = id > ordinaryTrainLanes ? id - ordinaryTrainLanes : -1;
         Trains.push_back(&lanes.Add<TrainLane>(fmt::format("train{}", id), *this, id, mimicId));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Window.h"
+#include "game/factory/trains/DepotPageParts.h"
 #include "game/factory/trains/TrainLaneHost.h"
 #include "game/factory/trains/TrainReports.h"
 
@@ -15,7 +16,7 @@ class TrainLane;
 
 /// The train depot: its page, its five lanes, and what it reports of their shipments. Its lanes
 /// load the factory's goods and pay from the main wallet.
-class TrainController : public engine::Component, public TrainLaneHost {
+class TrainController : public engine::Component, public TrainLaneHost, private DepotPageParts {
 public:
     static inline engine::Instance<TrainController> Controller;
 
@@ -92,12 +93,6 @@ private:
     void CheckCTANumber();
     void SendProgress(const TrainEventProgress& progress, std::function<void(bool)> answered);
 
-    ui::Window& page;
-    ui::ScrollView& lanes = page.Add<ui::ScrollView>("trains");
-    engine::Node& ShipmentIconGroup = page.Add("ShipmentIconGroup");
-    ui::Text& ShipmentTxt = ShipmentIconGroup.Add<ui::Text>("ShipmentTxt");
-    ui::Text& trainWorkersPerSecondInline = ShipmentIconGroup.Add<ui::Text>("workersPerSecond");
-    ui::Text& TrainLockCanvas = page.Add<ui::Text>("TrainLockCanvas");
     ui::Text& TrainErrorCanvas = page.Add<ui::Text>("TrainErrorCanvas");
     ui::Text* CTANumberTxt = nullptr;
 

@@ -167,13 +167,9 @@ struct TrainRequiredGoodsSaveData {
     ENGINE_RECORD(TrainRequiredGoodsSaveData, Goods, IsLoaded);
 };
 
-struct TrainLaneSaveData {
-    int ID = 0;
-    TrainStatus Status = TrainStatus::Locked;
-    /// One for each door while the train is ready, otherwise none.
-    std::vector<std::optional<TrainRequiredGoodsSaveData>> RequiredGoods;
-    int RewardID = 0;
-    int RewardQuantity = 0;
+/// The part of a lane's save document that a main game's lane and an event's lane keep alike: its
+/// trip and its counts. Each lane's document writes it between fields of its own.
+struct TrainLaneTripSaveData {
     std::optional<TrainDestinationInfo> Destination;
     /// Server times, each only in its own state.
     std::optional<std::string> ShippedTimeStamp;
@@ -183,11 +179,30 @@ struct TrainLaneSaveData {
     int ShipmentsCollected = 0;
     int TotalTimeTraveled = 0;
     int TotalInstantReturn = 0;
+
+    ENGINE_RECORD(TrainLaneTripSaveData, Destination, ShippedTimeStamp, ReturningTimeStamp,
+                  Collected, InstantReturnCost, ShipmentsCollected, TotalTimeTraveled,
+                  TotalInstantReturn);
+};
+
+struct TrainLaneSaveData : TrainLaneTripSaveData {
+    int ID = 0;
+    TrainStatus Status = TrainStatus::Locked;
+    /// One for each door while the train is ready, otherwise none.
+    std::vector<std::optional<TrainRequiredGoodsSaveData>> RequiredGoods;
+    int RewardID = 0;
+    int RewardQuantity = 0;
     int TrainEventPoints = 0;
 
-    ENGINE_RECORD(TrainLaneSaveData, ID, Status, RequiredGoods, RewardID, RewardQuantity,
-                  Destination, ShippedTimeStamp, ReturningTimeStamp, Collected, InstantReturnCost,
-                  ShipmentsCollected, TotalTimeTraveled, TotalInstantReturn, TrainEventPoints);
+    template <class Visitor> void VisitFields(Visitor& field) {
+        field("ID", ID);
+        field("Status", Status);
+        field("RequiredGoods", RequiredGoods);
+        field("RewardID", RewardID);
+        field("RewardQuantity", RewardQuantity);
+        TrainLaneTripSaveData::VisitFields(field);
+        field("TrainEventPoints", TrainEventPoints);
+    }
 };
 
 // --- At run time ---

@@ -63,7 +63,7 @@ struct EventTrainRequirement {
     ENGINE_RECORD(EventTrainRequirement, Type, Amount, IsLoaded);
 };
 
-struct EventTrainLaneSaveData {
+struct EventTrainLaneSaveData : TrainLaneTripSaveData {
     int ID = 0;
     TrainStatus Status = TrainStatus::Locked;
     /// One per door while the train is ready, otherwise none.
@@ -71,21 +71,20 @@ struct EventTrainLaneSaveData {
     int RewardID = -1;
     int RewardQuantity = 0;
     int RewardWorker = 0;
-    std::optional<TrainDestinationInfo> Destination;
-    std::optional<std::string> ShippedTimeStamp;
-    std::optional<std::string> ReturningTimeStamp;
-    bool Collected = false;
-    int InstantReturnCost = 0;
-    int ShipmentsCollected = 0;
-    int TotalTimeTraveled = 0;
-    int TotalInstantReturn = 0;
     int Points = 0;
     int WorkerReward = 0;
 
-    ENGINE_RECORD(EventTrainLaneSaveData, ID, Status, Requirements, RewardID, RewardQuantity,
-                  RewardWorker, Destination, ShippedTimeStamp, ReturningTimeStamp, Collected,
-                  InstantReturnCost, ShipmentsCollected, TotalTimeTraveled, TotalInstantReturn,
-                  Points, WorkerReward);
+    template <class Visitor> void VisitFields(Visitor& field) {
+        field("ID", ID);
+        field("Status", Status);
+        field("Requirements", Requirements);
+        field("RewardID", RewardID);
+        field("RewardQuantity", RewardQuantity);
+        field("RewardWorker", RewardWorker);
+        TrainLaneTripSaveData::VisitFields(field);
+        field("Points", Points);
+        field("WorkerReward", WorkerReward);
+    }
 };
 
 /// The event's rule differs from the main game's: there is no band to fall back on.

@@ -98,10 +98,11 @@ const EventTrainRewardTable* FindSingleDepotBand(const EventTrainRewardInfo& inf
 }
 
 MGNEventTrainController::MGNEventTrainController(ui::Window& page, ui::Button& tab)
-    : reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
+    : DepotPageParts(page),
+      reports([this](const TrainEventProgress& progress, std::function<void(bool)> answered) {
           SendProgress(progress, std::move(answered));
       }),
-      page(page), CTANumberTxt(tab.Add<ui::Text>("CTANumberTxt")) {
+      CTANumberTxt(tab.Add<ui::Text>("CTANumberTxt")) {
     Trains.push_back(
         &lanes.Add<TrainLane>(fmt::format("train{}", trainNumber), *this, trainNumber));
     abandonPopup = &Add<TrainAbandonPopup>("EventTrainAbandon");

@@ -3,6 +3,7 @@
 #include "engine/ui/Window.h"
 #include "game/event/core/EventDefinition.h"
 #include "game/event/features/trains/EventTrainRecords.h"
+#include "game/factory/trains/DepotPageParts.h"
 #include "game/factory/trains/TrainLaneHost.h"
 #include "game/factory/trains/TrainReports.h"
 
@@ -19,7 +20,9 @@ FindSingleDepotBand(const MGNEvent::EventTrainRewardInfo& info, int level);
 /// one of the main game's train lanes, run on the event's first train's settings, resources,
 /// wallet and save document. Its shipments report with the points to "ShipmentEvent", and the
 /// server counts a collected one into the event's standings.
-class MGNEventTrainController : public engine::Component, public TrainLaneHost {
+class MGNEventTrainController : public engine::Component,
+                                public TrainLaneHost,
+                                private DepotPageParts {
 public:
     static inline engine::Instance<MGNEventTrainController> Controller;
     static constexpr int trainNumber = 1;
@@ -94,12 +97,6 @@ private:
     void CheckCTANumber();
     void SendProgress(const TrainEventProgress& progress, std::function<void(bool)> answered);
 
-    ui::Window& page;
-    ui::ScrollView& lanes = page.Add<ui::ScrollView>("trains");
-    engine::Node& ShipmentIconGroup = page.Add("ShipmentIconGroup");
-    ui::Text& ShipmentTxt = ShipmentIconGroup.Add<ui::Text>("ShipmentTxt");
-    ui::Text& trainWorkersPerSecondInline = ShipmentIconGroup.Add<ui::Text>("workersPerSecond");
-    ui::Text& TrainLockCanvas = page.Add<ui::Text>("TrainLockCanvas");
     ui::Text& CTANumberTxt;
     TrainAbandonPopup* abandonPopup = nullptr;
 
