@@ -1,4 +1,5 @@
 #include "LateGame.h"
+#include "app/StartHeap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,10 @@ BENCHMARK(HeadlessPlay)->Iterations(10)->Unit(benchmark::kMillisecond);
 /// the second after: after 30 days, which reloads it, against after a minute, in turn so that a
 /// busy processor slows both alike.
 void ReturnThirtyDaysAgainstOneMinute(benchmark::State& state) {
+    // The game's program sets its heap up before anything else: a reload grows the heap into room
+    // that is already there, where a heap left as the allocator starts it would fault each new
+    // page in, and map and unmap the large answers, within the time measured.
+    app::GrowHeapForStart();
     constexpr double minute = 60;
     constexpr double thirtyDays = 30 * 86400;
     drive::Rig rig;
