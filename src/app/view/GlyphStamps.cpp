@@ -1,5 +1,6 @@
 #include "app/view/GlyphStamps.h"
 
+#include "app/view/BlendSteps.h"
 #include "app/view/PictureStore.h"
 
 #include <QDataStream>
@@ -16,14 +17,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define VERDONA_WIDE_STEPS 1
-#endif
 
 namespace app {
 namespace {
@@ -45,14 +38,6 @@ struct Coverage {
 
 /// Letters read off the painter's drawing since the program began.
 qsizetype lettersDrawn = 0;
-
-/// The painter's rounding of a product of two bytes, for the four channels of a pixel at once.
-inline uint ByteMul(uint pixel, uint alpha) {
-    quint64 t = ((quint64(pixel) | (quint64(pixel) << 24)) & 0x00ff00ff00ff00ffULL) * alpha;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return uint(t) | uint(t >> 24);
-}
 
 /// The painter places a letter on the pixel left of its position a 64th further right, in one of
 /// four quarters of a pixel across; down, on the nearest row. Positions are in 64ths of a pixel,
@@ -435,14 +420,6 @@ inline QRgb Over(QRgb pixel, QRgb colour, uint alpha) {
 }
 
 #ifdef __SSE2__
-/// The same product for each of eight channels of 16 bits.
-inline __m128i ByteMul(__m128i channels, __m128i alphas) {
-    const __m128i product = _mm_mullo_epi16(channels, alphas);
-    const __m128i rounded =
-        _mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80));
-    return _mm_srli_epi16(rounded, 8);
-}
-
 /// `Over` for two pixels spread to 16 bits a channel, with each one's coverage in its four.
 inline __m128i Over(__m128i pixels, __m128i colour, __m128i alphas) {
     const __m128i share = ByteMul(colour, alphas);
@@ -487,14 +464,6 @@ inline void OverFour(QRgb* pixels, const uchar* covered, __m128i colour, QRgb op
 #ifdef VERDONA_WIDE_STEPS
 #define WIDE __attribute__((target("avx2")))
 
-/// The products of `ByteMul` for sixteen channels of 16 bits.
-WIDE inline __m256i ByteMul(__m256i channels, __m256i alphas) {
-    const __m256i product = _mm256_mullo_epi16(channels, alphas);
-    const __m256i rounded = _mm256_add_epi16(
-        _mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), _mm256_set1_epi16(0x80));
-    return _mm256_srli_epi16(rounded, 8);
-}
-
 /// `OverFour` in one step of four pixels spread to 16 bits a channel, where the processor has
 /// such steps; the same products, so the same pixels.
 WIDE inline void OverFour(QRgb* pixels, const uchar* covered, __m256i colour, QRgb opaque) {
@@ -536,11 +505,6 @@ WIDE void BlendWide(const Coverage& coverage, uchar* bits, qsizetype stride, QPo
 }
 
 #undef WIDE
-
-bool HasWideSteps() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
 
 bool wideSteps = HasWideSteps();
 #endif

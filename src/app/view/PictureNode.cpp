@@ -1,10 +1,14 @@
 #include "app/view/PictureNode.h"
 
+#include "app/view/BlendSteps.h"
+
+#include <QPaintEngine>
 #include <QPainter>
 #include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace app {
 namespace {
@@ -101,9 +105,216 @@ QMargins ClearRim(const QImage& picture) {
     return {left, top, right, bottom};
 }
 
-/// Copies the picture, its corner at that pixel of the window, into one part of the frame.
-void CopyPart(QPainter& painter, const QRect& part, const QImage& picture, QPoint corner,
-              qreal ratio) {
+/// One pixel of a picture over one of the window's, as the painter blends them: an opaque pixel is
+/// copied, a clear one leaves the window's as it is, and any other is added to the window's pixel
+/// scaled by what it leaves clear.
+inline QRgb Over(QRgb pixel, QRgb over) {
+    if (over >= 0xff000000) {
+        return over;
+    }
+    return over == 0 ? pixel : over + ByteMul(pixel, qAlpha(~over));
+}
+
+#ifdef __SSE2__
+/// `Over` for four pixels in a row, each channel of the window's spread to 16 bits as the even
+/// (blue and red) and odd (green and alpha) ones apart. No channel of the sums passes 255, as both
+/// are premultiplied.
+inline void OverFour(QRgb* pixels, const QRgb* over) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaMask), alphaMask)) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), source);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(source, _mm_setzero_si128())) == 0xffff) {
+        return;
+    }
+    const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    // What each source pixel leaves clear, in both halves of each pixel.
+    __m128i left = _mm_srli_epi32(source, 24);
+    left = _mm_sub_epi16(_mm_set1_epi16(255), _mm_or_si128(left, _mm_slli_epi32(left, 16)));
+    const __m128i even = ByteMul(_mm_and_si128(row, _mm_set1_epi32(0x00ff00ff)), left);
+    const __m128i odd = ByteMul(_mm_srli_epi16(row, 8), left);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels),
+                     _mm_add_epi8(source, _mm_or_si128(even, _mm_slli_epi16(odd, 8))));
+}
+#endif
+
+/// Blends `count` pixels of a picture's row over as many of the window's.
+void OverRow(QRgb* pixels, const QRgb* over, int count) {
+    int column = 0;
+#ifdef __SSE2__
+    for (; column + 4 <= count; column += 4) {
+        OverFour(pixels + column, over + column);
+    }
+#endif
+    for (; column < count; ++column) {
+        pixels[column] = Over(pixels[column], over[column]);
+    }
+}
+
+/// A block of pixels, `width` across and `height` down, of the window and of the picture over it.
+struct Block {
+    uchar* pixels;
+    qsizetype stride;
+    const uchar* over;
+    qsizetype overStride;
+    int width;
+    int height;
+};
+
+/// Blends the picture's pixels over the window's in the block.
+void OverBlock(const Block& block) {
+    for (int row = 0; row < block.height; ++row) {
+        OverRow(reinterpret_cast<QRgb*>(block.pixels + row * block.stride),
+                reinterpret_cast<const QRgb*>(block.over + row * block.overStride), block.width);
+    }
+}
+
+#ifdef VERDONA_WIDE_STEPS
+/// `Over` for eight pixels in a row, as `OverFour` does it.
+VERDONA_WIDE inline __m256i OverEight(__m256i source, __m256i row) {
+    // Each pixel's alpha into both of its halves of 16 bits.
+    const __m256i alphas =
+        _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3, -1,
+                         7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m256i left =
+        _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shuffle_epi8(source, alphas));
+    const __m256i even = ByteMul(_mm256_and_si256(row, _mm256_set1_epi32(0x00ff00ff)), left);
+    const __m256i odd = ByteMul(_mm256_srli_epi16(row, 8), left);
+    return _mm256_add_epi8(source, _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
+}
+
+/// `OverBlock` eight pixels a step, where the processor has such steps: most steps of a picture
+/// are wholly opaque or wholly clear, and settled by one test each. A row's last pixels short of
+/// eight are one step that reads and writes only those.
+VERDONA_WIDE void OverBlockWide(const Block& block) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    const int whole = block.width & ~7;
+    const int rest = block.width - whole;
+    const __m256i restLanes =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i restAlphas = _mm256_and_si256(alphaMask, restLanes);
+    for (int row = 0; row < block.height; ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(block.pixels + row * block.stride);
+        const auto* over = reinterpret_cast<const QRgb*>(block.over + row * block.overStride);
+        for (int column = 0; column < whole; column += 8) {
+            const __m256i source =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + column));
+            auto* into = reinterpret_cast<__m256i*>(pixels + column);
+            if (_mm256_testc_si256(source, alphaMask)) {
+                _mm256_storeu_si256(into, source);
+            } else if (!_mm256_testz_si256(source, source)) {
+                _mm256_storeu_si256(into, OverEight(source, _mm256_loadu_si256(into)));
+            }
+        }
+        if (rest == 0) {
+            continue;
+        }
+        auto* into = reinterpret_cast<int*>(pixels + whole);
+        const __m256i source =
+            _mm256_maskload_epi32(reinterpret_cast<const int*>(over + whole), restLanes);
+        if (_mm256_testc_si256(source, restAlphas)) {
+            _mm256_maskstore_epi32(into, restLanes, source);
+        } else if (!_mm256_testz_si256(source, source)) {
+            _mm256_maskstore_epi32(into, restLanes,
+                                   OverEight(source, _mm256_maskload_epi32(into, restLanes)));
+        }
+    }
+}
+
+bool wideSteps = HasWideSteps();
+#endif
+
+/// The window's picture, where the painter would copy a picture as it stands by blending its
+/// pixels into the window's rows, and the window's pixels a unit.
+struct Rows {
+    QImage* window = nullptr;
+    int ratio = 1;
+};
+
+/// The rows that a picture copied as it stands may be blended into here rather than by the
+/// painter; none where the painter would do anything else than `Over` or a plain copy. Leaves
+/// the painter's transform at the window's units, as a copy wants it.
+Rows OwnRows(QPainter& painter, const QImage& picture) {
+    const QImage::Format format = picture.format();
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) ||
+        picture.devicePixelRatio() != 1) {
+        return {};
+    }
+    // Its pixels are written where the painter writes them, so the picture must be its own.
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || !painter.paintEngine() ||
+        painter.paintEngine()->type() != QPaintEngine::Raster ||
+        !painter.paintEngine()->systemClip().isEmpty()) {
+        return {};
+    }
+    auto* window = static_cast<QImage*>(device);
+    if ((window->format() != QImage::Format_ARGB32_Premultiplied &&
+         window->format() != QImage::Format_RGB32) ||
+        !window->isDetached()) {
+        return {};
+    }
+    const qreal density = window->devicePixelRatio();
+    const int ratio = qRound(density);
+    if (ratio < 1 || ratio != density ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1) {
+        return {};
+    }
+    if (!painter.worldTransform().isIdentity()) {
+        painter.setTransform({});
+    }
+    if (painter.deviceTransform() != QTransform::fromScale(ratio, ratio)) {
+        return {};
+    }
+    return {window, ratio};
+}
+
+/// Blends the picture, its corner at that pixel of the window, into the window's pixels in
+/// `part`, as the painter would.
+void BlendPart(QImage& window, const QRect& part, const QImage& picture, QPoint corner) {
+    const QRect drawn = part & window.rect() & picture.rect().translated(corner);
+    if (drawn.isEmpty()) {
+        return;
+    }
+    const qsizetype stride = window.bytesPerLine();
+    const qsizetype overStride = picture.bytesPerLine();
+    const Block block{window.bits() + drawn.top() * stride + drawn.left() * qsizetype(sizeof(QRgb)),
+                      stride,
+                      picture.constBits() + (drawn.top() - corner.y()) * overStride +
+                          (drawn.left() - corner.x()) * qsizetype(sizeof(QRgb)),
+                      overStride,
+                      drawn.width(),
+                      drawn.height()};
+    if (picture.format() == QImage::Format_RGB32) {
+        for (int row = 0; row < block.height; ++row) {
+            std::memcpy(block.pixels + row * stride, block.over + row * overStride,
+                        sizeof(QRgb) * size_t(block.width));
+        }
+        return;
+    }
+#ifdef VERDONA_WIDE_STEPS
+    if (wideSteps) {
+        OverBlockWide(block);
+        return;
+    }
+#endif
+    OverBlock(block);
+}
+
+/// Copies the picture, its corner at that pixel of the window, into one part of the frame: into
+/// the window's rows if it has them, else by the painter.
+void CopyPart(QPainter& painter, const Rows& rows, const QRect& part, const QImage& picture,
+              QPoint corner, qreal ratio) {
+    if (rows.window) {
+        const int scale = rows.ratio;
+        BlendPart(
+            *rows.window,
+            QRect(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale),
+            picture, corner);
+        return;
+    }
     if (!painter.worldTransform().isIdentity()) {
         painter.setTransform({});
     }
@@ -140,6 +351,20 @@ bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& 
 
 PictureNode::Drawn PictureNode::SoFar() {
     return drawn;
+}
+
+bool PictureNode::BlendsItself(QPainter& painter, const QImage& picture) {
+    return OwnRows(painter, picture).window != nullptr;
+}
+
+bool PictureNode::BlendInWideSteps(bool wide) {
+#ifdef VERDONA_WIDE_STEPS
+    wideSteps = wide && HasWideSteps();
+    return wideSteps;
+#else
+    static_cast<void>(wide);
+    return false;
+#endif
 }
 
 void PictureNode::Show(const QImage& picture, const QRectF& where) {
@@ -237,10 +462,11 @@ void PictureNode::Copy(QPainter& painter, const QRegion& parts, const QImage& pi
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal ratio = painter.device()->devicePixelRatio();
+    const Rows rows = OwnRows(painter, picture);
     ++drawn.pictures;
     for (const QRect& part : parts) {
         drawn.pixels += qsizetype(part.width()) * part.height();
-        CopyPart(painter, part, picture, corner, ratio);
+        CopyPart(painter, rows, part, picture, corner, ratio);
     }
 }
 
@@ -275,6 +501,7 @@ void PictureNode::render(const RenderState* state) {
         resamples ? QRect() : InkedInWindow(copies ? inked : resizedInked, corner, ratio);
     // The painter has its fast copy only for a clip that is one rectangle.
     const int band = std::max(1, qRound(resampledRows / ratio));
+    const Rows rows = resamples ? Rows() : OwnRows(painter, shown);
     ++drawn.pictures;
     for (QRect part : *state->clipRegion()) {
         part.setBottom(std::min(part.bottom(), leftFrom - 1));
@@ -286,7 +513,7 @@ void PictureNode::render(const RenderState* state) {
         }
         drawn.pixels += qsizetype(part.width()) * part.height();
         if (!resamples) {
-            CopyPart(painter, part, shown, corner, ratio);
+            CopyPart(painter, rows, part, shown, corner, ratio);
             continue;
         }
         for (int top = part.top(); top <= part.bottom(); top += band) {

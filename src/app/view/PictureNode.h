@@ -38,6 +38,15 @@ public:
     /// pixels, with the picture's corner at that pixel of the window.
     static QRect InkedInWindow(const QRect& inked, QPoint corner, qreal ratio);
 
+    /// Whether a picture copied as it stands in this painter, as it is set now, is blended into the
+    /// rows of the painter's picture here rather than by the painter: where the painter draws into
+    /// a picture of its own, in whole pixels, over what is there, with nothing faded. Leaves the
+    /// painter's transform at its units.
+    static bool BlendsItself(QPainter& painter, const QImage& picture);
+    /// Whether such pictures are blended in the widest steps the processor has, as they are unless
+    /// turned off; off, or where it has none wider, four pixels a step. Gives whether they now are.
+    static bool BlendInWideSteps(bool wide);
+
     void Show(const QImage& picture, const QRectF& where);
     /// The same picture somewhere else, as a picture that slides does in every frame.
     void MoveTo(const QRectF& where);
