@@ -2,14 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sys/mman.h>
 #include <system_error>
 #include <thread>
-
-// Older C libraries lack the name of this request, which the system has known since 5.14.
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -43,12 +38,24 @@ void GrowHeapForStart() {
     if (room == 0 || to <= from) {
         return;
     }
-    // Another thread takes that room's page faults, as if it wrote to each page, which changes
-    // nothing of what the pages hold: the main thread finds them in place. A system that does not
-    // know the request, or a thread that cannot be had, leaves them to be faulted in as before.
+    // Another thread takes that room's page faults, touching each page with an atomic or of
+    // nothing into its first byte. That changes nothing of what the page holds, even while the
+    // main thread's allocator writes the same byte, and the main thread finds the pages in place.
+    // The system asked to fault the room in at once (`MADV_POPULATE_WRITE`) holds the process's
+    // map of its memory throughout, and every thread that maps memory meanwhile (the loading of a
+    // library, a thread's stack, an arena of the allocator) waits until it is done, where a
+    // single fault holds it only for its page. A thread that cannot be had leaves the pages to be
+    // faulted in as before.
     try {
         std::thread([from, to] {
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+            for (auto page = from; page < to; page += pageSize) {
+                // Should the allocator have given the heap's end back meanwhile, the pages
+                // beyond it are not the program's any more.
+                if (page >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
+                    return;
+                }
+                __atomic_fetch_or(reinterpret_cast<unsigned char*>(page), 0, __ATOMIC_RELAXED);
+            }
         }).detach();
     } catch (const std::system_error&) {
     }
