@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace app {
@@ -21,6 +21,25 @@ std::uintptr_t AllocateAndFree(std::size_t size) {
     const auto where = reinterpret_cast<std::uintptr_t>(block);
     std::free(block);
     return where;
+}
+
+/// The heap's room that the start will fill, in whole pages.
+struct Room {
+    std::uintptr_t from;
+    std::uintptr_t to;
+};
+
+void* TouchRoom(void* which) {
+    const auto& room = *static_cast<const Room*>(which);
+    for (auto page = room.from; page < room.to; page += pageSize) {
+        // Should the allocator have given the heap's end back meanwhile, the pages beyond it are
+        // not the program's any more.
+        if (page >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
+            break;
+        }
+        __atomic_fetch_or(reinterpret_cast<unsigned char*>(page), 0, __ATOMIC_RELAXED);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -44,21 +63,24 @@ void GrowHeapForStart() {
     // The system asked to fault the room in at once (`MADV_POPULATE_WRITE`) holds the process's
     // map of its memory throughout, and every thread that maps memory meanwhile (the loading of a
     // library, a thread's stack, an arena of the allocator) waits until it is done, where a
-    // single fault holds it only for its page. A thread that cannot be had leaves the pages to be
+    // single fault holds it only for its page.
+    static Room filled{from, to};
+    // The thread runs only on a processor that nothing else wants: at the normal policy it took
+    // the main thread's processor as it began, for several milliseconds. A thread that cannot be
+    // had so is had as others are, and one that cannot be had at all leaves the pages to be
     // faulted in as before.
-    try {
-        std::thread([from, to] {
-            for (auto page = from; page < to; page += pageSize) {
-                // Should the allocator have given the heap's end back meanwhile, the pages
-                // beyond it are not the program's any more.
-                if (page >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
-                    return;
-                }
-                __atomic_fetch_or(reinterpret_cast<unsigned char*>(page), 0, __ATOMIC_RELAXED);
-            }
-        }).detach();
-    } catch (const std::system_error&) {
+    pthread_attr_t idle;
+    pthread_attr_init(&idle);
+    pthread_attr_setinheritsched(&idle, PTHREAD_EXPLICIT_SCHED);
+    pthread_attr_setschedpolicy(&idle, SCHED_IDLE);
+    const sched_param none{};
+    pthread_attr_setschedparam(&idle, &none);
+    pthread_t thread{};
+    if (pthread_create(&thread, &idle, TouchRoom, &filled) == 0 ||
+        pthread_create(&thread, nullptr, TouchRoom, &filled) == 0) {
+        pthread_detach(thread);
     }
+    pthread_attr_destroy(&idle);
 }
 
 } // namespace app
