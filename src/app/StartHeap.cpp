@@ -45,6 +45,11 @@ void* TouchRoom(void* which) {
 } // namespace
 
 void GrowHeapForStart() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's allocator keeps no such heap, and would take the touch of the freed room for
+    // a fault of the program's.
+    return;
+#endif
     // A block that the allocator maps on its own, given back, raises the size from which it does
     // so to that block's, as it would once the game had freed such a block; the free room that
     // the heap keeps at its end before it gives any back rises with it, to twice that.
