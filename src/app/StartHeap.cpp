@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
@@ -30,8 +31,8 @@ struct Room {
 };
 
 void* TouchRoom(void* which) {
-    const auto& room = *static_cast<const Room*>(which);
-    for (auto page = room.from; page < room.to; page += pageSize) {
+    const std::unique_ptr<const Room> room(static_cast<const Room*>(which));
+    for (auto page = room->from; page < room->to; page += pageSize) {
         // Should the allocator have given the heap's end back meanwhile, the pages beyond it are
         // not the program's any more.
         if (page >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
@@ -69,7 +70,6 @@ void GrowHeapForStart() {
     // map of its memory throughout, and every thread that maps memory meanwhile (the loading of a
     // library, a thread's stack, an arena of the allocator) waits until it is done, where a
     // single fault holds it only for its page.
-    static Room filled{from, to};
     // The thread runs only on a processor that nothing else wants: at the normal policy it took
     // the main thread's processor as it began, for several milliseconds. A thread that cannot be
     // had so is had as others are, and one that cannot be had at all leaves the pages to be
@@ -80,10 +80,13 @@ void GrowHeapForStart() {
     pthread_attr_setschedpolicy(&idle, SCHED_IDLE);
     const sched_param none{};
     pthread_attr_setschedparam(&idle, &none);
+    auto* filled = new Room{from, to};
     pthread_t thread{};
-    if (pthread_create(&thread, &idle, TouchRoom, &filled) == 0 ||
-        pthread_create(&thread, nullptr, TouchRoom, &filled) == 0) {
+    if (pthread_create(&thread, &idle, TouchRoom, filled) == 0 ||
+        pthread_create(&thread, nullptr, TouchRoom, filled) == 0) {
         pthread_detach(thread);
+    } else {
+        delete filled;
     }
     pthread_attr_destroy(&idle);
 }
