@@ -11,6 +11,7 @@ target_include_directories(verdona_view PUBLIC src PRIVATE src/app/view)
 target_link_libraries(verdona_view PUBLIC Qt6::Quick Qt6::Svg)
 
 verdona_tests(view-tests FOLDERS tests/app LINKS verdona_view verdona_engine verdona_http_client)
+target_sources(view-tests PRIVATE src/app/StartHeap.cpp)
 
 add_library(verdona_host STATIC src/app/Host.cpp)
 target_link_libraries(verdona_host PUBLIC verdona_view)

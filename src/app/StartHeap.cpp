@@ -2,14 +2,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sys/mman.h>
-#include <system_error>
-#include <thread>
-
-// Older C libraries lack the name of this request, which the system has known since 5.14.
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
+#include <memory>
+#include <pthread.h>
+#include <sched.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -28,9 +24,33 @@ std::uintptr_t AllocateAndFree(std::size_t size) {
     return where;
 }
 
+/// The heap's room that the start will fill, in whole pages.
+struct Room {
+    std::uintptr_t from;
+    std::uintptr_t to;
+};
+
+void* TouchRoom(void* which) {
+    const std::unique_ptr<const Room> room(static_cast<const Room*>(which));
+    for (auto page = room->from; page < room->to; page += pageSize) {
+        // Should the allocator have given the heap's end back meanwhile, the pages beyond it are
+        // not the program's any more.
+        if (page >= reinterpret_cast<std::uintptr_t>(sbrk(0))) {
+            break;
+        }
+        __atomic_fetch_or(reinterpret_cast<unsigned char*>(page), 0, __ATOMIC_RELAXED);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void GrowHeapForStart() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's allocator keeps no such heap, and would take the touch of the freed room for
+    // a fault of the program's.
+    return;
+#endif
     // A block that the allocator maps on its own, given back, raises the size from which it does
     // so to that block's, as it would once the game had freed such a block; the free room that
     // the heap keeps at its end before it gives any back rises with it, to twice that.
@@ -43,15 +63,32 @@ void GrowHeapForStart() {
     if (room == 0 || to <= from) {
         return;
     }
-    // Another thread takes that room's page faults, as if it wrote to each page, which changes
-    // nothing of what the pages hold: the main thread finds them in place. A system that does not
-    // know the request, or a thread that cannot be had, leaves them to be faulted in as before.
-    try {
-        std::thread([from, to] {
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-        }).detach();
-    } catch (const std::system_error&) {
+    // Another thread takes that room's page faults, touching each page with an atomic or of
+    // nothing into its first byte. That changes nothing of what the page holds, even while the
+    // main thread's allocator writes the same byte, and the main thread finds the pages in place.
+    // The system asked to fault the room in at once (`MADV_POPULATE_WRITE`) holds the process's
+    // map of its memory throughout, and every thread that maps memory meanwhile (the loading of a
+    // library, a thread's stack, an arena of the allocator) waits until it is done, where a
+    // single fault holds it only for its page.
+    // The thread runs only on a processor that nothing else wants: at the normal policy it took
+    // the main thread's processor as it began, for several milliseconds. A thread that cannot be
+    // had so is had as others are, and one that cannot be had at all leaves the pages to be
+    // faulted in as before.
+    pthread_attr_t idle;
+    pthread_attr_init(&idle);
+    pthread_attr_setinheritsched(&idle, PTHREAD_EXPLICIT_SCHED);
+    pthread_attr_setschedpolicy(&idle, SCHED_IDLE);
+    const sched_param none{};
+    pthread_attr_setschedparam(&idle, &none);
+    auto* filled = new Room{from, to};
+    pthread_t thread{};
+    if (pthread_create(&thread, &idle, TouchRoom, filled) == 0 ||
+        pthread_create(&thread, nullptr, TouchRoom, filled) == 0) {
+        pthread_detach(thread);
+    } else {
+        delete filled;
     }
+    pthread_attr_destroy(&idle);
 }
 
 } // namespace app

@@ -62,9 +62,16 @@ std::optional<std::string> Device::Preference(const std::string& key) const {
 }
 
 void Device::SetPreference(const std::string& key, const std::string& value) {
+    // Each write waits for the disk, and a start sets some preferences to what they were.
+    if (const auto found = preferences.find(key);
+        found != preferences.end() && found->second == value && !unwritten) {
+        return;
+    }
     preferences[key] = value;
     if (!file.empty()) {
+        unwritten = true;
         WritePrivately(file, engine::ToJsonText(preferences));
+        unwritten = false;
     }
 }
 

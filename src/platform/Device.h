@@ -34,6 +34,8 @@ public:
 
     /// What the platform layer keeps between runs. The game's own state lives on the backend.
     std::optional<std::string> Preference(const std::string& key) const;
+    /// Writes the preferences' file when the value changes; a value that stands as it is, as most
+    /// that a start sets do, is not written again.
     void SetPreference(const std::string& key, const std::string& value);
 
     virtual void CopyToClipboard(const std::string& text) { clipboard = text; }
@@ -67,6 +69,8 @@ private:
     std::filesystem::path file;
     bool isNew = false;
     std::map<std::string, std::string> preferences;
+    /// Whether the file may lack what `preferences` holds, as its last write failed.
+    bool unwritten = false;
 };
 
 /// `$XDG_DATA_HOME/verdona`.

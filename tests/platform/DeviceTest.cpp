@@ -1,0 +1,42 @@
+#include "platform/Device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+ino_t FileOf(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A preference set to the value it holds leaves the file as it is, as every write replaces it; a
+// changed value, and any value after a write that failed, is written, and a new run reads it.
+TEST(Device, WritesAPreferenceOnlyWhenItChanges) {
+    std::string folder = (std::filesystem::temp_directory_path() / "device-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path data = folder;
+    const std::filesystem::path file = data / "device.json";
+    Device device(data);
+    device.SetPreference("music", "on");
+    const ino_t written = FileOf(file);
+    device.SetPreference("music", "on");
+    EXPECT_EQ(FileOf(file), written);
+    device.SetPreference("music", "off");
+    EXPECT_NE(FileOf(file), written);
+    EXPECT_EQ(Device(data).Preference("music"), "off");
+
+    // The draft that a write goes through cannot be made where a folder stands in its place.
+    std::filesystem::create_directory(data / "device.json.new");
+    EXPECT_ANY_THROW(device.SetPreference("music", "on"));
+    std::filesystem::remove(data / "device.json.new");
+    device.SetPreference("music", "on");
+    EXPECT_EQ(Device(data).Preference("music"), "on");
+    std::filesystem::remove_all(data);
+}
+
+} // namespace
+} // namespace platform
