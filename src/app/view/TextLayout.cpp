@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <array>
 #include <numbers>
 
 namespace app {
@@ -289,23 +290,24 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
     const Shaped& shaped = ShapedWord(piece.text, pixels, run.italic);
     const QPointF origin(middle.x() + (piece.advance * typeSize * density - shaped.advance) / 2,
                          std::round(middle.y() + pixels * baselineBelowMiddle) - shaped.ascent);
-    const QList<QGlyphRun>& glyphs = shaped.glyphs;
-    const auto stamp = [&](QPointF shift) { StampGlyphs(painter, origin + shift, glyphs); };
     if (!outlinePass) {
         const auto& own = run.color;
         painter.setPen(own ? QColor::fromRgbF(own->r, own->g, own->b, own->a) : style.color);
-        stamp({});
-        stamp({0.4 * density, 0}); // The boldest cut is still light for a cartoon.
+        // The boldest cut is still light for a cartoon.
+        const QPointF bold[] = {{}, {0.4 * density, 0}};
+        StampGlyphsShifted(painter, origin, shaped.glyphs, bold);
         return;
     }
     painter.setPen(style.outlineColor);
     const qreal reach = style.outline * density;
     const int stamps = reach > 2.5 ? 16 : 8;
+    std::array<QPointF, 17> around;
     for (int i = 0; i < stamps; ++i) {
         const qreal angle = 2 * std::numbers::pi * i / stamps;
-        stamp(QPointF(std::cos(angle), std::sin(angle)) * reach);
+        around[i] = QPointF(std::cos(angle), std::sin(angle)) * reach;
     }
-    stamp({0, reach + density});
+    around[stamps] = {0, reach + density};
+    StampGlyphsShifted(painter, origin, shaped.glyphs, {around.data(), size_t(stamps) + 1});
 }
 
 qreal TextLayout::LargestType(qreal density) const {
