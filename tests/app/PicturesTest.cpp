@@ -341,6 +341,59 @@ TEST(TextLayoutTest, SetsEverySizeAsTheFontDatabaseLoadsIt) {
     }
 }
 
+TEST(TextLayoutTest, SetsAmountsAsTheToolkitsLayoutSetsThem) {
+    Toolkit();
+    // Every pair of the signs of amounts, and longer amounts drawn at random.
+    const QString signs = "0123456789,.+-";
+    QStringList amounts;
+    for (const QChar first : signs) {
+        for (const QChar second : signs) {
+            amounts << QString(first) + second;
+        }
+    }
+    std::mt19937 draw(15);
+    for (int i = 0; i < 200; ++i) {
+        QString amount;
+        for (int length = 1 + int(draw() % 14); length > 0; --length) {
+            amount += signs[int(draw() % signs.size())];
+        }
+        amounts << amount;
+    }
+    for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
+        for (const bool italic : {false, true}) {
+            for (const QString& amount : amounts) {
+                const ShapedWord& set = SetWord(amount, pixels, italic);
+                const ShapedWord laid = SetByLayout(amount, pixels, italic);
+                const auto told = [&] {
+                    return amount.toStdString() + " at " + std::to_string(pixels) +
+                           (italic ? " italic" : "");
+                };
+                EXPECT_EQ(set.advance, laid.advance) << told();
+                EXPECT_EQ(set.ascent, laid.ascent) << told();
+                ASSERT_EQ(set.glyphs.size(), laid.glyphs.size()) << told();
+                for (qsizetype i = 0; i < laid.glyphs.size(); ++i) {
+                    EXPECT_EQ(set.glyphs[i].glyphIndexes(), laid.glyphs[i].glyphIndexes())
+                        << told();
+                    // Exactly, not within the points' own tolerance: a 64th of a pixel moves a
+                    // letter to another quarter.
+                    const QList<QPointF> places = set.glyphs[i].positions();
+                    const QList<QPointF> laidPlaces = laid.glyphs[i].positions();
+                    ASSERT_EQ(places.size(), laidPlaces.size()) << told();
+                    for (qsizetype j = 0; j < places.size(); ++j) {
+                        EXPECT_TRUE(places[j].x() == laidPlaces[j].x() &&
+                                    places[j].y() == laidPlaces[j].y())
+                            << told() << ", sign " << j;
+                    }
+                    EXPECT_EQ(set.glyphs[i].rawFont(), laid.glyphs[i].rawFont()) << told();
+                    EXPECT_EQ(set.glyphs[i].flags(), laid.glyphs[i].flags()) << told();
+                    EXPECT_EQ(set.glyphs[i].boundingRect(), laid.glyphs[i].boundingRect())
+                        << told();
+                }
+            }
+        }
+    }
+}
+
 /// A word stamped as an outline stamps it, into a picture that is clear or already painted, once by
 /// the painter and once by `StampGlyphs`.
 struct Stamping {

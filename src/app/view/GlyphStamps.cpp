@@ -617,6 +617,32 @@ inline uint CoverageMul(uint value, uint alpha) {
     return (t + (t >> 8) + 0x80) >> 8;
 }
 
+/// Takes a stamp's row of coverage over a row of what the earlier stamps covered.
+void CombineRow(uchar* combined, const uchar* covered, int width) {
+    int column = 0;
+#ifdef __SSE2__
+    // Eight pixels a step, their coverage spread to 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    for (; column + 8 <= width; column += 8) {
+        const __m128i alpha = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(covered + column)), zero);
+        const __m128i before = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(combined + column)), zero);
+        const __m128i product = _mm_mullo_epi16(before, _mm_sub_epi16(full, alpha));
+        const __m128i rounded = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)),
+            8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(combined + column),
+                         _mm_packus_epi16(_mm_add_epi16(alpha, rounded), zero));
+    }
+#endif
+    for (; column < width; ++column) {
+        const uint alpha = covered[column];
+        combined[column] = static_cast<uchar>(alpha + CoverageMul(combined[column], 255 - alpha));
+    }
+}
+
 /// The coverage of a letter's stamps together, each at its pixels from the first, combined in
 /// their order as the painter blends an opaque colour through each in turn: its alpha then
 /// takes each stamp's coverage over what the earlier ones left, so a pixel that any stamp covers
@@ -657,11 +683,7 @@ std::unique_ptr<Coverage> Combine(std::span<const Coverage* const> stamps,
             const uchar* covered = stamp.rows.data() + static_cast<ptrdiff_t>(row * stamp.width);
             uchar* combined =
                 together->rows.data() + static_cast<ptrdiff_t>((y + row) * together->width + x);
-            for (int column = 0; column < stamp.width; ++column) {
-                const uint alpha = covered[column];
-                combined[column] =
-                    static_cast<uchar>(alpha + CoverageMul(combined[column], 255 - alpha));
-            }
+            CombineRow(combined, covered, stamp.width);
         }
     }
     return together;

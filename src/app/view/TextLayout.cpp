@@ -14,7 +14,11 @@
 #include <QTextLayout>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 
 namespace app {
 namespace {
@@ -153,34 +157,139 @@ void WordWidths::KeepFromStart(bool keep) {
     }
 }
 
-namespace {
-
-/// A word as the type sets it: counters and labels paint the same words again and again.
-struct Shaped {
-    QList<QGlyphRun> glyphs;
-    qreal advance = 0;
-    qreal ascent = 0;
-};
-
-const Shaped& ShapedWord(const QString& word, qreal pixels, bool italic) {
-    constexpr int wordsKept = 4096;
-    static QCache<QString, Shaped> shaped(wordsKept);
-    const QString key =
-        QString::number(std::max(1, qRound(pixels))) + (italic ? u'/' : u' ') + word;
-    if (const Shaped* known = shaped.object(key)) {
-        return *known;
-    }
+ShapedWord SetByLayout(const QString& word, int pixels, bool italic) {
     QTextLayout layout(word, Typeface(pixels, italic));
-    layout.setRawFont(TypefaceAt(std::max(1, qRound(pixels)), italic));
+    layout.setRawFont(TypefaceAt(pixels, italic));
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    auto* fresh = new Shaped{layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
-    shaped.insert(key, fresh);
-    return *fresh;
+    return {layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
 }
 
+namespace {
+
+/// Whether the word is an amount: digits and the signs between and around them.
+bool IsAmount(const QString& word) {
+    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-';
+    });
+}
+
+/// How the type sets amounts at one size. Amounts change in most frames and are new words each
+/// time, and the toolkit's layout of a word costs more than painting it. The type sets each of
+/// their signs as its own glyph, moved on from the one before by that one's advance and the
+/// pair's kerning, so an amount is set from its signs set alone and its pairs, each set once.
+class AmountType {
+public:
+    AmountType(int pixels, bool italic) : pixels(pixels), italic(italic) {}
+
+    /// Null where the type sets any of its signs otherwise: in another typeface, or as other than
+    /// one glyph each.
+    std::unique_ptr<ShapedWord> Set(const QString& word) {
+        std::vector<quint32> glyphs;
+        QList<QPointF> places;
+        glyphs.reserve(static_cast<size_t>(word.size()));
+        places.reserve(word.size());
+        const Sign* previous = nullptr;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const Sign* sign = Of(word[i]);
+            if (!sign) {
+                return nullptr;
+            }
+            if (previous) {
+                const auto step = Step(word[i - 1], word[i]);
+                if (!step) {
+                    return nullptr;
+                }
+                places.append(places.back() + QPointF(*step, 0));
+            } else {
+                places.append(sign->place);
+            }
+            glyphs.push_back(sign->glyph);
+            previous = sign;
+        }
+        QGlyphRun run;
+        run.setRawFont(TypefaceAt(pixels, italic));
+        run.setGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.end()));
+        run.setPositions(places);
+        const qreal advance = places.back().x() - previous->place.x() + previous->advance;
+        run.setBoundingRect(QRectF(0, line.top(), advance, line.height()));
+        return std::make_unique<ShapedWord>(ShapedWord{{run}, advance, ascent});
+    }
+
+private:
+    /// A sign set alone: its glyph, where it stands and how far it reaches on.
+    struct Sign {
+        quint32 glyph = 0;
+        QPointF place;
+        qreal advance = 0;
+    };
+
+    /// Null where the type sets it otherwise than as one glyph of the typeface.
+    const Sign* Of(QChar c) {
+        if (const auto found = signs.find(c.unicode()); found != signs.end()) {
+            return found->second.get();
+        }
+        const ShapedWord alone = SetByLayout(QString(c), pixels, italic);
+        std::unique_ptr<Sign> sign;
+        if (alone.glyphs.size() == 1 && alone.glyphs.front().glyphIndexes().size() == 1 &&
+            alone.glyphs.front().rawFont() == TypefaceAt(pixels, italic)) {
+            const QGlyphRun& run = alone.glyphs.front();
+            sign = std::make_unique<Sign>(
+                Sign{run.glyphIndexes().front(), run.positions().front(), alone.advance});
+            // Every sign set alone stands in a line of the same height.
+            ascent = alone.ascent;
+            line = run.boundingRect();
+        }
+        return signs.try_emplace(c.unicode(), std::move(sign)).first->second.get();
+    }
+
+    /// How far the second of a pair stands from the first, as the type sets the pair.
+    std::optional<qreal> Step(QChar first, QChar second) {
+        const quint32 key = (quint32(first.unicode()) << 16) | second.unicode();
+        if (const auto found = steps.find(key); found != steps.end()) {
+            return found->second;
+        }
+        const ShapedWord pair = SetByLayout(QString(first) + second, pixels, italic);
+        std::optional<qreal> step;
+        if (pair.glyphs.size() == 1 && pair.glyphs.front().positions().size() == 2) {
+            const QList<QPointF> places = pair.glyphs.front().positions();
+            step = places[1].x() - places[0].x();
+        }
+        steps.emplace(key, step);
+        return step;
+    }
+
+    int pixels;
+    bool italic;
+    qreal ascent = 0;
+    QRectF line;
+    std::unordered_map<char16_t, std::unique_ptr<Sign>> signs;
+    std::unordered_map<quint32, std::optional<qreal>> steps;
+};
+
 } // namespace
+
+const ShapedWord& SetWord(const QString& word, qreal size, bool italic) {
+    constexpr int wordsKept = 4096;
+    static QCache<QString, ShapedWord> shaped(wordsKept);
+    const int pixels = std::max(1, qRound(size));
+    const QString key = QString::number(pixels) + (italic ? u'/' : u' ') + word;
+    if (const ShapedWord* known = shaped.object(key)) {
+        return *known;
+    }
+    std::unique_ptr<ShapedWord> fresh;
+    if (IsAmount(word)) {
+        static std::map<std::pair<int, bool>, AmountType> types;
+        fresh = types.try_emplace({pixels, italic}, pixels, italic).first->second.Set(word);
+    }
+    if (!fresh) {
+        fresh = std::make_unique<ShapedWord>(SetByLayout(word, pixels, italic));
+    }
+    ShapedWord* kept = fresh.release();
+    shaped.insert(key, kept);
+    return *kept;
+}
 
 void TextLayout::SetText(const QString& text, bool literal, const QString& sheet) {
     runs = literal ? std::vector<ui::TextRun>{{.text = text.toStdString()}}
@@ -287,7 +396,7 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
     }
 
     // Shaped once and stamped many times: far cheaper than stroking the letters' paths.
-    const Shaped& shaped = ShapedWord(piece.text, pixels, run.italic);
+    const ShapedWord& shaped = SetWord(piece.text, pixels, run.italic);
     const QPointF origin(middle.x() + (piece.advance * typeSize * density - shaped.advance) / 2,
                          std::round(middle.y() + pixels * baselineBelowMiddle) - shaped.ascent);
     if (!outlinePass) {
