@@ -621,20 +621,32 @@ inline uint CoverageMul(uint value, uint alpha) {
 void CombineRow(uchar* combined, const uchar* covered, int width) {
     int column = 0;
 #ifdef __SSE2__
-    // Eight pixels a step, their coverage spread to 16 bits.
+    // Eight pixels a step, or the four that a row's whole fours leave, spread to 16 bits.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(255);
-    for (; column + 8 <= width; column += 8) {
-        const __m128i alpha = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(covered + column)), zero);
-        const __m128i before = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(combined + column)), zero);
-        const __m128i product = _mm_mullo_epi16(before, _mm_sub_epi16(full, alpha));
+    const auto combine = [&](__m128i alpha, __m128i before) {
+        alpha = _mm_unpacklo_epi8(alpha, zero);
+        const __m128i product = _mm_mullo_epi16(_mm_unpacklo_epi8(before, zero),
+                                                _mm_sub_epi16(_mm_set1_epi16(255), alpha));
         const __m128i rounded = _mm_srli_epi16(
             _mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)),
             8);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(combined + column),
-                         _mm_packus_epi16(_mm_add_epi16(alpha, rounded), zero));
+        return _mm_packus_epi16(_mm_add_epi16(alpha, rounded), zero);
+    };
+    for (; column + 8 <= width; column += 8) {
+        auto* into = reinterpret_cast<__m128i*>(combined + column);
+        _mm_storel_epi64(
+            into, combine(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(covered + column)),
+                          _mm_loadl_epi64(into)));
+    }
+    if (column + 4 <= width) {
+        int alpha = 0;
+        int before = 0;
+        std::memcpy(&alpha, covered + column, sizeof alpha);
+        std::memcpy(&before, combined + column, sizeof before);
+        const int after =
+            _mm_cvtsi128_si32(combine(_mm_cvtsi32_si128(alpha), _mm_cvtsi32_si128(before)));
+        std::memcpy(combined + column, &after, sizeof after);
+        column += 4;
     }
 #endif
     for (; column < width; ++column) {

@@ -177,95 +177,90 @@ bool IsAmount(const QString& word) {
 
 /// How the type sets amounts at one size. Amounts change in most frames and are new words each
 /// time, and the toolkit's layout of a word costs more than painting it. The type sets each of
-/// their signs as its own glyph, moved on from the one before by that one's advance and the
-/// pair's kerning, so an amount is set from its signs set alone and its pairs, each set once.
+/// their signs as one glyph, moved on from the one before by that one's advance and the pair's
+/// kerning, so once the layout has set each sign of an amount and each of its pairs in other
+/// amounts, the amount is set from those.
 class AmountType {
 public:
-    AmountType(int pixels, bool italic) : pixels(pixels), italic(italic) {}
-
-    /// Null where the type sets any of its signs otherwise: in another typeface, or as other than
-    /// one glyph each.
-    std::unique_ptr<ShapedWord> Set(const QString& word) {
-        std::vector<quint32> glyphs;
-        QList<QPointF> places;
-        glyphs.reserve(static_cast<size_t>(word.size()));
-        places.reserve(word.size());
-        const Sign* previous = nullptr;
+    /// Null until the layout has set each of its signs and pairs.
+    std::unique_ptr<ShapedWord> Set(const QString& word, const QRawFont& font) const {
+        const auto first = signs.find(word[0].unicode());
+        const auto last = signs.find(word.back().unicode());
+        if (first == signs.end() || !first->second.first || last == signs.end() ||
+            !last->second.last) {
+            return nullptr;
+        }
+        QList<quint32> glyphs(word.size());
+        QList<QPointF> places(word.size());
+        places[0] = QPointF(*first->second.first, ascent);
         for (qsizetype i = 0; i < word.size(); ++i) {
-            const Sign* sign = Of(word[i]);
-            if (!sign) {
+            const auto sign = i == 0 ? first : signs.find(word[i].unicode());
+            if (sign == signs.end()) {
                 return nullptr;
             }
-            if (previous) {
-                const auto step = Step(word[i - 1], word[i]);
-                if (!step) {
+            glyphs[i] = sign->second.glyph;
+            if (i > 0) {
+                const auto step = steps.find(Pair(word[i - 1], word[i]));
+                if (step == steps.end()) {
                     return nullptr;
                 }
-                places.append(places.back() + QPointF(*step, 0));
-            } else {
-                places.append(sign->place);
+                places[i] = places[i - 1] + QPointF(step->second, 0);
             }
-            glyphs.push_back(sign->glyph);
-            previous = sign;
         }
         QGlyphRun run;
-        run.setRawFont(TypefaceAt(pixels, italic));
-        run.setGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.end()));
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
         run.setPositions(places);
-        const qreal advance = places.back().x() - previous->place.x() + previous->advance;
+        const qreal advance =
+            places.back().x() - places.front().x() + *last->second.last + *first->second.first;
         run.setBoundingRect(QRectF(0, line.top(), advance, line.height()));
         return std::make_unique<ShapedWord>(ShapedWord{{run}, advance, ascent});
     }
 
+    /// Takes in the signs and pairs of an amount as the layout set it, where it set each sign as
+    /// one glyph of the typeface.
+    void Learn(const QString& word, const ShapedWord& shaped, const QRawFont& font) {
+        if (shaped.glyphs.size() != 1 || shaped.glyphs.front().rawFont() != font ||
+            shaped.glyphs.front().glyphIndexes().size() != word.size()) {
+            return;
+        }
+        const QGlyphRun& run = shaped.glyphs.front();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        ascent = shaped.ascent;
+        line = run.boundingRect();
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            Sign& sign = signs[word[i].unicode()];
+            sign.glyph = glyphs[i];
+            if (i == 0) {
+                sign.first = places[0].x();
+            }
+            if (i + 1 < word.size()) {
+                steps[Pair(word[i], word[i + 1])] = places[i + 1].x() - places[i].x();
+            } else {
+                sign.last = shaped.advance - (places[i].x() - places[0].x()) - places[0].x();
+            }
+        }
+    }
+
 private:
-    /// A sign set alone: its glyph, where it stands and how far it reaches on.
+    static quint32 Pair(QChar first, QChar second) {
+        return (quint32(first.unicode()) << 16) | second.unicode();
+    }
+
+    /// A sign's glyph; where it stands when it begins an amount, and how far an amount reaches
+    /// beyond it when it ends one.
     struct Sign {
         quint32 glyph = 0;
-        QPointF place;
-        qreal advance = 0;
+        std::optional<qreal> first;
+        std::optional<qreal> last;
     };
 
-    /// Null where the type sets it otherwise than as one glyph of the typeface.
-    const Sign* Of(QChar c) {
-        if (const auto found = signs.find(c.unicode()); found != signs.end()) {
-            return found->second.get();
-        }
-        const ShapedWord alone = SetByLayout(QString(c), pixels, italic);
-        std::unique_ptr<Sign> sign;
-        if (alone.glyphs.size() == 1 && alone.glyphs.front().glyphIndexes().size() == 1 &&
-            alone.glyphs.front().rawFont() == TypefaceAt(pixels, italic)) {
-            const QGlyphRun& run = alone.glyphs.front();
-            sign = std::make_unique<Sign>(
-                Sign{run.glyphIndexes().front(), run.positions().front(), alone.advance});
-            // Every sign set alone stands in a line of the same height.
-            ascent = alone.ascent;
-            line = run.boundingRect();
-        }
-        return signs.try_emplace(c.unicode(), std::move(sign)).first->second.get();
-    }
-
-    /// How far the second of a pair stands from the first, as the type sets the pair.
-    std::optional<qreal> Step(QChar first, QChar second) {
-        const quint32 key = (quint32(first.unicode()) << 16) | second.unicode();
-        if (const auto found = steps.find(key); found != steps.end()) {
-            return found->second;
-        }
-        const ShapedWord pair = SetByLayout(QString(first) + second, pixels, italic);
-        std::optional<qreal> step;
-        if (pair.glyphs.size() == 1 && pair.glyphs.front().positions().size() == 2) {
-            const QList<QPointF> places = pair.glyphs.front().positions();
-            step = places[1].x() - places[0].x();
-        }
-        steps.emplace(key, step);
-        return step;
-    }
-
-    int pixels;
-    bool italic;
     qreal ascent = 0;
     QRectF line;
-    std::unordered_map<char16_t, std::unique_ptr<Sign>> signs;
-    std::unordered_map<quint32, std::optional<qreal>> steps;
+    std::unordered_map<char16_t, Sign> signs;
+    /// How far the second of a pair stands from the first.
+    std::unordered_map<quint32, qreal> steps;
 };
 
 } // namespace
@@ -278,13 +273,15 @@ const ShapedWord& SetWord(const QString& word, qreal size, bool italic) {
     if (const ShapedWord* known = shaped.object(key)) {
         return *known;
     }
-    std::unique_ptr<ShapedWord> fresh;
-    if (IsAmount(word)) {
-        static std::map<std::pair<int, bool>, AmountType> types;
-        fresh = types.try_emplace({pixels, italic}, pixels, italic).first->second.Set(word);
-    }
+    static std::map<std::pair<int, bool>, AmountType> amounts;
+    AmountType* amount = IsAmount(word) ? &amounts[{pixels, italic}] : nullptr;
+    const QRawFont& font = TypefaceAt(pixels, italic);
+    std::unique_ptr<ShapedWord> fresh = amount ? amount->Set(word, font) : nullptr;
     if (!fresh) {
         fresh = std::make_unique<ShapedWord>(SetByLayout(word, pixels, italic));
+        if (amount) {
+            amount->Learn(word, *fresh, font);
+        }
     }
     ShapedWord* kept = fresh.release();
     shaped.insert(key, kept);
