@@ -34,7 +34,8 @@ struct ShapedWord {
 };
 /// The word set in the game's typeface at a type size in pixels, kept for the next time.
 const ShapedWord& SetWord(const QString& word, qreal pixels, bool italic);
-/// The word set by the toolkit's layout of it, as `SetWord` sets each word that it has not kept.
+/// The word set by the toolkit's layout of it, as `SetWord` sets each word it has not kept, but for
+/// amounts whose signs and pairs it has met in amounts laid out before.
 ShapedWord SetByLayout(const QString& word, int pixels, bool italic);
 
 /// Words' widths in a typeface, in multiples of the type size. Measuring a word costs far more
