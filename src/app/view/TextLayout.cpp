@@ -263,13 +263,27 @@ private:
     std::unordered_map<quint32, qreal> steps;
 };
 
+/// What a word's kept shape is found by: the word at a type size in pixels, upright or slanted,
+/// held as they are rather than joined into a new text for every word painted.
+struct WordAt {
+    QString word;
+    int pixels = 0;
+    bool italic = false;
+
+    bool operator==(const WordAt&) const = default;
+};
+
+size_t qHash(const WordAt& key, size_t seed = 0) {
+    return qHashMulti(seed, key.word, key.pixels, key.italic);
+}
+
 } // namespace
 
 const ShapedWord& SetWord(const QString& word, qreal size, bool italic) {
     constexpr int wordsKept = 4096;
-    static QCache<QString, ShapedWord> shaped(wordsKept);
+    static QCache<WordAt, ShapedWord> shaped(wordsKept);
     const int pixels = std::max(1, qRound(size));
-    const QString key = QString::number(pixels) + (italic ? u'/' : u' ') + word;
+    const WordAt key{word, pixels, italic};
     if (const ShapedWord* known = shaped.object(key)) {
         return *known;
     }
