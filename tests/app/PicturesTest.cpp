@@ -22,6 +22,7 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 namespace app {
 namespace {
@@ -340,6 +341,59 @@ TEST(TextLayoutTest, SetsEverySizeAsTheFontDatabaseLoadsIt) {
     }
 }
 
+TEST(TextLayoutTest, SetsAmountsAsTheToolkitsLayoutSetsThem) {
+    Toolkit();
+    // Every pair of the signs of amounts, and longer amounts drawn at random.
+    const QString signs = "0123456789,.+-";
+    QStringList amounts;
+    for (const QChar first : signs) {
+        for (const QChar second : signs) {
+            amounts << QString(first) + second;
+        }
+    }
+    std::mt19937 draw(15);
+    for (int i = 0; i < 200; ++i) {
+        QString amount;
+        for (int length = 1 + int(draw() % 14); length > 0; --length) {
+            amount += signs[int(draw() % signs.size())];
+        }
+        amounts << amount;
+    }
+    for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
+        for (const bool italic : {false, true}) {
+            for (const QString& amount : amounts) {
+                const ShapedWord& set = SetWord(amount, pixels, italic);
+                const ShapedWord laid = SetByLayout(amount, pixels, italic);
+                const auto told = [&] {
+                    return amount.toStdString() + " at " + std::to_string(pixels) +
+                           (italic ? " italic" : "");
+                };
+                EXPECT_EQ(set.advance, laid.advance) << told();
+                EXPECT_EQ(set.ascent, laid.ascent) << told();
+                ASSERT_EQ(set.glyphs.size(), laid.glyphs.size()) << told();
+                for (qsizetype i = 0; i < laid.glyphs.size(); ++i) {
+                    EXPECT_EQ(set.glyphs[i].glyphIndexes(), laid.glyphs[i].glyphIndexes())
+                        << told();
+                    // Exactly, not within the points' own tolerance: a 64th of a pixel moves a
+                    // letter to another quarter.
+                    const QList<QPointF> places = set.glyphs[i].positions();
+                    const QList<QPointF> laidPlaces = laid.glyphs[i].positions();
+                    ASSERT_EQ(places.size(), laidPlaces.size()) << told();
+                    for (qsizetype j = 0; j < places.size(); ++j) {
+                        EXPECT_TRUE(places[j].x() == laidPlaces[j].x() &&
+                                    places[j].y() == laidPlaces[j].y())
+                            << told() << ", sign " << j;
+                    }
+                    EXPECT_EQ(set.glyphs[i].rawFont(), laid.glyphs[i].rawFont()) << told();
+                    EXPECT_EQ(set.glyphs[i].flags(), laid.glyphs[i].flags()) << told();
+                    EXPECT_EQ(set.glyphs[i].boundingRect(), laid.glyphs[i].boundingRect())
+                        << told();
+                }
+            }
+        }
+    }
+}
+
 /// A word stamped as an outline stamps it, into a picture that is clear or already painted, once by
 /// the painter and once by `StampGlyphs`.
 struct Stamping {
@@ -363,7 +417,12 @@ QRawFont StampedFont(const Stamping& stamping) {
     return QRawFont::fromFont(font);
 }
 
-QImage StampedBy(const Stamping& stamping, bool ourselves, bool clipped) {
+/// Who stamps: the painter itself, `StampGlyphs` once for each stamp, or `StampGlyphsShifted` once
+/// for the outline and once for the bold fill's two stamps, in the outline's colour.
+enum class By { Painter, Stamps, Shifted };
+
+QImage StampedBy(const Stamping& stamping, By by, bool clipped) {
+    const bool ourselves = by != By::Painter;
     QTextLayout layout(stamping.words, Typeface(stamping.pixels, stamping.italic));
     layout.setRawFont(StampedFont(stamping));
     layout.beginLayout();
@@ -394,12 +453,25 @@ QImage StampedBy(const Stamping& stamping, bool ourselves, bool clipped) {
             << "what it blends itself";
     }
     const int stamps = stamping.reach > 2.5 ? 16 : 8;
+    const QPointF origin = stamping.origin + QPointF(0, line.ascent());
+    if (by == By::Shifted) {
+        std::vector<QPointF> shifts;
+        for (int i = 0; i < stamps; ++i) {
+            const qreal angle = 2 * std::numbers::pi * i / stamps;
+            shifts.push_back(QPointF(std::cos(angle), std::sin(angle)) * stamping.reach);
+        }
+        shifts.emplace_back(0, stamping.reach + 1);
+        StampGlyphsShifted(painter, origin, glyphs, shifts);
+        const QPointF bold[] = {{}, {0.4 * stamping.reach, 0}};
+        StampGlyphsShifted(painter, origin, glyphs, bold);
+        return image;
+    }
     for (int i = 0; i <= stamps; ++i) {
         const qreal angle = 2 * std::numbers::pi * i / stamps;
         const QPointF shift = i < stamps
                                   ? QPointF(std::cos(angle), std::sin(angle)) * stamping.reach
                                   : QPointF(0, stamping.reach + 1);
-        const QPointF at = stamping.origin + QPointF(0, line.ascent()) + shift;
+        const QPointF at = origin + shift;
         if (ourselves) {
             StampGlyphs(painter, at, glyphs);
         } else {
@@ -411,52 +483,104 @@ QImage StampedBy(const Stamping& stamping, bool ourselves, bool clipped) {
     return image;
 }
 
-TEST(GlyphStampsTest, BlendsEveryLetterAsThePainterDoes) {
-    Toolkit();
+/// Words at seven sizes, upright and slanted, three outline widths, four colours (two of them
+/// translucent), on clear and painted pictures, from offsets that put letters left of and above
+/// the painter's origin, and some that reach past the picture's edges.
+std::vector<Stamping> StampingCases() {
     const QString words[] = {"+12,345", QString::fromUtf8("Ärger ñandú Skål 1,5\u00a0M€"),
                              "gjy%W@"};
     const QColor colours[] = {QColor(0x2b, 0x1d, 0x3a), QColor(250, 250, 240),
                               QColor(200, 40, 90, 160), QColor(10, 200, 90, 7)};
-    // In the processor's widest steps, and four pixels a step as where it has none wider.
-    for (const bool wide : {true, false}) {
-        const bool wider = BlendInWideSteps(wide);
-        std::mt19937 draw(15);
-        std::uniform_real_distribution<qreal> fraction(0, 1);
-        int cases = 0;
-        const auto expect = [&](const Stamping& stamping) {
-            EXPECT_EQ(StampedBy(stamping, true, false), StampedBy(stamping, false, false))
-                << stamping.words.toStdString() << " at " << stamping.pixels << " pixels"
-                << (stamping.italic ? " italic" : "") << ", reach " << stamping.reach
-                << (stamping.filled ? ", filled" : ", clear") << ", colour "
-                << stamping.colour.name(QColor::HexArgb).toStdString() << ", from "
-                << stamping.origin.x() << ", " << stamping.origin.y()
-                << (wider ? ", in wide steps" : "");
-        };
-        for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
-            for (const bool italic : {false, true}) {
-                for (const qreal reach : {1.0, 2.0, 3.5}) {
-                    for (const bool filled : {false, true}) {
-                        expect({words[cases % 3],
-                                pixels,
-                                italic,
-                                colours[cases % 4],
-                                reach,
-                                filled,
-                                {3 * fraction(draw) - 1.5, 3 * fraction(draw) - 1.5}});
-                        ++cases;
-                    }
+    std::mt19937 draw(15);
+    std::uniform_real_distribution<qreal> fraction(0, 1);
+    std::vector<Stamping> cases;
+    for (const int pixels : {9, 14, 20, 27, 41, 60, 80}) {
+        for (const bool italic : {false, true}) {
+            for (const qreal reach : {1.0, 2.0, 3.5}) {
+                for (const bool filled : {false, true}) {
+                    const size_t n = cases.size();
+                    cases.push_back({words[n % 3],
+                                     pixels,
+                                     italic,
+                                     colours[n % 4],
+                                     reach,
+                                     filled,
+                                     {3 * fraction(draw) - 1.5, 3 * fraction(draw) - 1.5}});
                 }
             }
         }
-        // Letters that reach past the picture's edges, where it blends only what lies within.
-        for (const QPointF origin : {QPointF(-17.3, -13.6), QPointF(23.7, 19.2)}) {
-            expect({words[1], 20, false, colours[2], 2, true, origin});
-            expect({words[2], 27, true, colours[0], 3.5, false, origin});
+    }
+    for (const QPointF origin : {QPointF(-17.3, -13.6), QPointF(23.7, 19.2)}) {
+        cases.push_back({words[1], 20, false, colours[2], 2, true, origin});
+        cases.push_back({words[2], 27, true, colours[0], 3.5, false, origin});
+        cases.push_back({words[0], 14, false, colours[1], 1, true, origin});
+    }
+    return cases;
+}
+
+std::string Told(const Stamping& stamping) {
+    std::ostringstream told;
+    told << stamping.words.toStdString() << " at " << stamping.pixels << " pixels"
+         << (stamping.italic ? " italic" : "") << ", reach " << stamping.reach
+         << (stamping.filled ? ", filled" : ", clear") << ", colour "
+         << stamping.colour.name(QColor::HexArgb).toStdString() << ", from " << stamping.origin.x()
+         << ", " << stamping.origin.y();
+    return told.str();
+}
+
+TEST(GlyphStampsTest, BlendsEveryLetterAsThePainterDoes) {
+    Toolkit();
+    // In the processor's widest steps, and four pixels a step as where it has none wider.
+    for (const bool wide : {true, false}) {
+        const bool wider = BlendInWideSteps(wide);
+        for (const Stamping& stamping : StampingCases()) {
+            EXPECT_EQ(StampedBy(stamping, By::Stamps, false),
+                      StampedBy(stamping, By::Painter, false))
+                << Told(stamping) << (wider ? ", in wide steps" : "");
         }
         // Where it cannot blend them as the painter would, the painter draws them.
-        const Stamping clipped{words[0], 20, false, colours[0], 2, true, {0.3, 0.7}};
-        EXPECT_EQ(StampedBy(clipped, true, true), StampedBy(clipped, false, true));
+        const Stamping clipped{"+12,345", 20, false, QColor(0x2b, 0x1d, 0x3a), 2, true, {0.3, 0.7}};
+        EXPECT_EQ(StampedBy(clipped, By::Stamps, true), StampedBy(clipped, By::Painter, true));
     }
+    BlendInWideSteps(true);
+}
+
+TEST(GlyphStampsTest, CombinesAnOpaqueColoursStampsWithinAShadeOrTwo) {
+    Toolkit();
+    int differing = 0;
+    for (const bool wide : {true, false}) {
+        const bool wider = BlendInWideSteps(wide);
+        for (const Stamping& stamping : StampingCases()) {
+            CombineStamps(false);
+            const QImage apart = StampedBy(stamping, By::Shifted, false);
+            CombineStamps(true);
+            const QImage together = StampedBy(stamping, By::Shifted, false);
+            // A translucent colour's stamps stay apart.
+            if (stamping.colour.alpha() < 255) {
+                EXPECT_EQ(together, apart) << Told(stamping) << (wider ? ", in wide steps" : "");
+                continue;
+            }
+            ASSERT_EQ(together.size(), apart.size());
+            int most = 0;
+            for (int y = 0; y < apart.height(); ++y) {
+                const auto* was = reinterpret_cast<const QRgb*>(apart.constScanLine(y));
+                const auto* is = reinterpret_cast<const QRgb*>(together.constScanLine(y));
+                for (int x = 0; x < apart.width(); ++x) {
+                    differing += was[x] != is[x];
+                    for (const int shift : {0, 8, 16, 24}) {
+                        most = std::max(most, std::abs(int((was[x] >> shift) & 0xff) -
+                                                       int((is[x] >> shift) & 0xff)));
+                    }
+                }
+            }
+            // A text's picture is clear when its outline is stamped; over painted pixels the
+            // stamps one by one round a shade further.
+            EXPECT_LE(most, stamping.filled ? 3 : 2)
+                << Told(stamping) << (wider ? ", in wide steps" : "");
+        }
+    }
+    // The combination was taken, not the stamps one by one.
+    EXPECT_GT(differing, 0);
     BlendInWideSteps(true);
 }
 
@@ -481,7 +605,8 @@ protected:
         KeepLettersFromStart(true, store);
         const qsizetype before = LettersDrawn();
         for (const Stamping& stamping : stampings) {
-            EXPECT_EQ(StampedBy(stamping, true, false), StampedBy(stamping, false, false))
+            EXPECT_EQ(StampedBy(stamping, By::Stamps, false),
+                      StampedBy(stamping, By::Painter, false))
                 << stamping.words.toStdString() << (stamping.aliased ? ", aliased" : "");
         }
         KeepLettersFromStart(false, store);

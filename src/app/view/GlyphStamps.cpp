@@ -11,8 +11,10 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -548,6 +550,163 @@ void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour)
     }
 }
 
+/// Most stamps that are combined: an outline's 16 around a word and one below it.
+constexpr size_t mostStamps = 17;
+/// How far a stamp may lie from a letter's first, in whole pixels, to be combined.
+constexpr int farthestStamp = 63;
+
+/// A letter's stamps together: where each lies from the first in whole pixels, and in which
+/// quarter of a pixel across. Letters of the same glyph and key cover the same pixels from their
+/// first stamp's pixel, so they share one combined coverage.
+struct StampsKey {
+    quint32 glyph = 0;
+    quint32 count = 0;
+    /// Each stamp's pixels across and down from the first, each offset by 64, and its quarter.
+    std::array<quint16, mostStamps + 1> placed{};
+
+    bool operator==(const StampsKey&) const = default;
+};
+static_assert(sizeof(StampsKey) == 8 + 2 * (mostStamps + 1), "hashed as its bytes");
+
+struct StampsKeyHash {
+    size_t operator()(const StampsKey& key) const { return qHashBits(&key, sizeof key); }
+};
+
+/// Whether stamps that can be combined are.
+bool combining = true;
+
+/// The painter's rounding of a product of two bytes, for one channel.
+inline uint CoverageMul(uint value, uint alpha) {
+    const uint t = value * alpha;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+/// Takes a stamp's row of coverage over a row of what the earlier stamps covered.
+void CombineRow(uchar* combined, const uchar* covered, int width) {
+    int column = 0;
+#ifdef __SSE2__
+    // Eight pixels a step, or the four that a row's whole fours leave, spread to 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    const auto combine = [&](__m128i alpha, __m128i before) {
+        alpha = _mm_unpacklo_epi8(alpha, zero);
+        const __m128i product = _mm_mullo_epi16(_mm_unpacklo_epi8(before, zero),
+                                                _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+        const __m128i rounded = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)),
+            8);
+        return _mm_packus_epi16(_mm_add_epi16(alpha, rounded), zero);
+    };
+    for (; column + 8 <= width; column += 8) {
+        auto* into = reinterpret_cast<__m128i*>(combined + column);
+        _mm_storel_epi64(
+            into, combine(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(covered + column)),
+                          _mm_loadl_epi64(into)));
+    }
+    if (column + 4 <= width) {
+        int alpha = 0;
+        int before = 0;
+        std::memcpy(&alpha, covered + column, sizeof alpha);
+        std::memcpy(&before, combined + column, sizeof before);
+        const int after =
+            _mm_cvtsi128_si32(combine(_mm_cvtsi32_si128(alpha), _mm_cvtsi32_si128(before)));
+        std::memcpy(combined + column, &after, sizeof after);
+        column += 4;
+    }
+#endif
+    for (; column < width; ++column) {
+        const uint alpha = covered[column];
+        combined[column] = static_cast<uchar>(alpha + CoverageMul(combined[column], 255 - alpha));
+    }
+}
+
+/// The coverage of a letter's stamps together, each at its pixels from the first, combined in
+/// their order as the painter blends an opaque colour through each in turn: its alpha then
+/// takes each stamp's coverage over what the earlier ones left, so a pixel that any stamp covers
+/// wholly is covered wholly. Null if the painter draws any of them.
+std::unique_ptr<Coverage> Combine(std::span<const Coverage* const> stamps,
+                                  std::span<const QPoint> from) {
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
+    for (size_t k = 0; k < stamps.size(); ++k) {
+        const Coverage* stamp = stamps[k];
+        if (!stamp) {
+            return nullptr;
+        }
+        if (stamp->rows.empty()) {
+            continue;
+        }
+        left = std::min(left, from[k].x() + stamp->left);
+        top = std::min(top, from[k].y() + stamp->top);
+        right = std::max(right, from[k].x() + stamp->left + stamp->width);
+        bottom = std::max(bottom, from[k].y() + stamp->top + stamp->height);
+    }
+    auto together = std::make_unique<Coverage>();
+    if (right < left) {
+        return together;
+    }
+    together->left = left;
+    together->top = top;
+    together->width = (right - left + 3) / 4 * 4;
+    together->height = bottom - top;
+    together->rows.resize(static_cast<size_t>(together->width * together->height));
+    for (size_t k = 0; k < stamps.size(); ++k) {
+        const Coverage& stamp = *stamps[k];
+        const int x = from[k].x() + stamp.left - left;
+        const int y = from[k].y() + stamp.top - top;
+        for (int row = 0; row < stamp.height; ++row) {
+            const uchar* covered = stamp.rows.data() + static_cast<ptrdiff_t>(row * stamp.width);
+            uchar* combined =
+                together->rows.data() + static_cast<ptrdiff_t>((y + row) * together->width + x);
+            CombineRow(combined, covered, stamp.width);
+        }
+    }
+    return together;
+}
+
+/// The combined coverages of each typeface and size, as many as a few screens of texts use.
+class KeptCombinations {
+public:
+    using Table = std::unordered_map<StampsKey, std::unique_ptr<Coverage>, StampsKeyHash>;
+
+    /// The combinations of one typeface at one size. Good until the next call.
+    Table& Of(const QRawFont& font) {
+        constexpr qsizetype combinationsKept = 4096;
+        if (count > combinationsKept) {
+            tables.clear();
+            count = 0;
+        }
+        return tables[font];
+    }
+
+    /// The letter's combination, made by `make` the first time; null where the painter draws.
+    template <typename Make> const Coverage* Find(Table& table, const StampsKey& key, Make make) {
+        if (const auto found = table.find(key); found != table.end()) {
+            return found->second.get();
+        }
+        ++count;
+        return table.try_emplace(key, make()).first->second.get();
+    }
+
+    void Forget() {
+        tables.clear();
+        count = 0;
+    }
+
+private:
+    struct Hash {
+        size_t operator()(const QRawFont& font) const { return qHash(font); }
+    };
+    std::unordered_map<QRawFont, Table, Hash> tables;
+    qsizetype count = 0;
+};
+
+KeptCombinations& Combined() {
+    static KeptCombinations combined;
+    return combined;
+}
+
 } // namespace
 
 void KeepLettersFromStart(bool keep, PictureStore& store) {
@@ -560,6 +719,7 @@ void KeepLettersFromStart(bool keep) {
 
 void ForgetLetters() {
     Kept().Forget();
+    Combined().Forget();
 }
 
 qsizetype LettersDrawn() {
@@ -574,6 +734,10 @@ bool BlendInWideSteps(bool wide) {
     static_cast<void>(wide);
     return false;
 #endif
+}
+
+bool CombineStamps(bool combine) {
+    return std::exchange(combining, combine);
 }
 
 bool StampsItself(const QPainter& painter, const QList<QGlyphRun>& glyphs) {
@@ -638,6 +802,76 @@ void StampGlyphs(QPainter& painter, QPointF position, const QList<QGlyphRun>& gl
             one.setGlyphIndexes({letters[i]});
             one.setPositions({places[i]});
             painter.drawGlyphRun(position, one);
+        }
+    }
+}
+
+void StampGlyphsShifted(QPainter& painter, QPointF position, const QList<QGlyphRun>& glyphs,
+                        std::span<const QPointF> shifts) {
+    const QRgb colour = painter.pen().color().rgba64().premultiplied().toArgb32();
+    // A translucent colour blended twice is not the colour blended once through the combined
+    // coverage, so its stamps stay apart.
+    if (!combining || shifts.size() < 2 || shifts.size() > mostStamps || qAlpha(colour) != 255 ||
+        !StampsItself(painter, glyphs)) {
+        for (const QPointF shift : shifts) {
+            StampGlyphs(painter, position + shift, glyphs);
+        }
+        return;
+    }
+    auto& picture = *static_cast<QImage*>(painter.device());
+    const QPointF offset(painter.deviceTransform().dx(), painter.deviceTransform().dy());
+    KeptLetters& kept = Kept();
+    KeptCombinations& combined = Combined();
+    const size_t count = shifts.size();
+    std::array<Placed, mostStamps> placed{};
+    std::array<QPoint, mostStamps> from{};
+    std::array<const Coverage*, mostStamps> stamps{};
+    for (const QGlyphRun& run : glyphs) {
+        const QRawFont font = run.rawFont();
+        KeptLetters::Table& table = kept.Of(font);
+        KeptCombinations::Table& together = combined.Of(font);
+        const QList<quint32> letters = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            // Each stamp lies where it would if stamped alone.
+            StampsKey key;
+            key.glyph = letters[i];
+            key.count = static_cast<quint32>(count);
+            bool near = true;
+            for (size_t k = 0; k < count; ++k) {
+                placed[k] = Place(position + shifts[k] + places[i] + offset);
+                from[k] = {placed[k].x - placed[0].x, placed[k].y - placed[0].y};
+                near = near && std::abs(from[k].x()) <= farthestStamp &&
+                       std::abs(from[k].y()) <= farthestStamp;
+                key.placed[k] = static_cast<quint16>(((from[k].x() + 64) << 9) |
+                                                     ((from[k].y() + 64) << 2) | placed[k].quarter);
+            }
+            const Coverage* coverage = nullptr;
+            if (near) {
+                coverage = combined.Find(together, key, [&] {
+                    for (size_t k = 0; k < count; ++k) {
+                        stamps[k] = kept.Find(table, font, letters[i], placed[k].quarter);
+                    }
+                    return Combine({stamps.data(), count}, {from.data(), count});
+                });
+            }
+            if (coverage) {
+                Blend(picture, *coverage, placed[0].x + coverage->left, placed[0].y + coverage->top,
+                      colour);
+                continue;
+            }
+            // Stamped one by one, as the painter draws some of them.
+            for (size_t k = 0; k < count; ++k) {
+                if (const Coverage* one = kept.Find(table, font, letters[i], placed[k].quarter)) {
+                    Blend(picture, *one, placed[k].x + one->left, placed[k].y + one->top, colour);
+                    continue;
+                }
+                QGlyphRun alone;
+                alone.setRawFont(font);
+                alone.setGlyphIndexes({letters[i]});
+                alone.setPositions({places[i]});
+                painter.drawGlyphRun(position + shifts[k], alone);
+            }
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <span>
+
 class QPainter;
 
 namespace app {
@@ -17,6 +19,19 @@ class PictureStore;
 /// painter would do anything else (another kind of picture, a clip, a turn, a fraction of a pixel
 /// in its offset, letters too large to keep), it draws them itself.
 void StampGlyphs(QPainter& painter, QPointF position, const QList<QGlyphRun>& glyphs);
+
+/// `StampGlyphs` at each of the shifts from `position` in turn, as an outline or a bold fill stamps
+/// a word. Where the pen is opaque and the stamps are blended here, each letter is blended once,
+/// through the coverage of all its stamps together, combined as the painter's blending of each in
+/// turn combines an opaque colour's coverage, and kept for the next time the letter falls on the
+/// same quarters and rows; the colour channels may then differ from the stamps' one by one by a
+/// shade or two of rounding. A translucent pen stamps each shift as `StampGlyphs` does.
+void StampGlyphsShifted(QPainter& painter, QPointF position, const QList<QGlyphRun>& glyphs,
+                        std::span<const QPointF> shifts);
+
+/// Whether `StampGlyphsShifted` combines the stamps of each letter, as it does unless turned off.
+/// Gives whether it did before.
+bool CombineStamps(bool combine);
 
 /// Whether `StampGlyphs` would blend these itself in this painter, rather than hand them over.
 bool StampsItself(const QPainter& painter, const QList<QGlyphRun>& glyphs);

@@ -13,7 +13,12 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <array>
+#include <map>
+#include <memory>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 
 namespace app {
 namespace {
@@ -152,34 +157,150 @@ void WordWidths::KeepFromStart(bool keep) {
     }
 }
 
-namespace {
-
-/// A word as the type sets it: counters and labels paint the same words again and again.
-struct Shaped {
-    QList<QGlyphRun> glyphs;
-    qreal advance = 0;
-    qreal ascent = 0;
-};
-
-const Shaped& ShapedWord(const QString& word, qreal pixels, bool italic) {
-    constexpr int wordsKept = 4096;
-    static QCache<QString, Shaped> shaped(wordsKept);
-    const QString key =
-        QString::number(std::max(1, qRound(pixels))) + (italic ? u'/' : u' ') + word;
-    if (const Shaped* known = shaped.object(key)) {
-        return *known;
-    }
+ShapedWord SetByLayout(const QString& word, int pixels, bool italic) {
     QTextLayout layout(word, Typeface(pixels, italic));
-    layout.setRawFont(TypefaceAt(std::max(1, qRound(pixels)), italic));
+    layout.setRawFont(TypefaceAt(pixels, italic));
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    auto* fresh = new Shaped{layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
-    shaped.insert(key, fresh);
-    return *fresh;
+    return {layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+}
+
+namespace {
+
+/// Whether the word is an amount: digits and the signs between and around them.
+bool IsAmount(const QString& word) {
+    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-';
+    });
+}
+
+/// How the type sets amounts at one size. Amounts change in most frames and are new words each
+/// time, and the toolkit's layout of a word costs more than painting it. The type sets each of
+/// their signs as one glyph, moved on from the one before by that one's advance and the pair's
+/// kerning, so once the layout has set each sign of an amount and each of its pairs in other
+/// amounts, the amount is set from those.
+class AmountType {
+public:
+    /// Null until the layout has set each of its signs and pairs.
+    std::unique_ptr<ShapedWord> Set(const QString& word, const QRawFont& font) const {
+        const auto first = signs.find(word[0].unicode());
+        const auto last = signs.find(word.back().unicode());
+        if (first == signs.end() || !first->second.first || last == signs.end() ||
+            !last->second.last) {
+            return nullptr;
+        }
+        QList<quint32> glyphs(word.size());
+        QList<QPointF> places(word.size());
+        places[0] = QPointF(*first->second.first, ascent);
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const auto sign = i == 0 ? first : signs.find(word[i].unicode());
+            if (sign == signs.end()) {
+                return nullptr;
+            }
+            glyphs[i] = sign->second.glyph;
+            if (i > 0) {
+                const auto step = steps.find(Pair(word[i - 1], word[i]));
+                if (step == steps.end()) {
+                    return nullptr;
+                }
+                places[i] = places[i - 1] + QPointF(step->second, 0);
+            }
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(places);
+        const qreal advance =
+            places.back().x() - places.front().x() + *last->second.last + *first->second.first;
+        run.setBoundingRect(QRectF(0, line.top(), advance, line.height()));
+        return std::make_unique<ShapedWord>(ShapedWord{{run}, advance, ascent});
+    }
+
+    /// Takes in the signs and pairs of an amount as the layout set it, where it set each sign as
+    /// one glyph of the typeface.
+    void Learn(const QString& word, const ShapedWord& shaped, const QRawFont& font) {
+        if (shaped.glyphs.size() != 1 || shaped.glyphs.front().rawFont() != font ||
+            shaped.glyphs.front().glyphIndexes().size() != word.size()) {
+            return;
+        }
+        const QGlyphRun& run = shaped.glyphs.front();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        ascent = shaped.ascent;
+        line = run.boundingRect();
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            Sign& sign = signs[word[i].unicode()];
+            sign.glyph = glyphs[i];
+            if (i == 0) {
+                sign.first = places[0].x();
+            }
+            if (i + 1 < word.size()) {
+                steps[Pair(word[i], word[i + 1])] = places[i + 1].x() - places[i].x();
+            } else {
+                sign.last = shaped.advance - (places[i].x() - places[0].x()) - places[0].x();
+            }
+        }
+    }
+
+private:
+    static quint32 Pair(QChar first, QChar second) {
+        return (quint32(first.unicode()) << 16) | second.unicode();
+    }
+
+    /// A sign's glyph; where it stands when it begins an amount, and how far an amount reaches
+    /// beyond it when it ends one.
+    struct Sign {
+        quint32 glyph = 0;
+        std::optional<qreal> first;
+        std::optional<qreal> last;
+    };
+
+    qreal ascent = 0;
+    QRectF line;
+    std::unordered_map<char16_t, Sign> signs;
+    /// How far the second of a pair stands from the first.
+    std::unordered_map<quint32, qreal> steps;
+};
+
+/// What a word's kept shape is found by: the word at a type size in pixels, upright or slanted,
+/// held as they are rather than joined into a new text for every word painted.
+struct WordAt {
+    QString word;
+    int pixels = 0;
+    bool italic = false;
+
+    bool operator==(const WordAt&) const = default;
+};
+
+size_t qHash(const WordAt& key, size_t seed = 0) {
+    return qHashMulti(seed, key.word, key.pixels, key.italic);
 }
 
 } // namespace
+
+const ShapedWord& SetWord(const QString& word, qreal size, bool italic) {
+    constexpr int wordsKept = 4096;
+    static QCache<WordAt, ShapedWord> shaped(wordsKept);
+    const int pixels = std::max(1, qRound(size));
+    const WordAt key{word, pixels, italic};
+    if (const ShapedWord* known = shaped.object(key)) {
+        return *known;
+    }
+    static std::map<std::pair<int, bool>, AmountType> amounts;
+    AmountType* amount = IsAmount(word) ? &amounts[{pixels, italic}] : nullptr;
+    const QRawFont& font = TypefaceAt(pixels, italic);
+    std::unique_ptr<ShapedWord> fresh = amount ? amount->Set(word, font) : nullptr;
+    if (!fresh) {
+        fresh = std::make_unique<ShapedWord>(SetByLayout(word, pixels, italic));
+        if (amount) {
+            amount->Learn(word, *fresh, font);
+        }
+    }
+    ShapedWord* kept = fresh.release();
+    shaped.insert(key, kept);
+    return *kept;
+}
 
 void TextLayout::SetText(const QString& text, bool literal, const QString& sheet) {
     runs = literal ? std::vector<ui::TextRun>{{.text = text.toStdString()}}
@@ -286,26 +407,27 @@ void TextLayout::PaintPiece(QPainter& painter, const Piece& piece, QPointF middl
     }
 
     // Shaped once and stamped many times: far cheaper than stroking the letters' paths.
-    const Shaped& shaped = ShapedWord(piece.text, pixels, run.italic);
+    const ShapedWord& shaped = SetWord(piece.text, pixels, run.italic);
     const QPointF origin(middle.x() + (piece.advance * typeSize * density - shaped.advance) / 2,
                          std::round(middle.y() + pixels * baselineBelowMiddle) - shaped.ascent);
-    const QList<QGlyphRun>& glyphs = shaped.glyphs;
-    const auto stamp = [&](QPointF shift) { StampGlyphs(painter, origin + shift, glyphs); };
     if (!outlinePass) {
         const auto& own = run.color;
         painter.setPen(own ? QColor::fromRgbF(own->r, own->g, own->b, own->a) : style.color);
-        stamp({});
-        stamp({0.4 * density, 0}); // The boldest cut is still light for a cartoon.
+        // The boldest cut is still light for a cartoon.
+        const QPointF bold[] = {{}, {0.4 * density, 0}};
+        StampGlyphsShifted(painter, origin, shaped.glyphs, bold);
         return;
     }
     painter.setPen(style.outlineColor);
     const qreal reach = style.outline * density;
     const int stamps = reach > 2.5 ? 16 : 8;
+    std::array<QPointF, 17> around;
     for (int i = 0; i < stamps; ++i) {
         const qreal angle = 2 * std::numbers::pi * i / stamps;
-        stamp(QPointF(std::cos(angle), std::sin(angle)) * reach);
+        around[i] = QPointF(std::cos(angle), std::sin(angle)) * reach;
     }
-    stamp({0, reach + density});
+    around[stamps] = {0, reach + density};
+    StampGlyphsShifted(painter, origin, shaped.glyphs, {around.data(), size_t(stamps) + 1});
 }
 
 qreal TextLayout::LargestType(qreal density) const {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -24,6 +25,18 @@ class PictureStore;
 QFont Typeface(qreal pixels, bool italic = false);
 /// The same typeface as texts are set and painted in it, made once for each size.
 const QRawFont& TypefaceAt(int pixels, bool italic);
+
+/// A word as the type sets it at a size: counters and labels paint the same words again and again.
+struct ShapedWord {
+    QList<QGlyphRun> glyphs;
+    qreal advance = 0;
+    qreal ascent = 0;
+};
+/// The word set in the game's typeface at a type size in pixels, kept for the next time.
+const ShapedWord& SetWord(const QString& word, qreal pixels, bool italic);
+/// The word set by the toolkit's layout of it, as `SetWord` sets each word it has not kept, but for
+/// amounts whose signs and pairs it has met in amounts laid out before.
+ShapedWord SetByLayout(const QString& word, int pixels, bool italic);
 
 /// Words' widths in a typeface, in multiples of the type size. Measuring a word costs far more
 /// than finding it again, and labels and counters are made of the same few words over and over.
