@@ -2,6 +2,7 @@
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
 #include "app/view/ScaleSteps.h"
+#include "app/view/TurnSteps.h"
 
 #include <numbers>
 
@@ -253,6 +254,91 @@ TEST_F(ScaleStepsTest, DrawsAPulseAsThePlainScaleDoesAndHoldsTheStepsThatShowNot
         }
         EXPECT_GT(held, 0) << density;
         EXPECT_EQ(target->scale(), 1) << "back at rest";
+    }
+}
+
+/// Rays of a size that can be set, turned in steps inside a stage that may be scaled, off whole
+/// pixels.
+constexpr char turning[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real size: 92
+    property real turn: 0
+    width: 720
+    height: 720
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Sprite {
+            id: rays
+            objectName: "rays"
+            x: 10.3
+            y: 6.6
+            width: scene.size
+            height: scene.size
+            name: "effects/rays"
+
+            TurnSteps { target: rays; reach: rays.width / 2; angle: scene.turn }
+        }
+    }
+}
+)";
+
+class TurnStepsTest : public SceneTest {
+protected:
+    void TearDown() override { PaintedItem::SetDensity(1); }
+};
+
+TEST_F(TurnStepsTest, TurnsWithinHalfAPixelOfItsRimAndHoldsStillBetweenSteps) {
+    const struct {
+        qreal size;
+        qreal density;
+    } cases[] = {{92, 1}, {92, 2}, {330, 1}, {40, 2}};
+    for (const auto& each : cases) {
+        PaintedItem::SetDensity(each.density);
+        Frames frames(turning);
+        ASSERT_TRUE(frames.root);
+        frames.root->setProperty("zoom", each.density);
+        frames.root->setProperty("size", each.size);
+        auto* rays = frames.root->findChild<QQuickItem*>("rays");
+        ASSERT_TRUE(rays);
+        const auto* steps = rays->findChild<TurnSteps*>();
+        ASSERT_TRUE(steps);
+        frames.Draw();
+        const qreal rim = each.size / 2 * each.density;
+        const qreal toPixels = std::numbers::pi / 180 * rim;
+        EXPECT_EQ(steps->StepsOfTurn(), static_cast<int>(std::ceil(2 * std::numbers::pi * rim)));
+        // A whole turn of 24 seconds at sixty frames a second, and on into the next.
+        int changes = 0;
+        for (int frame = 1; frame <= 1500; ++frame) {
+            const qreal asked = 360.0 * (frame % 1440) / 1440;
+            const qreal before = rays->rotation();
+            frames.root->setProperty("turn", asked);
+            const qreal shown = rays->rotation();
+            ASSERT_LE(std::abs(shown - asked) * toPixels, 0.5 + 1e-9)
+                << each.size << " units at " << each.density << ", frame " << frame;
+            const qint64 drawn = frames.Draw();
+            if (shown == before) {
+                ASSERT_EQ(drawn, 0) << "holds still at frame " << frame;
+            } else {
+                ++changes;
+                ASSERT_GT(drawn, 0) << frame;
+                if (frame % 1440 != 0) {
+                    EXPECT_LE(std::abs(shown - before) * toPixels, 1 + 1e-9) << frame;
+                }
+            }
+        }
+        // Once for each pixel that the rim moves, and never more often than the frames.
+        const qreal frameMoves = 2 * std::numbers::pi * rim / 1440;
+        EXPECT_LE(changes, std::ceil(1500 * std::min(frameMoves, 1.0)) + 2) << each.size;
+        EXPECT_GE(changes, std::floor(1500 * std::min(frameMoves, 1.0)) - 2) << each.size;
     }
 }
 

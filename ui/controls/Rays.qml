@@ -1,7 +1,9 @@
 import QtQuick
 import Verdona
 
-// The slowly turning sunburst behind a prize.
+// The slowly turning sunburst behind a prize. It takes a new angle only when its rim moves by a
+// pixel of the window, so that it and what lies under and over it are not drawn again in the
+// frames between.
 Sprite {
     id: rays
     visible: node.visible
@@ -9,11 +11,17 @@ Sprite {
     implicitHeight: width
     name: "effects/rays"
 
-    RotationAnimation on rotation {
-        running: rays.visible
-        loops: Animation.Infinite
-        from: 0
-        to: 360
-        duration: 24000
+    TurnSteps {
+        target: rays
+        // Its art fills the circle within the square it is fitted to.
+        reach: Math.min(rays.width, rays.height) / 2
+
+        RotationAnimation on angle {
+            running: rays.visible
+            loops: Animation.Infinite
+            from: 0
+            to: 360
+            duration: 24000
+        }
     }
 }

@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 QSet<ScaleSteps*> everyStepper;
+/// The windows that settle their steppers just before each frame is drawn.
+QSet<const QQuickWindow*> settling;
 
 /// Above this many pixels a scaled picture is resampled in every frame, as `PictureNode` does.
 constexpr qsizetype largestResized = 256 * 256;
@@ -87,12 +89,18 @@ void ScaleSteps::SetScale(qreal scale) {
     }
     wanted = scale;
     emit scaleChanged();
-    // And again just before a frame is drawn, when its pictures are painted and all that moves
-    // it has moved.
-    Settle();
+    // A window that settles its steppers does so just before its next frame is drawn, when its
+    // pictures are painted and all that moves them has moved; elsewhere the scale is taken now.
+    if (!target || !settling.contains(target->window())) {
+        Settle();
+    }
 }
 
 void ScaleSteps::SettleIn(const QQuickWindow& window) {
+    if (!settling.contains(&window)) {
+        settling.insert(&window);
+        QObject::connect(&window, &QObject::destroyed, [&window] { settling.remove(&window); });
+    }
     for (ScaleSteps* stepper : std::as_const(everyStepper)) {
         if (stepper->target && stepper->target->window() == &window) {
             stepper->Settle();

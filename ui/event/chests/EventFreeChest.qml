@@ -50,7 +50,7 @@ NodeItem {
             height: 58
             node: chests.button.child("freeChestIcon")
 
-            Pulse on scale { running: chests.ready && chest.visible }
+            SteppedPulse { target: chest; running: chests.ready && chest.visible }
         }
         Badge {
             x: parent.width - width + 6
