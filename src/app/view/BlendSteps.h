@@ -50,4 +50,27 @@ inline bool HasWideSteps() {
 }
 #endif
 
+/// Whether pixels are blended in the widest steps the processor has: on where it has any wider
+/// than four pixels, unless turned off, as tests turn them off to hold both ways to the painter.
+class WideSteps {
+public:
+    bool On() const { return on; }
+    /// On only if asked and the processor has them; gives whether they now are.
+    bool Set(bool wide) {
+#ifdef VERDONA_WIDE_STEPS
+        on = wide && HasWideSteps();
+#else
+        static_cast<void>(wide);
+#endif
+        return on;
+    }
+
+private:
+#ifdef VERDONA_WIDE_STEPS
+    bool on = HasWideSteps();
+#else
+    bool on = false;
+#endif
+};
+
 } // namespace app

@@ -508,8 +508,9 @@ WIDE void BlendWide(const Coverage& coverage, uchar* bits, qsizetype stride, QPo
 
 #undef WIDE
 
-bool wideSteps = HasWideSteps();
 #endif
+
+WideSteps wideSteps;
 
 /// Blends a colour through a letter's coverage into the picture, from its corner at x, y.
 void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour) {
@@ -520,7 +521,7 @@ void Blend(QImage& picture, const Coverage& coverage, int x, int y, QRgb colour)
     uchar* const bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
 #ifdef VERDONA_WIDE_STEPS
-    if (wideSteps) {
+    if (wideSteps.On()) {
         // Rows and columns of the coverage that fall within the picture.
         const QRect within(QPoint(left, top), QPoint(right - 1, bottom - 1));
         if (within.isValid()) {
@@ -727,13 +728,7 @@ qsizetype LettersDrawn() {
 }
 
 bool BlendInWideSteps(bool wide) {
-#ifdef VERDONA_WIDE_STEPS
-    wideSteps = wide && HasWideSteps();
-    return wideSteps;
-#else
-    static_cast<void>(wide);
-    return false;
-#endif
+    return wideSteps.Set(wide);
 }
 
 bool CombineStamps(bool combine) {

@@ -223,8 +223,9 @@ VERDONA_WIDE void OverBlockWide(const Block& block) {
     }
 }
 
-bool wideSteps = HasWideSteps();
 #endif
+
+WideSteps wideSteps;
 
 /// The window's picture, where the painter would copy a picture as it stands by blending its
 /// pixels into the window's rows, and the window's pixels a unit.
@@ -295,7 +296,7 @@ void BlendPart(QImage& window, const QRect& part, const QImage& picture, QPoint 
         return;
     }
 #ifdef VERDONA_WIDE_STEPS
-    if (wideSteps) {
+    if (wideSteps.On()) {
         OverBlockWide(block);
         return;
     }
@@ -358,13 +359,7 @@ bool PictureNode::BlendsItself(QPainter& painter, const QImage& picture) {
 }
 
 bool PictureNode::BlendInWideSteps(bool wide) {
-#ifdef VERDONA_WIDE_STEPS
-    wideSteps = wide && HasWideSteps();
-    return wideSteps;
-#else
-    static_cast<void>(wide);
-    return false;
-#endif
+    return wideSteps.Set(wide);
 }
 
 void PictureNode::Show(const QImage& picture, const QRectF& where) {
