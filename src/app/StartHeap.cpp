@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <pthread.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace app {
@@ -70,25 +69,16 @@ void GrowHeapForStart() {
     // map of its memory throughout, and every thread that maps memory meanwhile (the loading of a
     // library, a thread's stack, an arena of the allocator) waits until it is done, where a
     // single fault holds it only for its page.
-    // The thread runs only on a processor that nothing else wants: at the normal policy it took
-    // the main thread's processor as it began, for several milliseconds. A thread that cannot be
-    // had so is had as others are, and one that cannot be had at all leaves the pages to be
-    // faulted in as before.
-    pthread_attr_t idle;
-    pthread_attr_init(&idle);
-    pthread_attr_setinheritsched(&idle, PTHREAD_EXPLICIT_SCHED);
-    pthread_attr_setschedpolicy(&idle, SCHED_IDLE);
-    const sched_param none{};
-    pthread_attr_setschedparam(&idle, &none);
+    // The thread runs at the normal policy. At the idle policy, which only the thread itself can
+    // take (a thread's attributes refuse it), the start was no shorter within what runs swing. A
+    // thread that cannot be had leaves the pages to be faulted in as before.
     auto* filled = new Room{from, to};
     pthread_t thread{};
-    if (pthread_create(&thread, &idle, TouchRoom, filled) == 0 ||
-        pthread_create(&thread, nullptr, TouchRoom, filled) == 0) {
+    if (pthread_create(&thread, nullptr, TouchRoom, filled) == 0) {
         pthread_detach(thread);
     } else {
         delete filled;
     }
-    pthread_attr_destroy(&idle);
 }
 
 } // namespace app
