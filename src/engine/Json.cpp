@@ -5,6 +5,7 @@
 #include "engine/Numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -389,69 +390,78 @@ void AppendQuoted(std::string& text, std::string_view value) {
     char* out = text.data() + start;
     *out++ = '"';
     for (size_t at = 0; at < size;) {
-        // Words of eight plain bytes are copied whole; the word that holds a byte to take care
-        // of is then read byte by byte, as documents within documents are full of quotes.
-        for (std::uint64_t bytes = 0; at + word <= size; at += word, out += word) {
+        // Words of eight plain bytes are copied whole. A word that holds a byte to take care of
+        // is copied whole as well, and the text goes on from that byte, so that the plain bytes
+        // between the many quotes of documents within documents are not read one by one. There
+        // is always room for what is left of the value and its closing quote, so a whole word
+        // fits where fewer of its bytes count.
+        if (at + word <= size) {
+            std::uint64_t bytes = 0;
             std::memcpy(&bytes, data + at, word);
-            if (NeedsCare(bytes)) {
-                break;
-            }
             std::memcpy(out, &bytes, word);
-        }
-        for (const size_t stop = std::min(at + word, size); at < stop; ++at) {
-            const auto c = static_cast<unsigned char>(data[at]);
-            if (c >= 0x80) {
-                // Texts outside ASCII are left to the library, which also mends broken UTF-8.
-                // The strict form writes the same text when there is nothing to mend.
-                text.resize(start);
-                const Json quoted(value);
-                try {
-                    text += quoted.dump(-1, ' ', false, Json::error_handler_t::strict);
-                } catch (const Json::type_error&) {
-                    ++mendedTexts;
-                    text += quoted.dump(-1, ' ', false, Json::error_handler_t::replace);
-                }
-                return;
-            }
-            if (c >= 0x20 && c != '"' && c != '\\') {
-                *out++ = static_cast<char>(c);
+            const std::uint64_t care = CareMask(bytes);
+            if (care == 0) {
+                at += word;
+                out += word;
                 continue;
             }
-            // What is left of the value, its closing quote and this escape must fit.
-            const size_t written = static_cast<size_t>(out - text.data());
-            const size_t needed = written + (size - at) + 1 + longestEscape;
-            if (needed > text.size()) {
-                text.resize(needed + size / 2);
-                out = text.data() + written;
+            const auto plain = static_cast<size_t>(std::countr_zero(care) / 8);
+            at += plain;
+            out += plain;
+        }
+        // The byte to take care of, or one of the last few bytes of the value.
+        const auto c = static_cast<unsigned char>(data[at++]);
+        if (c >= 0x80) {
+            // Texts outside ASCII are left to the library, which also mends broken UTF-8.
+            // The strict form writes the same text when there is nothing to mend.
+            text.resize(start);
+            const Json quoted(value);
+            try {
+                text += quoted.dump(-1, ' ', false, Json::error_handler_t::strict);
+            } catch (const Json::type_error&) {
+                ++mendedTexts;
+                text += quoted.dump(-1, ' ', false, Json::error_handler_t::replace);
             }
-            *out++ = '\\';
-            switch (c) {
-            case '"':
-            case '\\':
-                *out++ = static_cast<char>(c);
-                break;
-            case '\b':
-                *out++ = 'b';
-                break;
-            case '\f':
-                *out++ = 'f';
-                break;
-            case '\n':
-                *out++ = 'n';
-                break;
-            case '\r':
-                *out++ = 'r';
-                break;
-            case '\t':
-                *out++ = 't';
-                break;
-            default:
-                *out++ = 'u';
-                *out++ = '0';
-                *out++ = '0';
-                *out++ = hex[c >> 4];
-                *out++ = hex[c & 0xf];
-            }
+            return;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        // What is left of the value, its closing quote and this escape must fit.
+        const size_t written = static_cast<size_t>(out - text.data());
+        const size_t needed = written + (size - at) + 1 + longestEscape;
+        if (needed > text.size()) {
+            text.resize(needed + size / 2);
+            out = text.data() + written;
+        }
+        *out++ = '\\';
+        switch (c) {
+        case '"':
+        case '\\':
+            *out++ = static_cast<char>(c);
+            break;
+        case '\b':
+            *out++ = 'b';
+            break;
+        case '\f':
+            *out++ = 'f';
+            break;
+        case '\n':
+            *out++ = 'n';
+            break;
+        case '\r':
+            *out++ = 'r';
+            break;
+        case '\t':
+            *out++ = 't';
+            break;
+        default:
+            *out++ = 'u';
+            *out++ = '0';
+            *out++ = '0';
+            *out++ = hex[c >> 4];
+            *out++ = hex[c & 0xf];
         }
     }
     *out++ = '"';

@@ -196,6 +196,14 @@ TEST(Json, TextIsWrittenAsTheLibraryPrintsIt) {
         const Json tree = std::string(length, '\x01') + std::string(length % 9, 'a') + "\"";
         EXPECT_EQ(DumpJson(tree), LibraryText(tree));
     }
+    // A byte to take care of at every place within and around a word, alone and beside others.
+    for (const std::string_view odd : {"\"", "\\", "\x01", "\n", "\"\"", "\\\"x\x1f", "\xc3\xa9"}) {
+        for (size_t before = 0; before < 18; ++before) {
+            const Json tree =
+                std::string(before, 'a') + std::string(odd) + std::string(17 - before, 'b');
+            EXPECT_EQ(DumpJson(tree), LibraryText(tree)) << before;
+        }
+    }
 }
 
 TEST(Json, TextIsWrittenAsTheTreeWouldPrintIt) {

@@ -18,6 +18,26 @@ constexpr double firstScaledAmount = 100'000;
 // Just short of 1000, so that 999,999 reads "1.00 M".
 constexpr double nextScaleAt = 999.999;
 
+/// A scaled amount: the number in its scale, and the power of 1000 that the scale stands for.
+struct Scaled {
+    double number = 0;
+    int scale = 0;
+};
+/// For a finite amount of 100 K and more.
+Scaled ToScale(double number) {
+    int scale = 0;
+    while (number >= nextScaleAt && scale < ScalesLength - 1) {
+        number /= 1000;
+        ++scale;
+    }
+    return {number, scale};
+}
+
+/// The number is positive here, so its fraction is what lies above its floor.
+int DecimalsOf(double scaled) {
+    return scaled - std::floor(scaled) < 0.01 ? 0 : 2;
+}
+
 } // namespace
 
 std::string ScaleName(int index) {
@@ -72,14 +92,9 @@ std::string FormatRecordedNumber(double number) {
     if (number < firstScaledAmount) {
         return engine::ToGrouped(number);
     }
-    int scale = 0;
-    while (number >= nextScaleAt && scale < ScalesLength - 1) {
-        number /= 1000;
-        ++scale;
-    }
-    // The number is positive here, so its fraction is what lies above its floor.
-    const int decimals = number - std::floor(number) < 0.01 ? 0 : 2;
-    std::string text = engine::ToFixed(number, decimals);
+    const auto [scaled, scale] = ToScale(number);
+    const int decimals = DecimalsOf(scaled);
+    std::string text = engine::ToFixed(scaled, decimals);
     text += ' ';
     if (scale < firstLettered) {
         text += firstNames[scale];
@@ -87,6 +102,29 @@ std::string FormatRecordedNumber(double number) {
         text += ScaleName(scale);
     }
     return text;
+}
+
+std::optional<TextKey> TextKeyOf(double number) {
+    if (!(number > 0) || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    // Below 100 K the text is the whole amount, rounded as `GroupedNumber` rounds it.
+    if (number < firstScaledAmount) {
+        return TextKey{.scale = -1, .decimals = 0, .places = std::round(number)};
+    }
+    const auto [scaled, scale] = ToScale(number);
+    const int decimals = DecimalsOf(scaled);
+    // Away from a half of the last place, every correct rounding of the number gives the same
+    // digits; within this margin only the digits themselves tell.
+    constexpr double margin = 1e-6;
+    constexpr double largest = 1e9;
+    const double places = scaled * (decimals == 0 ? 1 : 100);
+    const double whole = std::floor(places);
+    const double aboveHalf = places - whole - 0.5;
+    if (!(places < largest) || std::abs(aboveHalf) <= margin) {
+        return std::nullopt;
+    }
+    return TextKey{.scale = scale, .decimals = decimals, .places = whole + (aboveHalf > 0 ? 1 : 0)};
 }
 
 ScaledText Split(std::string_view text) {

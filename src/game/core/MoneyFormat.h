@@ -32,6 +32,20 @@ ScaledText Split(std::string_view text);
 std::string FormatNumber(double number);
 /// The same, grouped with commas in every language, for what the backend records.
 std::string FormatRecordedNumber(double number);
+/// What the text of `FormatNumber` is made from: two amounts with equal keys have the same text.
+/// Amounts change several times a second and their texts far less often, so a text can be kept
+/// while its key stands.
+struct TextKey {
+    /// -1 for a whole amount below 100 K.
+    int scale = 0;
+    int decimals = 0;
+    /// The amount in the unit of its last shown place.
+    double places = 0;
+    bool operator==(const TextKey&) const = default;
+};
+/// None for an amount whose text is not told apart by a key: one that is not above zero or not
+/// finite, and one that lies so near a half of its last place that only its digits tell.
+std::optional<TextKey> TextKeyOf(double number);
 /// Reads "42" or "1.50 M"; an unknown scale name is ignored. Throws as `Split` does.
 double ParseNumber(std::string_view text);
 

@@ -103,7 +103,14 @@ void WalletDisplay::ShowResource(size_t index, const TextHandle& text, double un
                                  std::string_view lockedName) {
     const double state = lockedName.empty() ? units : -std::numeric_limits<double>::infinity();
     if (text && std::exchange(shownResources[index], state) != state) {
-        // Put together by hand: an amount changes several times a second.
+        // An amount changes several times a second, its text far less often; a locked
+        // resource's name has no key.
+        const auto key = lockedName.empty() ? MoneyFormat::TextKeyOf(units) : std::nullopt;
+        if (key && key == shownKeys[index]) {
+            return;
+        }
+        shownKeys[index] = key;
+        // Put together by hand.
         std::string shown = "<sprite=";
         shown += std::to_string(resourceInlineIds[index]);
         shown += '>';

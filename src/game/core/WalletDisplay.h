@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
+#include "game/core/MoneyFormat.h"
 
 #include <array>
 
@@ -45,6 +46,8 @@ private:
     std::array<int, 3> resourceInlineIds{};
     /// What each resource text last showed, so that one changing does not format all three.
     std::array<std::optional<double>, 3> shownResources;
+    /// What the shown amounts' texts are made from, so that they are written only when it changes.
+    std::array<std::optional<MoneyFormat::TextKey>, 3> shownKeys;
 };
 
 } // namespace game

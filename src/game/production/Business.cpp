@@ -230,9 +230,9 @@ void Business::StepAll(const std::vector<Business*>& lines) {
 }
 
 void Business::LateStepAll(const std::vector<Business*>& lines) {
-    // Most lines are out of sight, and their rows are not written.
+    // Most lines are out of sight, and their rows are not written; a shown line is active.
     for (Business* line : lines) {
-        if (line->started && line->IsActive() && line->Initialized && line->IsShown()) {
+        if (line->IsShown() && line->started && line->Initialized) {
             engine::Guard([line] { line->LateStep(); });
         }
     }

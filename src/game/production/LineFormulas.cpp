@@ -111,4 +111,20 @@ std::string TimeLeftText(float seconds) {
     return text("Time Seconds", 0, whole);
 }
 
+std::int64_t TimeLeftKey(float seconds) {
+    // Which of the texts above, and the one number or two that it is worded from.
+    const auto key = [](std::int64_t wording, int number) { return wording << 32 | number; };
+    const int whole = engine::ToInt(seconds);
+    if (seconds >= 3600) {
+        return key(seconds >= 7200 ? 4 : 3, whole / 60);
+    }
+    if (seconds >= 120) {
+        return key(2, engine::RoundToInt(seconds / 60));
+    }
+    if (seconds >= 60) {
+        return key(1, engine::RoundToInt(seconds));
+    }
+    return key(0, whole);
+}
+
 } // namespace game::LineFormulas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 /// The arithmetic of a production line, free of any state.
@@ -76,5 +77,8 @@ int CashOf(const CashFactors& factors);
 
 /// "2h 5m", "1h30m", "17m", "1m5s", "42s".
 std::string TimeLeftText(float seconds);
+/// Equal for two times whose `TimeLeftText` is the same in every language: the time in the unit
+/// that the text shows. A running cycle's text is worded again only when this changes.
+std::int64_t TimeLeftKey(float seconds);
 
 } // namespace game::LineFormulas

@@ -124,10 +124,16 @@ void LineRow::ShowCycle(double progress, double cycleSeconds, bool running) {
         progressSlider.SetValue(shown);
     }
 
+    // The time left is looked at every half second, and worded again only when its text
+    // changes, which it does at most once a second.
     const double left = running && cycleSeconds >= 1 ? cycleSeconds - progress : 0;
     const int halfSeconds = left > 0 ? engine::ToInt(left * 2) : -1;
     if (std::exchange(shownHalfSeconds, halfSeconds) != halfSeconds) {
-        timeLeftText.SetText(left > 0 ? LineFormulas::TimeLeftText(static_cast<float>(left)) : "");
+        const auto seconds = static_cast<float>(left);
+        const std::int64_t timeLeft = left > 0 ? LineFormulas::TimeLeftKey(seconds) : -1;
+        if (std::exchange(shownTimeLeft, timeLeft) != timeLeft) {
+            timeLeftText.SetText(left > 0 ? LineFormulas::TimeLeftText(seconds) : "");
+        }
     }
 }
 
@@ -167,6 +173,7 @@ void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,
     }
 
     shownAmount = amount;
+    showsExpired = false;
     buyButton.SetText(lastShort ? fmt::format("{}{}<size=45>{}", red,
                                               ScriptLocalization::Not_Enough(), lastShort->sprite)
                                 : fmt::format("{} x{} {}", ScriptLocalization::Buy(),
@@ -186,17 +193,20 @@ void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,
 }
 
 void LineRow::ShowExpired() {
+    // Asked for at every change of what the line costs, which no longer matters to it.
+    if (std::exchange(showsExpired, true)) {
+        return;
+    }
     shownShortages = -1;
     buyButton.SetText(localName);
     costText.SetActive(false);
     nameText.SetActive(true);
 }
 
-void LineRow::ShowCash(int cash) {
-    if (std::exchange(shownCash, cash) != cash) {
-        collectButton.SetActive(cash > 0);
-        collectButton.SetText(FormatNumber(cash));
-    }
+void LineRow::WriteCash(int cash) {
+    shownCash = cash;
+    collectButton.SetActive(cash > 0);
+    collectButton.SetText(FormatNumber(cash));
 }
 
 } // namespace game

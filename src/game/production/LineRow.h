@@ -41,7 +41,12 @@ public:
     void ShowOffer(double amount, const LineFormulas::Goods& price,
                    const LineFormulas::Goods& held);
     void ShowExpired();
-    void ShowCash(int cash);
+    /// Asked for in every frame; the amount seldom changes.
+    void ShowCash(int cash) {
+        if (cash != shownCash) {
+            WriteCash(cash);
+        }
+    }
 
     engine::Node& lockedPanel = Add("lockedPanel");
     engine::Node& unlockedPanel = Add("unlockedPanel");
@@ -59,6 +64,7 @@ public:
     ui::Image& upgradeArrow = unlockedPanel.Add<ui::Image>("upgradeTutorialArrow", "icons/pointer");
 
 private:
+    void WriteCash(int cash);
     /// Plays the rise and fade of `text`, making its tween the first time.
     void Float(engine::Tween& sequence, ui::Text& text, float distance);
     engine::Tween BuildFloat(ui::Text& text, float distance);
@@ -93,7 +99,10 @@ private:
     double shownAmount = -1;
     int shownShortages = -1;
     int shownHalfSeconds = -1;
+    std::int64_t shownTimeLeft = -1;
     int shownCash = 0;
+    /// The offer gave way to the line's name, as a line no longer for sale shows.
+    bool showsExpired = false;
 };
 
 } // namespace game

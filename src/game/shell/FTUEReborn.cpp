@@ -96,10 +96,27 @@ void FTUEReborn::AimArrows() {
 }
 
 bool FTUEReborn::FTUEStepIsOpen() {
-    const auto& tutorial = engine::Find<FTUEReborn>();
-    return (tutorial && tutorial->workersFTUEtwo.IsActive()) ||
-           std::ranges::any_of(UIHandler::UIH->FTUEObjects,
+    // Asked for in every frame while a puff flies. Whether an overlay is active changes only
+    // with the flags of nodes, which are counted, and a new overlay joins the list.
+    struct Asked {
+        std::uint64_t flagChanges = 0;
+        const UIHandler* handler = nullptr;
+        const FTUEReborn* tutorial = nullptr;
+        size_t overlays = 0;
+        bool operator==(const Asked&) const = default;
+    };
+    thread_local std::optional<Asked> asked;
+    thread_local bool open = false;
+    const UIHandler& handler = *UIHandler::UIH;
+    const FTUEReborn* tutorial = engine::Find<FTUEReborn>().Get();
+    const Asked now{engine::Node::FlagChanges(), &handler, tutorial, handler.FTUEObjects.size()};
+    if (std::exchange(asked, now) == now) {
+        return open;
+    }
+    open = (tutorial && tutorial->workersFTUEtwo.IsActive()) ||
+           std::ranges::any_of(handler.FTUEObjects,
                                [](const auto& overlay) { return overlay && overlay->IsActive(); });
+    return open;
 }
 
 void FTUEReborn::Start() {

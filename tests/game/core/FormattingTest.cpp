@@ -29,6 +29,33 @@ TEST(Formatting, StandardAmounts) {
     }
 }
 
+TEST(Formatting, AnAmountsTextStandsWhileItsKeyDoes) {
+    // Walks in small steps across the places where texts change: a whole amount's half, 100 K,
+    // the next scale, a fraction of a hundredth, a half of a hundredth, the last scale name.
+    for (const double around : {99.5, 99'999.5, 100'000.0, 999'999.0, 1.0e6, 1.01e6, 1.015e6,
+                                2.995e9, 4.0e30, 1.5e93, 2.5e250}) {
+        const double step = around * 2e-9;
+        std::optional<MoneyFormat::TextKey> previousKey;
+        std::string previousText;
+        int keyed = 0;
+        for (int at = -3000; at <= 3000; ++at) {
+            const double amount = around + at * step;
+            const auto key = MoneyFormat::TextKeyOf(amount);
+            const std::string text = MoneyFormat::FormatNumber(amount);
+            if (key && key == previousKey) {
+                EXPECT_EQ(text, previousText) << amount;
+            }
+            keyed += key ? 1 : 0;
+            previousKey = key;
+            previousText = text;
+        }
+        EXPECT_GT(keyed, 5000) << around;
+    }
+    for (const double none : {0.0, -5.0, -2e9, double{INFINITY}, double{NAN}, 1.015e6}) {
+        EXPECT_EQ(MoneyFormat::TextKeyOf(none), std::nullopt) << none;
+    }
+}
+
 TEST(Formatting, ShortAmounts) {
     for (const auto& [amount, text] : Cases<double>{
              {0, ""}, {0.5, ".5"}, {20, "20"}, {1500, "1.5K"}, {2e6, "2M"}, {1e15, "1AA"}}) {

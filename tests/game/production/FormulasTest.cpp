@@ -105,6 +105,17 @@ TEST(LineFormulas, TimeLeft) {
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TimeLeftText(seconds), text);
     }
+    // A row words its time again only when the key moves: the text never changes while it stands.
+    for (const auto& [from, to] : {std::pair{0.f, 130.f}, {3590.f, 3610.f}, {7190.f, 7210.f}}) {
+        std::string previousText = TimeLeftText(from);
+        for (float seconds = from; seconds < to; seconds += 0.125f) {
+            const std::string text = TimeLeftText(seconds);
+            if (TimeLeftKey(seconds) == TimeLeftKey(seconds - 0.125f)) {
+                EXPECT_EQ(text, previousText) << seconds;
+            }
+            previousText = text;
+        }
+    }
 }
 
 TEST(WorkerFormulas, Rates) {

@@ -73,24 +73,28 @@ void Investment::Start() {
 }
 
 // In line with the loop over the investments that alone calls it.
-inline void Investment::Step(float frame) {
+inline void Investment::Step(float frame, bool listIsOpen) {
     InvestmentState.CurrentProgress += InvestmentState.Type == rules::active ? -frame : frame;
     loopTimer += frame;
     if (loopTimer > 1) {
         loopTimer = 0;
         InvestmentLoop();
     }
-    if (List().IsEnabled()) {
+    if (listIsOpen) {
         ShowTickTimer();
     }
 }
 
 void Investment::StepAll(const std::vector<Investment*>& investments) {
-    // The frame's time is the same for all its steps.
+    // The frame's time is the same for all its steps, and the list is opened and closed by the
+    // player and its own controls, never by an investment's step, so both are read once.
     const float seconds = engine::DeltaTime();
+    const auto& list = engine::Find<InvestmentsHandler>();
+    const bool listIsOpen = list && list->IsEnabled();
     for (Investment* investment : investments) {
         if (investment->started && investment->IsActive()) {
-            engine::Guard([investment, seconds] { investment->Step(seconds); });
+            engine::Guard(
+                [investment, seconds, listIsOpen] { investment->Step(seconds, listIsOpen); });
         }
     }
 }

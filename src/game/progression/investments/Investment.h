@@ -62,8 +62,8 @@ private:
     /// The frame's steps are this investment's to take once its start step ran, as the frame
     /// loop's are a component's.
     bool started = false;
-    /// Advances the progress by the frame's `seconds`.
-    void Step(float seconds);
+    /// Advances the progress by the frame's `seconds`, and shows it while the list is open.
+    void Step(float seconds, bool listIsOpen);
 
     bool IsDiamondMine() const { return InvestmentName == InvestmentRules::diamondMine; }
     bool HasUpgradeCard() const { return !IsDiamondMine() && !IsCardIndustry; }
