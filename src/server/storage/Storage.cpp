@@ -35,18 +35,27 @@ Storage::Storage(const std::filesystem::path& folder, bool durable, bool gameExp
 
 Storage::Storage(std::unique_ptr<SqlConnection> connection) : database(std::move(connection)) {}
 
-Storage::~Storage() = default;
+Storage::~Storage() {
+    // The rows are the rivals' points, which their boards' readers bring up to date anyway; a
+    // database that cannot take them now loses nothing else.
+    try {
+        WriteUnwritten();
+    } catch (...) {
+    }
+}
 
 void Storage::Transact(const std::function<void()>& work) {
     for (int tried = 1;; ++tried) {
         database->Begin();
         touchedRanks.clear();
         rivalsChanged = false;
+        unwrittenChanges.clear();
         try {
             work();
             database->Commit();
             touchedRanks.clear();
             rivalsChanged = false;
+            unwrittenChanges.clear();
             break;
         } catch (const StorageConflict&) {
             if (database->InTransaction()) {
@@ -54,6 +63,7 @@ void Storage::Transact(const std::function<void()>& work) {
             }
             ForgetTouchedRanks();
             ForgetChangedRivals();
+            UndoUnwritten(0);
             if (tried == mostTries) {
                 throw;
             }
@@ -64,6 +74,7 @@ void Storage::Transact(const std::function<void()>& work) {
             }
             ForgetTouchedRanks();
             ForgetChangedRivals();
+            UndoUnwritten(0);
             throw;
         }
         std::this_thread::sleep_for(firstPause * tried);
@@ -75,6 +86,7 @@ void Storage::Attempt(const std::function<void()>& work) {
     try {
         // The commit releases the savepoint.
         database->Execute("SAVEPOINT attempt");
+        const std::size_t unwrittenMark = unwrittenChanges.size();
         try {
             work();
         } catch (...) {
@@ -84,6 +96,7 @@ void Storage::Attempt(const std::function<void()>& work) {
             // Those touched before the attempt are forgotten as well, and read again if needed.
             ForgetTouchedRanks();
             ForgetChangedRivals();
+            UndoUnwritten(unwrittenMark);
             throw;
         }
     } catch (const SQLite::Exception& error) {
