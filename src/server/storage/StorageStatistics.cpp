@@ -66,7 +66,7 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
         }
         loaded->Insert({value, player});
     }
-    // The row written now is the player's, in the table.
+    // The table's row, written now, takes the place of one held in memory.
     if (auto found = unwritten.find(name);
         found != unwritten.end() && found->second.contains(player)) {
         SetUnwritten(found->second, player, std::nullopt);
@@ -110,24 +110,32 @@ void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
         const std::span<const StatisticWrite> run = writes.subspan(first, end - first);
         first = end;
         // Only the embedded database keeps boards in memory.
-        if (RankIndex* loaded = KeptRanks(name)) {
+        RankIndex* loaded = KeptRanks(name);
+        if (loaded != nullptr) {
             for (const StatisticWrite& write : run) {
                 if (write.held) {
                     loaded->Erase({*write.held, write.player});
                 }
                 loaded->Insert({write.value, write.player});
             }
-            if (IsRaceBoard(name)) {
-                auto board = unwritten.find(name);
-                if (board == unwritten.end()) {
-                    board =
-                        unwritten.emplace(std::string(name), std::map<PlayerKey, std::int64_t>())
-                            .first;
+        }
+        auto board = unwritten.find(name);
+        if (loaded != nullptr && IsRaceBoard(name)) {
+            if (board == unwritten.end()) {
+                board =
+                    unwritten.emplace(std::string(name), std::map<PlayerKey, std::int64_t>()).first;
+            }
+            for (const StatisticWrite& write : run) {
+                SetUnwritten(board->second, write.player, write.value);
+            }
+            continue;
+        }
+        // The table's rows, written now, take the place of any held in memory.
+        if (board != unwritten.end()) {
+            for (const StatisticWrite& write : run) {
+                if (board->second.contains(write.player)) {
+                    SetUnwritten(board->second, write.player, std::nullopt);
                 }
-                for (const StatisticWrite& write : run) {
-                    SetUnwritten(board->second, write.player, write.value);
-                }
-                continue;
             }
         }
         WriteStatisticRows(run);
