@@ -675,6 +675,35 @@ TEST_P(RivalBoards, RivalsPointsReadAsWrittenThroughUndoneCallsAndAReopening) {
     }
 }
 
+TEST(StoredBoards, RivalsPointsHeldPastTheirBoundAreWrittenBeforeTheNextCall) {
+    const TemporaryFolder folder;
+    const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
+    constexpr int rivalCount = 64;
+    constexpr int races = static_cast<int>(Storage::mostUnwrittenRows / rivalCount) + 1;
+    Storage storage(folder.path, false);
+    std::vector<PlayerKey> rivals;
+    storage.Transact([&] {
+        for (int number = 0; number < rivalCount; ++number) {
+            rivals.push_back(storage.AddRival(DateTime{}, fmt::format("Rival {}", number)));
+        }
+    });
+    const auto stored = [&] {
+        SQLite::Database file((folder.path / Database::fileName).string(), SQLite::OPEN_READONLY);
+        return file.execAndGet("SELECT count(*) FROM statistics").getInt();
+    };
+    for (int number = 1; number <= races; ++number) {
+        const Race race = RaceNumbered(plan, number);
+        storage.Transact([&] { WriteRivalRacePoints(storage, plan, race, rivals, race.end); });
+    }
+    EXPECT_EQ(stored(), 0);
+    storage.Transact([&] {
+        EXPECT_EQ(storage.CountRankedAbove(RaceNumbered(plan, 1).Statistic(),
+                                           {std::numeric_limits<PlayerKey>::max(), "", 0}),
+                  rivalCount);
+    });
+    EXPECT_EQ(stored(), races * rivalCount);
+}
+
 TEST(StoredBoards, MadeBeforeTheRacesLeftTheIndexKeepTheirRowsAndReadAsBefore) {
     const TemporaryFolder folder;
     {

@@ -45,6 +45,14 @@ Storage::~Storage() {
 }
 
 void Storage::Transact(const std::function<void()>& work) {
+    if (UnwrittenRows() > mostUnwrittenRows) {
+        // The rows follow from the clock, so a call does not fail for them: they wait for the
+        // next.
+        try {
+            WriteUnwritten();
+        } catch (const std::exception&) {
+        }
+    }
     for (int tried = 1;; ++tried) {
         database->Begin();
         touchedRanks.clear();

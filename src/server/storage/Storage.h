@@ -111,6 +111,10 @@ public:
     /// Writes the rivals' points held in memory only (see `SetStatistics`).
     ~Storage();
 
+    /// How many rows of the rivals' points are held in memory at most; past it, they are written
+    /// to the table before the next transaction.
+    static constexpr std::size_t mostUnwrittenRows = 8192;
+
     /// Commits what `work` did, or undoes all of it when it throws. When another transaction got
     /// in the way, undoes it and runs `work` again, a few times at most.
     void Transact(const std::function<void()>& work);
@@ -198,7 +202,8 @@ public:
     /// statistic appears at most once. A rival's points in a race follow from the time, and every
     /// reader of a race's board brings them up to date first; on the embedded database, whose
     /// races' boards are ranked in memory, those rows are held there and written to the table when
-    /// the storage closes, so that a new race's few hundred rows cost no work on the table.
+    /// the storage closes or they pass `mostUnwrittenRows`, so that a new race's few hundred rows
+    /// cost no work on the table in the call that ranks them.
     void SetStatistics(std::span<const StatisticWrite> writes);
     /// What each rival holds of the statistic, in the order of their keys; those who hold none
     /// are left out.
@@ -283,6 +288,7 @@ private:
                       std::optional<std::int64_t> value);
     /// Puts back what the changes since the `mark`-th held, the newest first.
     void UndoUnwritten(std::size_t mark);
+    std::size_t UnwrittenRows() const;
     /// Writes every row that the table lacks, in a transaction of its own.
     void WriteUnwritten();
     /// The statements of `SetStatistics`, for a run of rows of one statistic.

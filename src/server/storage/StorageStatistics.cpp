@@ -199,11 +199,21 @@ void Storage::UndoUnwritten(std::size_t mark) {
     }
 }
 
+std::size_t Storage::UnwrittenRows() const {
+    std::size_t rows = 0;
+    for (const auto& [name, board] : unwritten) {
+        rows += board.size();
+    }
+    return rows;
+}
+
 void Storage::WriteUnwritten() {
-    if (std::ranges::all_of(unwritten, [](const auto& board) { return board.second.empty(); })) {
+    if (UnwrittenRows() == 0) {
         return;
     }
-    Transact([&] {
+    // A transaction of its own, outside any call's, which nothing undoes.
+    database->Begin();
+    try {
         std::vector<StatisticWrite> writes;
         for (const auto& [name, board] : unwritten) {
             writes.clear();
@@ -212,8 +222,15 @@ void Storage::WriteUnwritten() {
             }
             WriteStatisticRows(writes);
         }
-    });
+        database->Commit();
+    } catch (...) {
+        if (database->InTransaction()) {
+            database->Rollback();
+        }
+        throw;
+    }
     unwritten.clear();
+    database->Committed();
 }
 
 std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::string& name) {
