@@ -599,6 +599,111 @@ TEST_P(RivalBoards, ARaceBoardReadsAsAnyOtherBoardWithTheSameRows) {
     }
 }
 
+TEST_P(RivalBoards, RivalsPointsReadAsWrittenThroughUndoneCallsAndAReopening) {
+    // On the embedded database a race's rival points are held in memory until the storage
+    // closes; every read must see the points of the last write that went through.
+    const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
+    const Race race = RaceNumbered(plan, 2);
+    constexpr int rivalCount = 70;
+    constexpr std::int64_t own = 300;
+    PlayerKey player = 0;
+    std::vector<PlayerKey> rivals;
+    storage->Transact([&] {
+        player = storage->AddPlayer(race.start);
+        for (int number = 0; number < rivalCount; ++number) {
+            rivals.push_back(storage->AddRival(race.start, fmt::format("Rival {}", number)));
+        }
+        storage->SetStatistic(player, race.Statistic(), own);
+    });
+    // What each rival holds now, as the last write that went through left it.
+    std::map<PlayerKey, std::int64_t> expected;
+    const auto write = [&](DateTime time) {
+        WriteRivalRacePoints(*storage, plan, race, rivals, time);
+        for (const PlayerKey rival : rivals) {
+            expected[rival] = RivalPoints(plan.RivalPace, race, rival, time);
+        }
+    };
+    const auto check = [&](const std::string& when) {
+        storage->Transact([&] {
+            int ahead = 0;
+            for (const auto& [rival, points] : expected) {
+                ahead += points > own ? 1 : 0;
+                EXPECT_EQ(storage->Statistic(rival, race.Statistic()), points) << when;
+                EXPECT_EQ(storage->Statistics(rival).at(race.Statistic()), points) << when;
+            }
+            const Standing standing = StandingOf(*storage, player, race.Statistic(), plan.Ranks);
+            EXPECT_EQ(standing.players, static_cast<int>(expected.size()) + 1) << when;
+            EXPECT_EQ(standing.position, ahead + 1) << when;
+        });
+    };
+    const DateTime early = race.start.AddHours(20);
+    const DateTime late = race.start.AddHours(90);
+    storage->Transact([&] { write(early); });
+    check("as written");
+
+    const std::map<PlayerKey, std::int64_t> before = expected;
+    EXPECT_THROW(storage->Transact([&] {
+        write(late);
+        throw Refusal("Refused", "undone");
+    }),
+                 Refusal);
+    expected = before;
+    check("after an undone call");
+
+    // An attempt undone after one that went through, in a call that goes through; then one rival
+    // set by hand and another taken away.
+    storage->Transact([&] {
+        storage->Attempt([&] { write(race.start.AddHours(50)); });
+        const std::map<PlayerKey, std::int64_t> kept = expected;
+        EXPECT_THROW(storage->Attempt([&] {
+            write(late);
+            throw Refusal("Refused", "undone");
+        }),
+                     Refusal);
+        expected = kept;
+        storage->SetStatistic(rivals[3], race.Statistic(), own + 1);
+        expected[rivals[3]] = own + 1;
+        storage->DeleteRival(rivals[5]);
+        expected.erase(rivals[5]);
+    });
+    check("after an undone attempt");
+
+    if (GetParam() == "Embedded") {
+        storage.reset();
+        storage = std::make_unique<Storage>(folder.path, false);
+        check("read again from the table");
+    }
+}
+
+TEST(StoredBoards, RivalsPointsHeldPastTheirBoundAreWrittenBeforeTheNextCall) {
+    const TemporaryFolder folder;
+    const ExportPlan plan = ExportPlan::Of(*Content::Shared(engine::ContentDirectory()));
+    constexpr int rivalCount = 64;
+    constexpr int races = static_cast<int>(Storage::mostUnwrittenRows / rivalCount) + 1;
+    Storage storage(folder.path, false);
+    std::vector<PlayerKey> rivals;
+    storage.Transact([&] {
+        for (int number = 0; number < rivalCount; ++number) {
+            rivals.push_back(storage.AddRival(DateTime{}, fmt::format("Rival {}", number)));
+        }
+    });
+    const auto stored = [&] {
+        SQLite::Database file((folder.path / Database::fileName).string(), SQLite::OPEN_READONLY);
+        return file.execAndGet("SELECT count(*) FROM statistics").getInt();
+    };
+    for (int number = 1; number <= races; ++number) {
+        const Race race = RaceNumbered(plan, number);
+        storage.Transact([&] { WriteRivalRacePoints(storage, plan, race, rivals, race.end); });
+    }
+    EXPECT_EQ(stored(), 0);
+    storage.Transact([&] {
+        EXPECT_EQ(storage.CountRankedAbove(RaceNumbered(plan, 1).Statistic(),
+                                           {std::numeric_limits<PlayerKey>::max(), "", 0}),
+                  rivalCount);
+    });
+    EXPECT_EQ(stored(), races * rivalCount);
+}
+
 TEST(StoredBoards, MadeBeforeTheRacesLeftTheIndexKeepTheirRowsAndReadAsBefore) {
     const TemporaryFolder folder;
     {

@@ -35,18 +35,35 @@ Storage::Storage(const std::filesystem::path& folder, bool durable, bool gameExp
 
 Storage::Storage(std::unique_ptr<SqlConnection> connection) : database(std::move(connection)) {}
 
-Storage::~Storage() = default;
+Storage::~Storage() {
+    // The rows are the rivals' points, which their boards' readers bring up to date anyway; a
+    // database that cannot take them now loses nothing else.
+    try {
+        WriteUnwritten();
+    } catch (...) {
+    }
+}
 
 void Storage::Transact(const std::function<void()>& work) {
+    if (UnwrittenRows() > mostUnwrittenRows) {
+        // The rows follow from the clock, so a call does not fail for them: they wait for the
+        // next.
+        try {
+            WriteUnwritten();
+        } catch (const std::exception&) {
+        }
+    }
     for (int tried = 1;; ++tried) {
         database->Begin();
         touchedRanks.clear();
         rivalsChanged = false;
+        unwrittenChanges.clear();
         try {
             work();
             database->Commit();
             touchedRanks.clear();
             rivalsChanged = false;
+            unwrittenChanges.clear();
             break;
         } catch (const StorageConflict&) {
             if (database->InTransaction()) {
@@ -54,6 +71,7 @@ void Storage::Transact(const std::function<void()>& work) {
             }
             ForgetTouchedRanks();
             ForgetChangedRivals();
+            UndoUnwritten(0);
             if (tried == mostTries) {
                 throw;
             }
@@ -64,6 +82,7 @@ void Storage::Transact(const std::function<void()>& work) {
             }
             ForgetTouchedRanks();
             ForgetChangedRivals();
+            UndoUnwritten(0);
             throw;
         }
         std::this_thread::sleep_for(firstPause * tried);
@@ -75,6 +94,7 @@ void Storage::Attempt(const std::function<void()>& work) {
     try {
         // The commit releases the savepoint.
         database->Execute("SAVEPOINT attempt");
+        const std::size_t unwrittenMark = unwrittenChanges.size();
         try {
             work();
         } catch (...) {
@@ -84,6 +104,7 @@ void Storage::Attempt(const std::function<void()>& work) {
             // Those touched before the attempt are forgotten as well, and read again if needed.
             ForgetTouchedRanks();
             ForgetChangedRivals();
+            UndoUnwritten(unwrittenMark);
             throw;
         }
     } catch (const SQLite::Exception& error) {

@@ -108,7 +108,12 @@ public:
     /// The embedded database: see `Database`.
     Storage(const std::filesystem::path& folder, bool durable, bool gameExpected = false);
     explicit Storage(std::unique_ptr<SqlConnection> connection);
+    /// Writes the rivals' points held in memory only (see `SetStatistics`).
     ~Storage();
+
+    /// How many rows of the rivals' points are held in memory at most; past it, they are written
+    /// to the table before the next transaction.
+    static constexpr std::size_t mostUnwrittenRows = 8192;
 
     /// Commits what `work` did, or undoes all of it when it throws. When another transaction got
     /// in the way, undoes it and runs `work` again, a few times at most.
@@ -193,8 +198,12 @@ public:
         std::int64_t value = 0;
         std::optional<std::int64_t> held;
     };
-    /// Writes them all as `SetStatistic` does, many rows to a statement. Each player's statistic
-    /// appears at most once.
+    /// Writes rivals' standings as `SetStatistic` does, many rows to a statement. Each player's
+    /// statistic appears at most once. A rival's points in a race follow from the time, and every
+    /// reader of a race's board brings them up to date first; on the embedded database, whose
+    /// races' boards are ranked in memory, those rows are held there and written to the table when
+    /// the storage closes or they pass `mostUnwrittenRows`, so that a new race's few hundred rows
+    /// cost no work on the table in the call that ranks them.
     void SetStatistics(std::span<const StatisticWrite> writes);
     /// What each rival holds of the statistic, in the order of their keys; those who hold none
     /// are left out.
@@ -272,6 +281,18 @@ private:
     void ForgetTouchedRanks();
     void ForgetChangedRivals();
     void TouchRanks(std::string_view name);
+    /// The rows of a race's board that the table lacks, or none.
+    const std::map<PlayerKey, std::int64_t>* UnwrittenOf(std::string_view name) const;
+    /// Sets or, with no value, drops a row that the table lacks, noting what it held before.
+    void SetUnwritten(std::map<PlayerKey, std::int64_t>& board, PlayerKey player,
+                      std::optional<std::int64_t> value);
+    /// Puts back what the changes since the `mark`-th held, the newest first.
+    void UndoUnwritten(std::size_t mark);
+    std::size_t UnwrittenRows() const;
+    /// Writes every row that the table lacks, in a transaction of its own.
+    void WriteUnwritten();
+    /// The statements of `SetStatistics`, for a run of rows of one statistic.
+    void WriteStatisticRows(std::span<const StatisticWrite> writes);
 
     std::unique_ptr<SqlConnection> database;
     /// Only on the embedded database, whose writes are all this storage's own.
@@ -288,6 +309,19 @@ private:
     /// or goes and when a transaction or an attempt that made or removed one is undone.
     std::optional<std::vector<PlayerKey>> rivalKeys;
     bool rivalsChanged = false;
+    /// Only on the embedded database: the rivals' points on races' boards that those boards hold
+    /// in memory and the table does not, by board and player. The table's rows of a board are
+    /// read with these laid over them. A board's entry is never removed, only emptied, so that
+    /// `unwrittenChanges` may point at it.
+    std::map<std::string, std::map<PlayerKey, std::int64_t>, std::less<>> unwritten;
+    /// What the running transaction changed in `unwritten`, each change with what the row held
+    /// before, so that an undone transaction or attempt puts it back.
+    struct UnwrittenChange {
+        std::map<PlayerKey, std::int64_t>* board;
+        PlayerKey player;
+        std::optional<std::int64_t> before;
+    };
+    std::vector<UnwrittenChange> unwrittenChanges;
 };
 
 } // namespace server

@@ -34,10 +34,20 @@ std::map<std::string, std::int64_t> Storage::Statistics(PlayerKey player) {
     while (rows.Next()) {
         statistics.emplace(rows[0].getString(), rows[1].getInt64());
     }
+    for (const auto& [name, board] : unwritten) {
+        if (const auto held = board.find(player); held != board.end()) {
+            statistics.insert_or_assign(name, held->second);
+        }
+    }
     return statistics;
 }
 
 std::optional<std::int64_t> Storage::Statistic(PlayerKey player, const std::string& name) {
+    if (const auto* board = UnwrittenOf(name)) {
+        if (const auto held = board->find(player); held != board->end()) {
+            return held->second;
+        }
+    }
     Rows rows =
         database->Query("SELECT value FROM statistics WHERE player = ? AND name = ?", player, name);
     return rows.Next() ? std::optional(rows[0].getInt64()) : std::nullopt;
@@ -55,6 +65,11 @@ void Storage::SetStatistic(PlayerKey player, const std::string& name, std::int64
             loaded->Erase({*held, player});
         }
         loaded->Insert({value, player});
+    }
+    // The table's row, written now, takes the place of one held in memory.
+    if (auto found = unwritten.find(name);
+        found != unwritten.end() && found->second.contains(player)) {
+        SetUnwritten(found->second, player, std::nullopt);
     }
     database->Execute("INSERT INTO statistics (player, name, value) VALUES (?, ?, ?) "
                       "ON CONFLICT (player, name) DO UPDATE SET value = excluded.value "
@@ -85,9 +100,6 @@ struct StatisticBatch {
 } // namespace
 
 void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
-    static const std::array<StatisticBatch, 4> batches{StatisticBatch(64), StatisticBatch(16),
-                                                       StatisticBatch(4), StatisticBatch(1)};
-    std::vector<SqlValue> values;
     // The writes are taken in runs of one statistic, as its growth and a board's points come.
     for (std::size_t first = 0; first < writes.size();) {
         const std::string_view name = writes[first].name;
@@ -95,30 +107,130 @@ void Storage::SetStatistics(std::span<const StatisticWrite> writes) {
         while (end < writes.size() && writes[end].name == name) {
             ++end;
         }
-        if (RankIndex* loaded = KeptRanks(name)) {
-            for (const StatisticWrite& write : writes.subspan(first, end - first)) {
+        const std::span<const StatisticWrite> run = writes.subspan(first, end - first);
+        first = end;
+        // Only the embedded database keeps boards in memory.
+        RankIndex* loaded = KeptRanks(name);
+        if (loaded != nullptr) {
+            for (const StatisticWrite& write : run) {
                 if (write.held) {
                     loaded->Erase({*write.held, write.player});
                 }
                 loaded->Insert({write.value, write.player});
             }
         }
-        for (std::size_t done = first; done < end;) {
-            const StatisticBatch& batch = *std::ranges::find_if(
-                batches, [&](const StatisticBatch& b) { return b.rows <= end - done; });
-            values.clear();
-            values.emplace_back(writes[done].player);
-            values.emplace_back(name);
-            values.emplace_back(writes[done].value);
-            for (const StatisticWrite& write : writes.subspan(done + 1, batch.rows - 1)) {
-                values.emplace_back(write.player);
-                values.emplace_back(write.value);
+        auto board = unwritten.find(name);
+        if (loaded != nullptr && IsRaceBoard(name)) {
+            if (board == unwritten.end()) {
+                board =
+                    unwritten.emplace(std::string(name), std::map<PlayerKey, std::int64_t>()).first;
             }
-            database->ExecuteValues(batch.text.c_str(), values);
-            done += batch.rows;
+            for (const StatisticWrite& write : run) {
+                SetUnwritten(board->second, write.player, write.value);
+            }
+            continue;
         }
-        first = end;
+        // The table's rows, written now, take the place of any held in memory.
+        if (board != unwritten.end()) {
+            for (const StatisticWrite& write : run) {
+                if (board->second.contains(write.player)) {
+                    SetUnwritten(board->second, write.player, std::nullopt);
+                }
+            }
+        }
+        WriteStatisticRows(run);
     }
+}
+
+void Storage::WriteStatisticRows(std::span<const StatisticWrite> writes) {
+    static const std::array<StatisticBatch, 4> batches{StatisticBatch(64), StatisticBatch(16),
+                                                       StatisticBatch(4), StatisticBatch(1)};
+    std::vector<SqlValue> values;
+    for (std::size_t done = 0; done < writes.size();) {
+        const StatisticBatch& batch = *std::ranges::find_if(
+            batches, [&](const StatisticBatch& b) { return b.rows <= writes.size() - done; });
+        values.clear();
+        values.emplace_back(writes[done].player);
+        values.emplace_back(writes[done].name);
+        values.emplace_back(writes[done].value);
+        for (const StatisticWrite& write : writes.subspan(done + 1, batch.rows - 1)) {
+            values.emplace_back(write.player);
+            values.emplace_back(write.value);
+        }
+        database->ExecuteValues(batch.text.c_str(), values);
+        done += batch.rows;
+    }
+}
+
+const std::map<PlayerKey, std::int64_t>* Storage::UnwrittenOf(std::string_view name) const {
+    if (unwritten.empty()) {
+        return nullptr;
+    }
+    const auto found = unwritten.find(name);
+    return found == unwritten.end() ? nullptr : &found->second;
+}
+
+void Storage::SetUnwritten(std::map<PlayerKey, std::int64_t>& board, PlayerKey player,
+                           std::optional<std::int64_t> value) {
+    const auto found = board.lower_bound(player);
+    const bool held = found != board.end() && found->first == player;
+    unwrittenChanges.push_back(
+        {&board, player, held ? std::optional(found->second) : std::nullopt});
+    if (!value) {
+        if (held) {
+            board.erase(found);
+        }
+    } else if (held) {
+        found->second = *value;
+    } else {
+        board.emplace_hint(found, player, *value);
+    }
+}
+
+void Storage::UndoUnwritten(std::size_t mark) {
+    while (unwrittenChanges.size() > mark) {
+        const UnwrittenChange& change = unwrittenChanges.back();
+        if (change.before) {
+            (*change.board)[change.player] = *change.before;
+        } else {
+            change.board->erase(change.player);
+        }
+        unwrittenChanges.pop_back();
+    }
+}
+
+std::size_t Storage::UnwrittenRows() const {
+    std::size_t rows = 0;
+    for (const auto& [name, board] : unwritten) {
+        rows += board.size();
+    }
+    return rows;
+}
+
+void Storage::WriteUnwritten() {
+    if (UnwrittenRows() == 0) {
+        return;
+    }
+    // A transaction of its own, outside any call's, which nothing undoes.
+    database->Begin();
+    try {
+        std::vector<StatisticWrite> writes;
+        for (const auto& [name, board] : unwritten) {
+            writes.clear();
+            for (const auto& [player, value] : board) {
+                writes.push_back({player, name, value, std::nullopt});
+            }
+            WriteStatisticRows(writes);
+        }
+        database->Commit();
+    } catch (...) {
+        if (database->InTransaction()) {
+            database->Rollback();
+        }
+        throw;
+    }
+    unwritten.clear();
+    database->Committed();
 }
 
 std::vector<std::pair<PlayerKey, std::int64_t>> Storage::RivalValues(const std::string& name) {
@@ -198,6 +310,12 @@ RankIndex& Storage::Ranks(const std::string& name) {
         while (rows.Next()) {
             names.emplace(rows[0].getString());
         }
+        // A board whose rows are held in memory for now holds them all the same.
+        for (const auto& [board, held] : unwritten) {
+            if (!held.empty()) {
+                names.emplace(board);
+            }
+        }
     }
     auto& index = ranks[name];
     if (!index) {
@@ -213,8 +331,18 @@ RankIndex& Storage::Ranks(const std::string& name) {
                  : database->Query(
                        "SELECT value, player FROM statistics WHERE name = ? AND " VERDONA_NOT_RACE,
                        name);
+        // The rows held in memory only take the place of the table's.
+        const std::map<PlayerKey, std::int64_t>* held = race ? UnwrittenOf(name) : nullptr;
         while (rows.Next()) {
-            index->Insert({rows[0].getInt64(), rows[1].getInt64()});
+            const PlayerKey player = rows[1].getInt64();
+            if (held == nullptr || !held->contains(player)) {
+                index->Insert({rows[0].getInt64(), player});
+            }
+        }
+        if (held != nullptr) {
+            for (const auto& [player, value] : *held) {
+                index->Insert({value, player});
+            }
         }
     }
     return *index;
@@ -235,6 +363,11 @@ int Storage::CountRankedAbove(const std::string& name, const RankedRow& row) {
 
 void Storage::EraseStatistics(PlayerKey player) {
     ForgetRanks();
+    for (auto& [name, board] : unwritten) {
+        if (board.contains(player)) {
+            SetUnwritten(board, player, std::nullopt);
+        }
+    }
     database->Execute("DELETE FROM statistics WHERE player = ?", player);
 }
 
