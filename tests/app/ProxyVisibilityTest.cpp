@@ -1,9 +1,11 @@
 #include "app/view/Bridge.h"
+#include "app/view/NodeListModel.h"
 #include "app/view/NodeProxy.h"
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/Window.h"
+#include "engine/ui/WindowStack.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,53 @@ TEST(ProxyVisibilityTest, ALabelShowsWhileEveryFlagBetweenItAndItsWindowLetsIt) 
         bridge.Sync();
         EXPECT_EQ(shown->property("visible").toBool(), step.visible) << step.what << ", later";
     }
+}
+
+// The bridge's list of windows, with each one's place from back to front, follows the stack as
+// windows open, come to the front, close and die, and stays as it is in the frames between.
+TEST(ProxyVisibilityTest, TheWindowsListFollowsTheStackOfWindowsShown) {
+    engine::ManualClock clock;
+    engine::World world(clock, 1);
+    auto& page = world.Root().Add<ui::Window>("page", "", ui::Layer::Page);
+    auto& first = world.Root().Add<ui::Window>("first", "", ui::Layer::Popup);
+    auto& second = world.Root().Add<ui::Window>("second", "", ui::Layer::Popup);
+    page.SetEnabled(true);
+    Bridge& bridge = Bridge::Instance();
+    // Each window's place, or -1 while it is listed but hidden; those not listed are left out.
+    const auto places = [&] {
+        std::vector<std::pair<std::string, int>> listed;
+        for (NodeProxy* window : bridge.property("windows").value<NodeListModel*>()->Rows()) {
+            if (window->Node() && window->Node()->NodeName() != "page" &&
+                window->Node()->NodeName() != "first" && window->Node()->NodeName() != "second") {
+                continue;
+            }
+            const bool visible = window->property("visible").toBool();
+            listed.emplace_back(window->property("name").toString().toStdString(),
+                                visible ? window->property("order").toInt() : -1);
+        }
+        return listed;
+    };
+    using Places = std::vector<std::pair<std::string, int>>;
+    const auto sync = [&] {
+        world.Frame(1.0 / 60);
+        bridge.Sync();
+        const Places now = places();
+        // A frame in which nothing changes leaves the list as it is.
+        world.Frame(1.0 / 60);
+        bridge.Sync();
+        EXPECT_EQ(places(), now);
+        return now;
+    };
+    EXPECT_EQ(sync(), (Places{{"page", 0}}));
+    first.SetEnabled(true);
+    second.SetEnabled(true);
+    EXPECT_EQ(sync(), (Places{{"page", 0}, {"first", 1}, {"second", 2}}));
+    engine::Shared<ui::WindowStack>().BringToFront(first);
+    EXPECT_EQ(sync(), (Places{{"page", 0}, {"first", 2}, {"second", 1}}));
+    first.SetEnabled(false);
+    EXPECT_EQ(sync(), (Places{{"page", 0}, {"first", -1}, {"second", 1}}));
+    second.DestroyImmediate();
+    EXPECT_EQ(sync(), (Places{{"page", 0}, {"first", -1}}));
 }
 
 } // namespace
