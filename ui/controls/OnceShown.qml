@@ -8,6 +8,9 @@ import QtQuick
 Loader {
     property bool shown
 
+    // Until its item is made it draws nothing; hidden, it is not in the scene that the renderer
+    // walks in every frame, where most of a busy screen's holders wait empty.
+    visible: item !== null
     active: shown
     onLoaded: active = true
 }

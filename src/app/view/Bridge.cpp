@@ -84,8 +84,17 @@ void Bridge::SyncWidgets() {
 }
 
 void Bridge::SyncWindows() {
+    // The list and each window's place follow from the windows shown, in their order, and from
+    // which have died, which counts as a change of flags: while neither has changed, as in most
+    // frames, there is nothing to look up.
+    const std::vector<ui::Window*>& stack = engine::Shared<ui::WindowStack>().Shown();
+    if (windowsFlags == engine::Node::FlagChanges() && stack == windowsShown) {
+        return;
+    }
+    windowsFlags = engine::Node::FlagChanges();
+    windowsShown = stack;
     QList<NodeProxy*> shown;
-    for (ui::Window* window : engine::Shared<ui::WindowStack>().Shown()) {
+    for (ui::Window* window : stack) {
         shown.append(ProxyOf(window));
     }
     QList<NodeProxy*> known = windows.Rows();

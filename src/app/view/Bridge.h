@@ -4,7 +4,12 @@
 
 #include <QQmlEngine>
 
+#include <optional>
 #include <unordered_map>
+
+namespace ui {
+class Window;
+}
 
 namespace app {
 
@@ -56,6 +61,9 @@ private:
     std::vector<engine::Handle<engine::Node>> unseen;
     /// Proxies of destroyed nodes, kept until no item can refer to them.
     std::vector<NodeProxy*> retired;
+    /// The windows shown, and the engine's count of flag changes, when the list was last followed.
+    std::vector<ui::Window*> windowsShown;
+    std::optional<std::uint64_t> windowsFlags;
     int syncs = 0;
 };
 

@@ -213,6 +213,15 @@ bool NodeProxy::ShowsInWindow() const {
 }
 
 void NodeProxy::RefreshVisibility() {
+    // Whether a node shows follows from its own flags and those of the nodes above it alone,
+    // which change in few frames, while its text or pose changes in most; working it out walks up
+    // to the window and reads a proxy from the bridge's table for every node on the way. The
+    // engine counts every change of a flag, so while the count stands, the answer here and those
+    // below it, worked out with it, stand too.
+    const std::uint64_t flags = engine::Node::FlagChanges();
+    if (std::exchange(visibilityFlags, flags) == flags) {
+        return;
+    }
     if (!isWindow) {
         Set(visible, ShowsInWindow(), &NodeProxy::visibleChanged);
     }

@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <limits>
+
 namespace ui {
 class Canvas;
 }
@@ -94,6 +96,8 @@ private:
     NodeProxy* Target() const;
     NodeListModel* Children();
     void RefreshWidget();
+    /// Works out anew whether it and the proxies below it show, unless no node's flags have
+    /// changed since it last did.
     void RefreshVisibility();
     /// Whether its node shows within its window: a hidden window keeps its contents as they
     /// were, so only the flags within it count.
@@ -115,6 +119,9 @@ private:
     qreal value = 0;
     int order = 0;
     std::int64_t emitted = -1;
+    /// The engine's count of flag changes when `visible` was last worked out, for this proxy and
+    /// every one below it within its window; none before that.
+    std::uint64_t visibilityFlags = std::numeric_limits<std::uint64_t>::max();
     int scrollRequests = 0;
     bool exists;
     bool isWindow;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace app {
 namespace {
@@ -304,6 +305,13 @@ void BlendPart(QImage& window, const QRect& part, const QImage& picture, QPoint 
     OverBlock(block);
 }
 
+/// Sets a hint only where it differs: the painter works out its state anew for every hint set.
+void SetHint(QPainter& painter, QPainter::RenderHint hint, bool on) {
+    if (painter.testRenderHint(hint) != on) {
+        painter.setRenderHint(hint, on);
+    }
+}
+
 /// Copies the picture, its corner at that pixel of the window, into one part of the frame: into
 /// the window's rows if it has them, else by the painter.
 void CopyPart(QPainter& painter, const Rows& rows, const QRect& part, const QImage& picture,
@@ -366,6 +374,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     // The painter copies an opaque picture as it stands, where it blends one that may be clear.
     const bool opaque = IsOpaque(picture);
     image = opaque ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    pixels = image.size();
     place = where;
     const QMargins clearRim = ClearRim(image);
     inked = image.rect().marginsRemoved(clearRim);
@@ -378,6 +387,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
                           std::max(0, rim.right()) * across, std::max(0, rim.bottom()) * down);
     }
     resized = {};
+    resizedPixels = {};
     markDirty(DirtyMaterial);
     if (core) {
         return;
@@ -413,13 +423,14 @@ void PictureNode::KeepAbove(qreal bottom) {
     }
 }
 
-const QImage& PictureNode::Resized(QSize pixels) {
-    if (resized.size() == pixels) {
+const QImage& PictureNode::Resized(QSize wanted) {
+    if (resizedPixels == wanted) {
         return resized;
     }
+    resizedPixels = wanted;
     const qint64 key = image.cacheKey();
     const auto found = std::ranges::find_if(resampled, [&](const Resampled& each) {
-        return each.picture == key && each.pixels == pixels;
+        return each.picture == key && each.pixels == wanted;
     });
     if (found != resampled.end()) {
         found->used = ++uses;
@@ -427,7 +438,7 @@ const QImage& PictureNode::Resized(QSize pixels) {
         resizedInked = found->inked;
         return resized;
     }
-    resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    resized = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     resizedInked = Inked(resized);
     ++drawn.resized;
     const qreal ratio = window.effectiveDevicePixelRatio();
@@ -440,7 +451,7 @@ const QImage& PictureNode::Resized(QSize pixels) {
         resampledBytes -= oldest->image.sizeInBytes();
         resampled.erase(oldest);
     }
-    resampled.push_back({key, pixels, resized, resizedInked, ++uses});
+    resampled.push_back({key, wanted, resized, resizedInked, ++uses});
     return resized;
 }
 
@@ -454,8 +465,8 @@ void PictureNode::Copy(QPainter& painter, const QRegion& parts, const QImage& pi
     if (parts.isEmpty()) {
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    SetHint(painter, QPainter::Antialiasing, false);
+    SetHint(painter, QPainter::SmoothPixmapTransform, false);
     const qreal ratio = painter.device()->devicePixelRatio();
     const Rows rows = OwnRows(painter, picture);
     ++drawn.pictures;
@@ -473,18 +484,18 @@ void PictureNode::render(const RenderState* state) {
     const qreal ratio = painter.device()->devicePixelRatio();
     const QSizeF wanted =
         QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio;
-    const QSizeF excess = wanted - image.size();
+    const QSizeF excess = wanted - QSizeF(pixels);
     const bool copies = !toWindow.isRotating() && std::abs(excess.width()) < roundingSlack &&
                         std::abs(excess.height()) < roundingSlack;
-    const QSize pixels = wanted.toSize();
+    const QSize drawnPixels = wanted.toSize();
     const bool resamples =
-        !copies && (toWindow.isRotating() || pixels.isEmpty() ||
-                    qsizetype(pixels.width()) * pixels.height() > largestResized);
+        !copies && (toWindow.isRotating() || drawnPixels.isEmpty() ||
+                    qsizetype(drawnPixels.width()) * drawnPixels.height() > largestResized);
     copied = !resamples;
-    const QImage& shown = copies || resamples ? image : Resized(pixels);
+    const QImage& shown = copies || resamples ? image : Resized(drawnPixels);
     const QPoint corner = (toWindow.map(place.topLeft()) * ratio).toPoint();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, resamples);
+    SetHint(painter, QPainter::Antialiasing, false);
+    SetHint(painter, QPainter::SmoothPixmapTransform, resamples);
 
     // The window's first row that it leaves to another.
     const int leftFrom = std::isfinite(keptAbove) ? qRound(toWindow.map(QPointF(0, keptAbove)).y())
@@ -496,7 +507,9 @@ void PictureNode::render(const RenderState* state) {
         resamples ? QRect() : InkedInWindow(copies ? inked : resizedInked, corner, ratio);
     // The painter has its fast copy only for a clip that is one rectangle.
     const int band = std::max(1, qRound(resampledRows / ratio));
-    const Rows rows = resamples ? Rows() : OwnRows(painter, shown);
+    // Asked for at the first part drawn: a picture under a change that reaches only into its clear
+    // rim draws nothing, and then reads nothing of its picture.
+    std::optional<Rows> rows;
     ++drawn.pictures;
     for (QRect part : *state->clipRegion()) {
         part.setBottom(std::min(part.bottom(), leftFrom - 1));
@@ -508,7 +521,10 @@ void PictureNode::render(const RenderState* state) {
         }
         drawn.pixels += qsizetype(part.width()) * part.height();
         if (!resamples) {
-            CopyPart(painter, rows, part, shown, corner, ratio);
+            if (!rows) {
+                rows = OwnRows(painter, shown);
+            }
+            CopyPart(painter, *rows, part, shown, corner, ratio);
             continue;
         }
         for (int top = part.top(); top <= part.bottom(); top += band) {

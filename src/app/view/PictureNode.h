@@ -88,7 +88,7 @@ private:
 
     /// The picture at that many pixels, made on first use and shared by every node that shows
     /// the same picture.
-    const QImage& Resized(QSize pixels);
+    const QImage& Resized(QSize wanted);
 
     QQuickWindow& window;
     /// A large picture without a clear pixel draws once more, above itself, as a core that tells
@@ -97,6 +97,9 @@ private:
     bool core;
     PictureNode* coreNode = nullptr;
     QImage image;
+    /// The size of `image`, kept here as a frame asks for it of every picture it draws over, and
+    /// the picture's own header lies elsewhere in memory.
+    QSize pixels;
     /// Where `image` has a pixel that is not clear, in its pixels.
     QRect inked;
     QRectF place;
@@ -107,6 +110,8 @@ private:
     bool copied = false;
     /// The picture at the size it was last resampled to, from those that all nodes share.
     QImage resized;
+    /// The size of `resized`, or none while there is none.
+    QSize resizedPixels;
     QRect resizedInked;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
 };

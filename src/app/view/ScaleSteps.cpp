@@ -132,9 +132,12 @@ bool ScaleSteps::HoldsStill() const {
     const qreal ratio = window->effectiveDevicePixelRatio();
     const QTransform targetToWindow = target->itemTransform(nullptr, nullptr);
     const QTransform toWanted = ScaledBy(*target, wanted / shown) * targetToWindow;
+    // What `itemTransform(target)` works out, with the walk from the target up to the window and
+    // its inverse taken once rather than once for each picture.
+    const QTransform windowToTarget = targetToWindow.inverted();
     return std::ranges::all_of(pictures, [&](const PaintedItem* each) {
         const QTransform toTarget =
-            each == target ? QTransform() : each->itemTransform(target, nullptr);
+            each == target ? QTransform() : each->itemTransform(nullptr, nullptr) * windowToTarget;
         const PaintedItem::Picture& picture = each->Painted();
         return DrawingOf(picture, toTarget * targetToWindow, ratio, shown) ==
                DrawingOf(picture, toTarget * toWanted, ratio, wanted);
