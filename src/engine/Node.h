@@ -255,15 +255,10 @@ private:
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;
 
-    std::string nodeName;
-    std::string viewName;
-    Node* parentNode = nullptr;
-    /// Where this node is noted as the newest of its type, if it was made so.
-    detail::Newest* newestSlot = nullptr;
-    /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
-    std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
-    Pose pose;
-    TraitMap nodeTraits;
+    // What the walks over a whole subtree read (its listing, the steps of its activity and its
+    // destruction, the end of each life) comes first, beside the flag of life that the base holds,
+    // so that the walk over a scene of thousands of nodes touches one or two of each node's cache
+    // lines rather than four: the flags fill the base's last bytes.
     bool activeSelf = true;
     bool activeInTree = true;
     bool shownInTree = true;
@@ -271,6 +266,15 @@ private:
     bool toldEnabled = false;
     bool dying = false;
     bool watched = false;
+    /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
+    std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
+    /// Where this node is noted as the newest of its type, if it was made so.
+    detail::Newest* newestSlot = nullptr;
+    Node* parentNode = nullptr;
+    std::string nodeName;
+    std::string viewName;
+    Pose pose;
+    TraitMap nodeTraits;
 };
 
 } // namespace engine
