@@ -4,6 +4,8 @@
 #include "engine/World.h"
 
 #include <deque>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -287,16 +289,46 @@ void Node::SurviveSceneChanges() {
     SetParent(World::Current().Root());
 }
 
+const std::string& Node::NoText() {
+    static const std::string none;
+    return none;
+}
+
+const TraitMap& Node::NoTraits() {
+    static const TraitMap none;
+    return none;
+}
+
+const std::string& KeptName(std::string_view name) {
+    // A few dozen names, whatever the content: they are the program's, not a world's.
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(guard);
+    auto found = names.find(name);
+    if (found == names.end()) {
+        found = names.emplace(name).first;
+    }
+    return *found;
+}
+
+void Node::SetView(std::string_view view) {
+    Change(viewName, view.empty() ? nullptr : &KeptName(view));
+}
+
 void Node::SetTrait(const std::string& name, Trait value) {
-    const auto found = nodeTraits.find(name);
-    if (found == nodeTraits.end()) {
+    if (!nodeTraits) {
+        nodeTraits = std::make_unique<TraitBlock>();
+    }
+    TraitMap& traits = nodeTraits->map;
+    const auto found = traits.find(name);
+    if (found == traits.end()) {
         // Most nodes that hold traits hold a few: room for those at once spares the list its
         // first regrowths, each of which moves every trait's name and value.
         constexpr std::size_t firstRoom = 4;
-        if (nodeTraits.empty()) {
-            nodeTraits.reserve(firstRoom);
+        if (traits.empty()) {
+            traits.reserve(firstRoom);
         }
-        nodeTraits.AppendNew(name, std::move(value));
+        traits.AppendNew(name, std::move(value));
         MarkChanged();
     } else if (found->second != value) {
         found->second = std::move(value);

@@ -33,6 +33,11 @@ struct Pose {
 
 class Node;
 
+/// The one copy, for the whole program, of a name that many nodes share, such as a view's file or
+/// a sprite sheet: a node then holds a pointer, and a change is a comparison of two. Any thread may
+/// ask; the copies last as long as the program.
+const std::string& KeptName(std::string_view name);
+
 namespace detail {
 /// The newest living node of a type, by plain pointer: every node made is noted, and a handle
 /// would name each. The node empties it when it dies.
@@ -147,8 +152,8 @@ public:
     // --- Look ---
 
     /// The QML file under ui/ that shows this node where a list or a `NodeView` meets it.
-    const std::string& View() const { return viewName; }
-    void SetView(std::string view) { Change(viewName, std::move(view)); }
+    const std::string& View() const { return viewName ? *viewName : NoText(); }
+    void SetView(std::string_view view);
 
     const Pose& CurrentPose() const { return pose; }
     void SetOffset(Vec2 offset) { Change(pose.offset, offset); }
@@ -158,7 +163,7 @@ public:
     /// Nothing gives the view's own colour back.
     void SetColor(std::optional<Color> color) { Change(pose.color, color); }
 
-    const TraitMap& Traits() const { return nodeTraits; }
+    const TraitMap& Traits() const { return nodeTraits ? nodeTraits->map : NoTraits(); }
     void SetTrait(const std::string& name, Trait value);
     void SetTrait(const std::string& name, int value) { SetTrait(name, Trait(value * 1.0)); }
 
@@ -225,6 +230,18 @@ private:
         bool open = true;
     };
 
+    /// Most nodes have neither a view nor traits, so a node holds each by pointer and is the
+    /// smaller: a scene's thousands of nodes are written at its build and read at its end.
+    static const std::string& NoText();
+    static const TraitMap& NoTraits();
+    struct TraitBlock {
+        TraitMap map;
+        static void* operator new(std::size_t size) { return recycled::Take(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            recycled::Give(block, size);
+        }
+    };
+
     /// Places a child, named already, last under this node.
     void Adopt(std::unique_ptr<Node> child);
     void NoteChanged();
@@ -272,9 +289,10 @@ private:
     detail::Newest* newestSlot = nullptr;
     Node* parentNode = nullptr;
     std::string nodeName;
-    std::string viewName;
+    /// One of the few views' names, each kept once for the program (`SetView`); null for none.
+    const std::string* viewName = nullptr;
     Pose pose;
-    TraitMap nodeTraits;
+    std::unique_ptr<TraitBlock> nodeTraits;
 };
 
 } // namespace engine
