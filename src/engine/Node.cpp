@@ -268,10 +268,12 @@ void Node::DestroyImmediate() {
         KeepRoom(std::move(nodes));
         nodes = Subtree();
     }
-    for (Node* node : nodes) {
-        node->dying = true;
-        node->activeInTree = node->activeSelf = node->shownInTree = false;
-        node->EndLife();
+    // No step runs here, so the order is free: from the last, whose memory the walk above left in
+    // the cache, where a scene's thousands of nodes are more than it holds.
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        (*node)->dying = true;
+        (*node)->activeInTree = (*node)->activeSelf = (*node)->shownInTree = false;
+        (*node)->EndLife();
     }
     KeepRoom(std::move(nodes));
     if (parentNode) {
