@@ -296,11 +296,6 @@ const std::string& Node::NoText() {
     return none;
 }
 
-const TraitMap& Node::NoTraits() {
-    static const TraitMap none;
-    return none;
-}
-
 const std::string& KeptName(std::string_view name) {
     // A few dozen names, whatever the content: they are the program's, not a world's.
     static std::mutex guard;
@@ -318,19 +313,15 @@ void Node::SetView(std::string_view view) {
 }
 
 void Node::SetTrait(const std::string& name, Trait value) {
-    if (!nodeTraits) {
-        nodeTraits = std::make_unique<TraitBlock>();
-    }
-    TraitMap& traits = nodeTraits->map;
-    const auto found = traits.find(name);
-    if (found == traits.end()) {
+    const auto found = nodeTraits.find(name);
+    if (found == nodeTraits.end()) {
         // Most nodes that hold traits hold a few: room for those at once spares the list its
         // first regrowths, each of which moves every trait's name and value.
         constexpr std::size_t firstRoom = 4;
-        if (traits.empty()) {
-            traits.reserve(firstRoom);
+        if (nodeTraits.empty()) {
+            nodeTraits.reserve(firstRoom);
         }
-        traits.AppendNew(name, std::move(value));
+        nodeTraits.AppendNew(name, std::move(value));
         MarkChanged();
     } else if (found->second != value) {
         found->second = std::move(value);

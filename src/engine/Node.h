@@ -163,7 +163,7 @@ public:
     /// Nothing gives the view's own colour back.
     void SetColor(std::optional<Color> color) { Change(pose.color, color); }
 
-    const TraitMap& Traits() const { return nodeTraits ? nodeTraits->map : NoTraits(); }
+    const TraitMap& Traits() const { return nodeTraits; }
     void SetTrait(const std::string& name, Trait value);
     void SetTrait(const std::string& name, int value) { SetTrait(name, Trait(value * 1.0)); }
 
@@ -230,17 +230,9 @@ private:
         bool open = true;
     };
 
-    /// Most nodes have neither a view nor traits, so a node holds each by pointer and is the
-    /// smaller: a scene's thousands of nodes are written at its build and read at its end.
+    /// Most nodes have no view, so a node holds one by pointer and is the smaller: a scene's
+    /// thousands of nodes are written at its build and read at its end.
     static const std::string& NoText();
-    static const TraitMap& NoTraits();
-    struct TraitBlock {
-        TraitMap map;
-        static void* operator new(std::size_t size) { return recycled::Take(size); }
-        static void operator delete(void* block, std::size_t size) noexcept {
-            recycled::Give(block, size);
-        }
-    };
 
     /// Places a child, named already, last under this node.
     void Adopt(std::unique_ptr<Node> child);
@@ -292,7 +284,7 @@ private:
     /// One of the few views' names, each kept once for the program (`SetView`); null for none.
     const std::string* viewName = nullptr;
     Pose pose;
-    std::unique_ptr<TraitBlock> nodeTraits;
+    TraitMap nodeTraits;
 };
 
 } // namespace engine
