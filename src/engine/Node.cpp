@@ -4,6 +4,8 @@
 #include "engine/World.h"
 
 #include <deque>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -266,10 +268,12 @@ void Node::DestroyImmediate() {
         KeepRoom(std::move(nodes));
         nodes = Subtree();
     }
-    for (Node* node : nodes) {
-        node->dying = true;
-        node->activeInTree = node->activeSelf = node->shownInTree = false;
-        node->EndLife();
+    // No step runs here, so the order is free: from the last, whose memory the walk above left in
+    // the cache, where a scene's thousands of nodes are more than it holds.
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        (*node)->dying = true;
+        (*node)->activeInTree = (*node)->activeSelf = (*node)->shownInTree = false;
+        (*node)->EndLife();
     }
     KeepRoom(std::move(nodes));
     if (parentNode) {
@@ -285,6 +289,27 @@ void Node::DestroyChildren() {
 
 void Node::SurviveSceneChanges() {
     SetParent(World::Current().Root());
+}
+
+const std::string& Node::NoText() {
+    static const std::string none;
+    return none;
+}
+
+const std::string& KeptName(std::string_view name) {
+    // A few dozen names, whatever the content: they are the program's, not a world's.
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(guard);
+    auto found = names.find(name);
+    if (found == names.end()) {
+        found = names.emplace(name).first;
+    }
+    return *found;
+}
+
+void Node::SetView(std::string_view view) {
+    Change(viewName, view.empty() ? nullptr : &KeptName(view));
 }
 
 void Node::SetTrait(const std::string& name, Trait value) {

@@ -33,6 +33,11 @@ struct Pose {
 
 class Node;
 
+/// The one copy, for the whole program, of a name that many nodes share, such as a view's file or
+/// a sprite sheet: a node then holds a pointer, and a change is a comparison of two. Any thread may
+/// ask; the copies last as long as the program.
+const std::string& KeptName(std::string_view name);
+
 namespace detail {
 /// The newest living node of a type, by plain pointer: every node made is noted, and a handle
 /// would name each. The node empties it when it dies.
@@ -147,8 +152,8 @@ public:
     // --- Look ---
 
     /// The QML file under ui/ that shows this node where a list or a `NodeView` meets it.
-    const std::string& View() const { return viewName; }
-    void SetView(std::string view) { Change(viewName, std::move(view)); }
+    const std::string& View() const { return viewName ? *viewName : NoText(); }
+    void SetView(std::string_view view);
 
     const Pose& CurrentPose() const { return pose; }
     void SetOffset(Vec2 offset) { Change(pose.offset, offset); }
@@ -225,6 +230,10 @@ private:
         bool open = true;
     };
 
+    /// Most nodes have no view, so a node holds one by pointer and is the smaller: a scene's
+    /// thousands of nodes are written at its build and read at its end.
+    static const std::string& NoText();
+
     /// Places a child, named already, last under this node.
     void Adopt(std::unique_ptr<Node> child);
     void NoteChanged();
@@ -255,15 +264,10 @@ private:
     static inline std::uint64_t shownChanges = 0;
     static inline std::uint64_t flagChanges = 0;
 
-    std::string nodeName;
-    std::string viewName;
-    Node* parentNode = nullptr;
-    /// Where this node is noted as the newest of its type, if it was made so.
-    detail::Newest* newestSlot = nullptr;
-    /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
-    std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
-    Pose pose;
-    TraitMap nodeTraits;
+    // What the walks over a whole subtree read (its listing, the steps of its activity and its
+    // destruction, the end of each life) comes first, beside the flag of life that the base holds,
+    // so that the walk over a scene of thousands of nodes touches one or two of each node's cache
+    // lines rather than four: the flags fill the base's last bytes.
     bool activeSelf = true;
     bool activeInTree = true;
     bool shownInTree = true;
@@ -271,6 +275,16 @@ private:
     bool toldEnabled = false;
     bool dying = false;
     bool watched = false;
+    /// From kept blocks, like the nodes: a reload frees thousands of these lists and makes as many.
+    std::vector<std::unique_ptr<Node>, RecycledAllocator<std::unique_ptr<Node>>> childNodes;
+    /// Where this node is noted as the newest of its type, if it was made so.
+    detail::Newest* newestSlot = nullptr;
+    Node* parentNode = nullptr;
+    std::string nodeName;
+    /// One of the few views' names, each kept once for the program (`SetView`); null for none.
+    const std::string* viewName = nullptr;
+    Pose pose;
+    TraitMap nodeTraits;
 };
 
 } // namespace engine

@@ -249,6 +249,49 @@ TEST_F(WorldTest, TraitsKeepTheirFirstOrderAndOnlyAChangedValueIsAChange) {
     EXPECT_EQ(card.Traits().at("stars"), Trait(5.0));
 }
 
+/// Views' and sprite sheets' names are kept once for all nodes: a name read back is the one set,
+/// wherever its text came from, and only a different name is a change for a watched node.
+TEST_F(WorldTest, ViewsAndSheetsReadBackAndOnlyADifferentNameIsAChange) {
+    Node& row = root.Add("row");
+    auto& label = root.Add<ui::Text>("label");
+    EXPECT_EQ(row.View(), "");
+    EXPECT_TRUE(row.Traits().empty());
+    EXPECT_EQ(label.SpriteSheet(), "default");
+
+    const auto set = [](Node& node, const std::string& name) {
+        if (auto* text = dynamic_cast<ui::Text*>(&node)) {
+            text->SetSpriteSheet(name);
+        } else {
+            node.SetView(name);
+        }
+    };
+    const auto read = [](const Node& node) {
+        const auto* text = dynamic_cast<const ui::Text*>(&node);
+        return text ? text->SpriteSheet() : node.View();
+    };
+    struct Case {
+        Node* node;
+        std::string name;
+        bool changes;
+    };
+    const std::string longName = "shop/a view whose name is longer than a text holds in place";
+    for (const Case& step : std::vector<Case>{{&row, longName, true},
+                                              {&row, std::string(longName), false},
+                                              {&row, "shop/Shelf", true},
+                                              {&row, "", true},
+                                              {&row, "", false},
+                                              {&label, "default", false},
+                                              {&label, "icons", true},
+                                              {&label, std::string("icons"), false}}) {
+        step.node->Watch();
+        set(*step.node, step.name);
+        EXPECT_EQ(read(*step.node), step.name);
+        EXPECT_EQ(world.TakeChanges().size(), step.changes ? 1u : 0u) << step.name;
+    }
+    root.Add("twin").SetView(longName);
+    EXPECT_EQ(&root.FindChild("twin")->View(), &KeptName(longName));
+}
+
 TEST_F(WorldTest, RoutinesWakeByTimeThenByStartOrder) {
     auto& waiter = root.Add<Waiter>("");
     waiter.StartRoutine(waiter.Wait(0.5, "late"));

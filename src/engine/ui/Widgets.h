@@ -21,8 +21,13 @@ public:
     bool IsLiteral() const { return literal; }
 
     /// The file of content/sprite-sheets that `<sprite=N>` indexes.
-    const std::string& SpriteSheet() const { return sheet; }
-    void SetSpriteSheet(std::string_view name) { Change(sheet, name); }
+    const std::string& SpriteSheet() const { return *sheet; }
+    void SetSpriteSheet(std::string_view name) {
+        if (*sheet != name) {
+            sheet = &engine::KeptName(name);
+            MarkChanged();
+        }
+    }
 
 private:
     void Set(std::string_view value, bool isLiteral) {
@@ -30,8 +35,14 @@ private:
         Change(literal, isLiteral);
     }
 
+    static const std::string* DefaultSheet() {
+        static const std::string* const kept = &engine::KeptName("default");
+        return kept;
+    }
+
     std::string text;
-    std::string sheet = "default";
+    /// One of a few sheets, kept once (`engine::KeptName`): thousands of texts are made at a load.
+    const std::string* sheet = DefaultSheet();
     bool literal = false;
 };
 
