@@ -89,30 +89,8 @@ int CashOf(const CashFactors& factors) {
     return cash;
 }
 
-std::string TimeLeftText(float seconds) {
-    const int whole = engine::ToInt(seconds);
-    const auto text = [](std::string_view term, int minutes, int seconds) {
-        return platform::Translate(
-            term, {{"minutes", std::to_string(minutes)}, {"seconds", std::to_string(seconds)}});
-    };
-    if (seconds >= 3600) {
-        return platform::Translate(seconds >= 7200 ? "Time Hours Blank Minutes"
-                                                   : "Time Hours Minutes",
-                                   {{"hours", std::to_string(whole / 3600)},
-                                    {"minutes", std::to_string(whole % 3600 / 60)}});
-    }
-    if (seconds >= 120) {
-        return text("Time Minutes", engine::RoundToInt(seconds / 60), 0);
-    }
-    if (seconds >= 60) {
-        const int rounded = engine::RoundToInt(seconds);
-        return text("Time Minute Seconds", rounded / 60, rounded % 60);
-    }
-    return text("Time Seconds", 0, whole);
-}
-
 std::int64_t TimeLeftKey(float seconds) {
-    // Which of the texts above, and the one number or two that it is worded from.
+    // Which wording, in the high half, and the one number that it is worded from, in the low.
     const auto key = [](std::int64_t wording, int number) { return wording << 32 | number; };
     const int whole = engine::ToInt(seconds);
     if (seconds >= 3600) {
@@ -125,6 +103,30 @@ std::int64_t TimeLeftKey(float seconds) {
         return key(1, engine::RoundToInt(seconds));
     }
     return key(0, whole);
+}
+
+std::string TimeLeftText(float seconds) {
+    // Worded from the key alone, so that equal keys give equal texts.
+    const std::int64_t key = TimeLeftKey(seconds);
+    const auto wording = key >> 32;
+    const auto number = static_cast<int>(key & 0xffffffff);
+    const auto text = [](std::string_view term, int minutes, int seconds) {
+        return platform::Translate(
+            term, {{"minutes", std::to_string(minutes)}, {"seconds", std::to_string(seconds)}});
+    };
+    switch (wording) {
+    case 4:
+    case 3:
+        return platform::Translate(
+            wording == 4 ? "Time Hours Blank Minutes" : "Time Hours Minutes",
+            {{"hours", std::to_string(number / 60)}, {"minutes", std::to_string(number % 60)}});
+    case 2:
+        return text("Time Minutes", number, 0);
+    case 1:
+        return text("Time Minute Seconds", number / 60, number % 60);
+    default:
+        return text("Time Seconds", 0, number);
+    }
 }
 
 } // namespace game::LineFormulas
