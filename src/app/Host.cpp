@@ -152,6 +152,10 @@ void Host::TakeAnswers() {
 void Host::NoticeReady() {
     if (!ready && game::GameHandler::GH && game::GameHandler::GH->loadingComplete) {
         ready = true;
+        // The frame that made the main screen is long, so the next one would be due at once and
+        // come before the screen's first picture, which asks to be drawn a few milliseconds after
+        // its items change; counted from now, it comes after the picture.
+        timer.start(frameMilliseconds);
         connect(
             &window, &QQuickWindow::frameSwapped, this,
             [] {
