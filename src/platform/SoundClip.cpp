@@ -31,18 +31,32 @@ bool IsOurFormat(const WavHeader& header) {
            header.bitsPerSample == 16;
 }
 
-} // namespace
-
-std::optional<SoundClip> LoadSoundClip(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
+/// The header of a file in our format whose samples are all there; nothing for any other.
+std::optional<WavHeader> ReadHeader(std::ifstream& stream, const std::filesystem::path& file) {
     WavHeader header{};
     if (!stream.read(reinterpret_cast<char*>(&header), sizeof header) || !IsOurFormat(header) ||
         sizeof header + header.dataSize > std::filesystem::file_size(file)) {
         return std::nullopt;
     }
-    SoundClip clip(header.dataSize / sizeof(std::int16_t));
+    return header;
+}
+
+} // namespace
+
+std::optional<SoundClip> LoadSoundClip(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::optional<WavHeader> header = ReadHeader(stream, file);
+    if (!header) {
+        return std::nullopt;
+    }
+    SoundClip clip(header->dataSize / sizeof(std::int16_t));
     stream.read(reinterpret_cast<char*>(clip.data()), std::ssize(clip) * sizeof(std::int16_t));
     return clip;
+}
+
+bool IsSoundClip(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return ReadHeader(stream, file).has_value();
 }
 
 } // namespace platform
