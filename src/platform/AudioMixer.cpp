@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace platform {
@@ -47,10 +46,10 @@ void AudioMixer::StopEffect(std::string_view name) {
 
 void AudioMixer::PlayMusic(std::string_view name) {
     Audio::PlayMusic(name);
-    std::shared_future<SoundClip> track = Read(name, true);
+    const SoundClip& clip = Clip(name);
     const std::lock_guard lock(busMutex);
     musicBus.Stop();
-    musicBus.voices.push_back({.clip = nullptr, .loops = true, .reading = std::move(track)});
+    musicBus.voices.push_back({.clip = &clip, .loops = true});
 }
 
 void AudioMixer::SetVolume(AudioGroup group, float decibels) {
@@ -60,8 +59,7 @@ void AudioMixer::SetVolume(AudioGroup group, float decibels) {
 }
 
 void AudioMixer::Render(std::span<std::int16_t> output) {
-    std::unique_lock lock(busMutex);
-    FinishReading(lock);
+    const std::lock_guard lock(busMutex);
     for (std::int16_t& sample : output) {
         const float mix = SoftLimit(musicBus.Next() + effectsBus.Next());
         sample = static_cast<std::int16_t>(std::lround(mix * fullScale));
@@ -71,47 +69,16 @@ void AudioMixer::Render(std::span<std::int16_t> output) {
     }
 }
 
-std::shared_future<SoundClip> AudioMixer::Read(std::string_view name, bool elsewhere) {
+const SoundClip& AudioMixer::Clip(std::string_view name) {
     if (const auto found = clips.find(name); found != clips.end()) {
         return found->second;
     }
     const std::filesystem::path file = folder / (std::string(name) + ".wav");
-    std::shared_future<SoundClip> reading;
-    // Read elsewhere, only its header is read here, so that a clip that cannot be read is still
-    // reported at once.
-    if (elsewhere && IsSoundClip(file)) {
-        reading = std::async(std::launch::async, [file] {
-                      return LoadSoundClip(file).value_or(SoundClip());
-                  }).share();
-    } else {
-        std::optional<SoundClip> clip = elsewhere ? std::nullopt : LoadSoundClip(file);
-        if (!clip) {
-            engine::LogError("Cannot read the sound " + file.string());
-        }
-        std::promise<SoundClip> read;
-        read.set_value(std::move(clip).value_or(SoundClip()));
-        reading = read.get_future().share();
+    std::optional<SoundClip> clip = LoadSoundClip(file);
+    if (!clip) {
+        engine::LogError("Cannot read the sound " + file.string());
     }
-    return clips.emplace(name, std::move(reading)).first->second;
-}
-
-void AudioMixer::FinishReading(std::unique_lock<std::mutex>& lock) {
-    for (;;) {
-        const auto unread = std::ranges::find(musicBus.voices, nullptr,
-                                              [](const Voice& voice) { return voice.clip; });
-        if (unread == musicBus.voices.end()) {
-            return;
-        }
-        if (unread->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            unread->clip = &unread->reading.get();
-            continue;
-        }
-        // The game may play, stop or replace voices meanwhile, so the voices are looked at anew.
-        const std::shared_future<SoundClip> reading = unread->reading;
-        lock.unlock();
-        reading.wait();
-        lock.lock();
-    }
+    return clips.emplace(name, std::move(clip).value_or(SoundClip())).first->second;
 }
 
 float AudioMixer::Voice::Next() {

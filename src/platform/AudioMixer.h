@@ -3,7 +3,6 @@
 #include "platform/Audio.h"
 #include "platform/SoundClip.h"
 
-#include <future>
 #include <map>
 #include <mutex>
 #include <span>
@@ -14,8 +13,7 @@ namespace platform {
 /// calls it from one thread; `Render` may run on another.
 class AudioMixer : public Audio {
 public:
-    /// Clips are read from `<folder>/<name>.wav` when first played; a track of music on a thread
-    /// of its own, as it is long, so that only `Render` may wait for it.
+    /// Clips are read from `<folder>/<name>.wav` when first played.
     explicit AudioMixer(std::filesystem::path folder);
 
     void PlayEffect(std::string_view name) override;
@@ -28,14 +26,12 @@ public:
 
 private:
     struct Voice {
-        /// Null while its track is still being read.
         const SoundClip* clip;
         bool loops;
         size_t position = 0;
         /// A stopped voice fades for a few milliseconds, because a cut would click.
         bool stopped = false;
         float fade = 1;
-        std::shared_future<SoundClip> reading;
 
         bool IsOver() const { return fade <= 0 || position >= clip->size(); }
         float Next();
@@ -53,14 +49,10 @@ private:
     };
 
     /// Empty for a clip that cannot be read, which is reported once.
-    const SoundClip& Clip(std::string_view name) { return Read(name, false).get(); }
-    /// The clip as it is read, here or, `elsewhere`, on a thread of its own.
-    std::shared_future<SoundClip> Read(std::string_view name, bool elsewhere);
-    /// Waits, with the lock given back meanwhile, until every track that a voice plays is read.
-    void FinishReading(std::unique_lock<std::mutex>& lock);
+    const SoundClip& Clip(std::string_view name);
 
     std::filesystem::path folder;
-    std::map<std::string, std::shared_future<SoundClip>, std::less<>> clips;
+    std::map<std::string, SoundClip, std::less<>> clips;
 
     std::mutex busMutex;
     Bus musicBus;

@@ -31,32 +31,18 @@ bool IsOurFormat(const WavHeader& header) {
            header.bitsPerSample == 16;
 }
 
-/// The header of a file in our format whose samples are all there; nothing for any other.
-std::optional<WavHeader> ReadHeader(std::ifstream& stream, const std::filesystem::path& file) {
+} // namespace
+
+std::optional<SoundClip> LoadSoundClip(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
     WavHeader header{};
     if (!stream.read(reinterpret_cast<char*>(&header), sizeof header) || !IsOurFormat(header) ||
         sizeof header + header.dataSize > std::filesystem::file_size(file)) {
         return std::nullopt;
     }
-    return header;
-}
-
-} // namespace
-
-std::optional<SoundClip> LoadSoundClip(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::optional<WavHeader> header = ReadHeader(stream, file);
-    if (!header) {
-        return std::nullopt;
-    }
-    SoundClip clip(header->dataSize / sizeof(std::int16_t));
+    SoundClip clip(header.dataSize / sizeof(std::int16_t));
     stream.read(reinterpret_cast<char*>(clip.data()), std::ssize(clip) * sizeof(std::int16_t));
     return clip;
-}
-
-bool IsSoundClip(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return ReadHeader(stream, file).has_value();
 }
 
 } // namespace platform

@@ -15,7 +15,5 @@ using SoundClip = std::vector<std::int16_t>;
 /// Reads a WAV file as verdona-synth writes them; nothing when it is missing, cut short or of
 /// another format.
 std::optional<SoundClip> LoadSoundClip(const std::filesystem::path& file);
-/// Whether `LoadSoundClip` would read the file, told from its header and its length alone.
-bool IsSoundClip(const std::filesystem::path& file);
 
 } // namespace platform

@@ -56,19 +56,6 @@ TEST_F(AudioMixerTest, MusicReplacesMusicAndLoops) {
     EXPECT_EQ(Render(1000), Part(clip, 0, 1000));
 }
 
-TEST_F(AudioMixerTest, ATrackReplacedBeforeItIsHeardIsNeverHeard) {
-    // Tracks are read on threads of their own; the first may still be unread when it is replaced.
-    const SoundClip clip = Clip("music_rnb");
-    mixer.PlayMusic("music_chill");
-    mixer.PlayMusic("music_rnb");
-    EXPECT_EQ(Render(1000), Part(clip, 0, 1000));
-    // Played again, a track read once starts again from its beginning.
-    mixer.PlayMusic("music_chill");
-    mixer.PlayMusic("music_rnb");
-    Render(settled);
-    EXPECT_EQ(Render(1000), Part(clip, settled, 1000));
-}
-
 TEST_F(AudioMixerTest, EachGroupHasItsOwnVolume) {
     mixer.SetVolume(AudioGroup::Music, -80);
     mixer.SetVolume(AudioGroup::Effects, -20);
