@@ -19,6 +19,12 @@ public:
     void Refresh(const std::vector<std::string>& purchasedItems);
     void SetPrices(const IAPManager& store);
 
+    /// Raised as the shelf comes to be shown with its shop, however the shop was opened.
+    engine::Event Activated;
+
+protected:
+    void OnEnable() override { Activated.Raise(); }
+
 private:
     std::vector<ShopTile*> packs;
     std::vector<ui::Text*> doubleBadges;

@@ -46,6 +46,7 @@ PawnShop::PawnShop()
     bottomBarSpecialOfferObj.SetActive(false);
 
     confirmation.Cancelled.Subscribe(this, &PawnShop::DisableLoadingPanels);
+    diamondShelf.Activated.Subscribe(this, &PawnShop::SetLocalPrices);
     timeTravelUsePanel.useButton.Clicked.Subscribe(this, &PawnShop::OnTimeTravelUseConfirm);
     blueprintsChestInfo.AddCloseButton([this] { CloseBlueprintsChestInfo(); });
     blueprintsChestInfo.Add<ui::Text>("titleText", ChestName("blueprints_chest"));

@@ -81,7 +81,11 @@ private:
     void SetCashPacks();
     void SetDiamondPacks();
     void SetRandomBuildingCardPacks();
+    /// Waits until the store is ready, and writes the prices in the player's currency if the
+    /// shop shows by then.
     engine::Routine SetLocalPriceRoutine();
+    /// Writes them once the store is ready, the first time that it is asked to.
+    void SetLocalPrices();
     void DisableLoadingPanels();
     /// The catalog's price in diamonds; 0 for an item that it lacks.
     static int PriceOf(const std::string& itemId);
@@ -130,6 +134,7 @@ private:
     /// The player has not yet looked at the offers in this scene.
     bool firstOpenSpecial = true;
     bool openedFromResearch = false;
+    bool localPricesSet = false;
 };
 
 } // namespace game

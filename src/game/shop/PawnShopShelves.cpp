@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -123,6 +125,18 @@ engine::Routine PawnShop::SetLocalPriceRoutine() {
     const IAPManager& store = *IAPManager::instance;
     while (!store.Initialized) {
         co_await engine::NextFrame{};
+    }
+    if (diamondShelf.IsActive()) {
+        SetLocalPrices();
+    }
+}
+
+void PawnShop::SetLocalPrices() {
+    // Prices in the player's currency are dear to write, the first of them most, so they wait
+    // until the shop is first shown rather than being written while the game starts.
+    const IAPManager& store = *IAPManager::instance;
+    if (!store.Initialized || std::exchange(localPricesSet, true)) {
+        return;
     }
     diamondShelf.SetPrices(store);
     pass.SetPrice(store.GetLocalPrice("divozodidor"));

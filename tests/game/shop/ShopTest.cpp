@@ -232,6 +232,27 @@ TEST_F(Shop, AStoreThatStartsLateStillPricesTheOffers) {
     Play("expect starter_pack/buyButton $1.99");
 }
 
+TEST_F(Shop, PricesInThePlayersCurrencyStandOnceTheStoreIsReady) {
+    // They are written from the shop's first opening on; a store that becomes ready only later,
+    // while the shop stands open or after it was closed again, still prices the packs and the pass.
+    for (const bool staysOpen : {true, false}) {
+        SCOPED_TRACE(staysOpen ? "the shop stays open" : "the shop is closed meanwhile");
+        Play("include parts/level-5.txt");
+        rig.Launch();
+        engine::Shared<platform::Store>().initializeFailures = 3;
+        rig.WaitUntil([this] { return rig.IsPlaying(); });
+        Open();
+        EXPECT_NE(TextOf("diamonds_499/buyButton"), "$4.99");
+        Play(staysOpen ? "wait 15s" : "escape\nwait 15s");
+        if (!staysOpen) {
+            Open();
+        }
+        Play("expect diamonds_499/buyButton $4.99\nexpect diamonds_6499/buyButton $64.99\n"
+             "expect Pass/buyButton $9.99");
+        Play("close 1s");
+    }
+}
+
 TEST_F(Shop, ThePassTakesEffectAndExpires) {
     Enter(5, 1);
     Play("tap Pass/buyButton\ntap payButton\nuntil PassComplete\nescape\nwait 1s");
