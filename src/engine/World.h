@@ -79,6 +79,9 @@ public:
     template <class T> T& Shared();
 
 private:
+    /// The first use of `Shared<T>`, out of line, so that the look-up of every later use
+    /// carries none of the making's work.
+    template <class T> [[gnu::noinline]] T& MakeShared(std::size_t index);
     [[noreturn]] static void NoWorld();
     static inline World* current = nullptr;
 
@@ -182,9 +185,13 @@ template <class T> std::size_t SharedSlot() {
 
 template <class T> T& World::Shared() {
     const std::size_t index = detail::SharedSlot<T>();
-    if (index < shared.size() && shared[index]) {
+    if (index < shared.size() && shared[index]) [[likely]] {
         return *static_cast<T*>(shared[index].get());
     }
+    return MakeShared<T>(index);
+}
+
+template <class T> T& World::MakeShared(std::size_t index) {
     // Made before its place is taken: making it may reach other shared state and grow the list.
     auto made = std::make_shared<T>();
     if (index >= shared.size()) {
