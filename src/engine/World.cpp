@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -156,14 +157,28 @@ void World::RunRoutines(bool atEndOfFrame) {
     if (atEndOfFrame && !std::exchange(endOfFrameWaits, false)) {
         return;
     }
+    // Nor is any due before the earliest wake; the routines that are not due now give the next
+    // one, and those resumed below lower it again as they wait.
+    if (!atEndOfFrame) {
+        routinesPassFrame = frameCount;
+        routinesPassTime = gameTime;
+        if (gameTime + timeTolerance < earliestWake) {
+            return;
+        }
+        earliestWake = std::numeric_limits<double>::infinity();
+    }
     // The list of those due is kept between frames, so that its room is not made anew twice a
     // frame; a routine resumed here that runs routines in turn gets a list of its own.
     std::vector<RoutineState*> due = std::move(dueRoutines);
     due.clear();
     for (const auto& routine : routines) {
-        if (routine->atEndOfFrame == atEndOfFrame && routine->wakeFrame <= frameCount &&
-            routine->wakeTime <= gameTime + timeTolerance) {
+        if (routine->atEndOfFrame != atEndOfFrame) {
+            continue;
+        }
+        if (routine->wakeFrame <= frameCount && routine->wakeTime <= gameTime + timeTolerance) {
             due.push_back(routine.get());
+        } else if (!atEndOfFrame) {
+            earliestWake = std::min(earliestWake, routine->wakeTime);
         }
     }
     if (!std::ranges::is_sorted(due, {}, &RoutineState::wakeTime)) {

@@ -69,6 +69,13 @@ public:
     bool routinesMayBeOver = false;
     /// Set when a routine waits for the end of a frame; the end's pass runs only then.
     bool endOfFrameWaits = false;
+    /// No routine that waits for game time wakes before this. Every such wait lowers it and the
+    /// frame's pass that looks for the due makes it anew, so that a frame in which none is due
+    /// passes over the routines without looking.
+    double earliestWake = 0;
+    /// The frame whose pass of the routines that wait on game time ran last, and its time.
+    std::int64_t routinesPassFrame = -1;
+    double routinesPassTime = 0;
 
     /// Stops every running tween without completing it.
     void KillAllTweens();
