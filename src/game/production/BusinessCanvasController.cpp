@@ -122,8 +122,11 @@ void BusinessCanvasController::RefreshTabs() {
             tab.SetText(unlocked ? MoneyFormat::FormatNumber(amount) : "");
         }
         shown = key;
-        tab.SetTrait("locked", engine::Trait(!page.IsUnlocked()));
-        tab.SetTrait("calling", engine::Trait(page.IsUnlockDue()));
+        const TabLook look{unlocked, page.IsUnlockDue()};
+        if (std::exchange(shownTabLooks[building.index], look) != look) {
+            tab.SetTrait("locked", engine::Trait(!look.unlocked));
+            tab.SetTrait("calling", engine::Trait(look.calling));
+        }
     }
     tabs[Munchies]->SetActive(save.ResourceBUnlocked);
     for (const Tab tab : {FactoryTab, Trains}) {

@@ -71,6 +71,14 @@ private:
         bool operator==(const TabTextKey&) const = default;
     };
     std::array<std::optional<TabTextKey>, 3> shownTabKeys;
+    /// The tabs' traits as last set, here alone: set again only when they change, as the
+    /// tabs are refreshed five times a second and a building unlocks once.
+    struct TabLook {
+        bool unlocked = false;
+        bool calling = false;
+        bool operator==(const TabLook&) const = default;
+    };
+    std::array<std::optional<TabLook>, 3> shownTabLooks;
 };
 
 } // namespace game
