@@ -3,6 +3,9 @@
 #include "engine/Guard.h"
 #include "engine/World.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 
 Routine::Frame Routine::Call::await_suspend(Frame outer) const noexcept {
@@ -27,9 +30,17 @@ Routine::Resume Routine::promise_type::final_suspend() noexcept {
 }
 
 std::suspend_always Routine::promise_type::await_transform(Seconds wait) {
-    const World& world = World::Current();
+    World& world = World::Current();
     state->wakeTime = world.GameTime() + (wait.length > 0 ? wait.length : 0);
     state->wakeFrame = world.FrameCount() + 1;
+    state->atEndOfFrame = false;
+    world.earliestWake = std::min(world.earliestWake, state->wakeTime);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(UntilWoken) {
+    state->wakeTime = std::numeric_limits<double>::infinity();
+    state->wakeFrame = World::Current().FrameCount() + 1;
     state->atEndOfFrame = false;
     return {};
 }
@@ -60,6 +71,24 @@ void RoutineState::Resume() {
 bool RoutineHandle::IsRunning() const {
     const auto running = state.lock();
     return running && !running->IsOver();
+}
+
+void RoutineHandle::Wake() const {
+    const auto running = state.lock();
+    if (!running || running->IsOver() || running->atEndOfFrame) {
+        return;
+    }
+    // As if it had waited for the next frame in the last pass: in the one of the frame before,
+    // until this frame's pass began.
+    World& world = World::Current();
+    if (world.routinesPassFrame == world.FrameCount()) {
+        running->wakeTime = world.GameTime();
+        running->wakeFrame = world.FrameCount() + 1;
+    } else {
+        running->wakeTime = world.routinesPassTime;
+        running->wakeFrame = world.FrameCount();
+    }
+    world.earliestWake = std::min(world.earliestWake, running->wakeTime);
 }
 
 void RoutineHandle::Stop() const {

@@ -18,6 +18,8 @@ struct EndOfFrame {};
 struct Seconds {
     double length;
 };
+/// `co_await UntilWoken{}` waits, for at least one frame, until `RoutineHandle::Wake`.
+struct UntilWoken {};
 
 struct RoutineState;
 
@@ -62,6 +64,7 @@ public:
         std::suspend_always await_transform(NextFrame) { return await_transform(Seconds{0}); }
         std::suspend_always await_transform(Seconds wait);
         std::suspend_always await_transform(EndOfFrame);
+        std::suspend_always await_transform(UntilWoken);
         Call await_transform(Routine&& inner) { return {inner.frame}; }
 
         Owner owner = Owner::Forever();
@@ -107,6 +110,10 @@ public:
 
     bool IsRunning() const;
     void Stop() const;
+    /// Makes a routine that waits on game time or `UntilWoken` due in this frame's pass of the
+    /// routines, or in the next frame's once that ran, as a wait for the next frame made in the
+    /// frame before would be. One that waits for the end of a frame is left alone.
+    void Wake() const;
 
 private:
     std::weak_ptr<RoutineState> state;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -156,15 +157,34 @@ void World::RunRoutines(bool atEndOfFrame) {
     if (atEndOfFrame && !std::exchange(endOfFrameWaits, false)) {
         return;
     }
+    // Nor is any due before the earliest wake; the routines that are not due now give the next
+    // one, and those resumed below lower it again as they wait.
+    const double dueBy = gameTime + timeTolerance;
+    if (!atEndOfFrame) {
+        routinesPassFrame = frameCount;
+        routinesPassTime = gameTime;
+        if (dueBy < earliestWake) {
+            return;
+        }
+    }
     // The list of those due is kept between frames, so that its room is not made anew twice a
     // frame; a routine resumed here that runs routines in turn gets a list of its own.
     std::vector<RoutineState*> due = std::move(dueRoutines);
     due.clear();
+    const std::int64_t frame = frameCount;
+    double earliest = std::numeric_limits<double>::infinity();
     for (const auto& routine : routines) {
-        if (routine->atEndOfFrame == atEndOfFrame && routine->wakeFrame <= frameCount &&
-            routine->wakeTime <= gameTime + timeTolerance) {
-            due.push_back(routine.get());
+        if (routine->atEndOfFrame != atEndOfFrame) {
+            continue;
         }
+        if (routine->wakeFrame <= frame && routine->wakeTime <= dueBy) {
+            due.push_back(routine.get());
+        } else {
+            earliest = std::min(earliest, routine->wakeTime);
+        }
+    }
+    if (!atEndOfFrame) {
+        earliestWake = earliest;
     }
     if (!std::ranges::is_sorted(due, {}, &RoutineState::wakeTime)) {
         std::ranges::stable_sort(due, {}, &RoutineState::wakeTime);

@@ -69,6 +69,13 @@ public:
     bool routinesMayBeOver = false;
     /// Set when a routine waits for the end of a frame; the end's pass runs only then.
     bool endOfFrameWaits = false;
+    /// No routine that waits for game time wakes before this. Every such wait lowers it and the
+    /// frame's pass that looks for the due makes it anew, so that a frame in which none is due
+    /// passes over the routines without looking.
+    double earliestWake = 0;
+    /// The frame whose pass of the routines that wait on game time ran last, and its time.
+    std::int64_t routinesPassFrame = -1;
+    double routinesPassTime = 0;
 
     /// Stops every running tween without completing it.
     void KillAllTweens();
@@ -79,6 +86,9 @@ public:
     template <class T> T& Shared();
 
 private:
+    /// The first use of `Shared<T>`, out of line, so that the look-up of every later use
+    /// carries none of the making's work.
+    template <class T> [[gnu::noinline]] T& MakeShared(std::size_t index);
     [[noreturn]] static void NoWorld();
     static inline World* current = nullptr;
 
@@ -182,9 +192,13 @@ template <class T> std::size_t SharedSlot() {
 
 template <class T> T& World::Shared() {
     const std::size_t index = detail::SharedSlot<T>();
-    if (index < shared.size() && shared[index]) {
+    if (index < shared.size() && shared[index]) [[likely]] {
         return *static_cast<T*>(shared[index].get());
     }
+    return MakeShared<T>(index);
+}
+
+template <class T> T& World::MakeShared(std::size_t index) {
     // Made before its place is taken: making it may reach other shared state and grow the list.
     auto made = std::make_shared<T>();
     if (index >= shared.size()) {

@@ -389,6 +389,80 @@ TEST_F(WorldTest, ARoutineWaitsForTheEndOfEveryFrameItAsksFor) {
     EXPECT_THAT(steps, ElementsAre("update", "end", "update", "update", "update", "end", "update"));
 }
 
+TEST_F(WorldTest, AParkedRoutineWakesAsAWaitForTheNextFrameWould) {
+    // Wakes its routine in its step or its late step of the frame it is told.
+    struct Parker : Component {
+        Routine Parked() {
+            for (;;) {
+                co_await UntilWoken{};
+                steps.emplace_back("parked");
+            }
+        }
+        Routine EveryFrame() {
+            for (;;) {
+                co_await NextFrame{};
+                steps.emplace_back("every frame");
+            }
+        }
+        void Update() override {
+            steps.emplace_back("update");
+            if (std::exchange(wakeInStep, false)) {
+                parked.Wake();
+            }
+        }
+        void LateUpdate() override {
+            if (std::exchange(wakeInLateStep, false)) {
+                parked.Wake();
+            }
+        }
+        RoutineHandle parked;
+        bool wakeInStep = false;
+        bool wakeInLateStep = false;
+    };
+    auto& parker = root.Add<Parker>("");
+    Run(1);
+    parker.parked = parker.StartRoutine(parker.Parked());
+    parker.StartRoutine(parker.EveryFrame());
+    Run(3);
+    EXPECT_THAT(TakeSteps(), ElementsAre("update", "update", "every frame", "update", "every frame",
+                                         "update", "every frame"));
+    // Woken in a step, it is due in this frame's pass, before the routine that waited a frame
+    // and was started after it; woken after the pass, in the next frame's.
+    parker.wakeInStep = true;
+    Run(1);
+    EXPECT_THAT(TakeSteps(), ElementsAre("update", "parked", "every frame"));
+    parker.wakeInLateStep = true;
+    Run(1);
+    EXPECT_THAT(TakeSteps(), ElementsAre("update", "every frame"));
+    Run(1);
+    EXPECT_THAT(TakeSteps(), ElementsAre("update", "parked", "every frame"));
+}
+
+TEST_F(WorldTest, ARoutineStartedWhileNoneIsDueWakesInTime) {
+    struct Starter : Component {
+        void Update() override {
+            if (std::exchange(start, false)) {
+                waiter->StartRoutine(waiter->Wait(0.1, "soon"));
+            }
+        }
+        Waiter* waiter = nullptr;
+        bool start = false;
+    };
+    auto& waiter = root.Add<Waiter>("");
+    auto& starter = root.Add<Starter>("starter");
+    starter.waiter = &waiter;
+    waiter.StartRoutine(waiter.Wait(10, "late"));
+    Run(30);
+    // Started at 31/60 s, for 6/60 s.
+    starter.start = true;
+    Run(5);
+    EXPECT_THAT(TakeSteps(), IsEmpty());
+    Run(3);
+    EXPECT_THAT(TakeSteps(), ElementsAre("soon"));
+    world.Frame(10);
+    EXPECT_THAT(steps, ElementsAre("late"));
+}
+
 TEST_F(WorldTest, AComponentGoneWithinAFrameIsNotSteppedAgain) {
     struct Killer : Component {
         std::function<void()> act;

@@ -29,9 +29,9 @@ public:
     int Level(const CardInfo& card) const override {
         return *GameHandler::GH->PlayerSave.*FindUpgradeFamily(card.id)->level;
     }
-    int Held(const CardInfo& card) const override {
-        return Wallet().GetCurrentEpicLegCards(card.id);
-    }
+    /// Asked only for a chain card, which has its family: the banners ask for every card of
+    /// every chain once a second, and the card needs no look-up by its id.
+    int Held(const CardInfo& card) const override { return Wallet().CardCount(card); }
     int PlayerLevel() const override { return GameHandler::GH->PlayerSave->PlayerLevel; }
     double Cash() const override { return Wallet().Cash; }
     std::vector<std::string>& SeenUpgrades() const override {

@@ -73,6 +73,7 @@ public:
 
     /// For a card of any kind.
     int CardCount(std::string_view cardId) const;
+    int CardCount(const CardInfo& card) const { return StackOf(&card).count; }
     void SetCardCount(const CardInfo& card, int count);
     /// Every kind but "Speed" means "Power".
     int GetCurrentProductionCards(const MagnorClasses::BusinessState& line,

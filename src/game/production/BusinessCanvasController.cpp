@@ -10,6 +10,7 @@
 #include "game/progression/quests/LevelComplete.h"
 #include "game/progression/quests/QuestHandler.h"
 #include "game/shell/AudioPlayer.h"
+#include "platform/Localization.h"
 
 namespace game {
 namespace {
@@ -110,9 +111,22 @@ void BusinessCanvasController::RefreshTabs() {
         BuildingPage& page = Page(building.index);
         ui::Button& tab = *tabs[building.index];
         page.Refresh();
-        tab.SetText(page.IsUnlocked() ? MoneyFormat::FormatNumber(save.*building.resource) : "");
-        tab.SetTrait("locked", engine::Trait(!page.IsUnlocked()));
-        tab.SetTrait("calling", engine::Trait(page.IsUnlockDue()));
+        const bool unlocked = page.IsUnlocked();
+        const double amount = save.*building.resource;
+        std::optional<TabTextKey> key;
+        if (const auto amountKey = unlocked ? MoneyFormat::TextKeyOf(amount) : std::nullopt) {
+            key = TabTextKey{*amountKey, platform::CurrentLanguageCode().data()};
+        }
+        auto& shown = shownTabKeys[building.index];
+        if (!key || key != shown) {
+            tab.SetText(unlocked ? MoneyFormat::FormatNumber(amount) : "");
+        }
+        shown = key;
+        const TabLook look{unlocked, page.IsUnlockDue()};
+        if (std::exchange(shownTabLooks[building.index], look) != look) {
+            tab.SetTrait("locked", engine::Trait(!look.unlocked));
+            tab.SetTrait("calling", engine::Trait(look.calling));
+        }
     }
     tabs[Munchies]->SetActive(save.ResourceBUnlocked);
     for (const Tab tab : {FactoryTab, Trains}) {

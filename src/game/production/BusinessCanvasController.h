@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/ui/Window.h"
+#include "game/core/MoneyFormat.h"
 
 #include <array>
+#include <optional>
 
 namespace game {
 
@@ -61,6 +63,22 @@ private:
     ui::Window& tabBar =
         Add<ui::Window>("BuildingTabs", "production/BuildingTabs", ui::Layer::Bars);
     std::array<ui::Button*, TabCount> tabs{};
+    /// What a building tab's amount text was last made from: it is refreshed five times a
+    /// second, and its text changes far less often. None while locked or without a key.
+    struct TabTextKey {
+        MoneyFormat::TextKey amount;
+        const char* language = nullptr;
+        bool operator==(const TabTextKey&) const = default;
+    };
+    std::array<std::optional<TabTextKey>, 3> shownTabKeys;
+    /// The tabs' traits as last set, here alone: set again only when they change, as the
+    /// tabs are refreshed five times a second and a building unlocks once.
+    struct TabLook {
+        bool unlocked = false;
+        bool calling = false;
+        bool operator==(const TabLook&) const = default;
+    };
+    std::array<std::optional<TabLook>, 3> shownTabLooks;
 };
 
 } // namespace game

@@ -208,6 +208,11 @@ void FTUEReborn::Update() {
 }
 
 void FTUEReborn::DrawOneOverlay() {
+    const OverlayLook look{engine::Node::FlagChanges(), engine::Node::ShownChanges(),
+                           UIHandler::UIH->CurrentOpenWindow};
+    if (std::exchange(lastOverlayLook, look) == look) {
+        return;
+    }
     // Small dialogs leave "Main" as the open window, yet block what a hint points at.
     const bool covered = WindowIs("Main") && engine::Shared<ui::WindowStack>().Covering(
                                                  *engine::Find<BottomBarController>());

@@ -37,6 +37,15 @@ private:
         bool operator==(const OverlayChoice&) const = default;
     };
     std::optional<OverlayChoice> lastOverlayChoice;
+    /// What the last choice looked at: while the nodes' flags, which windows show and the open
+    /// window stand, what covers the bottom bar stands too, and so does the choice.
+    struct OverlayLook {
+        std::uint64_t flagChanges = 0;
+        std::uint64_t shownChanges = 0;
+        std::string_view window;
+        bool operator==(const OverlayLook&) const = default;
+    };
+    std::optional<OverlayLook> lastOverlayLook;
 
 public:
     // --- Overlays; of several that are open the latest here is drawn, but a note that waits for

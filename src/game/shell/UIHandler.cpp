@@ -118,11 +118,15 @@ void UIHandler::Update() {
     const MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
     const std::string_view open = TopmostWindow();
     if (open != CurrentOpenWindow || save.PlayerLevel != shownLevel) {
+        const bool windowChanged = open != CurrentOpenWindow;
         CurrentOpenWindow = open;
         shownLevel = save.PlayerLevel;
         TopBar& topBar = *engine::Find<TopBar>();
         topBar.playerlevelText.SetText(std::to_string(shownLevel));
         topBar.ApplyRules(open, shownLevel);
+        if (windowChanged) {
+            WindowChanged.Raise();
+        }
     }
     engine::Find<BottomBarController>()->ApplyRules(
         save, PlayFabController::PFC->_CatalogSettings->DailyRewardsActive);

@@ -21,6 +21,8 @@ public:
     /// The name of the topmost open window, "Main" when there is none; empty before the first
     /// frame.
     std::string_view CurrentOpenWindow;
+    /// Raised in the frame's steps in which `CurrentOpenWindow` changed, the only place it does.
+    engine::Event WindowChanged;
     /// The tutorial's overlays.
     std::vector<engine::Handle<engine::Node>> FTUEObjects;
     /// Whether one of them is up.

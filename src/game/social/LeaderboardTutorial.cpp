@@ -49,7 +49,18 @@ LeaderboardTutorial::LeaderboardTutorial(Leaderboard& leaderboard, ui::Button& r
 }
 
 void LeaderboardTutorial::Start() {
-    StartRoutine(Watch());
+    watch = StartRoutine(Watch());
+    if (const auto& quests = engine::Find<QuestHandler>(); quests && UIHandler::UIH) {
+        UIHandler::UIH->WindowChanged.Subscribe(this, [this] { watch.Wake(); });
+        quests->LevelProgressChanged.Subscribe(this, [this] { watch.Wake(); });
+        wokenByChanges = true;
+    }
+}
+
+bool LeaderboardTutorial::AwaitsWindow(std::string_view window) const {
+    return (!stepOne && window == "Main") || (stepOne && !stepTwo && window == "Networth") ||
+           (stepTwo && !stepThree && (window == "Leaderboards" || window == "Name Change")) ||
+           (stepThree && window == "Networth Rewards");
 }
 
 engine::Routine LeaderboardTutorial::Watch() {
@@ -65,7 +76,16 @@ engine::Routine LeaderboardTutorial::Watch() {
             Save().PlayerLevel >= firstLevel && progress[0] >= questsCollected) {
             RunSteps(window);
         }
-        co_await engine::NextFrame{};
+        // The steps act only in the window that each waits for, and only once the level's
+        // quests are collected; a change of either wakes the watch. Until then a player at a
+        // step, as a player without a name is at the first for a long time, costs the frames
+        // nothing.
+        if (wokenByChanges && ftueActive &&
+            (!AwaitsWindow(window) || progress[0] < questsCollected)) {
+            co_await engine::UntilWoken{};
+        } else {
+            co_await engine::NextFrame{};
+        }
     }
 }
 

@@ -29,6 +29,12 @@ protected:
 private:
     engine::Routine Watch();
     void RunSteps(std::string_view window);
+    /// A step can act in this window.
+    bool AwaitsWindow(std::string_view window) const;
+
+    engine::RoutineHandle watch;
+    /// Changes of the open window and of the level's quests wake the watch.
+    bool wokenByChanges = false;
 
     TutorialOverlay& one;
     TutorialOverlay& two;

@@ -1,3 +1,8 @@
+#include "engine/World.h"
+#include "game/core/GameHandler.h"
+#include "game/core/PlayerSave.h"
+#include "game/progression/quests/QuestHandler.h"
+#include "game/progression/quests/QuestStates.h"
 #include "server/Player.h"
 #include "server/Service.h"
 #include "support/GameTest.h"
@@ -35,6 +40,22 @@ TEST_F(SocialPlay, TheSupportTeamsAnswerRaisesTheCounterUntilItIsRead) {
     const auto conversations = rig.service->SupportConversations();
     ASSERT_EQ(conversations.at(rig.PlayerId()).size(), 2U);
     Play("tap HelpDesk/closeButton\nwait 70s\nabsent helpbutton");
+}
+
+TEST_F(SocialPlay, TheRankingGuideComesUpOnTheMainScreenAsSoonAsTwoQuestsAreCollected) {
+    // The guide waits on the main screen, which stays open, for the level's quests alone.
+    Play("include parts/level-5.txt\nwait 5s\nabsent leaderboardFTUEOne/pointer");
+    auto& states = (*GameHandler::GH->PlayerSave->QuestStates)[5];
+    ASSERT_GE(states.size(), 2U);
+    int collected = 0;
+    for (auto& [id, state] : states) {
+        if (collected < 2) {
+            state = QuestState::collected;
+            ++collected;
+        }
+    }
+    engine::Find<QuestHandler>()->UpdateProgress();
+    Play("wait 0.1s\nexpect leaderboardFTUEOne/pointer");
 }
 
 TEST_F(SocialPlay, ALinkedRunWritesNothingAndAFailedLoginSavesAgain) {

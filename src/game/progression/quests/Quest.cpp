@@ -48,10 +48,11 @@ void Quest::Start() {
 std::string* Quest::StoredState() const {
     QuestTable& states = *GameHandler::GH->PlayerSave->QuestStates;
     const auto level = states.find(currentQuestdata.Level);
-    if (level == states.end() || !level->second.contains(currentQuestdata.Id)) {
+    if (level == states.end()) {
         return nullptr;
     }
-    return &level->second.at(currentQuestdata.Id);
+    const auto state = level->second.find(currentQuestdata.Id);
+    return state == level->second.end() ? nullptr : &state->second;
 }
 
 void Quest::SetState() {

@@ -178,7 +178,11 @@ const std::array<float, 4>& QuestHandler::GetLevelProgress() {
     }
     const auto target = static_cast<float>(
         GlobalVariables::QuestsPerLevel().value_or(playerLevel, defaultQuestTarget));
-    levelProgress = {collected, quests, collected > 0 ? collected / target : 0, target};
+    const std::array<float, 4> progress{collected, quests, collected > 0 ? collected / target : 0,
+                                        target};
+    if (std::exchange(levelProgress, progress) != progress) {
+        LevelProgressChanged.Raise();
+    }
     return levelProgress;
 }
 

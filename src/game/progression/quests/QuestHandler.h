@@ -45,6 +45,8 @@ public:
 
     /// Quests collected, quests of the level, collected over the target, the target.
     std::array<float, 4> levelProgress{};
+    /// Raised when `GetLevelProgress` found the level's progress changed.
+    engine::Event LevelProgressChanged;
     /// The level as of the last list or progress.
     int playerLevel = 0;
     /// Every quest has its entry among the prepared chests.
