@@ -47,6 +47,8 @@ public:
     /// While another item draws this one's picture as part of its own, this one draws nothing
     /// itself. Only the item that took it over hands it back.
     void SetDrawnBy(const QObject* by, bool drawn);
+    /// The item that draws this one's picture now, if another does.
+    const QObject* DrawnBy() const { return drawnBy; }
     /// While another item that it reaches over draws the part of this one's picture from `bottom`
     /// down, in this one's units, as part of its own, this one draws only what lies above; infinity
     /// hands it back. Only the item that took it over hands it back.
