@@ -279,12 +279,59 @@ private:
         case '"':
             Decoded();
             return;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            SkipNumber();
+            return;
         default: {
-            // Numbers and literals are checked as they are read, and allocate nothing.
+            // Literals, and whatever is malformed, are checked as they are read.
             Json ignored;
             Value(ignored);
             return;
         }
+        }
+    }
+
+    /// Checks a number as `Number` does, without working out its value where it cannot be out of
+    /// range: one without an exponent whose whole part has no more digits than the largest
+    /// double's exponent is finite, and a fraction too small for a double reads as a zero. The
+    /// members that a reader leaves out are mostly numbers, and converting one to a double costs
+    /// many times more than reading its digits.
+    void SkipNumber() {
+        const char* const start = at;
+        if (*at == '-') {
+            ++at;
+        }
+        if (at == end || !Digit(*at)) {
+            throw Malformed{};
+        }
+        const char* const whole = at;
+        if (*at == '0') {
+            ++at;
+        } else {
+            SkipDigits();
+        }
+        constexpr std::ptrdiff_t safeDigits = std::numeric_limits<double>::max_exponent10;
+        const bool mayBeOutOfRange = at - whole > safeDigits;
+        if (at != end && *at == '.') {
+            ++at;
+            if (at == end || !Digit(*at)) {
+                throw Malformed{};
+            }
+            SkipDigits();
+        }
+        if (mayBeOutOfRange || (at != end && (*at == 'e' || *at == 'E'))) {
+            at = start;
+            Number();
         }
     }
 

@@ -5,7 +5,7 @@
 
 #include <deque>
 #include <mutex>
-#include <set>
+#include <unordered_set>
 
 namespace engine {
 
@@ -297,9 +297,17 @@ const std::string& Node::NoText() {
 }
 
 const std::string& KeptName(std::string_view name) {
-    // A few dozen names, whatever the content: they are the program's, not a world's.
+    // A few dozen names, whatever the content: they are the program's, not a world's. A scene's
+    // build asks for hundreds, so they are found by their hash rather than by comparing names
+    // down a tree; each stays where it was made as the table grows.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
     static std::mutex guard;
-    static std::set<std::string, std::less<>> names;
+    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
     const std::scoped_lock lock(guard);
     auto found = names.find(name);
     if (found == names.end()) {

@@ -276,9 +276,27 @@ std::string OrdinalNumber(std::string_view languageCode, std::int64_t place) {
     if (!tools.ordinals) {
         return std::to_string(place);
     }
+    // The first places as each language's format writes them, once written: each costs many
+    // thousand instructions, and a load writes the same places of a board again. Few places are
+    // shown at all; past these, each is written anew.
+    constexpr std::int64_t keptPlaces = 1000;
+    static std::mutex mutex;
+    static std::map<std::pair<const LocaleTools*, std::int64_t>, std::string> kept;
+    const bool keep = place >= 0 && place < keptPlaces;
+    if (keep) {
+        const std::lock_guard lock(mutex);
+        if (const auto found = kept.find({&tools, place}); found != kept.end()) {
+            return found->second;
+        }
+    }
     icu::UnicodeString text;
     tools.ordinals->format(static_cast<int64_t>(place), text);
-    return ToUtf8(text);
+    std::string written = ToUtf8(text);
+    if (keep) {
+        const std::lock_guard lock(mutex);
+        kept.emplace(std::pair{&tools, place}, written);
+    }
+    return written;
 }
 
 std::string LocalDecimals(std::string text) {

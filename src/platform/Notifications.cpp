@@ -3,6 +3,9 @@
 #include "engine/Json.h"
 #include "platform/Device.h"
 
+#include <memory>
+#include <mutex>
+
 namespace platform {
 namespace {
 
@@ -11,6 +14,38 @@ constexpr const char* scheduleKey = "notices";
 struct StoredNotice : Notice {
     ENGINE_RECORD(StoredNotice, channel, title, text, fireTime);
 };
+
+/// The schedule as last read, beside the text that it was read from. The schedule changes only as
+/// the game leaves, and a return that reloads the game reads it as the old scene regains the focus
+/// and again as the new scene starts.
+struct LastRead {
+    std::mutex guard;
+    std::string text;
+    std::shared_ptr<const std::vector<Notice>> notices;
+};
+
+std::shared_ptr<const std::vector<Notice>> ReadSchedule(const Device& device) {
+    static LastRead last;
+    std::string text = device.Preference(scheduleKey).value_or("[]");
+    {
+        const std::scoped_lock lock(last.guard);
+        if (last.notices && last.text == text) {
+            return last.notices;
+        }
+    }
+    std::vector<Notice> notices;
+    try {
+        const auto stored = engine::FromJson<std::vector<StoredNotice>>(engine::ParseJson(text));
+        notices.assign(stored.begin(), stored.end());
+    } catch (const engine::JsonError&) {
+        // A damaged schedule costs a reminder, and is replaced on leaving.
+    }
+    auto read = std::make_shared<const std::vector<Notice>>(std::move(notices));
+    const std::scoped_lock lock(last.guard);
+    last.text = std::move(text);
+    last.notices = read;
+    return read;
+}
 
 } // namespace
 
@@ -30,24 +65,18 @@ void Notifications::CancelAll() {
 }
 
 std::vector<Notice> Notifications::Scheduled() const {
-    try {
-        const auto stored = engine::FromJson<std::vector<StoredNotice>>(
-            engine::ParseJson(device.Preference(scheduleKey).value_or("[]")));
-        return {stored.begin(), stored.end()};
-    } catch (const engine::JsonError&) {
-        // A damaged schedule costs a reminder, and is replaced on leaving.
-        return {};
-    }
+    return *ReadSchedule(device);
 }
 
 std::optional<Notice> Notifications::LatestDue(engine::DateTime now) const {
-    std::optional<Notice> latest;
-    for (const Notice& notice : Scheduled()) {
+    const Notice* latest = nullptr;
+    const auto scheduled = ReadSchedule(device);
+    for (const Notice& notice : *scheduled) {
         if (notice.fireTime <= now && (!latest || notice.fireTime > latest->fireTime)) {
-            latest = notice;
+            latest = &notice;
         }
     }
-    return latest;
+    return latest ? std::optional<Notice>(*latest) : std::nullopt;
 }
 
 } // namespace platform

@@ -80,6 +80,22 @@ TEST(LocalizationTest, WritesPlacesInEachLanguagesOrdinalForm) {
     EXPECT_EQ(OrdinalNumber("fr", 2), "2e");
     EXPECT_EQ(OrdinalNumber("sv", 1), "1:a");
     EXPECT_EQ(OrdinalNumber("sv", 3), "3:e");
+    // Written again, in turns with another language, each place keeps its language's form, past
+    // the places that are kept once written as well.
+    const struct {
+        std::int64_t place;
+        std::string english;
+        std::string german;
+    } places[] = {{1, "1st", "1."},
+                  {2, "2nd", "2."},
+                  {1001, "1,001st", "1.001."},
+                  {1002, "1,002nd", "1.002."}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [place, english, german] : places) {
+            EXPECT_EQ(OrdinalNumber("en", place), english);
+            EXPECT_EQ(OrdinalNumber("de", place), german);
+        }
+    }
 }
 
 TEST(LocalizationTest, FoldsCaseInEveryScript) {

@@ -171,6 +171,15 @@ TEST(JsonLimits, AReaderOfSomeMembersGetsThemAndTheWholeTextIsChecked) {
           std::string(R"({"Id": 1, "x": "ÿ"})"), std::string(R"({"x": tru, "Id": 1})")}) {
         ExpectCutAsTheWhole(text);
     }
+    // A number left out is still refused when it is out of range or malformed, at the edge of
+    // a double's range too.
+    for (const std::string& number :
+         {"9" + std::string(307, '9'), "1" + std::string(308, '0'), "2" + std::string(308, '0'),
+          "-1" + std::string(400, '0') + ".5", "0." + std::string(400, '0') + "1",
+          std::string("-0.5e-3"), std::string("-"), std::string("1."), std::string("01"),
+          std::string("1e"), std::string("-01.5")}) {
+        ExpectCutAsTheWhole(R"({"x": [)" + number + R"(], "Id": 1, "y": )" + number + "}");
+    }
     engine::Random random(11);
     for (int round = 0; round < 3000; ++round) {
         std::string damaged = sound;
