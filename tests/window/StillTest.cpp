@@ -32,7 +32,7 @@ constexpr char row[] = R"(
                     radius: 6
                     color: "#2e9e4f"
 
-                    RichLabel { anchors.fill: parent; size: 12; outline: 1.2; text: scene.count }
+                    RichLabel { anchors.fill: parent; z: scene.sink; size: 12; outline: 1.2; text: scene.count }
                 }
                 Item {
                     x: 100
@@ -62,6 +62,7 @@ Item {
     property real pulse: 1
     property real cut: 70
     property real crossing: 0
+    property real sink: 0
     width: 210 * zoom
     height: 106 * zoom
 
@@ -134,6 +135,8 @@ TEST_F(StillTest, DrawsItsPicturesAsTheyWouldDrawThemselvesFrameAfterFrame) {
             {"a clip that cuts its plate", "cut", 30, 1, 5},
             {"all of it, moved half a unit", "shift", 0.5, 1, 5},
             {"and a whole unit", "shift", 1.0, 1, 5},
+            {"a label set beneath the plate that holds it, which the window draws first", "sink",
+             -1, 1, 3},
         };
         qreal crossing = 0;
         for (const auto& step : steps) {

@@ -181,31 +181,38 @@ std::vector<Still::Layer> Still::Prepare(std::vector<PaintedItem*>& drawn) {
     // Each picture below it in the order the window draws them, where each lies in this item's
     // units, and whether it could be drawn here as it stands, were all below it drawn here too.
     // Once one cannot be drawn here, the rest are only looked at, to know how long each has stood.
-    const auto visit = [&](auto& self, QQuickItem& parent, QPointF at, bool plain) -> void {
-        const QList<QQuickItem*> children = parent.childItems();
-        for (QQuickItem* child : children) {
+    // The window draws an item's children that lie below zero first, then its own picture, then
+    // the rest, each by their z and, where those are equal, in the order they were made.
+    const auto visit = [&](auto& self, QQuickItem& item, QPointF at, bool plain) -> void {
+        QList<QQuickItem*> children = item.childItems();
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        const auto enter = [&](QQuickItem* child) {
             Watch(*child);
-            if (!child->isVisible()) {
-                continue;
+            if (child->isVisible()) {
+                // A clip cuts what is drawn, and another order of drawing is not followed here.
+                self(self, *child, at + child->position(),
+                     plain && child->z() == 0 && !child->clip() && Plain(*child));
             }
-            // A clip cuts what is drawn, and another order of drawing is not followed here.
-            const bool itsPlain = plain && child->z() == 0 && !child->clip() && Plain(*child);
-            const QPointF its = at + child->position();
-            auto* picture = qobject_cast<PaintedItem*>(child);
+        };
+        const auto above =
+            std::ranges::find_if(children, [](QQuickItem* each) { return each->z() >= 0; });
+        std::for_each(children.begin(), above, enter);
+        if (&item != this) {
+            auto* picture = qobject_cast<PaintedItem*>(&item);
             if (!picture) {
-                if (child->flags() & ItemHasContents) {
+                if (item.flags() & ItemHasContents) {
                     open = false;
                 }
             } else if (const PaintedItem::Picture& painted = picture->Painted();
                        !painted.image.isNull()) {
                 // Not one that draws more than its picture, nor one that another draws.
                 const bool drawable =
-                    itsPlain && !qobject_cast<Stream*>(picture) &&
+                    plain && !qobject_cast<Stream*>(picture) &&
                     (!picture->DrawnBy() || picture->DrawnBy() == this) &&
                     !std::isfinite(picture->KeptAbove()) &&
-                    PictureNode::Copies(QTransform::fromTranslate(its.x(), its.y()) * toWindow,
-                                        ratio, painted.place, painted.image.size());
-                const QRectF place = painted.place.translated(its);
+                    PictureNode::Copies(QTransform::fromTranslate(at.x(), at.y()) * toWindow, ratio,
+                                        painted.place, painted.image.size());
+                const QRectF place = painted.place.translated(at);
                 Seen fact{picture, painted.image.cacheKey(), place, drawable, frame, firstHold,
                           false};
                 if (const auto known = std::ranges::find(seen, picture, &Seen::item);
@@ -242,8 +249,8 @@ std::vector<Still::Layer> Still::Prepare(std::vector<PaintedItem*>& drawn) {
                 // Its node may draw without a picture of its own.
                 open = false;
             }
-            self(self, *child, its, itsPlain);
         }
+        std::for_each(above, children.end(), enter);
     };
     visit(visit, *this, {}, OpacityOf(*this) >= 1 && !toWindow.isRotating());
     seen = std::move(now);
