@@ -155,15 +155,7 @@ void Still::Watch(QQuickItem& item) {
 }
 
 void Still::Take(const std::vector<PaintedItem*>& drawn) {
-    for (const QPointer<PaintedItem>& each : std::as_const(taken)) {
-        if (each && std::ranges::find(drawn, each.data()) == drawn.end()) {
-            each->SetDrawnBy(this, false);
-        }
-    }
-    taken.assign(drawn.begin(), drawn.end());
-    for (PaintedItem* each : drawn) {
-        each->SetDrawnBy(this, true);
-    }
+    PaintedItem::HandOver(this, taken, drawn);
 }
 
 std::vector<Still::Layer> Still::Prepare(std::vector<PaintedItem*>& drawn) {
