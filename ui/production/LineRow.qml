@@ -45,33 +45,39 @@ NodeItem {
             sparkles.spray(12);
         }
 
-        Panel {
-            anchors { fill: parent; topMargin: 10 }
-            color: row.colors.panel
-            radius: 22
-        }
-        LinePicture {
-            x: 10
-            y: 18
-            line: row.node
-            accent: row.colors.accent
-        }
-        // The count of the line's units, under its picture, which fills up towards the next cash
-        // trade.
-        GameProgressBar {
-            x: 7
-            y: 92
-            width: 108
-            height: 27
-            node: row.node.child("cashSlider")
-            color: Theme.orange
-            glides: false
+        // The panel, the picture and the count of units seldom change, so while they stand they
+        // are drawn as one.
+        Still {
+            anchors.fill: parent
 
-            GameText {
-                anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
-                node: row.node.child("unitsText")
-                role: Theme.Label
-                size: 17
+            Panel {
+                anchors { fill: parent; topMargin: 10 }
+                color: row.colors.panel
+                radius: 22
+            }
+            LinePicture {
+                x: 10
+                y: 18
+                line: row.node
+                accent: row.colors.accent
+            }
+            // The count of the line's units, under its picture, which fills up towards the next
+            // cash trade.
+            GameProgressBar {
+                x: 7
+                y: 92
+                width: 108
+                height: 27
+                node: row.node.child("cashSlider")
+                color: Theme.orange
+                glides: false
+
+                GameText {
+                    anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
+                    node: row.node.child("unitsText")
+                    role: Theme.Label
+                    size: 17
+                }
             }
         }
         CycleBar {
@@ -84,61 +90,66 @@ NodeItem {
             // The collect button's plate reaches over the stream's top rows.
             reaching: [cash.plate]
         }
-        Plate {
-            x: 128
-            visible: name.node.visible
-            width: name.width + 22
-            height: 25
-            radius: 12
-            outline: 2.5
-            color: Qt.darker(row.colors.accent, 1.45)
+        // So are the name, the buy button and the info button.
+        Still {
+            anchors.fill: parent
 
-            GameText {
-                id: name
-                anchors.centerIn: parent
-                node: row.node.child("nameText")
-                role: Theme.Label
-                size: 14
+            Plate {
+                x: 128
+                visible: name.node.visible
+                width: name.width + 22
+                height: 25
+                radius: 12
+                outline: 2.5
+                color: Qt.darker(row.colors.accent, 1.45)
+
+                GameText {
+                    id: name
+                    anchors.centerIn: parent
+                    node: row.node.child("nameText")
+                    role: Theme.Label
+                    size: 14
+                }
             }
-        }
-        BuyButton {
-            x: 120
-            y: 60
-            width: open.barWidth
-            node: row.node.child("buyButton")
-        }
-        // It shows its own picture, not its node's words.
-        RaisedButton {
-            id: info
-            readonly property bool ready: node.traits.upgradeAvailable ?? false
-
-            x: row.width - 64
-            y: manager.node.visible ? 20 : 24
-            width: 54
-            height: manager.node.visible ? 47 : 92
-            node: row.node.child("infoButton")
-            tone: ready ? Theme.Green : Theme.Diamond
-
-            Sprite {
-                anchors { centerIn: parent; verticalCenterOffset: -2 }
-                width: 38
-                height: 38
-                name: "icons/cards"
+            BuyButton {
+                x: 120
+                y: 60
+                width: open.barWidth
+                node: row.node.child("buyButton")
             }
-            Sprite { x: 28; y: info.height / 2 - 4; width: 28; height: 28; visible: info.ready; name: "icons/arrow_up" }
-            SteppedPulse { target: info; running: info.ready && info.visible && row.inSight }
-            // A line's banner shows only for a while after it opens, so it is made only once it
-            // shows.
-            OnceShown {
-                id: banner
-                readonly property NodeProxy node: row.node.child("newBanner")
+            // It shows its own picture, not its node's words.
+            RaisedButton {
+                id: info
+                readonly property bool ready: node.traits.upgradeAvailable ?? false
 
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
-                shown: node.visible
-                sourceComponent: Badge {
-                    height: 22
-                    node: banner.node
-                    text: Theme.term("Line New")
+                x: row.width - 64
+                y: manager.node.visible ? 20 : 24
+                width: 54
+                height: manager.node.visible ? 47 : 92
+                node: row.node.child("infoButton")
+                tone: ready ? Theme.Green : Theme.Diamond
+
+                Sprite {
+                    anchors { centerIn: parent; verticalCenterOffset: -2 }
+                    width: 38
+                    height: 38
+                    name: "icons/cards"
+                }
+                Sprite { x: 28; y: info.height / 2 - 4; width: 28; height: 28; visible: info.ready; name: "icons/arrow_up" }
+                SteppedPulse { target: info; running: info.ready && info.visible && row.inSight }
+                // A line's banner shows only for a while after it opens, so it is made only once it
+                // shows.
+                OnceShown {
+                    id: banner
+                    readonly property NodeProxy node: row.node.child("newBanner")
+
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
+                    shown: node.visible
+                    sourceComponent: Badge {
+                        height: 22
+                        node: banner.node
+                        text: Theme.term("Line New")
+                    }
                 }
             }
         }

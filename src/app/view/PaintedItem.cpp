@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -226,6 +227,19 @@ void PaintedItem::SetDrawnBy(const QObject* by, bool drawn) {
     drawnBy = fresh;
     uploaded = false;
     update();
+}
+
+void PaintedItem::HandOver(const QObject* by, std::vector<QPointer<PaintedItem>>& taken,
+                           const std::vector<PaintedItem*>& drawn) {
+    for (const QPointer<PaintedItem>& each : std::as_const(taken)) {
+        if (each && std::ranges::find(drawn, each.data()) == drawn.end()) {
+            each->SetDrawnBy(by, false);
+        }
+    }
+    taken.assign(drawn.begin(), drawn.end());
+    for (PaintedItem* each : drawn) {
+        each->SetDrawnBy(by, true);
+    }
 }
 
 void PaintedItem::SetKeptAboveBy(const QObject* by, qreal bottom) {

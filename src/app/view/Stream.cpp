@@ -226,15 +226,7 @@ void Stream::Keep(const std::vector<Kept>& kept) {
 }
 
 void Stream::Take(const std::vector<PaintedItem*>& drawn) {
-    for (const QPointer<PaintedItem>& each : std::as_const(taken)) {
-        if (each && std::ranges::find(drawn, each.data()) == drawn.end()) {
-            each->SetDrawnBy(this, false);
-        }
-    }
-    taken.assign(drawn.begin(), drawn.end());
-    for (PaintedItem* each : drawn) {
-        each->SetDrawnBy(this, true);
-    }
+    HandOver(this, taken, drawn);
 }
 
 void Stream::SetUnder(int layer, PaintedItem* item) {
