@@ -90,7 +90,12 @@ public:
     /// At the item's first price; nothing for an item that has none.
     std::optional<platform::PurchaseRequest>
     GetPurchaseRequestByID(const std::string& itemId) const;
-    std::vector<platform::CatalogItem> catalogItems;
+    /// The catalog's items, shared with the backend's client, which keeps the last catalog of
+    /// each version: every load asks for the same one, and a copy of its items would be made and
+    /// freed again at each.
+    const std::vector<platform::CatalogItem>& CatalogItems() const;
+    /// Adds an item to those read, for a catalog of a test's own.
+    void AddCatalogItem(platform::CatalogItem item);
     std::string CatalogVer;
     platform::NewsItem titleNews;
     bool titleNewsRetrieved = false;
@@ -247,6 +252,8 @@ private:
 
     std::vector<engine::Handle<engine::Node>> PersistObjects;
     bool inventoryReadGivenUp = false;
+    /// Null until the catalog is read.
+    std::shared_ptr<const platform::CatalogResult> catalog;
 };
 
 } // namespace game

@@ -85,10 +85,23 @@ void PlayFabController::GetCatalogItems(engine::Owner owner, Done done, Failed f
         CatalogVer = CatalogVersionFor(platform::AppVersion(), *_CatalogSettings);
     }
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](const platform::CatalogResult& result) {
-        reply.Finish([&] { catalogItems = result.catalog; });
+    const auto read = [this, reply](std::shared_ptr<const platform::CatalogResult> result) {
+        reply.Finish([&] { catalog = std::move(result); });
     };
-    platform::Backend().GetCatalog(this, CatalogVer, read, reply);
+    platform::Backend().GetSharedCatalog(this, CatalogVer, read, reply);
+}
+
+const std::vector<platform::CatalogItem>& PlayFabController::CatalogItems() const {
+    static const std::vector<platform::CatalogItem> none;
+    return catalog ? catalog->catalog : none;
+}
+
+void PlayFabController::AddCatalogItem(platform::CatalogItem item) {
+    // The catalog as read is shared, so the items are copied before one is added.
+    auto items =
+        std::make_shared<platform::CatalogResult>(catalog ? *catalog : platform::CatalogResult{});
+    items->catalog.push_back(std::move(item));
+    catalog = std::move(items);
 }
 
 void PlayFabController::GetTitleNews() {
@@ -102,8 +115,9 @@ void PlayFabController::GetTitleNews() {
 }
 
 const platform::CatalogItem* PlayFabController::FindCatalogItem(std::string_view itemId) const {
-    const auto item = std::ranges::find(catalogItems, itemId, &platform::CatalogItem::itemId);
-    return item == catalogItems.end() ? nullptr : &*item;
+    const auto& items = CatalogItems();
+    const auto item = std::ranges::find(items, itemId, &platform::CatalogItem::itemId);
+    return item == items.end() ? nullptr : &*item;
 }
 
 std::optional<platform::PurchaseRequest>

@@ -210,7 +210,7 @@ TEST_F(LoadingTest, EveryReloadReadsTheWholeTitleDataCatalogAndSave) {
     };
     const auto items = [] {
         std::vector<std::string> ids;
-        for (const platform::CatalogItem& item : PlayFabController::PFC->catalogItems) {
+        for (const platform::CatalogItem& item : PlayFabController::PFC->CatalogItems()) {
             ids.push_back(item.itemId);
         }
         return ids;
