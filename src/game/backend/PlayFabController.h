@@ -80,8 +80,10 @@ public:
     std::optional<CataLogSettings> _CatalogSettings;
     std::optional<MagnorClasses::GlobalVariables> Globals;
     std::vector<MagnorClasses::BusinessData> BusinessDataList;
-    /// Level to quest id to quest.
-    engine::OrderedMap<int, engine::OrderedMap<int, MagnorClasses::QuestData>> Quests;
+    using QuestTable = engine::OrderedMap<int, engine::OrderedMap<int, MagnorClasses::QuestData>>;
+    /// Level to quest id to quest; empty until the title data is read. Shared with the table kept
+    /// from the last read of the same text, as every reload reads the same quests.
+    const QuestTable& Quests() const;
 
     // --- Catalog and news ---
     void GetCatalogItems(engine::Owner owner, Done done, Failed failed);
@@ -254,6 +256,7 @@ private:
     bool inventoryReadGivenUp = false;
     /// Null until the catalog is read.
     std::shared_ptr<const platform::CatalogResult> catalog;
+    std::shared_ptr<const QuestTable> quests;
 };
 
 } // namespace game

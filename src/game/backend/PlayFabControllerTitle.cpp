@@ -35,6 +35,27 @@ void Require(const platform::Documents& texts, const std::string& key, T& table)
     kept.insert_or_assign(key, std::pair{text->second, table});
 }
 
+/// `Require` for a large table that the game only reads: the table read from the same text
+/// before is shared, not copied, and so is not freed again at every reload.
+template <class T>
+void RequireShared(const platform::Documents& texts, const std::string& key,
+                   std::shared_ptr<const T>& table) {
+    const auto text = texts.find(key);
+    if (text == texts.end() || text->second == "null") {
+        throw engine::JsonError("is missing", key);
+    }
+    auto& kept = engine::Shared<KeptTitleTables<std::shared_ptr<const T>>>().kept;
+    if (const auto found = kept.find(key);
+        found != kept.end() && found->second.first == text->second) {
+        table = found->second.second;
+        return;
+    }
+    auto read = std::make_shared<T>();
+    ReadKey(texts, key, *read);
+    table = std::move(read);
+    kept.insert_or_assign(key, std::pair{text->second, table});
+}
+
 std::string CatalogVersionFor(const std::string& appVersion, const CataLogSettings& settings) {
     const size_t first = appVersion.find('.');
     const auto clientVersion = first == std::string::npos
@@ -71,7 +92,7 @@ void PlayFabController::ParseTitleData(platform::Documents&& texts) {
     if (!GameHandler::GH) {
         Require(texts, altBiz ? "BusinessDataAlt" : "BusinessData", BusinessDataList);
         Require(texts, "GlobalVariables", Globals);
-        Require(texts, altStart ? "QuestsAlt" : "Quests", Quests);
+        RequireShared(texts, altStart ? "QuestsAlt" : "Quests", quests);
         Require(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
                 GlobalVariables::QuestsPerLevel());
     }
@@ -89,6 +110,11 @@ void PlayFabController::GetCatalogItems(engine::Owner owner, Done done, Failed f
         reply.Finish([&] { catalog = std::move(result); });
     };
     platform::Backend().GetSharedCatalog(this, CatalogVer, read, reply);
+}
+
+const PlayFabController::QuestTable& PlayFabController::Quests() const {
+    static const QuestTable none;
+    return quests ? *quests : none;
 }
 
 const std::vector<platform::CatalogItem>& PlayFabController::CatalogItems() const {
