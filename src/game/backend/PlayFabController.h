@@ -79,7 +79,8 @@ public:
     /// These two are set from the end of loading on.
     std::optional<CataLogSettings> _CatalogSettings;
     std::optional<MagnorClasses::GlobalVariables> Globals;
-    std::vector<MagnorClasses::BusinessData> BusinessDataList;
+    /// The lines as the title data defines them, shared as the quests are; empty until read.
+    const std::vector<MagnorClasses::BusinessData>& BusinessDataList() const;
     using QuestTable = engine::OrderedMap<int, engine::OrderedMap<int, MagnorClasses::QuestData>>;
     /// Level to quest id to quest; empty until the title data is read. Shared with the table kept
     /// from the last read of the same text, as every reload reads the same quests.
@@ -257,6 +258,7 @@ private:
     /// Null until the catalog is read.
     std::shared_ptr<const platform::CatalogResult> catalog;
     std::shared_ptr<const QuestTable> quests;
+    std::shared_ptr<const std::vector<MagnorClasses::BusinessData>> lines;
 };
 
 } // namespace game

@@ -90,7 +90,7 @@ void PlayFabController::ParseTitleData(platform::Documents&& texts) {
     _CatalogSettings = settings;
     // The running scene refers into these tables, so they change only with a new scene.
     if (!GameHandler::GH) {
-        Require(texts, altBiz ? "BusinessDataAlt" : "BusinessData", BusinessDataList);
+        RequireShared(texts, altBiz ? "BusinessDataAlt" : "BusinessData", lines);
         Require(texts, "GlobalVariables", Globals);
         RequireShared(texts, altStart ? "QuestsAlt" : "Quests", quests);
         Require(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
@@ -115,6 +115,11 @@ void PlayFabController::GetCatalogItems(engine::Owner owner, Done done, Failed f
 const PlayFabController::QuestTable& PlayFabController::Quests() const {
     static const QuestTable none;
     return quests ? *quests : none;
+}
+
+const std::vector<MagnorClasses::BusinessData>& PlayFabController::BusinessDataList() const {
+    static const std::vector<MagnorClasses::BusinessData> none;
+    return lines ? *lines : none;
 }
 
 const std::vector<platform::CatalogItem>& PlayFabController::CatalogItems() const {
