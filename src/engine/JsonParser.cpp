@@ -150,24 +150,25 @@ private:
             }
             const std::string_view key = Decoded();
             const bool keep = !kept || std::ranges::find(*kept, key) != kept->end();
-            const bool textual = std::ranges::find(asText, key) != asText.end();
-            std::string name = keep ? std::string(key) : std::string();
             Expect(':');
             CountMember();
             if (!keep) {
+                // Most members of a document read for a few are left out, and need no name.
                 Skip();
-            } else if (textual) {
+            } else if (std::ranges::find(asText, key) != asText.end()) {
+                std::string name(key);
                 Next();
                 const char* const from = at;
                 Skip();
                 fields.emplace_back(std::move(name), std::string(from, at));
             } else if (kept) {
                 // A kept member is read whole.
+                std::string name(key);
                 const auto names = std::exchange(kept, std::nullopt);
                 Value(fields.emplace_back(std::move(name), nullptr).second);
                 kept = names;
             } else {
-                Value(fields.emplace_back(std::move(name), nullptr).second);
+                Value(fields.emplace_back(std::string(key), nullptr).second);
             }
             const char after = Next();
             ++at;
@@ -292,12 +293,18 @@ private:
         case '9':
             SkipNumber();
             return;
-        default: {
-            // Literals, and whatever is malformed, are checked as they are read.
-            Json ignored;
-            Value(ignored);
+        case 't':
+            Literal("true");
             return;
-        }
+        case 'f':
+            Literal("false");
+            return;
+        case 'n':
+            Literal("null");
+            return;
+        default:
+            // Nothing else begins a value.
+            throw Malformed{};
         }
     }
 
@@ -399,6 +406,12 @@ private:
             ++at;
             return {start, static_cast<std::size_t>(at - 1 - start)};
         }
+        return DecodedFrom(start);
+    }
+
+    /// The rest of `Decoded` for a text that needs decoding, apart so that the plain texts, keys
+    /// above all, take the short way alone.
+    [[gnu::noinline]] std::string_view DecodedFrom(const char* const start) {
         const auto taken = static_cast<std::size_t>(at - start);
         if (scratch.size() < static_cast<std::size_t>(end - start)) {
             scratch.resize(static_cast<std::size_t>(end - start));

@@ -262,9 +262,43 @@ std::string GroupedNumber(std::string_view languageCode, double value) {
     if (!tools.numbers) {
         return fmt::format("{:.0f}", whole);
     }
+    // The amounts below those written with a scale, as each language's format writes them, once
+    // written: each costs over a thousand instructions, and a reload writes the same counts and
+    // costs of every line again. Any others, and more than a few thousand, are written anew.
+    constexpr double keptBelow = 100'000;
+    constexpr std::size_t mostKept = 4096;
+    struct Key {
+        const LocaleTools* tools;
+        std::int64_t whole;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>{}(key.tools) ^ std::hash<std::int64_t>{}(key.whole);
+        }
+    };
+    static std::mutex mutex;
+    static std::unordered_map<Key, std::string, KeyHash> kept;
+    // A negative zero is written with its sign, so only amounts from zero up are kept.
+    const bool keep = !std::signbit(whole) && whole < keptBelow;
+    const Key key{&tools, keep ? static_cast<std::int64_t>(whole) : 0};
+    if (keep) {
+        const std::lock_guard lock(mutex);
+        if (const auto found = kept.find(key); found != kept.end()) {
+            return found->second;
+        }
+    }
     icu::UnicodeString text;
     tools.numbers->format(whole, text);
-    return ToUtf8(text);
+    std::string written = ToUtf8(text);
+    if (keep) {
+        const std::lock_guard lock(mutex);
+        if (kept.size() >= mostKept) {
+            kept.clear();
+        }
+        kept.emplace(key, written);
+    }
+    return written;
 }
 
 std::string OrdinalNumber(std::int64_t place) {

@@ -41,6 +41,25 @@ TEST(LocalizationTest, GroupsWholeNumbersTheLanguagesWay) {
     EXPECT_EQ(GroupedNumber("en", 2.5), "3");
     EXPECT_EQ(GroupedNumber("en", -2.5), "-3");
     EXPECT_EQ(GroupedNumber("en", 999), "999");
+    // Written again, in turns with another language, each amount keeps its language's grouping,
+    // past the amounts that are kept once written as well.
+    const struct {
+        double amount;
+        std::string english;
+        std::string german;
+    } amounts[] = {{0, "0", "0"},
+                   {0.4, "0", "0"},
+                   {-0.4, "-0", "-0"},
+                   {1234, "1,234", "1.234"},
+                   {99999, "99,999", "99.999"},
+                   {100000, "100,000", "100.000"},
+                   {-1234, "-1,234", "-1.234"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [amount, english, german] : amounts) {
+            EXPECT_EQ(GroupedNumber("en", amount), english) << amount;
+            EXPECT_EQ(GroupedNumber("de", amount), german) << amount;
+        }
+    }
 }
 
 TEST(LocalizationTest, FillsEachPlaceholderOnceAndLeavesValuesAsTheyAre) {

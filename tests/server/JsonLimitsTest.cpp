@@ -168,7 +168,10 @@ TEST(JsonLimits, AReaderOfSomeMembersGetsThemAndTheWholeTextIsChecked) {
          {sound, std::string(R"([{"Id": 1, "x": 2}, 3, "Id", {"y": {"Id": 4}}])"),
           std::string(R"({"x": {"Level": 1} "Level": 2})"), std::string(R"({"x": "\q", "Id": 1})"),
           std::string(R"({"x": 1e400, "Id": 1})"), std::string(R"({"x": [1,], "Id": 1})"),
-          std::string(R"({"Id": 1, "x": "ÿ"})"), std::string(R"({"x": tru, "Id": 1})")}) {
+          std::string(R"({"Id": 1, "x": "ÿ"})"), std::string(R"({"x": tru, "Id": 1})"),
+          std::string(R"({"x": [true, false, null], "y": false, "Id": 1, "z": null})"),
+          std::string(R"({"x": fals, "Id": 1})"), std::string(R"({"x": nulls, "Id": 1})"),
+          std::string(R"({"x": +1, "Id": 1})"), std::string(R"({"x": "a\u00e9"", "Id": 1})")}) {
         ExpectCutAsTheWhole(text);
     }
     // A number left out is still refused when it is out of range or malformed, at the edge of

@@ -235,6 +235,38 @@ TEST(KeptCatalog, AChangedCatalogIsReadAnew) {
     EXPECT_EQ(firstName(""), "Renamed");
 }
 
+TEST(KeptCatalog, TheSameAnswerIsSharedAndAChangedOneIsNot) {
+    const auto service = std::make_shared<Service>(ServiceOptions());
+    Client client(std::make_unique<EmbeddedTransport>(service));
+    Await(client, &Client::LoginWithDevice, "device", true);
+    const auto shared = [&](const std::string& version) {
+        std::shared_ptr<const platform::CatalogResult> catalog;
+        const engine::Lifetime waiting;
+        client.GetSharedCatalog(
+            waiting, version,
+            [&](std::shared_ptr<const platform::CatalogResult> read) { catalog = std::move(read); },
+            nullptr);
+        EXPECT_TRUE(client.WaitForPendingCalls(60s));
+        return catalog;
+    };
+    const auto first = shared("");
+    ASSERT_TRUE(first);
+    const std::string name = first->catalog.at(0).displayName;
+    EXPECT_EQ(shared("").get(), first.get());
+    EXPECT_EQ(Await(client, &Client::GetCatalog, "")->catalog.size(), first->catalog.size());
+    service->EditContent([](Content& content) {
+        CatalogItem item = content.Catalog().at(0);
+        item.displayName = "Renamed";
+        content.SetItem(item);
+    });
+    const auto renamed = shared("");
+    EXPECT_NE(renamed.get(), first.get());
+    EXPECT_EQ(renamed->catalog.at(0).displayName, "Renamed");
+    // What a reader holds stays as it was read.
+    EXPECT_EQ(first->catalog.at(0).displayName, name);
+    EXPECT_EQ(shared("").get(), renamed.get());
+}
+
 TEST(LapsedSession, TheClientLogsInAgainAndSendsTheCallsInTheirOrder) {
     engine::ManualClock clock;
     const auto service = std::make_shared<Service>(ServiceOptions{.clock = &clock});

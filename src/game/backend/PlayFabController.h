@@ -79,9 +79,12 @@ public:
     /// These two are set from the end of loading on.
     std::optional<CataLogSettings> _CatalogSettings;
     std::optional<MagnorClasses::GlobalVariables> Globals;
-    std::vector<MagnorClasses::BusinessData> BusinessDataList;
-    /// Level to quest id to quest.
-    engine::OrderedMap<int, engine::OrderedMap<int, MagnorClasses::QuestData>> Quests;
+    /// The lines as the title data defines them, shared as the quests are; empty until read.
+    const std::vector<MagnorClasses::BusinessData>& BusinessDataList() const;
+    using QuestTable = engine::OrderedMap<int, engine::OrderedMap<int, MagnorClasses::QuestData>>;
+    /// Level to quest id to quest; empty until the title data is read. Shared with the table kept
+    /// from the last read of the same text, as every reload reads the same quests.
+    const QuestTable& Quests() const;
 
     // --- Catalog and news ---
     void GetCatalogItems(engine::Owner owner, Done done, Failed failed);
@@ -90,7 +93,12 @@ public:
     /// At the item's first price; nothing for an item that has none.
     std::optional<platform::PurchaseRequest>
     GetPurchaseRequestByID(const std::string& itemId) const;
-    std::vector<platform::CatalogItem> catalogItems;
+    /// The catalog's items, shared with the backend's client, which keeps the last catalog of
+    /// each version: every load asks for the same one, and a copy of its items would be made and
+    /// freed again at each.
+    const std::vector<platform::CatalogItem>& CatalogItems() const;
+    /// Adds an item to those read, for a catalog of a test's own.
+    void AddCatalogItem(platform::CatalogItem item);
     std::string CatalogVer;
     platform::NewsItem titleNews;
     bool titleNewsRetrieved = false;
@@ -247,6 +255,10 @@ private:
 
     std::vector<engine::Handle<engine::Node>> PersistObjects;
     bool inventoryReadGivenUp = false;
+    /// Null until the catalog is read.
+    std::shared_ptr<const platform::CatalogResult> catalog;
+    std::shared_ptr<const QuestTable> quests;
+    std::shared_ptr<const std::vector<MagnorClasses::BusinessData>> lines;
 };
 
 } // namespace game

@@ -35,6 +35,27 @@ void Require(const platform::Documents& texts, const std::string& key, T& table)
     kept.insert_or_assign(key, std::pair{text->second, table});
 }
 
+/// `Require` for a large table that the game only reads: the table read from the same text
+/// before is shared, not copied, and so is not freed again at every reload.
+template <class T>
+void RequireShared(const platform::Documents& texts, const std::string& key,
+                   std::shared_ptr<const T>& table) {
+    const auto text = texts.find(key);
+    if (text == texts.end() || text->second == "null") {
+        throw engine::JsonError("is missing", key);
+    }
+    auto& kept = engine::Shared<KeptTitleTables<std::shared_ptr<const T>>>().kept;
+    if (const auto found = kept.find(key);
+        found != kept.end() && found->second.first == text->second) {
+        table = found->second.second;
+        return;
+    }
+    auto read = std::make_shared<T>();
+    ReadKey(texts, key, *read);
+    table = std::move(read);
+    kept.insert_or_assign(key, std::pair{text->second, table});
+}
+
 std::string CatalogVersionFor(const std::string& appVersion, const CataLogSettings& settings) {
     const size_t first = appVersion.find('.');
     const auto clientVersion = first == std::string::npos
@@ -69,9 +90,9 @@ void PlayFabController::ParseTitleData(platform::Documents&& texts) {
     _CatalogSettings = settings;
     // The running scene refers into these tables, so they change only with a new scene.
     if (!GameHandler::GH) {
-        Require(texts, altBiz ? "BusinessDataAlt" : "BusinessData", BusinessDataList);
+        RequireShared(texts, altBiz ? "BusinessDataAlt" : "BusinessData", lines);
         Require(texts, "GlobalVariables", Globals);
-        Require(texts, altStart ? "QuestsAlt" : "Quests", Quests);
+        RequireShared(texts, altStart ? "QuestsAlt" : "Quests", quests);
         Require(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
                 GlobalVariables::QuestsPerLevel());
     }
@@ -85,10 +106,33 @@ void PlayFabController::GetCatalogItems(engine::Owner owner, Done done, Failed f
         CatalogVer = CatalogVersionFor(platform::AppVersion(), *_CatalogSettings);
     }
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](const platform::CatalogResult& result) {
-        reply.Finish([&] { catalogItems = result.catalog; });
+    const auto read = [this, reply](std::shared_ptr<const platform::CatalogResult> result) {
+        reply.Finish([&] { catalog = std::move(result); });
     };
-    platform::Backend().GetCatalog(this, CatalogVer, read, reply);
+    platform::Backend().GetSharedCatalog(this, CatalogVer, read, reply);
+}
+
+const PlayFabController::QuestTable& PlayFabController::Quests() const {
+    static const QuestTable none;
+    return quests ? *quests : none;
+}
+
+const std::vector<MagnorClasses::BusinessData>& PlayFabController::BusinessDataList() const {
+    static const std::vector<MagnorClasses::BusinessData> none;
+    return lines ? *lines : none;
+}
+
+const std::vector<platform::CatalogItem>& PlayFabController::CatalogItems() const {
+    static const std::vector<platform::CatalogItem> none;
+    return catalog ? catalog->catalog : none;
+}
+
+void PlayFabController::AddCatalogItem(platform::CatalogItem item) {
+    // The catalog as read is shared, so the items are copied before one is added.
+    auto items =
+        std::make_shared<platform::CatalogResult>(catalog ? *catalog : platform::CatalogResult{});
+    items->catalog.push_back(std::move(item));
+    catalog = std::move(items);
 }
 
 void PlayFabController::GetTitleNews() {
@@ -102,8 +146,9 @@ void PlayFabController::GetTitleNews() {
 }
 
 const platform::CatalogItem* PlayFabController::FindCatalogItem(std::string_view itemId) const {
-    const auto item = std::ranges::find(catalogItems, itemId, &platform::CatalogItem::itemId);
-    return item == catalogItems.end() ? nullptr : &*item;
+    const auto& items = CatalogItems();
+    const auto item = std::ranges::find(items, itemId, &platform::CatalogItem::itemId);
+    return item == items.end() ? nullptr : &*item;
 }
 
 std::optional<platform::PurchaseRequest>

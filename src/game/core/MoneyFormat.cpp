@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace game::MoneyFormat {
 namespace {
@@ -52,12 +54,19 @@ std::string ScaleName(int index) {
 }
 
 std::optional<int> ScaleIndex(std::string_view name) {
-    for (int index = 0; index <= lastScale; ++index) {
-        if (ScaleName(index) == name) {
+    for (int index = 0; index < firstLettered; ++index) {
+        if (name == firstNames[index]) {
             return index;
         }
     }
-    return std::nullopt;
+    // Read back from the letter and how often it stands, as `ScaleName` writes it.
+    constexpr std::size_t longest = 2 + (lastScale - firstLettered) / letters;
+    if (name.size() < 2 || name.size() > longest || name[0] < 'A' || name[0] > 'Z' ||
+        name.find_first_not_of(name[0]) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int index = firstLettered + static_cast<int>(name.size() - 2) * letters + (name[0] - 'A');
+    return index <= lastScale ? std::optional(index) : std::nullopt;
 }
 
 std::optional<int> ScalesReverse(std::string_view name) {
@@ -141,9 +150,30 @@ ScaledText Split(std::string_view text) {
 }
 
 double ParseNumber(std::string_view text) {
+    // The lines, goals and gates read their amounts from the title data's texts as each is made,
+    // and a reload makes them all again from the same texts: a text read before is not read
+    // again. A text that is not an amount throws each time, as it is not kept.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    thread_local std::unordered_map<std::string, double, Hash, std::equal_to<>> read;
+    if (const auto found = read.find(text); found != read.end()) {
+        return found->second;
+    }
     const ScaledText parts = Split(text);
     const int scale = parts.scale.value_or(0);
-    return scale < ScalesLength ? parts.number * std::pow(1000.0, scale) : parts.number;
+    const double number =
+        scale < ScalesLength ? parts.number * std::pow(1000.0, scale) : parts.number;
+    // The title data's amounts are a few hundred texts; any others are not kept for ever.
+    constexpr std::size_t mostKept = 4096;
+    if (read.size() >= mostKept) {
+        read.clear();
+    }
+    read.emplace(text, number);
+    return number;
 }
 
 } // namespace game::MoneyFormat

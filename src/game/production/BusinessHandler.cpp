@@ -49,14 +49,14 @@ void BusinessHandler::LoadBusinessStates() {
         BusinessStates = gateway.BusinessStates;
         return;
     }
-    for (const auto& line : gateway.BusinessDataList) {
+    for (const auto& line : gateway.BusinessDataList()) {
         BusinessStates.push_back(FreshState(line));
     }
 }
 
 void BusinessHandler::LoadBusinesses() {
     Add<StepsTogether<Business>>("lineSteps", Businesses);
-    for (const auto& definition : PlayFabController::PFC->BusinessDataList) {
+    for (const auto& definition : PlayFabController::PFC->BusinessDataList()) {
         const Building* building = FindBuilding(definition.Type);
         const auto state = std::ranges::find_if(BusinessStates, [&definition](const auto& saved) {
             return saved.Id == definition.Id && saved.Type == definition.Type;

@@ -35,7 +35,7 @@ std::string ChestIdFor(PrebuiltChest chest) {
         return FreeChests::ChestIdOfNumber(chest.id);
     case PrebuiltKind::Quest:
         return ChestIdOfWord(
-            gateway.Quests.value_or(Save().PlayerLevel, {}).value_or(chest.id, {}).Reward);
+            gateway.Quests().value_or(Save().PlayerLevel, {}).value_or(chest.id, {}).Reward);
     case PrebuiltKind::Networth: {
         MagnorClasses::NetworthData ranks;
         ReadKey(gateway.TitleDataResult, "Networth", ranks);

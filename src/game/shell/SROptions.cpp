@@ -31,7 +31,7 @@ void SetQuestsOfLevel(const std::string& wanted) {
 /// Only a level that has quests.
 void SelectLevel(const std::string& typed) {
     if (const auto level = engine::ParseInt(typed);
-        level && PlayFabController::PFC->Quests.contains(*level)) {
+        level && PlayFabController::PFC->Quests().contains(*level)) {
         Save().PlayerLevel = *level;
         engine::Find<QuestHandler>()->ResetPlayerProgress(false);
         SaveAndReload();

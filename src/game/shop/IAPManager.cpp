@@ -52,7 +52,7 @@ IAPManager::IAPManager(Host scene) : host(std::move(scene)) {
 
 void IAPManager::OnCreate() {
     instance = this;
-    if (Gateway().catalogItems.empty()) {
+    if (Gateway().CatalogItems().empty()) {
         RefreshIAPItems();
     } else {
         InitializePurchasing();
@@ -78,7 +78,7 @@ void IAPManager::RefreshIAPItems() {
 void IAPManager::InitializePurchasing() {
     Initialized = false;
     std::vector<platform::Product> products;
-    for (const platform::CatalogItem& item : Gateway().catalogItems) {
+    for (const platform::CatalogItem& item : Gateway().CatalogItems()) {
         if (item.itemClass == "rmpurchase" && item.Price("RM")) {
             products.push_back({item.itemId, LocalName(item.displayName), *item.Price("RM")});
         }
@@ -104,7 +104,7 @@ engine::Routine IAPManager::AttemptToReinitialize() {
 void IAPManager::OnInitializeFailed(const std::string& reason) {
     Initialized = false;
     const std::string line = "OnInitializeFailed InitializationFailureReason:" + reason;
-    const size_t count = Gateway().catalogItems.size();
+    const size_t count = Gateway().CatalogItems().size();
     engine::LogError(fmt::format("{} CatCount: {} CatVer: {}", line, count, Gateway().CatalogVer));
     Report(fmt::format("{}\n Catalog Count: {}", line, count));
     // After these attempts, only a tap on a price tries again.
@@ -131,7 +131,7 @@ bool IAPManager::IsAvailableToPurchase(const std::string& productId) const {
 }
 
 void IAPManager::BuyProductID(const std::string& productId) {
-    const size_t count = Gateway().catalogItems.size();
+    const size_t count = Gateway().CatalogItems().size();
     if (!Initialized) {
         Report(fmt::format(
             "Buying {} Failed. Not Initialized. Called to re-initialize, catalog count: {}",

@@ -99,7 +99,7 @@ void LeaderboardRewards::BuildBreakpoints() {
     MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
     RankClaims claims{save.HighestNetworthLeaderboardRankClaimed,
                       save.NetworthRewardsFirstEligible};
-    tiers = BuildRankTiers(PlayFabController::PFC->catalogItems, playerNetworthRank, claims);
+    tiers = BuildRankTiers(PlayFabController::PFC->CatalogItems(), playerNetworthRank, claims);
     save.HighestNetworthLeaderboardRankClaimed = claims.highestClaimed;
     save.NetworthRewardsFirstEligible = claims.firstEligible;
     breakpointsBuilt = true;

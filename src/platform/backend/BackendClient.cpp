@@ -198,6 +198,19 @@ void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
 void BackendClient::GetCatalog(Owner owner, const std::string& version,
                                std::function<void(const CatalogResult&)> onSuccess,
                                OnFailure onFailure) {
+    GetSharedCatalog(
+        std::move(owner), version,
+        [onSuccess = std::move(onSuccess)](const std::shared_ptr<const CatalogResult>& catalog) {
+            if (onSuccess) {
+                onSuccess(*catalog);
+            }
+        },
+        std::move(onFailure));
+}
+
+void BackendClient::GetSharedCatalog(
+    Owner owner, const std::string& version,
+    std::function<void(std::shared_ptr<const CatalogResult>)> onSuccess, OnFailure onFailure) {
     // Filled by the reading of the answer; it stays whole while the callback runs, even if a
     // later answer replaces what is kept.
     auto result = std::make_shared<std::shared_ptr<const CatalogResult>>();
@@ -219,7 +232,7 @@ void BackendClient::GetCatalog(Owner owner, const std::string& version,
     };
     const auto delivered = [onSuccess = std::move(onSuccess), result] {
         if (onSuccess) {
-            onSuccess(**result);
+            onSuccess(*result);
         }
     };
     Send(std::move(owner), "GetCatalog", {{"catalogVersion", version}}, "catalog", read, delivered,

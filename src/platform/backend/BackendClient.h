@@ -55,6 +55,11 @@ public:
     /// asks for the same one at every load, from more than one reader.
     void GetCatalog(engine::Owner owner, const std::string& version,
                     std::function<void(const CatalogResult&)> onSuccess, OnFailure onFailure);
+    /// The same, shared with the client, for a reader that holds on to it: the same answer gives
+    /// the same catalog, and none is copied.
+    void GetSharedCatalog(engine::Owner owner, const std::string& version,
+                          std::function<void(std::shared_ptr<const CatalogResult>)> onSuccess,
+                          OnFailure onFailure);
 
     // The player's documents.
     void GetPlayerData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,

@@ -210,7 +210,7 @@ TEST_F(LoadingTest, EveryReloadReadsTheWholeTitleDataCatalogAndSave) {
     };
     const auto items = [] {
         std::vector<std::string> ids;
-        for (const platform::CatalogItem& item : PlayFabController::PFC->catalogItems) {
+        for (const platform::CatalogItem& item : PlayFabController::PFC->CatalogItems()) {
             ids.push_back(item.itemId);
         }
         return ids;
@@ -231,6 +231,22 @@ TEST_F(LoadingTest, EveryReloadReadsTheWholeTitleDataCatalogAndSave) {
             << reload;
         EXPECT_EQ(items(), catalog) << reload;
         EXPECT_EQ(GameHandler::GH->PlayerSave->LifetimeQuests, storedQuests) << reload;
+    }
+}
+
+TEST_F(LoadingTest, AReloadTakesTheQuestsAsTheTitleDataNowHoldsThem) {
+    Start();
+    const std::string sound = rig.service->CurrentContent()->TitleTexts().at("Quests");
+    const auto firstGoal = [] { return PlayFabController::PFC->Quests().at(1).at(1).Goal; };
+    const std::string goal = firstGoal();
+    engine::Json changed = engine::Json::parse(sound);
+    changed["1"]["1"]["Goal"] = "9" + goal;
+    for (const std::string& text : {changed.dump(), sound, sound}) {
+        rig.service->OverrideTitleData("Quests", text);
+        GameHandler::GH->FullReload();
+        rig.Wait(2);
+        ASSERT_TRUE(GameHandler::GH);
+        EXPECT_EQ(firstGoal(), text == sound ? goal : "9" + goal);
     }
 }
 

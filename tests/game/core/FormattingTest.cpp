@@ -85,6 +85,30 @@ TEST(Formatting, AmountTextsAreReadBack) {
     EXPECT_EQ(MoneyFormat::ScalesReverse("DDDD"), std::nullopt);
 }
 
+TEST(Formatting, ScaleNamesAreReadBackAndOthersAreNot) {
+    for (int index = 0; index <= MoneyFormat::lastScale; ++index) {
+        EXPECT_EQ(MoneyFormat::ScaleIndex(MoneyFormat::ScaleName(index)), index);
+    }
+    for (const char* name : {"k", "A", "AB", "ZZZZZZ", "AAAAAA", "aa", "AA ", " M", "@@", "[["}) {
+        EXPECT_EQ(MoneyFormat::ScaleIndex(name), std::nullopt) << name;
+    }
+}
+
+TEST(Formatting, AmountTextsReadAgainReadTheSame) {
+    const Cases<double> cases{{42, "42"},
+                              {1.5e6, "1.50 M"},
+                              {3e15, "3 AA"},
+                              {7, "7 apples"},
+                              {2.5 * std::pow(1000.0, 82), "2.5 ZZZZ"},
+                              {100, "0.1 K"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [amount, text] : cases) {
+            EXPECT_DOUBLE_EQ(MoneyFormat::ParseNumber(text), amount) << text << " " << round;
+        }
+        EXPECT_THROW(MoneyFormat::ParseNumber("many"), std::invalid_argument);
+    }
+}
+
 TEST(Formatting, Countdowns) {
     const struct {
         float seconds;

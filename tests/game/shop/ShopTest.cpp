@@ -354,7 +354,7 @@ TEST_F(Shop, ATaggedOfferRunsOutIntoTheOlderLastChance) {
     platform::CatalogItem item = *PlayFabController::PFC->FindCatalogItem("level_5_pack_1");
     item.tags = {"5", "other1", "special", "300"};
     item.customData = R"({"Expires": "5"})";
-    PlayFabController::PFC->catalogItems.push_back(item);
+    PlayFabController::PFC->AddCatalogItem(item);
     engine::Find<TaggedOffers>()->LoadSpecials();
     engine::Find<TaggedOffers>()->LoadSpecials();
     Play("wait 1s\nexpect 5other1/valueText 300 Value\nwait 5s\nabsent 5other1\n"

@@ -20,7 +20,7 @@ using MoneyFormat::FormatNumber;
 /// For the last catalog item that bears the investment's name.
 platform::PurchaseRequest RequestFor(const rules::Data& data) {
     const PlayFabController& gateway = *PlayFabController::PFC;
-    const auto& items = gateway.catalogItems;
+    const auto& items = gateway.CatalogItems();
     const auto item = std::ranges::find(items.rbegin(), items.rend(), data.DisplayName,
                                         &platform::CatalogItem::displayName);
     const std::string itemId = item == items.rend() ? "" : item->itemId;
@@ -36,7 +36,7 @@ void ReportFailure(const platform::PurchaseRequest& request, const platform::Bac
         "Investment purchase error: {}\nCode: {}\nDetails:{}\nMessage:{}\nParams ItemID: {} "
         "Price:{} Currency: {} CatalogVer:{} CatalogItems: {}",
         error.code, error.status, error.DetailsText(), error.message, request.itemId, request.price,
-        request.currency, request.catalogVersion, PlayFabController::PFC->catalogItems.size());
+        request.currency, request.catalogVersion, PlayFabController::PFC->CatalogItems().size());
     engine::LogError(message);
     PlayFabController::PFC->SendErrorToDiscord("PurchaseCatalogInvestment: " + message,
                                                "Investment");

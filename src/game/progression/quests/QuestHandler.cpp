@@ -25,7 +25,7 @@ const LevelQuestStates* StatesOfLevel() {
 }
 
 const QuestDefinitions& Definitions() {
-    return PlayFabController::PFC->Quests;
+    return PlayFabController::PFC->Quests();
 }
 
 } // namespace

@@ -94,7 +94,7 @@ engine::Routine OfferHandler::BuildAllOffers() {
     while (!GameHandler::GH->loadingComplete) {
         co_await engine::NextFrame{};
     }
-    for (const platform::CatalogItem& item : PlayFabController::PFC->catalogItems) {
+    for (const platform::CatalogItem& item : PlayFabController::PFC->CatalogItems()) {
         if (!IsSpecialOffer(item)) {
             continue;
         }

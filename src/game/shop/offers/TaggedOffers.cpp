@@ -18,7 +18,7 @@ std::map<std::string, std::string> CustomTexts(const platform::CatalogItem& item
 
 void TaggedOffers::LoadSpecials() {
     try {
-        for (const platform::CatalogItem& item : PlayFabController::PFC->catalogItems) {
+        for (const platform::CatalogItem& item : PlayFabController::PFC->CatalogItems()) {
             if (item.tags.size() >= 3 && item.tags[2] == "special") {
                 Load(item);
             }

@@ -24,7 +24,7 @@ void EventPawnShop::SpawnOffers() {
     if (!Root().loadingComplete) {
         return;
     }
-    offers = EventShop::BuildEventOffers(PlayFabController::PFC->catalogItems);
+    offers = EventShop::BuildEventOffers(PlayFabController::PFC->CatalogItems());
     const EventPlayerSave& save = *Root().eventPlayerSave;
     for (const EventShop::EventOfferData* offer :
          EventShop::OffersToSpawn(offers, save.PlayerLevel, loadedOffers, save.Purchases)) {
@@ -53,7 +53,7 @@ void EventPawnShop::CompleteStorePurchase(const std::string& productId) {
     const bool firstTime = std::ranges::count(save.Purchases, productId) == 0;
     save.Purchases.push_back(productId);
     const std::vector<EventShop::EventOfferData> all =
-        EventShop::BuildEventOffers(gateway.catalogItems);
+        EventShop::BuildEventOffers(gateway.CatalogItems());
     const auto offer = std::ranges::find(all, productId, &EventShop::EventOfferData::ItemId);
     ClosePawnShop();
     if (firstTime && offer != all.end() && offer->Cash > 0) {
@@ -75,7 +75,7 @@ void EventPawnShop::PresentPurchase(const std::string& productId) {
         return;
     } else {
         const std::vector<EventShop::EventOfferData> all =
-            EventShop::BuildEventOffers(PlayFabController::PFC->catalogItems);
+            EventShop::BuildEventOffers(PlayFabController::PFC->CatalogItems());
         const auto offer = std::ranges::find(all, productId, &EventShop::EventOfferData::ItemId);
         if (offer == all.end()) {
             return;
