@@ -1,4 +1,6 @@
+#include "app/view/NodeProxy.h"
 #include "engine/Paths.h"
+#include "engine/ui/Widgets.h"
 #include "game/production/BusinessCanvasController.h"
 #include "tools/rig/Rig.h"
 #include "view/Desktop.h"
@@ -13,6 +15,7 @@
 #include <QQuickView>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 // Sizes in the failures' messages.
@@ -203,6 +206,84 @@ TEST(GreenhouseRowsScrollTest, RowsScrolledIntoViewAreMadeBeforeTheNextFrame) {
         }
     }
     EXPECT_GT(brought, 0) << "the scroll brought no waiting row within reach";
+}
+
+/// Each bar in the made rows of these slots, with the value it shows.
+std::map<QQuickItem*, double> Bars(const std::vector<Slot>& rows) {
+    std::map<QQuickItem*, double> bars;
+    for (const Slot& slot : rows) {
+        if (slot.made) {
+            for (QQuickItem* bar : WithProperty(RowOf(slot.item), "glides")) {
+                bars[bar] = bar->property("value").toDouble();
+            }
+        }
+    }
+    return bars;
+}
+
+// A bar in a row out of sight need not follow its slider while it is, but a row that comes back
+// shows each of its bars at its slider's value at once, without gliding there.
+TEST(GreenhouseRowsScrollTest, ARowThatComesBackShowsItsBarsCurrentValues) {
+    std::map<QQuickItem*, double> before;
+    std::set<QQuickItem*> parked;
+    int changed = 0;
+    int checked = 0;
+    PlayUntil(
+        {},
+        [&](QQuickItem& page, int frame) {
+            std::vector<Slot> rows = Look(&page);
+            if (!std::ranges::all_of(rows, &Slot::made) && frame < 600) {
+                return false;
+            }
+            if (before.empty()) {
+                before = Bars(rows);
+                for (const Slot& slot : rows) {
+                    if (slot.made && slot.parked) {
+                        for (QQuickItem* bar : WithProperty(RowOf(slot.item), "glides")) {
+                            parked.insert(bar);
+                        }
+                    }
+                }
+                return false;
+            }
+            // The lines go on with their cycles for a while before the list is scrolled along.
+            if (frame < 240) {
+                return false;
+            }
+            QObject* flickable =
+                WithProperty(&page, "reach").at(0)->property("flickable").value<QObject*>();
+            const double end = flickable->property("contentHeight").toReal() -
+                               flickable->property("height").toReal();
+            for (double y = 0; y <= end + 100; y += 100) {
+                flickable->setProperty("contentY", std::min(y, end));
+                for (const auto& [bar, value] : Bars(Look(&page))) {
+                    if (!parked.contains(bar)) {
+                        continue;
+                    }
+                    QQuickItem* slot = bar;
+                    while (slot && !slot->property("deferred").isValid()) {
+                        slot = slot->parentItem();
+                    }
+                    if (!slot || slot->property("parked").toBool()) {
+                        continue;
+                    }
+                    auto* proxy = bar->property("node").value<app::NodeProxy*>();
+                    const auto* slider = dynamic_cast<const ui::Slider*>(proxy->Node());
+                    if (!slider) {
+                        ADD_FAILURE() << "a bar shows no slider";
+                        continue;
+                    }
+                    ++checked;
+                    changed += value != before[bar] ? 1 : 0;
+                    EXPECT_EQ(value, qreal{slider->Fraction()})
+                        << slider->Path() << " came back showing another value";
+                }
+            }
+            return true;
+        },
+        4ms);
+    EXPECT_GT(checked, 0) << "no parked row came back";
+    EXPECT_GT(changed, 0) << "no bar of a parked row moved while it was parked";
 }
 
 // A waiting part is made the first time it shows and then kept, the same item, while it hides and

@@ -83,6 +83,11 @@ void Bridge::SyncWidgets() {
     }
 }
 
+void Bridge::DeliverHeldValues() {
+    std::erase_if(
+        held, [](const QPointer<NodeProxy>& proxy) { return !proxy || proxy->DeliverHeldValue(); });
+}
+
 void Bridge::SyncWindows() {
     // The list and each window's place follow from the windows shown, in their order, and from
     // which have died, which counts as a change of flags: while neither has changed, as in most

@@ -41,6 +41,10 @@ public:
     /// Made on first use; the blank proxy for no node.
     NodeProxy* ProxyOf(engine::Node* node);
     NodeProxy* ExistingProxyOf(const engine::Node& node) const;
+    /// Keeps a proxy whose value waits for its parked row to come back.
+    void HoldValue(NodeProxy* proxy) { held.emplace_back(proxy); }
+    /// Gives the held values of every row no longer parked.
+    void DeliverHeldValues();
 
 signals:
     void overlayChanged();
@@ -59,6 +63,8 @@ private:
     std::unordered_map<const engine::Node*, NodeProxy*> proxies;
     /// Changes that wait until their node can be seen.
     std::vector<engine::Handle<engine::Node>> unseen;
+    /// Proxies whose value waits for a parked row to come back.
+    std::vector<QPointer<NodeProxy>> held;
     /// Proxies of destroyed nodes, kept until no item can refer to them.
     std::vector<NodeProxy*> retired;
     /// The windows shown, and the engine's count of flag changes, when the list was last followed.

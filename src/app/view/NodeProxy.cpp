@@ -65,7 +65,36 @@ void NodeProxy::Attach(QQuickItem* item) {
         claimed = true;
         items.removeAll(nullptr);
         items.append(item);
+        // A new item may show the node outside a parked row, where a held value is due now.
+        if (valueHeld) {
+            RefreshWidget();
+        }
     }
+}
+
+bool NodeProxy::OnlyParked() const {
+    bool any = false;
+    for (const auto& item : items) {
+        if (item) {
+            if (!ListSlot::HoldsParked(*item)) {
+                return false;
+            }
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool NodeProxy::DeliverHeldValue() {
+    if (!node || !valueHeld) {
+        return true;
+    }
+    if (OnlyParked()) {
+        return false;
+    }
+    valueHeld = false;
+    RefreshWidget();
+    return true;
 }
 
 QQuickItem* NodeProxy::Item() const {
@@ -170,7 +199,17 @@ void NodeProxy::RefreshWidget() {
             Set(interactable, button->IsInteractable(), &NodeProxy::interactableChanged);
         }
     } else if (const auto* slider = dynamic_cast<ui::Slider*>(shown)) {
-        Set(value, qreal{slider->Fraction()}, &NodeProxy::valueChanged);
+        // A bar in a parked row is not drawn, yet each change of its value would move it: the
+        // change waits until its row is back, and is given before the row is painted.
+        const qreal fresh = slider->Fraction();
+        if (fresh != value && OnlyParked()) {
+            if (!std::exchange(valueHeld, true)) {
+                Bridge::Instance().HoldValue(this);
+            }
+        } else {
+            valueHeld = false;
+            Set(value, fresh, &NodeProxy::valueChanged);
+        }
     } else if (const auto* image = dynamic_cast<ui::Image*>(shown)) {
         Set(sprite, Text(image->Sprite()), &NodeProxy::lookChanged);
         if (const auto* particles = dynamic_cast<ui::Particles*>(shown)) {

@@ -75,6 +75,9 @@ public:
     QQuickItem* Item() const;
     /// Whether any view has asked for the node.
     bool IsClaimed() const { return claimed; }
+    /// Gives QML a slider's value held while every item that shows it was parked, once one of
+    /// them is no longer; false while all still are.
+    bool DeliverHeldValue();
 
 signals:
     void viewChanged();
@@ -102,6 +105,8 @@ private:
     /// Whether its node shows within its window: a hidden window keeps its contents as they
     /// were, so only the flags within it count.
     bool ShowsInWindow() const;
+    /// Whether it has items and every one is hidden only by a parked row around it.
+    bool OnlyParked() const;
     template <class T> void Set(T& field, const T& fresh, void (NodeProxy::*changed)());
 
     engine::Handle<engine::Node> node;
@@ -129,6 +134,8 @@ private:
     const ui::Canvas* canvas;
     bool visible = true, interactable = true;
     bool literal = false, colored = false, playing = false, modal = false, claimed = false;
+    /// A slider's value has changed while its row was parked and waits to be shown.
+    bool valueHeld = false;
 };
 
 } // namespace app
