@@ -54,6 +54,16 @@ RoutineHandle Component::Every(double seconds, std::function<void()> action) {
     return StartRoutine(Delayed(seconds, std::move(action), true));
 }
 
+void Component::Update() {
+    updates = false;
+    World::Current().updatingStale = true;
+}
+
+void Component::LateUpdate() {
+    lateUpdates = false;
+    World::Current().lateUpdatingStale = true;
+}
+
 void Component::ActivityChanged() {
     if (!IsActive()) {
         StopAllRoutines();

@@ -31,8 +31,8 @@ protected:
     /// Once, before the first frame in which the component is active.
     virtual void Start() {}
     // A component that does not override these is asked only once.
-    virtual void Update() { updates = false; }
-    virtual void LateUpdate() { lateUpdates = false; }
+    virtual void Update();
+    virtual void LateUpdate();
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -83,10 +83,10 @@ void World::Frame(double seconds) {
         }
     }
     RunStarts();
-    RunSteps<&Component::Update, &Component::updates>(updating);
+    RunSteps<&Component::Update, &Component::updates>(updating, updatingStale);
     RunRoutines(false);
     RunTweens();
-    RunSteps<&Component::LateUpdate, &Component::lateUpdates>(lateUpdating);
+    RunSteps<&Component::LateUpdate, &Component::lateUpdates>(lateUpdating, lateUpdatingStale);
     RunRoutines(true);
     RunDestruction();
     AdvanceSceneLoad();
@@ -130,22 +130,23 @@ void World::RunStarts() {
     }
 }
 
-template <void (Component::*step)(), bool Component::*wanted> void World::RunSteps(Steppers& list) {
+template <void (Component::*step)(), bool Component::*wanted>
+void World::RunSteps(Steppers& list, bool& stale) {
     // A component that died in this frame still stands, inactive, until the graveyard is emptied.
-    bool stale = false;
     for (Component* component : list) {
         if (component && component->IsActive()) {
             Guard([=] { (component->*step)(); });
         }
-        stale = stale || !component || !(component->*wanted);
     }
-    if (stale) {
+    if (std::exchange(stale, false)) {
         std::erase_if(list, [](Component* each) { return !each || !(each->*wanted); });
     }
 }
 
 void World::Unlist(Component& component) {
     component.listed = false;
+    updatingStale = true;
+    lateUpdatingStale = true;
     for (Steppers* list : {&updating, &lateUpdating}) {
         std::ranges::replace(*list, &component, nullptr);
     }

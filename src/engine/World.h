@@ -106,7 +106,8 @@ private:
     void Enrol(Component& component);
     void RunStarts();
     /// A template, so that each step is called as a plain virtual function.
-    template <void (Component::*step)(), bool Component::*wanted> void RunSteps(Steppers& list);
+    template <void (Component::*step)(), bool Component::*wanted>
+    void RunSteps(Steppers& list, bool& stale);
     void RunRoutines(bool atEndOfFrame);
     void RunTweens();
     void RunDestruction();
@@ -141,6 +142,10 @@ private:
     std::vector<Component*> unstarted;
     Steppers updating;
     Steppers lateUpdating;
+    /// Set when a place in the list was emptied or its component stopped wanting the step, so
+    /// that the frame loop need not look at every component's flag after its step.
+    bool updatingStale = false;
+    bool lateUpdatingStale = false;
     std::vector<RoutineState*> dueRoutines;
     bool mayHaveStarts = false;
     std::vector<std::pair<Owner, std::function<void()>>> deferred;

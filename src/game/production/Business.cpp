@@ -35,10 +35,11 @@ LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
 } // namespace
 
 Business::Business(MagnorClasses::BusinessData definition, const Building& building)
-    : ThisBusiness(std::move(definition)), building(building),
-      row(Add<LineRow>("row", ThisBusiness)), tapTutorialArrow(row.tapArrow),
-      buyTutorialArrow(row.buyArrow), upgradeTutorialArrow(row.upgradeArrow),
-      price(PriceOf(ThisBusiness)), unlockCost(ParseNumber(ThisBusiness.UnlockCost)) {
+    : row(Add<LineRow>("row", definition)), tapTutorialArrow(row.tapArrow),
+      buyTutorialArrow(row.buyArrow), tappingHint(row.tappingFTUE),
+      ThisBusiness(std::move(definition)), building(building),
+      upgradeTutorialArrow(row.upgradeArrow), price(PriceOf(ThisBusiness)),
+      unlockCost(ParseNumber(ThisBusiness.UnlockCost)) {
     row.tapButton.Clicked.Subscribe(this, &Business::OnClick);
     row.buyButton.Clicked.Subscribe(this, &Business::OnBuyUnitsButton);
     row.collectButton.Clicked.Subscribe(this, [this] { OnCashCollect(true, false); });
@@ -155,7 +156,9 @@ inline void Business::AdvanceCycle(MagnorClasses::BusinessState& line, const Fra
     }
 
     line.CurrentProductionProgress += seconds;
-    Hide(row.tappingFTUE);
+    if (!HintsKnownHidden()) {
+        Hide(tappingHint);
+    }
     if (looptimer > checkInterval) {
         looptimer = 0;
         if (!line.IsLocked && !line.IsHidden) {
@@ -175,10 +178,17 @@ inline void Business::Step(const FrameFacts& frame) {
     auto& line = *BusinessState;
     if (line.State != StandingBy) {
         AdvanceCycle(line, frame);
-        // Past the hints' levels a line only keeps them hidden, and most are.
-        if (tapTutorialArrow.IsActiveSelf() || buyTutorialArrow.IsActiveSelf() ||
-            row.tappingFTUE.IsActiveSelf() || frame.hintLevels) {
+        // Past the hints' levels a line only keeps them hidden, and most are. A hint shown by
+        // any other hand changes the node's flags, and is looked at and hidden in the next step.
+        if (frame.hintLevels) {
             UpdateHints(line, frame.seconds);
+        } else if (!HintsKnownHidden()) {
+            if (!HintsHidden()) {
+                UpdateHints(line, frame.seconds);
+            }
+            if (HintsHidden()) {
+                hintsHiddenAt = engine::Node::FlagChanges();
+            }
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "game/core/BusinessState.h"
 #include "game/production/LineFormulas.h"
 
+#include <limits>
+
 namespace game {
 
 struct Building;
@@ -20,13 +22,48 @@ public:
 
     Business(MagnorClasses::BusinessData definition, const Building& building);
 
+private:
+    // What the frame's steps of every line read in every frame comes first, in a few cache lines
+    // next to the node's own flags: the 36 lines' steps are a large share of a frame, and most of
+    // their time went to waiting for the fields that lay spread over the rest of the line.
+
+    /// The frame's steps are this line's to take once its start step ran, as the frame loop's
+    /// are a component's.
+    bool started = false;
+
+public:
+    bool Initialized = false;
+    /// A cycle runs.
+    bool productionActive = false;
+
+private:
+    /// The row's texts are written only while it is shown, and at most once a frame.
+    bool rowIsStale = true;
+    bool priceIsStale = true;
+    float looptimer = 0;
+    /// `engine::Node::FlagChanges` when the step last found the three hints below hidden. While
+    /// no node's flags changed since, they still are, and the step need not look at them: past
+    /// the hints' levels they are hidden in nearly every frame, each in a cache line of its own.
+    std::uint64_t hintsHiddenAt = std::numeric_limits<std::uint64_t>::max();
+
+public:
+    /// The loader sets this, `previousBusiness` and `nextBusiness` before `BusinessInit`.
+    engine::Handle<MagnorClasses::BusinessState> BusinessState;
+    // --- The row; an arrow bounces for as long as it is active ---
+    LineRow& row;
+    ui::Image& tapTutorialArrow;
+    ui::Image& buyTutorialArrow;
+
+private:
+    /// The row's tapping hand, which the step hides.
+    ui::Image& tappingHint;
+
+public:
     const MagnorClasses::BusinessData ThisBusiness;
     const Building& building;
-    /// The loader sets these three before `BusinessInit`.
-    engine::Handle<MagnorClasses::BusinessState> BusinessState;
     engine::Handle<Business> previousBusiness;
     engine::Handle<Business> nextBusiness;
-    bool Initialized = false;
+    ui::Image& upgradeTutorialArrow;
 
     // --- Standing by, locked, unlocked ---
     void BusinessInit();
@@ -36,8 +73,6 @@ public:
     void ResetProduction();
 
     // --- Producing ---
-    /// A cycle runs.
-    bool productionActive = false;
     /// Seconds per cycle.
     float GetSpeed();
     /// The output of one cycle; only a real one can be a critical hit.
@@ -72,12 +107,6 @@ public:
     /// The window with the line's super manager.
     void newSetInfoPanel();
 
-    // --- The row; an arrow bounces for as long as it is active ---
-    LineRow& row;
-    ui::Image& tapTutorialArrow;
-    ui::Image& buyTutorialArrow;
-    ui::Image& upgradeTutorialArrow;
-
     // --- The frame's steps ---
     /// The frame's step and late step of every started and active line of `lines`, in turn and in
     /// their order, each guarded as the frame loop guards a component's: one component takes them
@@ -90,9 +119,6 @@ protected:
     void Start() override { started = true; }
 
 private:
-    /// The frame's steps are this line's to take once its start step ran, as the frame loop's
-    /// are a component's.
-    bool started = false;
     /// What every line's step of a frame reads of the rest of the game.
     struct FrameFacts {
         float seconds = 0;
@@ -134,6 +160,11 @@ private:
             hint.SetActive(false);
         }
     }
+    bool HintsKnownHidden() const { return hintsHiddenAt == engine::Node::FlagChanges(); }
+    bool HintsHidden() const {
+        return !tapTutorialArrow.IsActiveSelf() && !buyTutorialArrow.IsActiveSelf() &&
+               !tappingHint.IsActiveSelf();
+    }
     void UpdateTapHint(float seconds);
     void ManageReminders(float seconds);
     void EnableInfowindowButton();
@@ -147,10 +178,6 @@ private:
     bool critHit = false;
     bool firstProductionClick = true;
     bool businessExpired = false;
-    /// The row's texts are written only while it is shown, and at most once a frame.
-    bool rowIsStale = true;
-    bool priceIsStale = true;
-    float looptimer = 0;
     float tapFtueTimer = 0;
     float buyTimer = 0;
 };

@@ -144,6 +144,26 @@ TEST_F(RecordEvents, ALineAnnouncesEveryUnlockAndAutomation) {
     EXPECT_EQ(Heard(), "unlocked unlocked automated automated ");
 }
 
+TEST_F(RecordEvents, ACopiedLineAnnouncesOnItsOwnEventsAndKeepsTheValues) {
+    BusinessState line;
+    line.CurrentUnits = 4;
+    line.Automated = true;
+    line.CurrentProductionProgress = 0.5;
+    Listen(line.CurrentUnitsChanged, "original");
+
+    BusinessState copy = line;
+    Listen(copy.CurrentUnitsChanged, "units");
+    Listen(copy.Unlocked, "unlocked");
+    copy.CurrentUnits += 1;
+    copy.IsLocked = false;
+
+    EXPECT_EQ(Heard(), "units unlocked ");
+    EXPECT_EQ(copy.CurrentUnits.Get(), 5);
+    EXPECT_TRUE(copy.Automated);
+    EXPECT_EQ(copy.CurrentProductionProgress, 0.5);
+    EXPECT_EQ(line.CurrentUnits.Get(), 4);
+}
+
 TEST_F(RecordEvents, ACopyKeepsItsOwnCountersAndListeners) {
     save.WorkerUnits = 5;
     Listen(save.WorkerUnitsChanged, "original");

@@ -294,6 +294,18 @@ TEST_F(Production, AnIdleLineAsksToBeTappedUntilLevelFour) {
     Play("wait 10s\nabsent Plants/tappingFTUE");
 }
 
+TEST_F(Production, PastLevelFourAHintShownByAnotherHandIsHiddenInTheNextFrame) {
+    StartAtLevel(5);
+    Business& line = Line("Plants");
+    for (ui::Image* hint :
+         {&line.tapTutorialArrow, &line.buyTutorialArrow, &line.row.tappingFTUE}) {
+        rig.Wait(1);
+        hint->SetActive(true);
+        rig.Frame();
+        EXPECT_FALSE(hint->IsActiveSelf()) << hint->NodeName();
+    }
+}
+
 TEST_F(Production, TheBoostBanksTwelveHoursAndRunsOutOnTime) {
     StartAtLevel(3);
     for (int video = 0; video < 4; ++video) {

@@ -19,12 +19,23 @@ public:
 
     EventBusiness(MagnorClasses::BusinessData definition, const EventBuilding& building);
 
+private:
+    // What the frame's step reads in every frame comes first, next to the node's own flags, so
+    // that the fifteen lines' steps wait for as few cache lines as they can.
+
+    /// The frame's steps are this line's to take once its start step ran, as the frame loop's
+    /// are a component's.
+    bool started = false;
+
+public:
+    bool Initialized = false;
+    bool productionActive = false;
+    engine::Handle<MagnorClasses::BusinessState> BusinessState;
+
     const MagnorClasses::BusinessData ThisBusiness;
     const EventBuilding& building;
-    engine::Handle<MagnorClasses::BusinessState> BusinessState;
     engine::Handle<EventBusiness> previousBusiness;
     engine::Handle<EventBusiness> nextBusiness;
-    bool Initialized = false;
     LineRow& row;
 
     /// The handler sets the three handles first.
@@ -32,7 +43,6 @@ public:
     void GetBusinessState();
 
     // --- Producing ---
-    bool productionActive = false;
     float GetSpeed();
     double GetProduction(bool isReal);
     double ProductionComplete();
@@ -59,9 +69,6 @@ protected:
     void Start() override { started = true; }
 
 private:
-    /// The frame's steps are this line's to take once its start step ran, as the frame loop's
-    /// are a component's.
-    bool started = false;
     /// Advances the cycle by the frame's `seconds`.
     void Step(float seconds);
     /// Writes the row; asked for only while it is shown.

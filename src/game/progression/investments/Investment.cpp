@@ -26,7 +26,7 @@ InvestmentsHandler& List() {
 } // namespace
 
 Investment::Investment(MagnorClasses::InvestmentData data, MagnorClasses::InvestmentState& state)
-    : InvestmentName(data.DisplayName), InvestmentData(std::move(data)), InvestmentState(state),
+    : InvestmentState(state), InvestmentName(data.DisplayName), InvestmentData(std::move(data)),
       IsCardIndustry(InvestmentData.Produces == "Cards"), icon(ResourceRef::IconOf(InvestmentName)),
       face(Add<InvestmentFace>("face")) {
     SetActive(InvestmentData.AvailableToPlayer);

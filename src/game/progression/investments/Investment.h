@@ -21,9 +21,19 @@ public:
     /// `state` is the saved one and must stay where it is.
     Investment(MagnorClasses::InvestmentData data, MagnorClasses::InvestmentState& state);
 
+private:
+    // What the frame's step reads in every frame comes first, next to the node's own flags, so
+    // that the 22 investments' steps wait for as few cache lines as they can.
+
+    /// The frame's steps are this investment's to take once its start step ran, as the frame
+    /// loop's are a component's.
+    bool started = false;
+    float loopTimer = 0;
+
+public:
+    MagnorClasses::InvestmentState& InvestmentState;
     const std::string InvestmentName;
     const MagnorClasses::InvestmentData InvestmentData;
-    MagnorClasses::InvestmentState& InvestmentState;
     const bool IsCardIndustry;
     /// How many reasons there are for the call-to-action mark.
     int CTACount = 0;
@@ -59,9 +69,6 @@ protected:
     void Start() override;
 
 private:
-    /// The frame's steps are this investment's to take once its start step ran, as the frame
-    /// loop's are a component's.
-    bool started = false;
     /// Advances the progress by the frame's `seconds`, and shows it while the list is open.
     void Step(float seconds, bool listIsOpen);
 
@@ -107,7 +114,6 @@ private:
 
     const std::string icon;
     InvestmentFace& face;
-    float loopTimer = 0;
     /// The second that the tick timer shows.
     int shownSecond = -1;
     /// Production is full or the timer has run out: the card waits for the player.
