@@ -4,6 +4,7 @@
 #include "app/StartHeap.h"
 #include "app/view/StartProblem.h"
 #include "engine/Paths.h"
+#include "game/core/ResourceRef.h"
 #include "platform/AudioMixer.h"
 #include "platform/Localization.h"
 #include "platform/backend/BackendClient.h"
@@ -61,6 +62,8 @@ int Play(const Options& options) {
     // The font database is read, and its configuration parsed, while the window is made; the
     // loading screen's words are the first to need it.
     const std::jthread fontsAhead([] { QFontDatabase::families(); });
+    // The registry of icons is first wanted as the main scene starts, on this thread.
+    game::ResourceRef::ReadAhead();
     app::DesktopDevice device(options.data);
     // The content and the save are read while the window is made; the window shows only once
     // they have been.

@@ -5,6 +5,8 @@
 #include "game/backend/PlayFabController.h"
 
 #include <atomic>
+#include <future>
+#include <optional>
 #include <set>
 
 namespace game {
@@ -25,6 +27,12 @@ std::set<std::string, std::less<>>& Spared() {
 /// whether the value it found last is still the one in force.
 std::atomic<std::uint64_t> readings{1};
 
+/// Counted before and after, as reading a document may look at others.
+struct Reading {
+    Reading() { ++readings; }
+    ~Reading() { ++readings; }
+};
+
 struct ParsedDocuments {
     ParsedDocuments() { ++readings; }
     ~ParsedDocuments() { ++readings; }
@@ -35,6 +43,11 @@ struct ParsedDocuments {
         std::string text;
         std::shared_ptr<void> value;
         bool damaged = false;
+        /// A spared table's text that came in, read when the table is first asked for, and on a
+        /// thread of its own meanwhile where its reader allows: only a feature that the game plays
+        /// without reads one, and the first to ask for it comes a few frames later.
+        std::optional<std::string> unread;
+        std::future<std::shared_ptr<void>> ahead;
     };
     /// By the documents' places in the order of their declaration, as tables are read often.
     std::vector<Entry> entries;
@@ -51,8 +64,9 @@ struct ParsedDocuments {
 
 } // namespace
 
-Document::Document(Kind kind, std::string key, Parser parser, Maker maker)
-    : kind(kind), key(std::move(key)), parser(parser), maker(maker), index(Declared().size()) {
+Document::Document(Kind kind, std::string key, Parser parser, Maker maker, bool readsAlone)
+    : kind(kind), key(std::move(key)), parser(parser), maker(maker), index(Declared().size()),
+      readsAlone(readsAlone) {
     Declared().push_back(this);
 }
 
@@ -65,21 +79,47 @@ void Document::ParseAll(Kind kind, const platform::Documents& texts) {
 }
 
 void Document::Parse(const platform::Documents& texts) const {
-    auto& parsed = engine::Shared<ParsedDocuments>();
-    // Counted before and after, as reading a document may look at others.
-    struct Reading {
-        Reading() { ++readings; }
-        ~Reading() { ++readings; }
-    } reading;
-    auto& entry = parsed.At(index);
+    auto& entry = engine::Shared<ParsedDocuments>().At(index);
     const auto found = texts.find(key);
     static const std::string null = "null";
     const std::string& text = found == texts.end() ? null : found->second;
+    if (kind == Kind::Title && Spared().contains(key)) {
+        // What is in force stays while its text does, as a read would leave it. A reader that
+        // touches nothing but the text, which it holds a copy of, begins on a thread of its own;
+        // any other, which may look at the world's other documents, runs when first asked for.
+        const Reading reading;
+        entry.ahead = {};
+        entry.unread.reset();
+        if (!entry.value || text != entry.text) {
+            entry.unread = text;
+            if (readsAlone) {
+                entry.ahead = std::async(std::launch::async, parser, text);
+            }
+        }
+        return;
+    }
+    Read(text, [this, &text] { return parser(text); });
+}
+
+void Document::ReadUnread() const {
+    auto& entries = engine::Shared<ParsedDocuments>().entries;
+    if (index < entries.size() && entries[index].unread) {
+        const std::string text = *std::exchange(entries[index].unread, std::nullopt);
+        std::future<std::shared_ptr<void>> ahead = std::move(entries[index].ahead);
+        Read(text, [this, &text, &ahead] { return ahead.valid() ? ahead.get() : parser(text); });
+    }
+}
+
+void Document::Read(const std::string& text,
+                    const std::function<std::shared_ptr<void>()>& read) const {
+    auto& parsed = engine::Shared<ParsedDocuments>();
+    const Reading reading;
+    auto& entry = parsed.At(index);
     try {
         if (kind == Kind::Save) {
-            entry.value = parser(text);
+            entry.value = read();
         } else if (!entry.value || text != entry.text) {
-            auto table = parser(text);
+            auto table = read();
             if (!table) {
                 throw engine::JsonError("is missing");
             }
@@ -105,7 +145,11 @@ void Document::Spare(std::initializer_list<std::string_view> keys) {
 bool Document::IsDamaged(std::string_view key) {
     const auto& entries = engine::Shared<ParsedDocuments>().entries;
     for (size_t index = 0; index < entries.size(); ++index) {
-        if (Declared()[index]->key == key && entries[index].damaged) {
+        if (Declared()[index]->key != key) {
+            continue;
+        }
+        Declared()[index]->ReadUnread();
+        if (entries[index].damaged) {
             return true;
         }
     }
@@ -118,6 +162,7 @@ void* Document::Value() const {
     if (foundAt == now) {
         return found;
     }
+    ReadUnread();
     const auto& entries = engine::Shared<ParsedDocuments>().entries;
     found = index < entries.size() ? entries[index].value.get() : nullptr;
     foundAt = readings.load(std::memory_order_relaxed);

@@ -3,6 +3,8 @@
 #include "engine/Json.h"
 #include "platform/backend/BackendRecords.h"
 
+#include <functional>
+
 /// A feature's own title-data tables and save documents. Declare one at namespace scope:
 ///
 ///     inline const TitleTable<TrainSettings> trainSettings("TrainSettings");
@@ -34,8 +36,13 @@ protected:
     using Parser = std::shared_ptr<void> (*)(const std::string& text);
     using Maker = std::shared_ptr<void> (*)();
 
-    Document(Kind kind, std::string key, Parser parser, Maker maker = nullptr);
+    /// `readsAlone` when the parser reads the text and touches nothing else, as `ParserOf` does.
+    Document(Kind kind, std::string key, Parser parser, Maker maker = nullptr,
+             bool readsAlone = false);
     void* Value() const;
+    /// Takes in the reading of a spared table's text that came in since it was last asked for.
+    void ReadUnread() const;
+    void Read(const std::string& text, const std::function<std::shared_ptr<void>()>& read) const;
     void* RequiredValue() const;
     void WriteText(std::string text) const;
 
@@ -52,6 +59,8 @@ private:
     Maker maker;
     /// Its place among all declared documents.
     size_t index;
+    /// A spared table that does is read on a thread of its own as its text comes in.
+    bool readsAlone;
     /// What `Value` found last, and when.
     mutable void* found = nullptr;
     mutable std::uint64_t foundAt = 0;
@@ -61,7 +70,7 @@ private:
 template <class T> class TitleTable : public Document {
 public:
     explicit TitleTable(std::string key)
-        : Document(Kind::Title, std::move(key), ParserOf<T>, MakerOf<T>) {}
+        : Document(Kind::Title, std::move(key), ParserOf<T>, MakerOf<T>, true) {}
     /// Read by a reader of its own, which gives what `ParserOf<T>` would.
     TitleTable(std::string key, Parser parser)
         : Document(Kind::Title, std::move(key), parser, MakerOf<T>) {}

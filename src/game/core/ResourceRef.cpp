@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/core/TextCase.h"
 
+#include <future>
 #include <map>
 
 namespace game {
@@ -12,9 +13,23 @@ namespace {
 
 using Entries = std::vector<ResourceInfo>;
 
-struct LoadedRegistry {
-    ResourceRef registry = engine::FromJson<ResourceRef>(
+ResourceRef ReadRegistry() {
+    return engine::FromJson<ResourceRef>(
         engine::ReadJsonFile(engine::ContentDirectory() / "registry.json"));
+}
+
+/// The registry being read ahead, until a game takes it.
+std::future<ResourceRef>& Ahead() {
+    static std::future<ResourceRef> ahead;
+    return ahead;
+}
+
+ResourceRef TakeRegistry() {
+    return Ahead().valid() ? Ahead().get() : ReadRegistry();
+}
+
+struct LoadedRegistry {
+    ResourceRef registry = TakeRegistry();
     /// What each name asked for was found as: the registry does not change once read, and a
     /// top bar asks for its resources' sprites at every change of their amounts.
     std::map<std::string, const ResourceInfo*, std::less<>> byName;
@@ -45,6 +60,10 @@ const ResourceInfo* FindNamed(const Entries& entries,
 }
 
 } // namespace
+
+void ResourceRef::ReadAhead() {
+    Ahead() = std::async(std::launch::async, ReadRegistry);
+}
 
 ResourceRef& ResourceRef::Instance() {
     return engine::Shared<LoadedRegistry>().registry;

@@ -41,6 +41,8 @@ struct CommonUISprite {
 /// so a world that replaces the registry does so before its first look-up.
 struct ResourceRef {
     static ResourceRef& Instance();
+    /// Begins reading the registry on a thread of its own, for the first game that asks for it.
+    static void ReadAhead();
 
     /// Ignores case. Group by group, display names win over data names; among the `Resources`,
     /// searched last, catalog ids win over data names and those over display names.

@@ -122,6 +122,10 @@ std::string IAPManager::GetLocalPrice(const std::string& productId) const {
     return "LOADING";
 }
 
+bool IAPManager::HasLocalPrice(const std::string& productId) const {
+    return Initialized && TheStore().FindProduct(productId) != nullptr;
+}
+
 bool IAPManager::IsAvailableToPurchase(const std::string& productId) const {
     const bool available = Initialized && TheStore().FindProduct(productId);
     if (!available) {

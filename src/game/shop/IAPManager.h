@@ -37,6 +37,8 @@ public:
     bool InitializationFailed = false;
     /// "LOADING" while the store has no price for it.
     std::string GetLocalPrice(const std::string& productId) const;
+    /// Whether `GetLocalPrice` would give the product's price, without writing it.
+    bool HasLocalPrice(const std::string& productId) const;
     bool IsAvailableToPurchase(const std::string& productId) const;
 
     // --- Buying ---

@@ -1,5 +1,6 @@
 #include "game/core/ResourceRef.h"
 
+#include "engine/Json.h"
 #include "engine/World.h"
 #include "game/core/Cards.h"
 
@@ -37,6 +38,21 @@ TEST_F(Registry, GroupsAndFieldsAreSearchedInTheirOrder) {
     EXPECT_FALSE(ResourceRef::FindBusinessResourceInfo(4));
     EXPECT_TRUE(ResourceRef::FindResouceInfo(2));
     EXPECT_FALSE(ResourceRef::FindResouceInfo(5));
+}
+
+/// The program reads the registry on a thread of its own as it starts; the first world takes that
+/// read, and every later one reads the file itself, as a world that nothing read ahead for does.
+TEST(RegistryAhead, TheRegistryReadAheadIsTheOneReadInPlace) {
+    const engine::ManualClock clock;
+    const auto written = [&clock] {
+        const engine::World world(clock, 1);
+        EXPECT_EQ(ResourceRef::IconOf("Starter House"), "investments/starter_house");
+        return engine::ToJsonText(ResourceRef::Instance());
+    };
+    const std::string inPlace = written();
+    ResourceRef::ReadAhead();
+    EXPECT_EQ(written(), inPlace);
+    EXPECT_EQ(written(), inPlace);
 }
 
 TEST_F(Registry, CardsAreFoundByLineAndInvestmentAndHavePictures) {

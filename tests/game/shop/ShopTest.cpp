@@ -5,6 +5,7 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/MoneyFormat.h"
 #include "game/core/PlayerSave.h"
+#include "game/progression/investments/InvestmentsHandler.h"
 #include "game/rewards/puff/PuffVideoOffer.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PawnShop.h"
@@ -250,6 +251,33 @@ TEST_F(Shop, PricesInThePlayersCurrencyStandOnceTheStoreIsReady) {
         Play("expect diamonds_499/buyButton $4.99\nexpect diamonds_6499/buyButton $64.99\n"
              "expect Pass/buyButton $9.99");
         Play("close 1s");
+    }
+}
+
+TEST_F(Shop, TheMinesPriceInThePlayersCurrencyStandsOnceTheStoreIsReady) {
+    // It is written when the mine's offer shows, once the store is ready: whether that was before
+    // the investments were first opened, or while they stood open, or after they were closed.
+    const auto openInvestments = [this] {
+        engine::Find<InvestmentsHandler>()->OpenInvestments();
+        rig.Wait(1.5);
+    };
+    for (const char* meanwhile : {"", "wait 15s", "escape\nwait 15s"}) {
+        SCOPED_TRACE(meanwhile);
+        Play("include parts/level-5.txt");
+        rig.Launch();
+        const bool late = *meanwhile != 0;
+        engine::Shared<platform::Store>().initializeFailures = late ? 3 : 0;
+        rig.WaitUntil([this] { return rig.IsPlaying(); });
+        if (!late) {
+            rig.Wait(2);
+        }
+        openInvestments();
+        EXPECT_EQ(TextOf("Diamond Mine/purchaseButton") == "$4.99", !late);
+        Play(meanwhile);
+        if (!IsShown("Diamond Mine/purchaseButton")) {
+            openInvestments();
+        }
+        Play("expect \"Diamond Mine/purchaseButton\" $4.99\nclose 1s");
     }
 }
 

@@ -127,6 +127,9 @@ private:
     bool isNewCardFlag = false;
 
     std::string rmPurchasePrice = "LOADING";
+    /// The store is ready and has the mine's product, whose price is then written in the player's
+    /// currency when the offer first shows, not at the start.
+    bool rmPriceDue = false;
     /// Seconds until the mine expires, counted down from the expiry last read.
     double rmTimeLeft = 0;
     std::optional<engine::DateTime> knownExpiry;

@@ -107,7 +107,12 @@ engine::Routine Investment::SetPriceRoutine() {
     while (!store->Initialized) {
         co_await engine::NextFrame{};
     }
-    rmPurchasePrice = store->GetLocalPrice(std::string(rules::diamondMineProduct));
+    // A product that the store lacks is reported now, as the store becomes ready.
+    if (store->HasLocalPrice(std::string(rules::diamondMineProduct))) {
+        rmPriceDue = true;
+    } else {
+        rmPurchasePrice = store->GetLocalPrice(std::string(rules::diamondMineProduct));
+    }
 }
 
 void Investment::PrePurchaseSet() {
@@ -118,6 +123,10 @@ void Investment::PrePurchaseSet() {
     if (IsDiamondMine()) {
         face.offerText.SetText(
             fmt::format("<sprite=1>{} {}", data.RMPerTick, ScriptLocalization::per_hour()));
+        if (std::exchange(rmPriceDue, false)) {
+            rmPurchasePrice =
+                engine::Find<IAPManager>()->GetLocalPrice(std::string(rules::diamondMineProduct));
+        }
         face.purchaseButton.SetText(rmPurchasePrice);
         return;
     }
