@@ -480,7 +480,19 @@ const QImage& PictureNode::Turned(const QTransform& toPixels) {
     }
     painter.end();
     turnedCorner = box.topLeft();
-    turnedInked = Inked(turned);
+    // Where its pixels may not be clear: the picture's own, turned, and the reach of the
+    // resampling's blur around them, a pixel of the picture; working it out costs far less than
+    // reading every pixel.
+    const qreal across = place.width() / pixels.width();
+    const qreal down = place.height() / pixels.height();
+    const QRectF inkedPlace(place.x() + inked.x() * across, place.y() + inked.y() * down,
+                            inked.width() * across, inked.height() * down);
+    const int blur =
+        1 + int(std::ceil(std::max(std::hypot(toPixels.m11(), toPixels.m12()) * across,
+                                   std::hypot(toPixels.m21(), toPixels.m22()) * down)));
+    turnedInked =
+        (toPixels.mapRect(inkedPlace).toAlignedRect().adjusted(-blur, -blur, blur, blur) & box)
+            .translated(-box.topLeft());
     return turned;
 }
 
@@ -522,7 +534,7 @@ void PictureNode::render(const RenderState* state) {
                     qsizetype(drawnPixels.width()) * drawnPixels.height() > largestResized);
     copied = !resamples;
     // A turned picture is resampled once for each turn and place, and copied from there.
-    const bool turns = resamples && toWindow.isRotating() && !drawnPixels.isEmpty();
+    const bool turns = resamples && toWindow.isRotating();
     const bool drawsItself = resamples && !turns;
     const QImage& shown = turns ? Turned(toWindow * QTransform::fromScale(ratio, ratio))
                           : copies || resamples ? image
