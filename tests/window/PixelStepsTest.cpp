@@ -342,5 +342,93 @@ TEST_F(TurnStepsTest, TurnsWithinHalfAPixelOfItsRimAndHoldsStillBetweenSteps) {
     }
 }
 
+/// A turned picture under a bar that crosses it, so that frames draw parts of it anew, and a plate
+/// turned in its own picture beside one turned as an item.
+constexpr char turned[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real turn: 30
+    property real shift: 0
+    property real crossing: 0
+    width: 200 * zoom
+    height: 100 * zoom
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Sprite { x: 10.3 + scene.shift; y: 6.6; width: 80; height: 80; rotation: scene.turn; name: "effects/rays" }
+        Plate { objectName: "painted"; x: 120; y: 30; width: 20; height: 20; radius: 4; turn: 45; color: "#f0e0c0" }
+        Plate { objectName: "item"; x: 160; y: 30; width: 20; height: 20; radius: 4; rotation: 45; color: "#f0e0c0" }
+        Plate { x: scene.crossing; y: 0; width: 14; height: 100; radius: 4; color: "#5070c0" }
+    }
+}
+)";
+
+TEST_F(TurnStepsTest, DrawsATurnedPictureInPartsAsItIsDrawnWhole) {
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        const auto made = [density](const QVariantMap& set) {
+            auto frames = std::make_unique<Frames>(turned);
+            frames->root->setProperty("zoom", density);
+            for (const auto& [property, value] : set.asKeyValueRange()) {
+                frames->root->setProperty(property.toUtf8(), value);
+            }
+            frames->window.resize(frames->root->size().toSize());
+            frames->target =
+                QImage(frames->root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            frames->target.fill(Qt::black);
+            frames->window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames->target));
+            frames->window.contentItem()->setSize(frames->target.size());
+            frames->Draw();
+            return frames;
+        };
+        const auto frames = made({});
+        // Each step is set, then the bar crosses the picture, and each frame, which draws only the
+        // parts that the bar left and reached, must hold what a window drawn whole holds.
+        const struct {
+            const char* property;
+            QVariant value;
+        } steps[] = {{"turn", 30}, {"turn", 31.5}, {"shift", 0.5}, {"shift", 1}};
+        QVariantMap set;
+        for (const auto& step : steps) {
+            set[step.property] = step.value;
+            frames->root->setProperty(step.property, step.value);
+            for (qreal crossing = 4; crossing < 110; crossing += 7.25) {
+                frames->root->setProperty("crossing", crossing);
+                frames->Draw();
+                set["crossing"] = crossing;
+                ASSERT_EQ(frames->target, made(set)->target)
+                    << step.property << " " << step.value.toReal() << ", the bar at " << crossing
+                    << ", at " << density;
+            }
+        }
+        // The plate turned in its own picture lands where the turned item drew, but for the
+        // shades of its edge.
+        frames->root->setProperty("crossing", 0);
+        frames->Draw();
+        const int scale = qRound(density);
+        const QImage painted = frames->target.copy(110 * scale, 20 * scale, 40 * scale, 40 * scale);
+        const QImage item = frames->target.copy(150 * scale, 20 * scale, 40 * scale, 40 * scale);
+        int unlike = 0;
+        int inked = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb a = painted.pixel(x, y);
+                const QRgb b = item.pixel(x, y);
+                inked += std::abs(qGray(b) - qGray(0xff806040)) > 40;
+                unlike += std::abs(qGray(a) - qGray(b)) > 64;
+            }
+        }
+        EXPECT_GT(inked, 250 * scale * scale) << density;
+        EXPECT_LT(unlike, inked / 10) << density;
+    }
+}
+
 } // namespace
 } // namespace app

@@ -25,7 +25,7 @@ NodeItem {
             OnceShown {
                 shown: popup.collect.visible || popup.reminder.visible
                 sourceComponent: Item {
-                    Plate { x: 36; y: 32; width: 16; height: 16; radius: 3; rotation: 45; visible: popup.collect.visible; color: Qt.darker(Theme.purple, 1.3) }
+                    Plate { x: 36; y: 32; width: 16; height: 16; radius: 3; turn: 45; visible: popup.collect.visible; color: Qt.darker(Theme.purple, 1.3) }
                     GameButton {
                         id: button
                         width: 89

@@ -19,7 +19,7 @@ NodeItem {
             y: 46
             width: 20
             height: 20
-            rotation: 45
+            turn: 45
             radius: 4
             color: Theme.paper
         }

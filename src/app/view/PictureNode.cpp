@@ -388,6 +388,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     }
     resized = {};
     resizedPixels = {};
+    turned = {};
     markDirty(DirtyMaterial);
     if (core) {
         return;
@@ -409,6 +410,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
 void PictureNode::MoveTo(const QRectF& where) {
     if (where != place) {
         place = where;
+        turned = {};
         markDirty(DirtyMaterial);
     }
 }
@@ -455,6 +457,45 @@ const QImage& PictureNode::Resized(QSize wanted) {
     return resized;
 }
 
+const QImage& PictureNode::Turned(const QTransform& toPixels) {
+    if (!turned.isNull() && toPixels == turnedBy) {
+        return turned;
+    }
+    turnedBy = toPixels;
+    // With a pixel of room for the resampling's blur.
+    const QRect box = toPixels.mapRect(place).toAlignedRect().adjusted(-1, -1, 1, 1);
+    turned = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+    turned.fill(Qt::transparent);
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform toBox = toPixels * QTransform::fromTranslate(-box.left(), -box.top());
+    // Blended over clear pixels, each resampled pixel stands as it is; blended over the window's
+    // later, it gives what drawing it there would have. A row's pixels depend only on where the
+    // row begins, which the bands do not move.
+    for (int top = 0; top < box.height(); top += resampledRows) {
+        painter.setTransform({});
+        painter.setClipRect(QRect(0, top, box.width(), resampledRows));
+        painter.setTransform(toBox);
+        painter.drawImage(place, image);
+    }
+    painter.end();
+    turnedCorner = box.topLeft();
+    // Where its pixels may not be clear: the picture's own, turned, and the reach of the
+    // resampling's blur around them, a pixel of the picture; working it out costs far less than
+    // reading every pixel.
+    const qreal across = place.width() / pixels.width();
+    const qreal down = place.height() / pixels.height();
+    const QRectF inkedPlace(place.x() + inked.x() * across, place.y() + inked.y() * down,
+                            inked.width() * across, inked.height() * down);
+    const int blur =
+        1 + int(std::ceil(std::max(std::hypot(toPixels.m11(), toPixels.m12()) * across,
+                                   std::hypot(toPixels.m21(), toPixels.m22()) * down)));
+    turnedInked =
+        (toPixels.mapRect(inkedPlace).toAlignedRect().adjusted(-blur, -blur, blur, blur) & box)
+            .translated(-box.topLeft());
+    return turned;
+}
+
 QPainter& PictureNode::Painter() const {
     return *static_cast<QPainter*>(
         window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
@@ -492,10 +533,15 @@ void PictureNode::render(const RenderState* state) {
         !copies && (toWindow.isRotating() || drawnPixels.isEmpty() ||
                     qsizetype(drawnPixels.width()) * drawnPixels.height() > largestResized);
     copied = !resamples;
-    const QImage& shown = copies || resamples ? image : Resized(drawnPixels);
-    const QPoint corner = (toWindow.map(place.topLeft()) * ratio).toPoint();
+    // A turned picture is resampled once for each turn and place, and copied from there.
+    const bool turns = resamples && toWindow.isRotating();
+    const bool drawsItself = resamples && !turns;
+    const QImage& shown = turns ? Turned(toWindow * QTransform::fromScale(ratio, ratio))
+                          : copies || resamples ? image
+                                                : Resized(drawnPixels);
+    const QPoint corner = turns ? turnedCorner : (toWindow.map(place.topLeft()) * ratio).toPoint();
     SetHint(painter, QPainter::Antialiasing, false);
-    SetHint(painter, QPainter::SmoothPixmapTransform, resamples);
+    SetHint(painter, QPainter::SmoothPixmapTransform, drawsItself);
 
     // The window's first row that it leaves to another.
     const int leftFrom = std::isfinite(keptAbove) ? qRound(toWindow.map(QPointF(0, keptAbove)).y())
@@ -503,8 +549,11 @@ void PictureNode::render(const RenderState* state) {
     // A copy blends only where the picture has a pixel that is not clear: blending a clear one
     // leaves the window as it is, so a part of the frame that reaches only into its clear rim, as
     // a change beside a text or a plate does, is not blended at all.
-    const QRect inWindow =
-        resamples ? QRect() : InkedInWindow(copies ? inked : resizedInked, corner, ratio);
+    const QRect inWindow = drawsItself ? QRect()
+                                       : InkedInWindow(turns    ? turnedInked
+                                                       : copies ? inked
+                                                                : resizedInked,
+                                                       corner, ratio);
     // The painter has its fast copy only for a clip that is one rectangle.
     const int band = std::max(1, qRound(resampledRows / ratio));
     // Asked for at the first part drawn: a picture under a change that reaches only into its clear
@@ -513,14 +562,14 @@ void PictureNode::render(const RenderState* state) {
     ++drawn.pictures;
     for (QRect part : *state->clipRegion()) {
         part.setBottom(std::min(part.bottom(), leftFrom - 1));
-        if (!resamples) {
+        if (!drawsItself) {
             part &= inWindow;
         }
         if (part.isEmpty()) {
             continue;
         }
         drawn.pixels += qsizetype(part.width()) * part.height();
-        if (!resamples) {
+        if (!drawsItself) {
             if (!rows) {
                 rows = OwnRows(painter, shown);
             }

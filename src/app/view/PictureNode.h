@@ -89,6 +89,9 @@ private:
     /// The picture at that many pixels, made on first use and shared by every node that shows
     /// the same picture.
     const QImage& Resized(QSize wanted);
+    /// The picture turned as the transform to the window's pixels turns it, resampled onto those
+    /// pixels as the painter would draw it there whole, made again only once that changes.
+    const QImage& Turned(const QTransform& toPixels);
 
     QQuickWindow& window;
     /// A large picture without a clear pixel draws once more, above itself, as a core that tells
@@ -113,6 +116,12 @@ private:
     /// The size of `resized`, or none while there is none.
     QSize resizedPixels;
     QRect resizedInked;
+    /// The picture as last turned, the transform to the window's pixels it was turned by, the
+    /// pixel of the window at its corner, and where it has a pixel that is not clear.
+    QImage turned;
+    QTransform turnedBy;
+    QPoint turnedCorner;
+    QRect turnedInked;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
 };
 

@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QPainter>
 
+#include <cmath>
+
 namespace app {
 namespace {
 
@@ -25,20 +27,42 @@ void FillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBru
 
 } // namespace
 
+/// Where the picture of a plate lies in its item: its bounds with a clear rim, which gives smooth
+/// edges when the item is turned, or those of the turned plate, reaching as many whole pixels past
+/// its bounds on either side, so that it lands on whole pixels wherever the plate would.
+QRectF Plate::Place() const {
+    if (turn == 0) {
+        return boundingRect().adjusted(-1, -1, 1, 1);
+    }
+    const QRectF turned = QTransform().rotate(turn).mapRect(boundingRect());
+    const qreal density = Density();
+    const auto reach = [density](qreal turnedLength, qreal length) {
+        const int own = qRound(length * density);
+        const int pixels = int(std::ceil((turnedLength + 2) * density));
+        return (pixels + (pixels - own) % 2 - own) / 2 / density;
+    };
+    const qreal across = reach(turned.width(), width());
+    const qreal down = reach(turned.height(), height());
+    return boundingRect().adjusted(-across, -down, across, down);
+}
+
 Plate::Picture Plate::Paint() {
-    // A clear rim gives smooth edges when the plate is turned.
-    const QRectF place = boundingRect().adjusted(-1, -1, 1, 1);
+    const QRectF place = Place();
     // The rows of a list have the same plates, and share their pictures.
     static QCache<QList<qreal>, QImage> cache(cacheBytes);
-    const QList<qreal> look{width(),
-                            height(),
-                            Density(),
-                            radius,
-                            outline,
-                            lip,
-                            qreal(glossy),
-                            qreal(color.rgba()),
-                            qreal(outlineColor.rgba())};
+    QList<qreal> look{width(),
+                      height(),
+                      Density(),
+                      radius,
+                      outline,
+                      lip,
+                      qreal(glossy),
+                      qreal(color.rgba()),
+                      qreal(outlineColor.rgba())};
+    // A plate that is not turned keeps the look, and the pictures kept by the last start, it had.
+    if (turn != 0) {
+        look.append(turn);
+    }
     if (const QImage* cached = cache.object(look)) {
         return {*cached, place};
     }
@@ -60,7 +84,13 @@ Plate::Picture Plate::Paint() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(image.width() / place.width(), image.height() / place.height());
-    painter.translate(1, 1);
+    painter.translate(-place.topLeft());
+    if (turn != 0) {
+        const QPointF middle = boundingRect().center();
+        painter.translate(middle);
+        painter.rotate(turn);
+        painter.translate(-middle);
+    }
     painter.setPen(Qt::NoPen);
     // Each layer replaces the one below, so that a translucent colour stays translucent.
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -160,6 +160,22 @@ TEST_F(EventQuests, ACollectedChestIsGrantedOnceThroughALostAnswerAndARestart) {
     EXPECT_EQ(Save().TotalQuestsCompleted, 1);
 }
 
+TEST_F(EventQuests, AQuestQueuedBehindFullCardsIsDealtOnceACardIsCollected) {
+    UseQuests({Quest(1, 1, "Own", "Candy Kettles", "1"), Quest(1, 2, "Own", "Candy Kettles", "1"),
+               Quest(1, 3, "Own", "Candy Kettles", "1"), Quest(1, 4, "Own", "Candy Kettles", "1"),
+               Quest(2, 1, "Own", "Candy Kettles", "900", "Common")});
+    Enter();
+    ASSERT_TRUE(rig.WaitUntil([] { return IsShown("QuestL1Q3/collectButton"); }));
+    rig.Wait(2);
+    // Three cards at most: the fourth waits for room.
+    EXPECT_FALSE(IsShown("QuestL1Q4/collectButton"));
+    EXPECT_EQ(StateOf(1, 4), "Pre");
+    Collect("QuestL1Q2");
+    ASSERT_TRUE(rig.WaitUntil([] { return IsShown("QuestL1Q4/collectButton"); }));
+    EXPECT_EQ(StateOf(1, 2), "Collected");
+    EXPECT_EQ(StateOf(1, 4), "Completed");
+}
+
 TEST_F(EventQuests, AQuestOfNoLineStaysActiveAtNothingAndTheOthersGoOn) {
     UseQuests({Quest(1, 1, "Own", "Toffee Taps", "5"), Quest(1, 2, "Own", "Candy Kettles", "1")});
     Enter();

@@ -58,6 +58,7 @@ engine::Routine EventQuest::Init() {
 
 void EventQuest::OnDestroy() {
     if (EventQuestHandler::eQuestHandler) {
+        EventQuestHandler::eQuestHandler->CardGone();
         EventQuestHandler::eQuestHandler->UpdateProgress();
     }
 }

@@ -84,7 +84,7 @@ engine::Routine EventQuestHandler::Init() {
     QuestsToLoad = EventQuests::QuestsToLoad(Save().QuestStates, Quests());
     BuildQuestRewards();
     GetQuestRewards();
-    StartRoutine(LoadQuest());
+    loader = StartRoutine(LoadQuest());
     UpdateProgress();
 }
 
@@ -198,7 +198,10 @@ void EventQuestHandler::GetQuestRewards() {
 engine::Routine EventQuestHandler::LoadQuest() {
     while (!QuestsToLoad.empty()) {
         if (band.QuestPanel.ChildCount() >= maxCards) {
-            co_await engine::NextFrame{};
+            // Woken as a card goes, in the pass where a look in every frame would have found room.
+            loaderWaitsForRoom = true;
+            co_await engine::UntilWoken{};
+            loaderWaitsForRoom = false;
             continue;
         }
         SpawnQuest(QuestsToLoad.front());
@@ -217,6 +220,13 @@ void EventQuestHandler::SpawnQuest(const EventQuestData& quest) {
             {{"TimeStamp", engine::ToJson(EventGameHandler::eGameHandler->timeNowUTC)},
              {"ActiveTimePlayed", engine::ToText(Save().ActiveTimePlayed)}});
         card.ResetProgress();
+    }
+}
+
+void EventQuestHandler::CardGone() {
+    // Only a wait for room is cut short: the pause between two cards keeps its length.
+    if (loaderWaitsForRoom) {
+        loader.Wake();
     }
 }
 

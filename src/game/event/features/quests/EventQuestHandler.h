@@ -45,6 +45,8 @@ public:
     void CloseQuestRecap();
     void OpenCurrentTask(EventQuest& card);
     void CloseCurrentTask();
+    /// A card is leaving the panel: wakes the loader if it waits for room.
+    void CardGone();
     bool recapOpen = false;
     bool currentTaskOpen = false;
 
@@ -83,6 +85,10 @@ private:
     std::string rewardsText;
     bool documentsRead = false;
     std::vector<EventQuests::EventQuestData> QuestsToLoad;
+    /// Deals the queued quests onto the cards; while the panel is full it waits for a card to go,
+    /// so that a frame need not look at it.
+    engine::RoutineHandle loader;
+    bool loaderWaitsForRoom = false;
     engine::Handle<EventQuest> collectedQuest;
     engine::Handle<EventQuest> currentTaskScript;
 };
