@@ -88,6 +88,24 @@ protected:
         (void)registered;
     }
     void TearDown() override { PaintedItem::SetDensity(1); }
+
+    /// Draws the scene at `density` pixels a unit, into a picture of its size.
+    static void Zoom(Frames& frames, qreal density) {
+        frames.root->setProperty("zoom", density);
+        frames.window.resize(frames.root->size().toSize());
+        frames.target = QImage(frames.root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        frames.target.fill(Qt::black);
+        frames.window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames.target));
+        frames.window.contentItem()->setSize(frames.target.size());
+    }
+
+    /// Whether the rows `height` units tall at `first` and `second` units down are drawn alike.
+    static bool RowsAlike(const Frames& frames, qreal density, int first, int second, int height) {
+        const QImage& target = frames.target;
+        const int pixels = qRound(height * density);
+        return target.copy(0, qRound(first * density), target.width(), pixels) ==
+               target.copy(0, qRound(second * density), target.width(), pixels);
+    }
 };
 
 TEST_F(StillTest, DrawsItsPicturesAsTheyWouldDrawThemselvesFrameAfterFrame) {
@@ -96,23 +114,11 @@ TEST_F(StillTest, DrawsItsPicturesAsTheyWouldDrawThemselvesFrameAfterFrame) {
         const QByteArray text = Scene();
         Frames frames(text.constData());
         ASSERT_TRUE(frames.root);
-        frames.root->setProperty("zoom", density);
-        frames.window.resize(frames.root->size().toSize());
-        frames.target = QImage(frames.root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        frames.target.fill(Qt::black);
-        frames.window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames.target));
-        frames.window.contentItem()->setSize(frames.target.size());
+        Zoom(frames, density);
         const auto* still = frames.root->findChild<Still*>("holder6");
         ASSERT_TRUE(still);
 
-        const auto rowsAlike = [&] {
-            const int height = qRound(44 * density);
-            const QImage first =
-                frames.target.copy(0, qRound(6 * density), frames.target.width(), height);
-            const QImage second =
-                frames.target.copy(0, qRound(56 * density), frames.target.width(), height);
-            return first == second;
-        };
+        const auto rowsAlike = [&] { return RowsAlike(frames, density, 6, 56, 44); };
         // Each step is set, then frames are drawn with the crossing bar moving on, and both rows
         // must stay alike in every frame; `drawn` is how many pictures the holder draws after
         // the frames given.
@@ -204,19 +210,10 @@ Item {
                                     .toUtf8();
         Frames frames(text.constData());
         ASSERT_TRUE(frames.root);
-        frames.root->setProperty("zoom", density);
-        frames.window.resize(frames.root->size().toSize());
-        frames.target = QImage(frames.root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        frames.target.fill(Qt::black);
-        frames.window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames.target));
-        frames.window.contentItem()->setSize(frames.target.size());
+        Zoom(frames, density);
         const auto* still = frames.root->findChild<Still*>("holder4");
         ASSERT_TRUE(still);
-        const auto rowsAlike = [&] {
-            const int height = qRound(40 * density);
-            return frames.target.copy(0, qRound(4 * density), frames.target.width(), height) ==
-                   frames.target.copy(0, qRound(54 * density), frames.target.width(), height);
-        };
+        const auto rowsAlike = [&] { return RowsAlike(frames, density, 4, 54, 40); };
         const struct {
             const char* what;
             bool bridged;

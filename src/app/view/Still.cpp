@@ -158,22 +158,7 @@ void Still::Restudy() {
 }
 
 void Still::Watch(QQuickItem& item) {
-    if (std::ranges::any_of(watched,
-                            [&](const QPointer<QQuickItem>& each) { return each == &item; })) {
-        return;
-    }
-    watched.emplace_back(&item);
-    for (const auto change :
-         {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::zChanged,
-          &QQuickItem::visibleChanged, &QQuickItem::opacityChanged, &QQuickItem::scaleChanged,
-          &QQuickItem::rotationChanged, &QQuickItem::childrenChanged}) {
-        connect(&item, change, this, &Still::Restudy);
-    }
-    connect(&item, &QQuickItem::clipChanged, this, &Still::Restudy);
-    if (auto* picture = qobject_cast<PaintedItem*>(&item)) {
-        connect(picture, &PaintedItem::painted, this, &Still::Restudy);
-        connect(picture, &PaintedItem::driftChanged, this, &Still::Restudy);
-    }
+    PaintedItem::Watch(item, this, &Still::Restudy, watched);
 }
 
 void Still::Take(const std::vector<PaintedItem*>& drawn) {

@@ -316,23 +316,7 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Stream::Watch(QQuickItem& item) {
-    if (std::ranges::any_of(watched,
-                            [&](const QPointer<QQuickItem>& each) { return each == &item; })) {
-        return;
-    }
-    watched.emplace_back(&item);
-    for (const auto change :
-         {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
-          &QQuickItem::heightChanged, &QQuickItem::visibleChanged, &QQuickItem::opacityChanged,
-          &QQuickItem::scaleChanged, &QQuickItem::rotationChanged}) {
-        connect(&item, change, this, &Stream::Restudy);
-    }
-    connect(&item, &QQuickItem::clipChanged, this, &Stream::Restudy);
-    connect(&item, &QQuickItem::parentChanged, this, &Stream::Restudy);
-    if (auto* picture = qobject_cast<PaintedItem*>(&item)) {
-        connect(picture, &PaintedItem::painted, this, &Stream::Restudy);
-        connect(picture, &PaintedItem::driftChanged, this, &Stream::Restudy);
-    }
+    PaintedItem::Watch(item, this, &Stream::Restudy, watched);
 }
 
 void Stream::WatchAll() {
