@@ -11,9 +11,9 @@ namespace app {
 class PaintedItem;
 
 /// Holds parts that seldom change, such as a row's panel, picture and labels, and draws their
-/// pictures as one node of the renderer's tree. The renderer's bookkeeping of the regions that
-/// changed, and its walk over the tree, cost for every node that stands in it, in every frame,
-/// whether or not it changes.
+/// pictures as one node of the renderer's tree for each run of them that lies together. The
+/// renderer's bookkeeping of the regions that changed, and its walk over the tree, cost for every
+/// node that stands in it, in every frame, whether or not it changes.
 ///
 /// Its children's pictures are drawn in the order in which the window would draw them, each onto
 /// the pixels where its own node would put it, so what shows is the same to the pixel. It draws
