@@ -88,6 +88,24 @@ protected:
         (void)registered;
     }
     void TearDown() override { PaintedItem::SetDensity(1); }
+
+    /// Draws the scene at `density` pixels a unit, into a picture of its size.
+    static void Zoom(Frames& frames, qreal density) {
+        frames.root->setProperty("zoom", density);
+        frames.window.resize(frames.root->size().toSize());
+        frames.target = QImage(frames.root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        frames.target.fill(Qt::black);
+        frames.window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames.target));
+        frames.window.contentItem()->setSize(frames.target.size());
+    }
+
+    /// Whether the rows `height` units tall at `first` and `second` units down are drawn alike.
+    static bool RowsAlike(const Frames& frames, qreal density, int first, int second, int height) {
+        const QImage& target = frames.target;
+        const int pixels = qRound(height * density);
+        return target.copy(0, qRound(first * density), target.width(), pixels) ==
+               target.copy(0, qRound(second * density), target.width(), pixels);
+    }
 };
 
 TEST_F(StillTest, DrawsItsPicturesAsTheyWouldDrawThemselvesFrameAfterFrame) {
@@ -96,23 +114,11 @@ TEST_F(StillTest, DrawsItsPicturesAsTheyWouldDrawThemselvesFrameAfterFrame) {
         const QByteArray text = Scene();
         Frames frames(text.constData());
         ASSERT_TRUE(frames.root);
-        frames.root->setProperty("zoom", density);
-        frames.window.resize(frames.root->size().toSize());
-        frames.target = QImage(frames.root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        frames.target.fill(Qt::black);
-        frames.window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames.target));
-        frames.window.contentItem()->setSize(frames.target.size());
+        Zoom(frames, density);
         const auto* still = frames.root->findChild<Still*>("holder6");
         ASSERT_TRUE(still);
 
-        const auto rowsAlike = [&] {
-            const int height = qRound(44 * density);
-            const QImage first =
-                frames.target.copy(0, qRound(6 * density), frames.target.width(), height);
-            const QImage second =
-                frames.target.copy(0, qRound(56 * density), frames.target.width(), height);
-            return first == second;
-        };
+        const auto rowsAlike = [&] { return RowsAlike(frames, density, 6, 56, 44); };
         // Each step is set, then frames are drawn with the crossing bar moving on, and both rows
         // must stay alike in every frame; `drawn` is how many pictures the holder draws after
         // the frames given.
@@ -148,6 +154,88 @@ TEST_F(StillTest, DrawsItsPicturesAsTheyWouldDrawThemselvesFrameAfterFrame) {
                 ASSERT_TRUE(rowsAlike()) << step.what << ", frame " << frame << ", at " << density;
             }
             EXPECT_EQ(still->Drawn(), step.drawn) << step.what << ", at " << density;
+        }
+    }
+}
+
+/// Two parts apart, and a third that may join them, in two rows: the first held by a `Still`, the
+/// second by a plain item. `%1` is the holder.
+constexpr char apart[] = R"(
+        Item {
+            x: 10
+            y: %2
+            width: 190
+            height: 40
+
+            %1 {
+                objectName: "holder%2"
+                anchors.fill: parent
+
+                Plate { width: 60; height: 40; radius: 10; color: "#f4ead8" }
+                RichLabel { x: 8; y: 8; width: 44; height: 24; size: 14; outline: 1.4; text: "7" }
+                Plate { x: 56; y: 12; width: 78; height: 16; visible: scene.bridged; color: "#2e9e4f" }
+                Plate { x: 130; width: 60; height: 40; radius: 10; color: "#3a2a4f"; outline: 2 }
+            }
+        }
+)";
+
+TEST_F(StillTest, DrawsPartsThatLieApartAsNodesOfTheirOwnAsTheyWouldDrawThemselves) {
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        const QString rows =
+            QString(apart).arg("Still").arg(4) + QString(apart).arg("Item").arg(54);
+        const QByteArray text = QStringLiteral(R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real crossing: 0
+    property bool bridged: false
+    width: 210 * zoom
+    height: 98 * zoom
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+%1
+        // Crosses both rows, the gap between their parts too, under the parts and over them.
+        Plate { x: scene.crossing; y: 0; z: scene.crossing > 100 ? -1 : 0; width: 10; height: 98; radius: 4; color: "#5070c0" }
+    }
+}
+)")
+                                    .arg(rows)
+                                    .toUtf8();
+        Frames frames(text.constData());
+        ASSERT_TRUE(frames.root);
+        Zoom(frames, density);
+        const auto* still = frames.root->findChild<Still*>("holder4");
+        ASSERT_TRUE(still);
+        const auto rowsAlike = [&] { return RowsAlike(frames, density, 4, 54, 40); };
+        const struct {
+            const char* what;
+            bool bridged;
+            int frames;
+            int drawn;
+            int nodes;
+        } steps[] = {
+            {"the parts apart, once they stood", false, Still::firstHold + 1, 3, 2},
+            {"joined by a part between them, once it stood", true, Still::firstHold + 1, 4, 1},
+            {"apart again", false, 1, 3, 2},
+        };
+        qreal crossing = 0;
+        for (const auto& step : steps) {
+            frames.root->setProperty("bridged", step.bridged);
+            for (int frame = 0; frame < step.frames; ++frame) {
+                crossing = crossing >= 200 ? 0 : crossing + 3.5;
+                frames.root->setProperty("crossing", crossing);
+                frames.Draw();
+                ASSERT_TRUE(rowsAlike()) << step.what << ", frame " << frame << ", at " << density;
+            }
+            EXPECT_EQ(still->Drawn(), step.drawn) << step.what << ", at " << density;
+            EXPECT_EQ(still->Nodes(), step.nodes) << step.what << ", at " << density;
         }
     }
 }

@@ -466,6 +466,8 @@ TEST_F(StreamTest, DrawsOnlyWhatChangedAsTheWindowWouldDrawItAll) {
         {"the stream moving under the pulse", "offset", -30},
         {"back from its pulse", "buttonScale", 1},
         {"the stream moved on after it", "offset", -14},
+        {"the button moved along, the stream standing", "buttonX", 126},
+        {"the stream moved on under it", "offset", -20},
         {"no longer covering", "covering", false},
         {"covering again", "covering", true},
         {"the stream moved on at last", "offset", -3},

@@ -13,29 +13,34 @@ TapArea {
     implicitWidth: 100
     implicitHeight: 52
 
-    Plate {
+    // Its plate, icon and caption seldom change, so while they stand they are drawn as one.
+    Still {
         anchors.fill: parent
-        color: tab.selected ? tab.color : Theme.night
-        radius: 14
-        lip: 4
-        glossy: tab.selected
-    }
-    Sprite {
-        anchors { fill: parent; margins: 5; topMargin: tab.selected ? -6 : 5; bottomMargin: tab.text ? 22 : 8 }
-        name: tab.icon
-        tint: tab.locked ? Qt.alpha(Theme.night, 0.7) : "transparent"
-    }
-    GameText {
-        anchors { fill: parent; margins: 6; topMargin: tab.icon ? tab.height - 27 : 3 }
-        role: Theme.Label
-        size: tab.icon ? 14 : 17
-        text: tab.text
-    }
-    Sprite {
-        anchors { right: parent.right; top: parent.top; margins: 4 }
-        visible: tab.locked
-        width: 24
-        height: 24
-        name: "icons/lock"
+
+        Plate {
+            anchors.fill: parent
+            color: tab.selected ? tab.color : Theme.night
+            radius: 14
+            lip: 4
+            glossy: tab.selected
+        }
+        Sprite {
+            anchors { fill: parent; margins: 5; topMargin: tab.selected ? -6 : 5; bottomMargin: tab.text ? 22 : 8 }
+            name: tab.icon
+            tint: tab.locked ? Qt.alpha(Theme.night, 0.7) : "transparent"
+        }
+        GameText {
+            anchors { fill: parent; margins: 6; topMargin: tab.icon ? tab.height - 27 : 3 }
+            role: Theme.Label
+            size: tab.icon ? 14 : 17
+            text: tab.text
+        }
+        Sprite {
+            anchors { right: parent.right; top: parent.top; margins: 4 }
+            visible: tab.locked
+            width: 24
+            height: 24
+            name: "icons/lock"
+        }
     }
 }

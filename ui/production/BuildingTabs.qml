@@ -6,23 +6,28 @@ import "../controls"
 NodeItem {
     id: bar
 
-    // New workers and the wheel wait on this ledge, clear of the list's buttons.
-    Plate {
-        x: -10
-        y: Theme.pageBottom - 2
-        width: Theme.width + 20
-        height: Theme.tabsTop - y + 2
-        radius: 0
-        lip: 6
-        color: Theme.bar
-    }
-    Plate {
-        x: -10
-        y: Theme.tabsTop - 2
-        width: Theme.width + 20
-        height: Theme.tabsHeight + 2
-        radius: 0
-        color: Theme.ink
+    // The ledge and the tabs' bar never change, so they are drawn as one.
+    Still {
+        anchors.fill: parent
+
+        // New workers and the wheel wait on this ledge, clear of the list's buttons.
+        Plate {
+            x: -10
+            y: Theme.pageBottom - 2
+            width: Theme.width + 20
+            height: Theme.tabsTop - y + 2
+            radius: 0
+            lip: 6
+            color: Theme.bar
+        }
+        Plate {
+            x: -10
+            y: Theme.tabsTop - 2
+            width: Theme.width + 20
+            height: Theme.tabsHeight + 2
+            radius: 0
+            color: Theme.ink
+        }
     }
     Row {
         x: 8

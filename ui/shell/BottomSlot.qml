@@ -64,27 +64,32 @@ Item {
         id: key
         anchors.fill: parent
 
-        Plate {
+        // Its plate, icon and caption seldom change, so while they stand they are drawn as one.
+        Still {
             anchors.fill: parent
-            color: key.node.interactable ? Theme.tone(slot.tone) : Theme.grey
-            lip: 6
-            glossy: true
-        }
-        Sprite {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -5
-            width: 52
-            height: 52
-            name: slot.icon
-        }
-        GameText {
-            x: 6
-            y: 41
-            width: parent.width - 12
-            height: 22
-            role: Theme.Label
-            size: 17
-            text: slot.caption
+
+            Plate {
+                anchors.fill: parent
+                color: key.node.interactable ? Theme.tone(slot.tone) : Theme.grey
+                lip: 6
+                glossy: true
+            }
+            Sprite {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -5
+                width: 52
+                height: 52
+                name: slot.icon
+            }
+            GameText {
+                x: 6
+                y: 41
+                width: parent.width - 12
+                height: 22
+                role: Theme.Label
+                size: 17
+                text: slot.caption
+            }
         }
         // Most places call for attention now and then, so each badge is made when it first shows.
         OnceShown {

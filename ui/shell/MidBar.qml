@@ -7,30 +7,36 @@ NodeItem {
     readonly property int leading: node.traits.leading ?? 0
     readonly property var places: [Theme.places[node.traits.placeA ?? "greenhouse"], Theme.places[node.traits.placeB ?? "laboratory"], Theme.places[node.traits.placeC ?? "bakery"]]
 
-    Plate {
-        id: tray
-        x: 126
-        y: Theme.midBarTop + 28
-        width: 288
-        height: 43
-        color: Theme.bar
-        radius: 14
-    }
-    Plate {
-        id: sign
-        x: 114
-        y: Theme.midBarTop
-        width: 312
-        height: 48
-        color: bar.places[bar.leading].accent
-        radius: 18
-        lip: 3
+    // The tray and the sign under the amounts seldom change, so while they stand they are drawn
+    // as one.
+    Still {
+        anchors.fill: parent
 
         Plate {
-            anchors { fill: parent; margins: 6; bottomMargin: 8 }
-            color: bar.places[bar.leading].panel
-            radius: 12
-            outline: 0
+            id: tray
+            x: 126
+            y: Theme.midBarTop + 28
+            width: 288
+            height: 43
+            color: Theme.bar
+            radius: 14
+        }
+        Plate {
+            id: sign
+            x: 114
+            y: Theme.midBarTop
+            width: 312
+            height: 48
+            color: bar.places[bar.leading].accent
+            radius: 18
+            lip: 3
+
+            Plate {
+                anchors { fill: parent; margins: 6; bottomMargin: 8 }
+                color: bar.places[bar.leading].panel
+                radius: 12
+                outline: 0
+            }
         }
     }
 

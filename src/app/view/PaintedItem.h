@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -60,6 +61,33 @@ public:
     void SetKeptAboveBy(const QObject* by, qreal bottom);
     /// Where another item's drawing of it begins, in its units; infinity while it draws all of it.
     qreal KeptAbove() const { return keptBy ? keptAbove : std::numeric_limits<qreal>::infinity(); }
+
+    /// Has `item` call `changed` on `watcher` whenever it may be drawn otherwise: as it moves,
+    /// resizes, shows or hides, fades, turns, scales, clips, gets another parent or other
+    /// children, and, for a picture, as it is painted anew or drifts. Each item once: `watched`
+    /// keeps those that it was asked for.
+    template <class Watcher>
+    static void Watch(QQuickItem& item, Watcher* watcher, void (Watcher::*changed)(),
+                      std::vector<QPointer<QQuickItem>>& watched) {
+        if (std::ranges::any_of(watched,
+                                [&](const QPointer<QQuickItem>& each) { return each == &item; })) {
+            return;
+        }
+        watched.emplace_back(&item);
+        for (const auto change :
+             {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::zChanged,
+              &QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged,
+              &QQuickItem::opacityChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged,
+              &QQuickItem::childrenChanged}) {
+            connect(&item, change, watcher, changed);
+        }
+        connect(&item, &QQuickItem::clipChanged, watcher, changed);
+        connect(&item, &QQuickItem::parentChanged, watcher, changed);
+        if (auto* picture = qobject_cast<PaintedItem*>(&item)) {
+            connect(picture, &PaintedItem::painted, watcher, changed);
+            connect(picture, &PaintedItem::driftChanged, watcher, changed);
+        }
+    }
 
     QPointF Drift() const { return drift; }
     void SetDrift(QPointF wanted);

@@ -25,15 +25,20 @@ public:
         layers = fresh;
         bounds = {};
         for (const Still::Layer& each : layers) {
-            const qreal across = each.place.width() / each.image.width();
-            const qreal down = each.place.height() / each.image.height();
-            bounds |= QRectF(each.place.x() + each.inked.x() * across,
-                             each.place.y() + each.inked.y() * down, each.inked.width() * across,
-                             each.inked.height() * down);
+            bounds |= Claimed(each);
         }
-        // As a picture's own node claims it, with room for the move to the nearest pixel.
-        bounds.adjust(-1, -1, 1, 1);
         markDirty(DirtyMaterial);
+    }
+
+    /// Where a picture has a pixel that is not clear, in the item's units, as its own node claims
+    /// it: with room for the move to the nearest pixel.
+    static QRectF Claimed(const Still::Layer& layer) {
+        const qreal across = layer.place.width() / layer.image.width();
+        const qreal down = layer.place.height() / layer.image.height();
+        return QRectF(layer.place.x() + layer.inked.x() * across,
+                      layer.place.y() + layer.inked.y() * down, layer.inked.width() * across,
+                      layer.inked.height() * down)
+            .adjusted(-1, -1, 1, 1);
     }
 
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -126,9 +131,26 @@ void Still::itemChange(ItemChange change, const ItemChangeData& data) {
         Take(drawn);
         if (fresh != layers) {
             layers = std::move(fresh);
+            Group();
             update();
         }
     });
+}
+
+void Still::Group() {
+    // Each run takes the pictures that follow while each reaches into what the run claims; the
+    // runs are drawn in their order, so the window's order of drawing is kept whatever they are.
+    runs.clear();
+    QRectF claimed;
+    for (const Layer& each : layers) {
+        const QRectF its = StillNode::Claimed(each);
+        if (runs.empty() || !claimed.intersects(its)) {
+            runs.emplace_back();
+            claimed = {};
+        }
+        runs.back().push_back(each);
+        claimed |= its;
+    }
 }
 
 void Still::Restudy() {
@@ -136,22 +158,7 @@ void Still::Restudy() {
 }
 
 void Still::Watch(QQuickItem& item) {
-    if (std::ranges::any_of(watched,
-                            [&](const QPointer<QQuickItem>& each) { return each == &item; })) {
-        return;
-    }
-    watched.emplace_back(&item);
-    for (const auto change :
-         {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::zChanged,
-          &QQuickItem::visibleChanged, &QQuickItem::opacityChanged, &QQuickItem::scaleChanged,
-          &QQuickItem::rotationChanged, &QQuickItem::childrenChanged}) {
-        connect(&item, change, this, &Still::Restudy);
-    }
-    connect(&item, &QQuickItem::clipChanged, this, &Still::Restudy);
-    if (auto* picture = qobject_cast<PaintedItem*>(&item)) {
-        connect(picture, &PaintedItem::painted, this, &Still::Restudy);
-        connect(picture, &PaintedItem::driftChanged, this, &Still::Restudy);
-    }
+    PaintedItem::Watch(item, this, &Still::Restudy, watched);
 }
 
 void Still::Take(const std::vector<PaintedItem*>& drawn) {
@@ -250,13 +257,27 @@ std::vector<Still::Layer> Still::Prepare(std::vector<PaintedItem*>& drawn) {
 }
 
 QSGNode* Still::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (layers.empty()) {
+    if (runs.empty()) {
         delete old;
         return nullptr;
     }
-    auto* node = old ? static_cast<StillNode*>(old) : new StillNode(*window());
-    node->Set(layers);
-    return node;
+    // A node that only holds one node for each run, in their order. When the runs are more or
+    // fewer, it is made anew: the renderer places a node added to one that it knows already by
+    // what it last saw above that one, which need not be where the item stands now.
+    QSGNode* holder = old;
+    if (!holder || holder->childCount() != int(runs.size())) {
+        delete holder;
+        holder = new QSGNode;
+        for (std::size_t count = 0; count < runs.size(); ++count) {
+            holder->appendChildNode(new StillNode(*window()));
+        }
+    }
+    QSGNode* each = holder->firstChild();
+    for (const std::vector<Layer>& run : runs) {
+        static_cast<StillNode*>(each)->Set(run);
+        each = each->nextSibling();
+    }
+    return holder;
 }
 
 } // namespace app

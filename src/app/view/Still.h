@@ -11,9 +11,9 @@ namespace app {
 class PaintedItem;
 
 /// Holds parts that seldom change, such as a row's panel, picture and labels, and draws their
-/// pictures as one node of the renderer's tree. The renderer's bookkeeping of the regions that
-/// changed, and its walk over the tree, cost for every node that stands in it, in every frame,
-/// whether or not it changes.
+/// pictures as one node of the renderer's tree for each run of them that lies together. The
+/// renderer's bookkeeping of the regions that changed, and its walk over the tree, cost for every
+/// node that stands in it, in every frame, whether or not it changes.
 ///
 /// Its children's pictures are drawn in the order in which the window would draw them, each onto
 /// the pixels where its own node would put it, so what shows is the same to the pixel. It draws
@@ -49,6 +49,8 @@ public:
 
     /// The pictures that it draws now, from the lowest up; for tests.
     int Drawn() const { return int(layers.size()); }
+    /// The nodes that it draws them as; for tests.
+    int Nodes() const { return int(runs.size()); }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -76,7 +78,15 @@ private:
     /// Has an item below it tell it when it changes.
     void Watch(QQuickItem& item);
 
+    /// Splits `layers` into runs of pictures that lie together.
+    void Group();
+
     std::vector<Layer> layers;
+    /// The layers in runs, each drawn as a node of its own: a node's place is a rectangle, and the
+    /// renderer draws it again wherever anything changes within that rectangle, so parts that lie
+    /// apart, such as a row's name above its bar and its buttons below and beside it, are not drawn
+    /// again as the bar between them moves.
+    std::vector<std::vector<Layer>> runs;
     std::vector<QPointer<PaintedItem>> taken;
     std::vector<Seen> seen;
     /// Where the pictures have a pixel that is not clear, by picture.

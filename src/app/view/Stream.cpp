@@ -187,6 +187,7 @@ QQmlListProperty<QQuickItem> Stream::ListOf() {
         [](List* list, QQuickItem* item) {
             Stream* stream = static_cast<Stream*>(list->object);
             (stream->*Items).emplace_back(qobject_cast<PaintedItem*>(item));
+            stream->Restudy();
             stream->update();
         },
         [](List* list) {
@@ -199,6 +200,7 @@ QQmlListProperty<QQuickItem> Stream::ListOf() {
             Stream* stream = static_cast<Stream*>(list->object);
             Forget(*stream);
             (stream->*Items).clear();
+            stream->Restudy();
             stream->update();
         },
     };
@@ -230,12 +232,13 @@ void Stream::Take(const std::vector<PaintedItem*>& drawn) {
 }
 
 void Stream::SetUnder(int layer, PaintedItem* item) {
-    disconnect(watched[layer]);
+    disconnect(watching[layer]);
     under[layer] = item;
     if (item) {
         // A picture under it that is painted anew is copied anew.
-        watched[layer] = connect(item, &PaintedItem::painted, this, &QQuickItem::update);
+        watching[layer] = connect(item, &PaintedItem::painted, this, &QQuickItem::update);
     }
+    Restudy();
     update();
     emit underChanged();
 }
@@ -251,10 +254,53 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
         // painted, before anything is drawn, so that a bar that holds its fill still while this
         // covers knows it in time. A parent that moves, scales or scrolls moves what it copies
         // without telling it.
+        Watch(*this);
+        Restudy();
         frames = connect(data.window, &QQuickWindow::afterAnimating, this, [this] {
+            // In most frames only its picture slides along, and the plan would come out the
+            // same: it is worked out again only once something that it is made from changed.
+            const bool shown = isVisible();
+            if (!stale && shown == wasShown) {
+                if (!shown) {
+                    return;
+                }
+                const QTransform at = itemTransform(nullptr, nullptr);
+                if (at == preparedAt && window()->effectiveDevicePixelRatio() == preparedRatio &&
+                    (OpacityOf(*this) < 1) == preparedFaded) {
+                    if (cut == preparedCut) {
+                        return;
+                    }
+                    if (recut && plan.covers && cut >= 0 && preparedCut >= 0) {
+                        // As a fill grows under it, the cut is all that moves.
+                        preparedCut = cut;
+                        Plan fresh = plan;
+                        fresh.cut.clear();
+                        Layer layer = recut->fill;
+                        layer.cut =
+                            recut->toWindow.map(QRegion(QRectF(0, 0, cut, recut->height).toRect()));
+                        if (!layer.cut.isEmpty()) {
+                            fresh.cut.push_back(std::move(layer));
+                        }
+                        if (fresh != plan) {
+                            plan = std::move(fresh);
+                            update();
+                        }
+                        return;
+                    }
+                }
+            }
+            stale = false;
+            wasShown = shown;
+            if (shown) {
+                preparedAt = itemTransform(nullptr, nullptr);
+                preparedCut = cut;
+                preparedRatio = window()->effectiveDevicePixelRatio();
+                preparedFaded = OpacityOf(*this) < 1;
+                WatchAll();
+            }
             std::vector<PaintedItem*> drawn;
             std::vector<Kept> kept;
-            Plan fresh = isVisible() ? Prepare(drawn, kept) : Plan{};
+            Plan fresh = shown ? Prepare(drawn, kept) : Plan{};
             Take(drawn);
             Keep(kept);
             if (fresh == plan) {
@@ -266,6 +312,44 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
                 emit coversChanged();
             }
         });
+    }
+}
+
+void Stream::Watch(QQuickItem& item) {
+    PaintedItem::Watch(item, this, &Stream::Restudy, watched);
+}
+
+void Stream::WatchAll() {
+    std::erase_if(watched, [](const QPointer<QQuickItem>& each) { return each.isNull(); });
+    // The items above it that the plan reads: its parent's chain, as far as a picture that
+    // reaches into it may share with it.
+    constexpr int nearest = 4;
+    std::array<QQuickItem*, nearest> lineage{};
+    QQuickItem* up = parentItem();
+    for (QQuickItem*& each : lineage) {
+        each = up;
+        if (up) {
+            Watch(*up);
+            up = up->parentItem();
+        }
+    }
+    const auto chain = [&](PaintedItem* item) {
+        constexpr int deepest = 8;
+        QQuickItem* each = item;
+        for (int depth = 0;
+             depth < deepest && each && std::ranges::find(lineage, each) == lineage.end();
+             ++depth, each = each->parentItem()) {
+            Watch(*each);
+        }
+    };
+    for (const QPointer<PaintedItem>& each : under) {
+        chain(each.data());
+    }
+    for (const QPointer<PaintedItem>& each : above) {
+        chain(each.data());
+    }
+    for (const QPointer<PaintedItem>& each : reaching) {
+        chain(each.data());
     }
 }
 
@@ -322,6 +406,7 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn, std::vector<Kept>& kept) {
     // What lies under it is copied only while each picture would be copied as it stands, at full
     // opacity, and nothing that clips it cuts a pixel that shows.
+    recut.reset();
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QTransform toWindow = itemTransform(nullptr, nullptr);
     const Picture& own = Painted();
@@ -351,6 +436,7 @@ Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn, std::vector<Kept>
         }
         Layer layer{below.image, (itsToWindow.map(below.place.topLeft()) * ratio).toPoint(), {}};
         if (each == under[1] && cut >= 0) {
+            recut = Recut{layer, itsToWindow, each->height()};
             // As the bar's clip would cut it, were it not held.
             layer.cut = itsToWindow.map(QRegion(QRectF(0, 0, cut, each->height()).toRect()));
             if (!layer.cut.isEmpty()) {

@@ -6,6 +6,7 @@
 #include <QQmlListProperty>
 
 #include <array>
+#include <optional>
 
 namespace app {
 
@@ -129,6 +130,12 @@ private:
     /// Takes over the drawing of those, and hands back the others it took.
     void Take(const std::vector<PaintedItem*>& drawn);
     void Keep(const std::vector<Kept>& kept);
+    /// Has the plan worked out again before the next frame.
+    void Restudy() { stale = true; }
+    /// Has the pictures that it may draw, and every item between each and this one's parent or
+    /// the nearest item above this one, tell it when they change.
+    void WatchAll();
+    void Watch(QQuickItem& item);
 
     QString name;
     QSizeF pictureSize;
@@ -136,7 +143,7 @@ private:
     qreal cut = -1;
     /// From the lowest up.
     std::array<QPointer<PaintedItem>, 2> under;
-    std::array<QMetaObject::Connection, 2> watched;
+    std::array<QMetaObject::Connection, 2> watching;
     std::vector<QPointer<PaintedItem>> above;
     /// Those of `above` that it draws now.
     std::vector<QPointer<PaintedItem>> taken;
@@ -149,6 +156,23 @@ private:
     /// Where the pictures over it have a pixel that is not clear, by picture.
     std::vector<std::pair<qint64, QRect>> inks;
     Plan plan;
+    /// Whether something that the plan is worked out from changed since, as its items tell it;
+    /// what they cannot tell, where it lies in the window and what fades it, is kept to compare.
+    bool stale = true;
+    bool wasShown = false;
+    QTransform preparedAt;
+    qreal preparedRatio = 0;
+    qreal preparedCut = -1;
+    bool preparedFaded = false;
+    std::vector<QPointer<QQuickItem>> watched;
+    /// The fill as the plan cuts it, uncut, and what places its cut in the window: while only the
+    /// cut moves, only that is worked out again.
+    struct Recut {
+        Layer fill;
+        QTransform toWindow;
+        qreal height;
+    };
+    std::optional<Recut> recut;
     /// The last composite, what it was made of and where; null if something showed through.
     QImage composite;
     std::vector<Layer> composed;
