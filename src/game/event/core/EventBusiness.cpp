@@ -129,13 +129,13 @@ EventBusiness::BuildingSources EventBusiness::BuildingSourcesNow(const EventBuil
     };
 }
 
-EventBusiness::Sources EventBusiness::SourcesNow(const BuildingSources& shared) const {
+inline EventBusiness::Sources EventBusiness::SourcesNow(const BuildingSources& shared) const {
     const auto& line = *BusinessState;
     return {
-        .building = shared,
+        .units = std::bit_cast<std::uint64_t>(line.CurrentUnits.Get()),
         .speedTier = line.SpeedTier,
         .powerTier = line.PowerTier,
-        .units = std::bit_cast<std::uint64_t>(line.CurrentUnits.Get()),
+        .building = shared,
     };
 }
 
@@ -199,7 +199,7 @@ double EventBusiness::ProductionFrom(const Sources& sources, bool isReal) {
     return engine::RoundHalfEven(output);
 }
 
-EventBusiness::Worked EventBusiness::WorkedNow(const Sources& sources) const {
+inline EventBusiness::Worked EventBusiness::WorkedNow(const Sources& sources) const {
     const auto& line = *BusinessState;
     return {
         .sources = sources,

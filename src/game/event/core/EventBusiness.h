@@ -91,13 +91,13 @@ private:
         int globalMagicPowerLevel = 0;
         bool operator==(const BuildingSources&) const = default;
     };
-    /// And what the line adds of its own state.
+    /// And what the line adds of its own state, the units first, as they change most often.
     struct Sources {
-        BuildingSources building;
-        int speedTier = 0;
-        int powerTier = 0;
         /// The units' bits, so that only the same value compares equal.
         std::uint64_t units = 0;
+        int speedTier = 0;
+        int powerTier = 0;
+        BuildingSources building;
         bool operator==(const Sources&) const = default;
     };
     static BuildingSources BuildingSourcesNow(const EventBuilding& building);
