@@ -1,5 +1,6 @@
 #include "game/event/upgrades/globals/EventGlobalUpgrades.h"
 #include "engine/World.h"
+#include "game/backend/PlayFabController.h"
 #include "game/event/core/EventBusiness.h"
 #include "game/event/core/EventBusinessHandler.h"
 #include "game/event/core/EventGameHandler.h"
@@ -273,6 +274,81 @@ TEST_F(GlobalUpgrades, SpeedPowerAndMagicReachTheLines) {
     // Another building's upgrades leave the kitchen as it was.
     Save().BuildingBSpeedMultiplier = 5;
     EXPECT_FLOAT_EQ(kettles.GetSpeed(), cycle / 4);
+}
+
+TEST_F(GlobalUpgrades, AShownLinesSpeedAndOutputFollowEveryChangeOfWhatTheyAreMadeFrom) {
+    EnterWith("");
+    EventBusiness& kettles =
+        *EventGameHandler::eGameHandler->eBusinessHandler->FindLine("Candy Kettles");
+    auto& line = *kettles.BusinessState;
+    struct Figures {
+        double speed;
+        double production;
+        int magicChance;
+        int magicPower;
+        bool operator==(const Figures&) const = default;
+    };
+    const auto figures = [&line] {
+        return Figures{line.CurrentSpeed, line.CurrentProduction, line.CurrentMagicChance,
+                       line.CurrentMagicPower};
+    };
+    PlayFabController& gateway = *PlayFabController::PFC;
+    struct Change {
+        std::string_view what;
+        std::function<void(EventPlayerSave&)> make;
+        /// False where the change only writes over what the row worked out.
+        bool moves = true;
+    };
+    // In turn, each on top of those before it; the line's own cycle does not run meanwhile.
+    const Change changes[] = {
+        {"units", [&line](EventPlayerSave&) { line.CurrentUnits = 50; }},
+        {"speed tier", [&line](EventPlayerSave&) { line.SpeedTier = 2; }},
+        {"power tier", [&line](EventPlayerSave&) { line.PowerTier = 2; }},
+        {"building's speed", [](EventPlayerSave& save) { save.B1SpeedMultiplier = 2; }},
+        {"building's speed card", [](EventPlayerSave& save) { save.BuildingASpeedMultiplier = 2; }},
+        {"every building's speed card",
+         [](EventPlayerSave& save) { save.GlobalSpeedMultiplier = 3; }},
+        {"global speed", [](EventPlayerSave& save) { save.GSpeedLevel = 2; }},
+        {"building's power", [](EventPlayerSave& save) { save.B1PowerLevel = 2; }},
+        {"building's power card", [](EventPlayerSave& save) { save.BuildingAPowerMultiplier = 3; }},
+        {"every building's power card",
+         [](EventPlayerSave& save) { save.GlobalPowerMultiplier = 2; }},
+        {"global power", [](EventPlayerSave& save) { save.GPowerLevel = 2; }},
+        {"production boost", [](EventPlayerSave& save) { save.ProductionBoost = true; }},
+        {"production boost over", [](EventPlayerSave& save) { save.ProductionBoost = false; }},
+        {"doubling by the gateway",
+         [&gateway](EventPlayerSave&) { gateway.divozodIdorIsActive = true; }},
+        {"building's magic chance", [](EventPlayerSave& save) { save.B1MagicChanceLevel = 2; }},
+        {"building's magic card",
+         [](EventPlayerSave& save) {
+             save.BuildingAMagicLevel = 1;
+             save.BuildingAMagicModifier = 4;
+         }},
+        {"every building's magic card",
+         [](EventPlayerSave& save) {
+             save.GlobalMagicLevel = 1;
+             save.GlobalMagicModifier = 3;
+         }},
+        {"global magic chance", [](EventPlayerSave& save) { save.GMagicChanceLevel = 2; }},
+        {"building's magic power", [](EventPlayerSave& save) { save.B1MagicPowerLevel = 2; }},
+        {"global magic power", [](EventPlayerSave& save) { save.GMagicPowerLevel = 2; }},
+        {"speed written over", [&line](EventPlayerSave&) { line.CurrentSpeed = 123; }, false},
+        {"output written over", [&line](EventPlayerSave&) { line.CurrentProduction = 7; }, false},
+    };
+    rig.Frame();
+    for (const Change& change : changes) {
+        const Figures before = figures();
+        change.make(Save());
+        rig.Frame();
+        const Figures shown = figures();
+        kettles.GetSpeed();
+        kettles.GetProduction(false);
+        EXPECT_EQ(shown, figures()) << change.what;
+        if (change.moves) {
+            EXPECT_NE(shown, before) << change.what;
+        }
+    }
+    gateway.divozodIdorIsActive = false;
 }
 
 } // namespace

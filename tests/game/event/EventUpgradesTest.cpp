@@ -7,10 +7,12 @@
 #include "game/event/core/EventInventory.h"
 #include "game/event/upgrades/EventCardBook.h"
 #include "game/event/upgrades/EventCardHandler.h"
+#include "game/event/upgrades/EventChainUpgrades.h"
 #include "game/event/upgrades/EventInfoWindow.h"
 #include "game/event/upgrades/EventUpgradeTable.h"
 #include "game/production/UpgradeTrack.h"
 #include "support/GameTest.h"
+#include "tools/rig/Screen.h"
 
 namespace game {
 namespace {
@@ -231,6 +233,39 @@ TEST_F(EventUpgrades, OneGlobalCardMarksTheChainButtonsForGood) {
     Save().GMagicPower = 0;
     rig.Wait(1.5);
     EXPECT_TRUE(IsShown(marker));
+}
+
+// The chain buttons' banners count the cards held and not yet seen, and a button is ready while a
+// card of its chain can be bought, as the cards are gained, seen, spent and raised.
+TEST_F(EventUpgrades, TheChainButtonsFollowTheCardsHeldSeenAndRaised) {
+    const int firstBreak = EventGameHandler::eGameHandler->Definition().BuildingUpgradeBreaks[0];
+    struct Step {
+        std::string_view what;
+        std::function<void()> make;
+        std::array<int, 4> banners;
+        bool kitchenReady;
+    };
+    const Step steps[] = {
+        {"a kitchen card", [] { Save().B1Cash = 1; }, {1, 0, 0, 0}, false},
+        {"a card of the second building", [] { Save().B2Speed = 1; }, {1, 1, 0, 0}, false},
+        {"a depot card", [] { Save().B5Workers = 1; }, {1, 1, 0, 1}, false},
+        {"enough kitchen cards for a level",
+         [firstBreak] { Save().B1Power = firstBreak; },
+         {2, 1, 0, 1},
+         true},
+        {"a card seen", [] { Book().SeenUpgrades().push_back("B1Cash"); }, {1, 1, 0, 1}, true},
+        {"the level bought", [] { Save().B1PowerLevel = 1; }, {1, 1, 0, 1}, false},
+        {"the cards spent", [] { Save().B1Power = 0; }, {0, 1, 0, 1}, false},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        rig.Wait(1.1);
+        const auto& chains = *engine::Find<EventChainUpgrades>();
+        EXPECT_EQ(chains.bannerCounts, step.banners) << step.what;
+        EXPECT_EQ(drive::Looks(drive::RequireShown("B1UpgradeOpenButton/chainButton"), "ready"),
+                  step.kitchenReady)
+            << step.what;
+    }
 }
 
 /// The kettles, the confectionery's first line.

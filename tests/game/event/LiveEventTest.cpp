@@ -555,6 +555,43 @@ TEST_F(LiveEvent, TradesWaitOnTheirPopupAndOnlyCollectedOnesRaiseTheWorkers) {
                 HasSubstr(engine::ToText(save.WorkersPerSecond)));
 }
 
+TEST_F(LiveEvent, EachBuildingsWaitingTradesFollowItsOwnResource) {
+    Schedule(48);
+    Enter();
+    EventPlayerSave& save = *Root().eventPlayerSave;
+    save.ResourceATrades = save.ResourceBTrades = save.ResourceCTrades = 0;
+    const std::array<std::string, 3> popups{"budsWorkers", "extractsWorkers", "munchiesWorkers"};
+    struct Step {
+        int building;
+        double amount;
+        /// The trades that each building's popup offers after it.
+        std::array<int, 3> offered;
+    };
+    // Each resource is set in turn, so that one changes while the other two stand; one that
+    // falls below a power of ten keeps the trades it offers.
+    const Step steps[] = {
+        {0, 1000, {3, 0, 0}}, {1, 100, {3, 2, 0}},   {0, 99999, {4, 2, 0}},
+        {2, 10, {4, 2, 1}},   {1, 999.5, {4, 2, 1}}, {0, 100000, {5, 2, 1}},
+        {1, 1000, {5, 3, 1}}, {2, 9, {5, 3, 1}},     {2, 1e6, {5, 3, 6}},
+    };
+    for (const Step& step : steps) {
+        Wallet().SetResource(EventBuildings()[static_cast<size_t>(step.building)], step.amount);
+        for (const EventBuilding& building : EventBuildings()) {
+            const auto index = static_cast<size_t>(building.index);
+            const int perTrade = Root().Definition().GlobalVariables.*building.tradesMultiplier;
+            // The popups of the buildings not yet open are hidden, and written all the same.
+            const auto* button =
+                dynamic_cast<const ui::Button*>(engine::Find<EventWorkers>()->FindChild(
+                    "WorkerPopups/" + popups[index] + "/collectWorkers"));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->GetText(), step.offered[index] > 0
+                                             ? std::to_string(step.offered[index] * perTrade)
+                                             : button->GetText())
+                << step.building << " at " << step.amount << ", building " << index;
+        }
+    }
+}
+
 /// Buys the missing cash once, though its answer is lost, and nothing when the server is never
 /// reached.
 TEST_F(LiveEvent, MissingCashIsBoughtOnlyWhenTheServerTakesTheDiamonds) {

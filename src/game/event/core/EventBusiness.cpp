@@ -17,6 +17,7 @@
 #include "game/production/PressDetector.h"
 #include "game/shell/AudioPlayer.h"
 
+#include <bit>
 #include <cmath>
 
 namespace game {
@@ -108,56 +109,120 @@ void EventBusiness::CheckUnlocked() {
     }
 }
 
+EventBusiness::BuildingSources EventBusiness::BuildingSourcesNow(const EventBuilding& building) {
+    const EventPlayerSave& save = Save();
+    const auto index = building.index;
+    return {
+        .data = &Data(),
+        .buildingSpeed = save.*building.speedMultiplier,
+        .speedRule = GlobalUpgradeRules::SpeedMultiplier(save, index),
+        .globalSpeedLevel = save.GSpeedLevel,
+        .powerLevel = save.*building.powerLevel,
+        .powerRule = GlobalUpgradeRules::PowerMultiplier(save, index),
+        .globalPowerLevel = save.GPowerLevel,
+        .doubled = save.ProductionBoost || PlayFabController::PFC->divozodIdorIsActive,
+        .magicChanceLevel = save.*building.magicChanceLevel,
+        .magicChanceRule = GlobalUpgradeRules::MagicChance(save, index),
+        .globalMagicChanceLevel = save.GMagicChanceLevel,
+        .magicPowerLevel = save.*building.magicPowerLevel,
+        .globalMagicPowerLevel = save.GMagicPowerLevel,
+    };
+}
+
+inline EventBusiness::Sources EventBusiness::SourcesNow(const BuildingSources& shared) const {
+    const auto& line = *BusinessState;
+    return {
+        .units = std::bit_cast<std::uint64_t>(line.CurrentUnits.Get()),
+        .speedTier = line.SpeedTier,
+        .powerTier = line.PowerTier,
+        .building = shared,
+    };
+}
+
 float EventBusiness::GetSpeed() {
-    const auto& data = Data();
+    return SpeedFrom(SourcesNow(BuildingSourcesNow(building)));
+}
+
+double EventBusiness::GetProduction(bool isReal) {
+    return ProductionFrom(SourcesNow(BuildingSourcesNow(building)), isReal);
+}
+
+float EventBusiness::SpeedFrom(const Sources& sources) {
+    const BuildingSources& shared = sources.building;
+    const auto& data = *shared.data;
     auto& line = *BusinessState;
     const LineFormulas::Cycle cycle = LineFormulas::CycleOf({
         .baseSpeed = ThisBusiness.BaseSpeed,
-        .tierEffect = line.SpeedTier < 1
+        .tierEffect = sources.speedTier < 1
                           ? 1
                           : std::max(1, EventDataHandler::LevelEntry(
-                                            data.ProductionUpgradeEffectsSpeed, line.SpeedTier)),
-        .building = std::max(1, Save().*building.speedMultiplier) *
-                    GlobalUpgradeRules::SpeedMultiplier(Save(), building.index),
+                                            data.ProductionUpgradeEffectsSpeed, sources.speedTier)),
+        .building = std::max(1, shared.buildingSpeed) * shared.speedRule,
         .global = std::max(
-            1, EventDataHandler::LevelEntry(data.GlobalUpgradeEffects, Save().GSpeedLevel)),
+            1, EventDataHandler::LevelEntry(data.GlobalUpgradeEffects, shared.globalSpeedLevel)),
     });
     highSpeedMutliplier = cycle.highSpeedFactor;
     line.CurrentSpeed = cycle.seconds;
     return cycle.seconds;
 }
 
-double EventBusiness::GetProduction(bool isReal) {
-    const auto& data = Data();
-    const EventPlayerSave& save = Save();
+double EventBusiness::ProductionFrom(const Sources& sources, bool isReal) {
+    const BuildingSources& shared = sources.building;
+    const auto& data = *shared.data;
     auto& line = *BusinessState;
     using EventDataHandler::LevelEntry;
-    const int globalPower = LevelEntry(data.GlobalUpgradeEffects, save.GPowerLevel);
+    const int globalPower = LevelEntry(data.GlobalUpgradeEffects, shared.globalPowerLevel);
     double output = EventFormulas::OutputOf({
-        .units = line.CurrentUnits,
+        .units = std::bit_cast<double>(sources.units),
         .baseProduction = ThisBusiness.BaseProduction,
-        .tierEffect = LevelEntry(data.ProductionUpgradeEffects, line.PowerTier),
-        .buildingPower = LevelEntry(data.BuildingUpgradeEffects, save.*building.powerLevel) *
-                         GlobalUpgradeRules::PowerMultiplier(save, building.index),
+        .tierEffect = LevelEntry(data.ProductionUpgradeEffects, sources.powerTier),
+        .buildingPower =
+            LevelEntry(data.BuildingUpgradeEffects, shared.powerLevel) * shared.powerRule,
         .globalPower = globalPower,
-        .doubled = save.ProductionBoost || PlayFabController::PFC->divozodIdorIsActive,
+        .doubled = shared.doubled,
         .highSpeedFactor = highSpeedMutliplier,
     });
     line.CurrentProduction = output;
     line.CurrentMagicChance = LineFormulas::CritChance(
         1,
-        LevelEntry(data.BuildingUpgradeMagicChance, save.*building.magicChanceLevel) +
-            GlobalUpgradeRules::MagicChance(save, building.index),
-        LevelEntry(data.GlobalUpgradeMagicChance, save.GMagicChanceLevel));
+        LevelEntry(data.BuildingUpgradeMagicChance, shared.magicChanceLevel) +
+            shared.magicChanceRule,
+        LevelEntry(data.GlobalUpgradeMagicChance, shared.globalMagicChanceLevel));
     line.CurrentMagicPower = LineFormulas::CritMultiplier(
-        1, LevelEntry(data.BuildingUpgradeMagicMultiplier, save.*building.magicPowerLevel),
-        LevelEntry(data.GlobalUpgradeMagicMultiplier, save.GMagicPowerLevel), 1);
+        1, LevelEntry(data.BuildingUpgradeMagicMultiplier, shared.magicPowerLevel),
+        LevelEntry(data.GlobalUpgradeMagicMultiplier, shared.globalMagicPowerLevel), 1);
     critHit = false;
     if (isReal && engine::RandomRange(1, 101) <= line.CurrentMagicChance) {
         critHit = true;
         output = EventFormulas::Saturated(output, line.CurrentMagicPower);
     }
     return engine::RoundHalfEven(output);
+}
+
+inline EventBusiness::Worked EventBusiness::WorkedNow(const Sources& sources) const {
+    const auto& line = *BusinessState;
+    return {
+        .sources = sources,
+        .highSpeedFactor = std::bit_cast<std::uint32_t>(highSpeedMutliplier),
+        .speed = std::bit_cast<std::uint64_t>(line.CurrentSpeed),
+        .production = std::bit_cast<std::uint64_t>(line.CurrentProduction),
+        .magicChance = line.CurrentMagicChance,
+        .magicPower = line.CurrentMagicPower,
+    };
+}
+
+void EventBusiness::RefreshSpeedAndOutput(const BuildingSources& shared) {
+    // The row asks in every frame, and what they are made from changes only with an upgrade, a
+    // tier, a boost or the units, some of it unannounced: the sources are compared instead. From
+    // the same sources the speed and output are the same, and a magic cycle is drawn only by the
+    // line's own cycle, which sets what it draws anew.
+    const Sources sources = SourcesNow(shared);
+    if (worked && *worked == WorkedNow(sources)) {
+        return;
+    }
+    SpeedFrom(sources);
+    ProductionFrom(sources, false);
+    worked = WorkedNow(sources);
 }
 
 // In line with the loop over the lines that alone calls it.
@@ -311,7 +376,7 @@ void EventBusiness::UpdateProductionLine() {
     rowIsStale = true;
 }
 
-void EventBusiness::LateStep() {
+void EventBusiness::LateStep(const BuildingSources& shared) {
     const auto& line = *BusinessState;
     const bool stale = std::exchange(rowIsStale, false);
     const bool offerStale = std::exchange(offerIsStale, false) || stale;
@@ -323,10 +388,8 @@ void EventBusiness::LateStep() {
     }
     const bool automated = line.SpeedTier > 0;
     const bool fast = automated && line.CurrentSpeed <= LineFormulas::fastCycle;
-    // The speed and output are worked out in every frame, as some of what they are made from
-    // changes unannounced; the row is drawn again only when they or what it shows changed.
-    GetSpeed();
-    GetProduction(false);
+    // The row is drawn again only when the speed and output or what it shows changed.
+    RefreshSpeedAndOutput(shared);
     const RowOutput output{fast, automated, line.CurrentProduction, line.CurrentSpeed};
     const bool outputChanged = std::exchange(shownOutput, output) != output;
     if (outputChanged || stale) {
@@ -361,10 +424,17 @@ void EventBusiness::StepAll(const std::vector<EventBusiness*>& lines) {
 }
 
 void EventBusiness::LateStepAll(const std::vector<EventBusiness*>& lines) {
-    // The lines of the buildings not on screen write nothing.
+    // The lines of the buildings not on screen write nothing. A row's refresh changes nothing
+    // that the lines are made from, so what their building's are is read once a frame.
+    const EventBuilding* building = nullptr;
+    BuildingSources shared;
     for (EventBusiness* line : lines) {
         if (line->started && line->IsActive() && line->Initialized && line->IsShown()) {
-            engine::Guard([line] { line->LateStep(); });
+            if (&line->building != building) {
+                building = &line->building;
+                shared = BuildingSourcesNow(*building);
+            }
+            engine::Guard([line, &shared] { line->LateStep(shared); });
         }
     }
 }

@@ -3,7 +3,11 @@
 #include "engine/Component.h"
 #include "game/core/BusinessData.h"
 #include "game/core/BusinessState.h"
+#include "game/event/core/EventDefinition.h"
 #include "game/production/LineFormulas.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -69,10 +73,47 @@ protected:
     void Start() override { started = true; }
 
 private:
+    /// What the speed and output of every line of a building are made from, read from the save
+    /// and the event's tables; the tables are never changed, but replaced, when read again.
+    struct BuildingSources {
+        const EventDataHandler::LiveEventData* data = nullptr;
+        int buildingSpeed = 0;
+        int speedRule = 0;
+        int globalSpeedLevel = 0;
+        int powerLevel = 0;
+        int powerRule = 0;
+        int globalPowerLevel = 0;
+        bool doubled = false;
+        int magicChanceLevel = 0;
+        int magicChanceRule = 0;
+        int globalMagicChanceLevel = 0;
+        int magicPowerLevel = 0;
+        int globalMagicPowerLevel = 0;
+        bool operator==(const BuildingSources&) const = default;
+    };
+    /// And what the line adds of its own state, the units first, as they change most often.
+    struct Sources {
+        /// The units' bits, so that only the same value compares equal.
+        std::uint64_t units = 0;
+        int speedTier = 0;
+        int powerTier = 0;
+        BuildingSources building;
+        bool operator==(const Sources&) const = default;
+    };
+    static BuildingSources BuildingSourcesNow(const EventBuilding& building);
+    Sources SourcesNow(const BuildingSources& shared) const;
+
     /// Advances the cycle by the frame's `seconds`.
     void Step(float seconds);
-    /// Writes the row; asked for only while it is shown.
-    void LateStep();
+    /// Writes the row; asked for only while it is shown, with what its building's lines are made
+    /// from in this frame.
+    void LateStep(const BuildingSources& shared);
+
+    float SpeedFrom(const Sources& sources);
+    double ProductionFrom(const Sources& sources, bool isReal);
+    /// Works the speed and output out as `GetSpeed` and `GetProduction(false)` would, unless they
+    /// were last worked out here from the same sources and the state still holds what they gave.
+    void RefreshSpeedAndOutput(const BuildingSources& shared);
 
     void SetState(int state);
     void CheckUnlocked();
@@ -99,6 +140,19 @@ private:
         bool operator==(const RowOutput&) const = default;
     };
     RowOutput shownOutput;
+    /// What the row's refresh last worked the speed and output out from, and what they gave.
+    /// The figures' bits, so that only the same values compare equal.
+    struct Worked {
+        Sources sources;
+        std::uint32_t highSpeedFactor = 0;
+        std::uint64_t speed = 0;
+        std::uint64_t production = 0;
+        int magicChance = 0;
+        int magicPower = 0;
+        bool operator==(const Worked&) const = default;
+    };
+    Worked WorkedNow(const Sources& sources) const;
+    std::optional<Worked> worked;
 };
 
 } // namespace game

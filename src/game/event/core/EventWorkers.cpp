@@ -50,7 +50,12 @@ void EventWorkers::CheckTrades() {
     const EventPlayerSave& save = *root.eventPlayerSave;
     for (const EventBuilding& building : EventBuildings()) {
         // Trades only grow: spending below a power of ten takes nothing back.
-        const int earned = LineFormulas::PowersOfTen(root.eInventory->Resource(building));
+        const double amount = root.eInventory->Resource(building);
+        auto& last = counted[static_cast<size_t>(building.index)];
+        if (!last || last->amount != amount) {
+            last = Counted{amount, LineFormulas::PowersOfTen(amount)};
+        }
+        const int earned = last->powers;
         const int trades = save.*building.trades;
         if (earned > trades) {
             popups[building.index].Offer(earned - trades, root.Definition().GlobalVariables.*

@@ -4,9 +4,9 @@
 #include "engine/ui/Window.h"
 #include "game/production/WorkerPopup.h"
 
-#include <functional>
-
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace game {
 
@@ -35,6 +35,15 @@ protected:
 
 private:
     void SetWorkerInfoPanel();
+
+    /// The powers of ten of each resource as last counted, and the amount they were counted of:
+    /// the wallet announces any change of any of the three, which leaves the other two as they
+    /// were.
+    struct Counted {
+        double amount = 0;
+        int powers = 0;
+    };
+    std::array<std::optional<Counted>, 3> counted;
 
     ui::Window& overlay =
         Add<ui::Window>("WorkerPopups", "production/WorkerPopups", ui::Layer::Floating);

@@ -60,12 +60,6 @@ float Stored(const EventPlayerSave& save, std::string_view id) {
                : 0;
 }
 
-bool AnyCard(const Chain& chain, const EventCardBook& book, bool (ChainCard::*test)() const) {
-    return std::ranges::any_of(chain.tiles, [&](std::string_view effect) {
-        return (ChainCard(chain.CardId(effect), book).*test)();
-    });
-}
-
 /// The global upgrades' window, under the event scene's root; none when the event lacks it.
 engine::Node* GlobalUpgradesWindow() {
     engine::Node* root = EventGameHandler::eGameHandler->Parent();
@@ -183,10 +177,7 @@ void EventChainUpgrades::OnCloseBuildingUpgrade() {
 
 void EventChainUpgrades::ScanBanners() {
     for (size_t i = 0; i < buttons.size(); ++i) {
-        const Chain& chain = chains[i];
-        bannerCounts[i] = static_cast<int>(std::ranges::count_if(chain.tiles, [&](auto effect) {
-            return ChainCard(chain.CardId(effect), book).IsNew();
-        }));
+        bannerCounts[i] = static_cast<int>(std::ranges::count_if(CardsOf(i), &ChainCard::IsNew));
         buttons[i].banner->SetActive(bannerCounts[i] > 0);
     }
     SetAvailability();
@@ -210,8 +201,22 @@ void EventChainUpgrades::MarkGlobals() {
 void EventChainUpgrades::SetAvailability() {
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i].button->SetTrait(
-            "ready", engine::Trait(AnyCard(chains[i], book, &ChainCard::CheckUpgrade)));
+            "ready", engine::Trait(std::ranges::any_of(CardsOf(i), &ChainCard::CheckUpgrade)));
     }
+}
+
+const std::vector<ChainCard>& EventChainUpgrades::CardsOf(size_t button) {
+    // Asked for once a second by the banners and the ready colours.
+    if (cardsOfButtons.empty()) {
+        std::vector<std::vector<ChainCard>> found(buttons.size());
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            for (const std::string_view effect : chains[i].tiles) {
+                found[i].emplace_back(chains[i].CardId(effect), book);
+            }
+        }
+        cardsOfButtons = std::move(found);
+    }
+    return cardsOfButtons[button];
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/cards/ChainCard.h"
 #include "game/cards/ChainFrame.h"
 
 #include <array>
+#include <vector>
 
 namespace game {
 
@@ -44,10 +46,13 @@ private:
 
     void ScanBanners();
     void SetAvailability();
+    /// The cards of the chain of each button, found once: the tables of cards never change.
+    const std::vector<ChainCard>& CardsOf(size_t button);
     void FollowOpenTab();
     void MarkGlobals();
 
     EventCardBook& book;
+    std::vector<std::vector<ChainCard>> cardsOfButtons;
     /// A global card was held or raised in this event; the markers then stay shown.
     bool globalsFound = false;
     std::array<Shortcut, 4> buttons;
