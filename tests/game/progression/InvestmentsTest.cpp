@@ -218,6 +218,62 @@ TEST_F(Investments, MissingStatesAreRebuiltEvenWhenTheTitleDataCannotBeReadAgain
     EXPECT_EQ(rig.Stored("StatesInvestments").size(), 22U);
 }
 
+/// Every widget of the investments' cards with what a view reads of it, in tree order.
+std::string Cards() {
+    std::ostringstream out;
+    for (Investment* investment : engine::Find<InvestmentsHandler>()->Investments) {
+        investment->Walk([&out](engine::Node& node) {
+            out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
+            if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
+                out << " [" << text->GetText() << "] " << text->SpriteSheet();
+            }
+            if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
+                out << " " << button->IsInteractable() << button->Sprite();
+            }
+            if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
+                out << " " << image->Sprite();
+            }
+            if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
+                out << " " << slider->Value();
+            }
+            for (const auto& [name, value] : node.Traits()) {
+                out << " " << name << "="
+                    << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
+            }
+            out << "\n";
+        });
+    }
+    return out.str();
+}
+
+TEST_F(Investments, TheCardsShowTheSameAtTheirFirstOpeningAfterALoadAndAfterAReload) {
+    Play("include parts/past-the-tutorial.txt\nstore PlayerSave/PlayerLevel 4\n"
+         "store PlayerSave/NetworthLevel 5\ngrant divozodidor 1\ngrant cash 9000\n"
+         "grant investmentStarterHouse 1\ngrant investmentSmokeShop 1\n"
+         "grant investmentUpgradeCardIndustry 1\ngrant CardFertilizerIndustry 3");
+    Start();
+    Pass(86400);
+    List().OpenInvestments();
+    rig.Wait(1);
+    const std::string firstLoad = Cards();
+    EXPECT_THAT(firstLoad, HasSubstr("[Collect now]"));
+    List().CloseInvestments();
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(2);
+    List().OpenInvestments();
+    rig.Wait(1);
+    EXPECT_EQ(Cards(), firstLoad);
+    // Closed and opened again, they keep what they show.
+    List().CloseInvestments();
+    rig.Wait(1);
+    List().OpenInvestments();
+    EXPECT_EQ(Cards(), firstLoad);
+    Play("tap continueButton\ntap \"Starter House/passiveCollectButton\"\nwait 1s");
+    EXPECT_THAT(TextOf("Starter House/timerText"), testing::Not(HasSubstr("Collect now")));
+}
+
 TEST_F(Investments, TheTopRankOffersNoRankUp) {
     Begin(20, "grant networth 90000000");
     Play("tap networthButton\nwait 2s\nexpect Networth/titleText Magnor\nabsent readyButton");

@@ -47,11 +47,19 @@ InvestmentsHandler::InvestmentsHandler()
 void InvestmentsHandler::OpenInvestments() {
     AudioPlayer::menuOpenFX();
     UIHandler::UIH->MainCanvasToggle(false);
+    MakeFaces();
     SortInvestments();
     SetEnabled(true);
     InvestmentsOpened.Raise();
     collectAllButton.SetActive(PlayFabController::PFC->divozodIdorIsActive);
     MonitorInvestments();
+}
+
+void InvestmentsHandler::MakeFaces() {
+    facesWanted = true;
+    for (Investment* investment : Investments) {
+        investment->MakeFace();
+    }
 }
 
 void InvestmentsHandler::CloseInvestments() {
