@@ -218,31 +218,43 @@ TEST_F(Investments, MissingStatesAreRebuiltEvenWhenTheTitleDataCannotBeReadAgain
     EXPECT_EQ(rig.Stored("StatesInvestments").size(), 22U);
 }
 
-/// Every widget of the investments' cards with what a view reads of it, in tree order.
+/// Every widget at or below the node with what a view reads of it, in tree order.
+void Describe(engine::Node& root, std::ostream& out) {
+    root.Walk([&out](engine::Node& node) {
+        out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
+        if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
+            out << " [" << text->GetText() << "] " << text->SpriteSheet();
+        }
+        if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
+            out << " " << button->IsInteractable() << button->Sprite();
+        }
+        if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
+            out << " " << image->Sprite();
+        }
+        if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
+            out << " " << slider->Value();
+        }
+        for (const auto& [name, value] : node.Traits()) {
+            out << " " << name << "="
+                << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
+        }
+        out << "\n";
+    });
+}
+
+/// The investments' cards.
 std::string Cards() {
     std::ostringstream out;
     for (Investment* investment : engine::Find<InvestmentsHandler>()->Investments) {
-        investment->Walk([&out](engine::Node& node) {
-            out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
-            if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
-                out << " [" << text->GetText() << "] " << text->SpriteSheet();
-            }
-            if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
-                out << " " << button->IsInteractable() << button->Sprite();
-            }
-            if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
-                out << " " << image->Sprite();
-            }
-            if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
-                out << " " << slider->Value();
-            }
-            for (const auto& [name, value] : node.Traits()) {
-                out << " " << name << "="
-                    << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
-            }
-            out << "\n";
-        });
+        Describe(*investment, out);
     }
+    return out.str();
+}
+
+/// The net worth's ladder of ranks.
+std::string Ladder() {
+    std::ostringstream out;
+    Describe(*engine::Find<Networth>()->FindChild("rankList"), out);
     return out.str();
 }
 
@@ -272,6 +284,22 @@ TEST_F(Investments, TheCardsShowTheSameAtTheirFirstOpeningAfterALoadAndAfterARel
     EXPECT_EQ(Cards(), firstLoad);
     Play("tap continueButton\ntap \"Starter House/passiveCollectButton\"\nwait 1s");
     EXPECT_THAT(TextOf("Starter House/timerText"), testing::Not(HasSubstr("Collect now")));
+}
+
+TEST_F(Investments, TheLadderShowsTheSameAtItsFirstOpeningAfterALoadAndAfterAReload) {
+    Begin(2);
+    List().CloseInvestments();
+    Play("tap networthButton\nwait 1s");
+    const std::string firstLoad = Ladder();
+    EXPECT_THAT(firstLoad, HasSubstr("Rank3/currentText 11"));
+    EXPECT_THAT(firstLoad, HasSubstr("Rank2 00 rank=2\n"));
+    Play("tap closeButton");
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(2);
+    Play("tap networthButton\nwait 1s");
+    EXPECT_EQ(Ladder(), firstLoad);
 }
 
 TEST_F(Investments, TheTopRankOffersNoRankUp) {

@@ -54,6 +54,7 @@ void Networth::OpenNetworthWindow() {
         engine::Find<InvestmentsHandler>()->CloseInvestments();
     }
     AudioPlayer::menuOpenFX();
+    MakeRankCards();
     SetEnabled(true);
     reminder->SetActive(false);
     PlayFabController::PFC->GetPlayerNetworth(true);
