@@ -218,44 +218,18 @@ TEST_F(Investments, MissingStatesAreRebuiltEvenWhenTheTitleDataCannotBeReadAgain
     EXPECT_EQ(rig.Stored("StatesInvestments").size(), 22U);
 }
 
-/// Every widget at or below the node with what a view reads of it, in tree order.
-void Describe(engine::Node& root, std::ostream& out) {
-    root.Walk([&out](engine::Node& node) {
-        out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
-        if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
-            out << " [" << text->GetText() << "] " << text->SpriteSheet();
-        }
-        if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
-            out << " " << button->IsInteractable() << button->Sprite();
-        }
-        if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
-            out << " " << image->Sprite();
-        }
-        if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
-            out << " " << slider->Value();
-        }
-        for (const auto& [name, value] : node.Traits()) {
-            out << " " << name << "="
-                << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
-        }
-        out << "\n";
-    });
-}
-
 /// The investments' cards.
 std::string Cards() {
     std::ostringstream out;
     for (Investment* investment : engine::Find<InvestmentsHandler>()->Investments) {
-        Describe(*investment, out);
+        out << DescribeWidgets(*investment);
     }
     return out.str();
 }
 
 /// The net worth's ladder of ranks.
 std::string Ladder() {
-    std::ostringstream out;
-    Describe(*engine::Find<Networth>()->FindChild("rankList"), out);
-    return out.str();
+    return DescribeWidgets(*engine::Find<Networth>()->FindChild("rankList"));
 }
 
 TEST_F(Investments, TheCardsShowTheSameAtTheirFirstOpeningAfterALoadAndAfterAReload) {

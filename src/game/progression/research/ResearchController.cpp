@@ -105,6 +105,9 @@ void ResearchController::BuildGrid() {
         auto& research =
             mainScrollRect.Add<VrdResearch>(fmt::format("research{}", info->ID), *this, *info);
         AllResearches.push_back(&research);
+        if (cellsWanted) {
+            research.MakeCell();
+        }
         research.Restore(SavedRecord(info->ID));
         columns = std::max(columns, info->Col);
     }
@@ -145,6 +148,10 @@ void ResearchController::ApplySpeedBonus() {
 void ResearchController::Show() {
     UIHandler::UIH->MainCanvasToggle(false);
     AudioPlayer::menuOpenFX();
+    cellsWanted = true;
+    for (VrdResearch* research : AllResearches) {
+        research->MakeCell();
+    }
     ResearchCanvas.SetEnabled(true);
     CurrencyPlusIcon.SetActive(CanBuyCurrency());
     if (!Selected && !AllResearches.empty()) {
