@@ -38,7 +38,7 @@ public:
     /// How many reasons there are for the call-to-action mark.
     int CTACount = 0;
 
-    /// Makes the card's widgets, once: the list makes them when it first opens, as nothing
+    /// Makes the card's widgets, once: the list makes them as it is first shown, as nothing
     /// shows or reads them before, and a reload is spared 35 nodes for each investment.
     void MakeFace();
 
@@ -117,7 +117,7 @@ private:
     void ShowActivation();
 
     const std::string icon;
-    /// Null until the list first opens.
+    /// Null until the list is first shown.
     InvestmentFace* face = nullptr;
     /// The second that the tick timer shows.
     int shownSecond = -1;

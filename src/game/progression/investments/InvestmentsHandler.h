@@ -57,7 +57,7 @@ private:
     engine::Routine AdvanceInvestments(float timeToAdvance, bool isTimeTravel);
     void ReloadTitleData();
     void BuildInvestments();
-    /// The cards' widgets are made when the list first opens, and from then on with each
+    /// The cards' widgets are made as the list is first shown, and from then on with each
     /// investment that is built.
     void MakeFaces();
     void SortInvestments();

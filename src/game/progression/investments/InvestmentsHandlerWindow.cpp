@@ -42,12 +42,12 @@ InvestmentsHandler::InvestmentsHandler()
     collectAllButton.Clicked.Subscribe(this, &InvestmentsHandler::OnCollectAll);
     confirmButton.Clicked.Subscribe(this, &InvestmentsHandler::OnPurchaseConfirm);
     confirm.AddCloseButton([this] { CloseInvestmentConfirm(); });
+    MakeContentsWhenEnabled([this] { MakeFaces(); });
 }
 
 void InvestmentsHandler::OpenInvestments() {
     AudioPlayer::menuOpenFX();
     UIHandler::UIH->MainCanvasToggle(false);
-    MakeFaces();
     SortInvestments();
     SetEnabled(true);
     InvestmentsOpened.Raise();

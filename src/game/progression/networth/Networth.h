@@ -52,7 +52,7 @@ private:
     bool ValidateReward();
     void SetNetworthFields();
     void SetNetworthRank();
-    /// The ladder's cards are made when the window first opens once the ranks stand, as nothing
+    /// The ladder's cards are made as the window is first shown once the ranks stand, as nothing
     /// shows or reads them before: a reload is spared 180 nodes.
     void MakeRankCards();
 

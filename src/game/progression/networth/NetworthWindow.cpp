@@ -42,6 +42,7 @@ Networth::Networth()
     reminder->SetActive(false);
     reminder->Add<ui::Button>("reminderButton")
         .Clicked.Subscribe(this, &Networth::OpenNetworthWindow);
+    MakeContentsWhenEnabled([this] { MakeRankCards(); });
 }
 
 void Networth::OpenNetworthWindow() {
@@ -54,7 +55,6 @@ void Networth::OpenNetworthWindow() {
         engine::Find<InvestmentsHandler>()->CloseInvestments();
     }
     AudioPlayer::menuOpenFX();
-    MakeRankCards();
     SetEnabled(true);
     reminder->SetActive(false);
     PlayFabController::PFC->GetPlayerNetworth(true);

@@ -67,6 +67,12 @@ ResearchController::ResearchController()
     UIHandler::Register(ResearchCanvas, "Research");
     ResearchCanvas.AddCloseButton([this] { Hide(); });
     CurrencyBtn.Clicked.Subscribe(this, &ResearchController::OnResearchCurrencyClick);
+    ResearchCanvas.MakeContentsWhenEnabled([this] {
+        cellsWanted = true;
+        for (VrdResearch* research : AllResearches) {
+            research->MakeCell();
+        }
+    });
 }
 
 const VerdonaResearchSettings& ResearchController::Settings() {
@@ -148,10 +154,6 @@ void ResearchController::ApplySpeedBonus() {
 void ResearchController::Show() {
     UIHandler::UIH->MainCanvasToggle(false);
     AudioPlayer::menuOpenFX();
-    cellsWanted = true;
-    for (VrdResearch* research : AllResearches) {
-        research->MakeCell();
-    }
     ResearchCanvas.SetEnabled(true);
     CurrencyPlusIcon.SetActive(CanBuyCurrency());
     if (!Selected && !AllResearches.empty()) {

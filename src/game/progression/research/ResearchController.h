@@ -84,7 +84,7 @@ private:
     std::vector<int> AllEnabledResearches;
     double SaveTimeStamp = 0;
     bool ToSaveData = false;
-    /// The researches' cells are made when the page first opens, and from then on with the grid.
+    /// The researches' cells are made as the page is first shown, and from then on with the grid.
     bool cellsWanted = false;
 };
 

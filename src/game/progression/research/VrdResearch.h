@@ -28,7 +28,7 @@ public:
     ~VrdResearch() override;
 
     // --- For the grid ---
-    /// Makes the cell's widgets, once: the page makes them when it first opens, as nothing shows
+    /// Makes the cell's widgets, once: the page makes them as it is first shown, as nothing shows
     /// or reads them before, and a reload is spared nine nodes for each research.
     void MakeCell();
     void Restore(const ResearchSaveData* saved);
@@ -74,7 +74,7 @@ private:
     ResearchController& Host;
     const int baseSeconds;
 
-    /// The widgets of the research's cell, made when the page first opens.
+    /// The widgets of the research's cell, made as the page is first shown.
     struct Cell;
     std::unique_ptr<Cell> cell;
     /// The kinds of the lines that lead on from this research, those that have a direction.
