@@ -724,6 +724,24 @@ TEST_F(WorldTest, ActiveEnabledAndInteractableAreSeparate) {
     EXPECT_THAT(steps, ElementsAre("click"));
 }
 
+TEST_F(WorldTest, ContentsMadeWhenACanvasIsEnabledAreMadeOnceAndBeforeItShows) {
+    auto& canvas = root.Add<ui::Canvas>("canvas");
+    canvas.SetEnabled(false);
+    canvas.MakeContentsWhenEnabled([&canvas] {
+        steps.push_back(canvas.IsShown() ? "made shown" : "made hidden");
+        canvas.Add<ui::Text>("text");
+    });
+    canvas.SetEnabled(false);
+    EXPECT_THAT(steps, IsEmpty());
+    canvas.SetEnabled(true);
+    ASSERT_EQ(canvas.ChildCount(), 1);
+    EXPECT_TRUE(canvas.Child(0).IsShown());
+    canvas.SetEnabled(false);
+    canvas.SetEnabled(true);
+    EXPECT_THAT(steps, ElementsAre("made hidden"));
+    EXPECT_EQ(canvas.ChildCount(), 1);
+}
+
 /// Whether a node is shown, asked of every node above it.
 bool ShownByItsAncestors(const Node& node) {
     for (const Node* at = &node; at; at = at->Parent()) {

@@ -1,5 +1,9 @@
 #include "support/GameTest.h"
 
+#include "engine/ui/Widgets.h"
+
+#include <fmt/format.h>
+
 void GameTest::Play(const std::string& lines) {
     std::istringstream stream(lines);
     try {
@@ -16,6 +20,31 @@ void GameTest::Start() {
     if (!rig.IsPlaying()) {
         throw drive::Failure("the game did not load. On screen:\n" + drive::Look());
     }
+}
+
+std::string DescribeWidgets(engine::Node& root) {
+    std::ostringstream out;
+    root.Walk([&out](engine::Node& node) {
+        out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
+        if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
+            out << " [" << text->GetText() << "] " << text->SpriteSheet();
+        }
+        if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
+            out << " " << button->IsInteractable() << button->Sprite();
+        }
+        if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
+            out << " " << image->Sprite();
+        }
+        if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
+            out << " " << slider->Value();
+        }
+        for (const auto& [name, value] : node.Traits()) {
+            out << " " << name << "="
+                << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
+        }
+        out << "\n";
+    });
+    return out.str();
 }
 
 int GameTest::Balance(const std::string& currency) {

@@ -7,6 +7,10 @@
 
 #include <sstream>
 
+/// Every node at or below `root` with what a view reads of it, a line each in tree order: what a
+/// part made when first shown must show as one made at the load would.
+std::string DescribeWidgets(engine::Node& root);
+
 /// The real game without a window, as a new player on a backend in memory. A test fails if the game
 /// logs a fault.
 class GameTest : public testing::Test {

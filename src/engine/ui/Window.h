@@ -10,15 +10,23 @@ class Canvas : public engine::Component {
 public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value) {
+        if (value && makeContents) [[unlikely]] {
+            std::exchange(makeContents, nullptr)();
+        }
         if (Change(enabled, value)) {
             LetsShowChanged();
         }
     }
+    /// Runs `make` once, as the canvas is next enabled and before it shows: for contents that
+    /// nothing shows or reads while it is closed, which a load need not make then. Whatever
+    /// enables it, its owner's opening or a script's, finds them made.
+    void MakeContentsWhenEnabled(std::function<void()> make) { makeContents = std::move(make); }
 
 protected:
     bool LetsShow() const override { return enabled; }
 
 private:
+    std::function<void()> makeContents;
     bool enabled = true;
 };
 

@@ -218,6 +218,64 @@ TEST_F(Investments, MissingStatesAreRebuiltEvenWhenTheTitleDataCannotBeReadAgain
     EXPECT_EQ(rig.Stored("StatesInvestments").size(), 22U);
 }
 
+/// The investments' cards.
+std::string Cards() {
+    std::ostringstream out;
+    for (Investment* investment : engine::Find<InvestmentsHandler>()->Investments) {
+        out << DescribeWidgets(*investment);
+    }
+    return out.str();
+}
+
+/// The net worth's ladder of ranks.
+std::string Ladder() {
+    return DescribeWidgets(*engine::Find<Networth>()->FindChild("rankList"));
+}
+
+TEST_F(Investments, TheCardsShowTheSameAtTheirFirstOpeningAfterALoadAndAfterAReload) {
+    Play("include parts/past-the-tutorial.txt\nstore PlayerSave/PlayerLevel 4\n"
+         "store PlayerSave/NetworthLevel 5\ngrant divozodidor 1\ngrant cash 9000\n"
+         "grant investmentStarterHouse 1\ngrant investmentSmokeShop 1\n"
+         "grant investmentUpgradeCardIndustry 1\ngrant CardFertilizerIndustry 3");
+    Start();
+    Pass(86400);
+    List().OpenInvestments();
+    rig.Wait(1);
+    const std::string firstLoad = Cards();
+    EXPECT_THAT(firstLoad, HasSubstr("[Collect now]"));
+    List().CloseInvestments();
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(2);
+    List().OpenInvestments();
+    rig.Wait(1);
+    EXPECT_EQ(Cards(), firstLoad);
+    // Closed and opened again, they keep what they show.
+    List().CloseInvestments();
+    rig.Wait(1);
+    List().OpenInvestments();
+    EXPECT_EQ(Cards(), firstLoad);
+    Play("tap continueButton\ntap \"Starter House/passiveCollectButton\"\nwait 1s");
+    EXPECT_THAT(TextOf("Starter House/timerText"), testing::Not(HasSubstr("Collect now")));
+}
+
+TEST_F(Investments, TheLadderShowsTheSameAtItsFirstOpeningAfterALoadAndAfterAReload) {
+    Begin(2);
+    List().CloseInvestments();
+    Play("tap networthButton\nwait 1s");
+    const std::string firstLoad = Ladder();
+    EXPECT_THAT(firstLoad, HasSubstr("Rank3/currentText 11"));
+    EXPECT_THAT(firstLoad, HasSubstr("Rank2 00 rank=2\n"));
+    Play("tap closeButton");
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(2);
+    Play("tap networthButton\nwait 1s");
+    EXPECT_EQ(Ladder(), firstLoad);
+}
+
 TEST_F(Investments, TheTopRankOffersNoRankUp) {
     Begin(20, "grant networth 90000000");
     Play("tap networthButton\nwait 2s\nexpect Networth/titleText Magnor\nabsent readyButton");

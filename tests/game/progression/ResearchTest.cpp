@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/ui/RichText.h"
+#include "game/core/GameHandler.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/VrdResearch.h"
 
@@ -100,6 +101,38 @@ TEST_F(ResearchTest, OneUnlocksOnceEachResearchThatItNamesIsDone) {
     EXPECT_EQ(statusOf(2), ResearchStatus::Unlocked);
     EXPECT_EQ(statusOf(3), ResearchStatus::Locked);
     EXPECT_EQ(statusOf(4), ResearchStatus::Unlocked);
+}
+
+TEST_F(ResearchTest, TheGridShowsTheSameAtItsFirstOpeningAfterALoadAndAfterAReload) {
+    // Done, running with its lines, waiting for it, and locked behind that one.
+    Play(
+        R"(title VerdonaResearches {"Researches": [{"ID": 1, "Name": "Longer Days", "Description": "Greenhouse: lines run {0} faster.", "Row": 1, "Col": 1, "TargetCategory": 1, "Status": 104, "LinesFromThisTalent": [3]},)"
+        R"({"ID": 2, "Name": "Longer Days", "Description": "Greenhouse: lines run {0} faster.", "Row": 1, "Col": 2, "TargetCategory": 1, "Prerequisites": [1], "LinesFromThisTalent": [3, 4], "ResearchTimeInSec": 9000},)"
+        R"({"ID": 3, "Row": 1, "Col": 3, "TargetCategory": 1, "Prerequisites": [2]},)"
+        R"({"ID": 4, "Row": 2, "Col": 3, "TargetCategory": 1, "Prerequisites": [3]}]})");
+    Start();
+    auto& controller = *ResearchController::Controller;
+    ASSERT_TRUE(controller.StartResearch(*controller.AllResearches[1]));
+    // Long enough for the grid's save.
+    rig.Wait(6);
+    // The controller of the scene at the time.
+    const auto grid = [] {
+        return DescribeWidgets(
+            *ResearchController::Controller->ResearchCanvas.FindChild("mainScrollRect"));
+    };
+    controller.Show();
+    const std::string firstLoad = grid();
+    EXPECT_THAT(firstLoad, testing::HasSubstr("research2/ProgressBar 11 0"));
+    EXPECT_THAT(firstLoad, testing::HasSubstr("research1/lines/line 11 1 dx=1 dy=0"));
+    controller.Hide();
+
+    game::GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(2);
+    ResearchController::Controller->Show();
+    EXPECT_EQ(grid(), firstLoad);
+    rig.Wait(1);
+    EXPECT_THAT(TextOf("research2/ProgressBarTxt"), testing::HasSubstr("H"));
 }
 
 } // namespace

@@ -27,32 +27,39 @@ InvestmentsHandler& List() {
 
 Investment::Investment(MagnorClasses::InvestmentData data, MagnorClasses::InvestmentState& state)
     : InvestmentState(state), InvestmentName(data.DisplayName), InvestmentData(std::move(data)),
-      IsCardIndustry(InvestmentData.Produces == "Cards"), icon(ResourceRef::IconOf(InvestmentName)),
-      face(Add<InvestmentFace>("face")) {
+      IsCardIndustry(InvestmentData.Produces == "Cards"),
+      icon(ResourceRef::IconOf(InvestmentName)) {
     SetActive(InvestmentData.AvailableToPlayer);
     SetTrait("category", InvestmentData.Category);
     SetTrait("special", engine::Trait(!HasUpgradeCard()));
-    face.nameText.SetText(GetLocalizedInvestmentName());
-    face.upgradeCardButton.SetSprite(icon);
-    face.cardProgress.SetActive(HasUpgradeCard());
-    face.remainingText.SetActive(IsDiamondMine());
-    face.notificationToggle.SetActive(IsCardIndustry);
-    face.passiveCollectButton.SetActive(!IsCardIndustry);
-    face.cardFactoryPanel.SetActive(false);
-    face.purchasingObj.SetActive(false);
-    face.bonusText.SetSpriteSheet("upgrades");
-    face.activateButton.SetSpriteSheet("upgrades");
+}
 
-    face.upgradeCardButton.Clicked.Subscribe(this, &Investment::OnIconUgpradeButton);
-    face.passButton.Clicked.Subscribe(this, [] {
+void Investment::MakeFace() {
+    if (face) {
+        return;
+    }
+    face = &Add<InvestmentFace>("face");
+    face->nameText.SetText(GetLocalizedInvestmentName());
+    face->upgradeCardButton.SetSprite(icon);
+    face->cardProgress.SetActive(HasUpgradeCard());
+    face->remainingText.SetActive(IsDiamondMine());
+    face->notificationToggle.SetActive(IsCardIndustry);
+    face->passiveCollectButton.SetActive(!IsCardIndustry);
+    face->cardFactoryPanel.SetActive(false);
+    face->purchasingObj.SetActive(collecting);
+    face->bonusText.SetSpriteSheet("upgrades");
+    face->activateButton.SetSpriteSheet("upgrades");
+
+    face->upgradeCardButton.Clicked.Subscribe(this, &Investment::OnIconUgpradeButton);
+    face->passButton.Clicked.Subscribe(this, [] {
         engine::Find<InvestmentsHandler>()->CloseInvestments();
         engine::Find<PawnShop>()->OpenPawnShopFromInvestments();
     });
-    face.purchaseButton.Clicked.Subscribe(this, &Investment::PurchaseCatalogInvestment);
-    face.passiveCollectButton.Clicked.Subscribe(this, &Investment::CollectInvestment);
-    face.activateButton.Clicked.Subscribe(this, &Investment::OnActivateInvestment);
-    face.cardCollectButton.Clicked.Subscribe(this, &Investment::CollectCardIndustry);
-    face.notificationToggle.Clicked.Subscribe(this, &Investment::OnNotificationToggle);
+    face->purchaseButton.Clicked.Subscribe(this, &Investment::PurchaseCatalogInvestment);
+    face->passiveCollectButton.Clicked.Subscribe(this, &Investment::CollectInvestment);
+    face->activateButton.Clicked.Subscribe(this, &Investment::OnActivateInvestment);
+    face->cardCollectButton.Clicked.Subscribe(this, &Investment::CollectCardIndustry);
+    face->notificationToggle.Clicked.Subscribe(this, &Investment::OnNotificationToggle);
 }
 
 void Investment::Start() {
@@ -252,7 +259,9 @@ void Investment::RequestYield(const std::string& function, engine::Json argument
 
 void Investment::SetCollecting(bool busy) {
     collecting = busy;
-    face.purchasingObj.SetActive(busy);
+    if (face) {
+        face->purchasingObj.SetActive(busy);
+    }
     SetVisuals();
 }
 
@@ -266,9 +275,13 @@ void Investment::TakeYield(int amount, int ticks) {
     receiptId.clear();
     isMaxed = false;
     if (IsDiamondMine()) {
-        face.diamondBurst.Launch();
+        if (face) {
+            face->diamondBurst.Launch();
+        }
     } else {
-        face.cashBurst.LaunchCash();
+        if (face) {
+            face->cashBurst.LaunchCash();
+        }
         MagnorClasses::PlayerSave& save = *GameHandler::GH->PlayerSave;
         ++save.InvestmentsCollected;
         save.InvestmentsCashCollected =

@@ -38,6 +38,10 @@ public:
     /// How many reasons there are for the call-to-action mark.
     int CTACount = 0;
 
+    /// Makes the card's widgets, once: the list makes them as it is first shown, as nothing
+    /// shows or reads them before, and a reload is spared 35 nodes for each investment.
+    void MakeFace();
+
     // --- Running ---
     void GetState();
     void UpdateProduction();
@@ -113,7 +117,8 @@ private:
     void ShowActivation();
 
     const std::string icon;
-    InvestmentFace& face;
+    /// Null until the list is first shown.
+    InvestmentFace* face = nullptr;
     /// The second that the tick timer shows.
     int shownSecond = -1;
     /// Production is full or the timer has run out: the card waits for the player.

@@ -118,28 +118,28 @@ engine::Routine Investment::SetPriceRoutine() {
 void Investment::PrePurchaseSet() {
     const rules::Data& data = InvestmentData;
     const bool isAffordable = IsDiamondMine() || Funds() >= data.PurchasePrice;
-    face.purchaseButton.SetInteractable(!purchasing);
-    face.purchaseButton.SetTrait("affordable", engine::Trait(isAffordable));
+    face->purchaseButton.SetInteractable(!purchasing);
+    face->purchaseButton.SetTrait("affordable", engine::Trait(isAffordable));
     if (IsDiamondMine()) {
-        face.offerText.SetText(
+        face->offerText.SetText(
             fmt::format("<sprite=1>{} {}", data.RMPerTick, ScriptLocalization::per_hour()));
         if (std::exchange(rmPriceDue, false)) {
             rmPurchasePrice =
                 engine::Find<IAPManager>()->GetLocalPrice(std::string(rules::diamondMineProduct));
         }
-        face.purchaseButton.SetText(rmPurchasePrice);
+        face->purchaseButton.SetText(rmPurchasePrice);
         return;
     }
-    face.offerText.SetSpriteSheet("upgrades");
+    face->offerText.SetSpriteSheet("upgrades");
     if (IsCardIndustry) {
-        face.offerText.SetText(ScriptLocalization::VERDONA_PASS_EXCLUSIVE());
+        face->offerText.SetText(ScriptLocalization::VERDONA_PASS_EXCLUSIVE());
     } else if (data.Type == rules::active) {
-        face.offerText.SetText(rules::BonusText(data, InvestmentState.CurrentMultiplier));
+        face->offerText.SetText(rules::BonusText(data, InvestmentState.CurrentMultiplier));
     } else {
-        face.offerText.SetText("<sprite=1>" + FormatNumber(InvestmentState.ProductionPerTick) +
-                               rules::PerText(data.TickTime));
+        face->offerText.SetText("<sprite=1>" + FormatNumber(InvestmentState.ProductionPerTick) +
+                                rules::PerText(data.TickTime));
     }
-    face.purchaseButton.SetText(
+    face->purchaseButton.SetText(
         fmt::format("{} <sprite={}><color={}>{}", ScriptLocalization::Purchase_For(),
                     data.PurchaseType == "CS" ? 0 : 1, isAffordable ? "#FFFFFF" : "#FF2626",
                     FormatNumber(data.PurchasePrice)));

@@ -67,14 +67,14 @@ void Investment::DiamondMinePostManager() {
 
 void Investment::ShowDiamondMine() {
     if (rmTimeLeft >= 0) {
-        face.remainingText.SetText(platform::Translate(
+        face->remainingText.SetText(platform::Translate(
             "Time Remaining Below",
             {{"time", FormatTimeLeftText(static_cast<float>(rmTimeLeft), false)}}));
         return;
     }
-    face.remainingText.SetText(ScriptLocalization::EXPIRED());
-    face.timerText.SetText("");
-    face.tickBar.SetValue(0);
+    face->remainingText.SetText(ScriptLocalization::EXPIRED());
+    face->timerText.SetText("");
+    face->tickBar.SetValue(0);
 }
 
 void Investment::CheckCardIndustryReward() {
@@ -132,7 +132,9 @@ void Investment::CollectCardIndustry() {
 void Investment::ForgetCardIndustryDrop() {
     Variables()[dropKey] = "{}";
     cardIndustryReward.reset();
-    face.cardFactoryContent.DestroyChildren();
+    if (face) {
+        face->cardFactoryContent.DestroyChildren();
+    }
     engine::Find<InvestmentsHandler>()->RequestSave();
 }
 
@@ -146,18 +148,18 @@ void Investment::OnNotificationToggle() {
 }
 
 void Investment::ShowCardIndustry() {
-    face.notificationToggle.SetTrait(
+    face->notificationToggle.SetTrait(
         "checked", engine::Trait(Variables().value_or(notificationKey, "true") == "true"));
-    face.perTickText.SetText(
+    face->perTickText.SetText(
         cardIndustryReward
             ? platform::Translate("Producing Family",
                                   {{"family", FamilyText(cardIndustryReward->rewardType)}})
             : ScriptLocalization::Producing_Upgrade_Cards());
     const bool isReady = IsFull() && cardIndustryReward;
-    face.cardFactoryPanel.SetActive(isReady);
-    face.cardCollectButton.SetInteractable(!collecting);
-    if (isReady && face.cardFactoryContent.ChildCount() == 0) {
-        auto& tile = face.cardFactoryContent.Add<CloudCardReward>("Drop");
+    face->cardFactoryPanel.SetActive(isReady);
+    face->cardCollectButton.SetInteractable(!collecting);
+    if (isReady && face->cardFactoryContent.ChildCount() == 0) {
+        auto& tile = face->cardFactoryContent.Add<CloudCardReward>("Drop");
         tile.Set(cardIndustryReward->rewardType, QuantityOf(*cardIndustryReward),
                  cardIndustryReward->rarity);
         tile.displayOnly = true;

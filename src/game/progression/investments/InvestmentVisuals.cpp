@@ -57,29 +57,29 @@ void Investment::SetCTA() {
 
 void Investment::SetVisuals() {
     SetCTA();
-    if (!engine::Find<InvestmentsHandler>()->IsEnabled()) {
+    if (!face || !engine::Find<InvestmentsHandler>()->IsEnabled()) {
         return;
     }
     const int state = InvestmentState.State;
     const bool isActive = InvestmentData.Type == rules::active;
-    face.ctaMark.SetActive(CTACount > 0);
-    face.newBanner.SetActive(isNewCardFlag);
-    face.lockedGroup.SetActive(state == rules::unavailable);
-    face.passButton.SetActive(IsCardIndustry &&
-                              GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
-    face.prePurchaseGroup.SetActive(state == rules::purchasable);
-    face.postProductionGroup.SetActive(state == rules::owned && !isActive);
-    face.postActiveGroup.SetActive(state == rules::owned && isActive);
-    face.upgradeCardButton.SetInteractable(HasUpgradeCard() && state != rules::unavailable);
+    face->ctaMark.SetActive(CTACount > 0);
+    face->newBanner.SetActive(isNewCardFlag);
+    face->lockedGroup.SetActive(state == rules::unavailable);
+    face->passButton.SetActive(IsCardIndustry &&
+                               GameHandler::GH->PlayerSave->PlayerLevel >= PassListing::passLevel);
+    face->prePurchaseGroup.SetActive(state == rules::purchasable);
+    face->postProductionGroup.SetActive(state == rules::owned && !isActive);
+    face->postActiveGroup.SetActive(state == rules::owned && isActive);
+    face->upgradeCardButton.SetInteractable(HasUpgradeCard() && state != rules::unavailable);
     SetCards();
     if (state == rules::purchasable) {
         PrePurchaseSet();
     } else if (state == rules::owned) {
         isActive ? ShowActivation() : ShowProduction();
     } else if (IsCardIndustry) {
-        face.unlockText.SetText(ScriptLocalization::VERDONA_PASS_EXCLUSIVE());
+        face->unlockText.SetText(ScriptLocalization::VERDONA_PASS_EXCLUSIVE());
     } else {
-        face.unlockText.SetText(platform::Translate(
+        face->unlockText.SetText(platform::Translate(
             "Investment Requires Rank", {{"rank", Networth::TitleOf(InvestmentData.UnlockLevel)}}));
     }
 }
@@ -87,30 +87,30 @@ void Investment::SetVisuals() {
 void Investment::SetCards() {
     const MagnorClasses::GlobalVariables& tables = *PlayFabController::PFC->Globals;
     const int level = InvestmentState.Level;
-    face.levelText.SetText(level > 0 ? ScriptLocalization::Level() + std::to_string(level) : "");
+    face->levelText.SetText(level > 0 ? ScriptLocalization::Level() + std::to_string(level) : "");
     if (!HasUpgradeCard()) {
         return;
     }
     if (level >= std::ssize(tables.InvestmentUpgradeBreaks) - 1) {
-        face.cardProgress.ShowMax();
+        face->cardProgress.ShowMax();
         return;
     }
-    face.cardProgress.Show(engine::Find<Inventory>()->GetCurrentInvestmentCards(InvestmentName),
-                           tables.InvestmentUpgradeBreaks.at(level),
-                           tables.InvestmentUpgradeCosts.at(level),
-                           InvestmentState.State != rules::unavailable);
+    face->cardProgress.Show(engine::Find<Inventory>()->GetCurrentInvestmentCards(InvestmentName),
+                            tables.InvestmentUpgradeBreaks.at(level),
+                            tables.InvestmentUpgradeCosts.at(level),
+                            InvestmentState.State != rules::unavailable);
 }
 
 void Investment::ShowProduction() {
     const std::string currency = IsDiamondMine() ? "<sprite=1>" : "<sprite=0>";
     const int waiting = InvestmentState.ToCollect;
-    face.fullMark.SetActive(IsFull());
-    face.passiveCollectButton.SetInteractable(waiting > 0 && !collecting);
-    face.passiveCollectButton.SetText(ScriptLocalization::collect() +
-                                      (waiting > 0 ? currency + FormatNumber(waiting) : ""));
+    face->fullMark.SetActive(IsFull());
+    face->passiveCollectButton.SetInteractable(waiting > 0 && !collecting);
+    face->passiveCollectButton.SetText(ScriptLocalization::collect() +
+                                       (waiting > 0 ? currency + FormatNumber(waiting) : ""));
     if (IsFull()) {
-        face.tickBar.SetValue(1);
-        face.timerText.SetText(ScriptLocalization::Collect_now());
+        face->tickBar.SetValue(1);
+        face->timerText.SetText(ScriptLocalization::Collect_now());
     }
     shownSecond = -1;
     ShowTickTimer();
@@ -118,22 +118,22 @@ void Investment::ShowProduction() {
         ShowCardIndustry();
         return;
     }
-    face.perTickText.SetText(currency + FormatNumber(YieldPerTick()) +
-                             rules::PerText(InvestmentData.TickTime));
+    face->perTickText.SetText(currency + FormatNumber(YieldPerTick()) +
+                              rules::PerText(InvestmentData.TickTime));
     if (IsDiamondMine()) {
         ShowDiamondMine();
     }
 }
 
 void Investment::ShowTickTimer() {
-    if (!face.postProductionGroup.IsActiveSelf() || IsFull() || rmTimeLeft < 0) {
+    if (!face || !face->postProductionGroup.IsActiveSelf() || IsFull() || rmTimeLeft < 0) {
         return;
     }
     const auto tickTime = static_cast<float>(InvestmentData.TickTime);
     const int second = engine::ToInt(std::max(0.0F, tickTime - InvestmentState.CurrentProgress));
     if (std::exchange(shownSecond, second) != second) {
-        face.timerText.SetText(FormatTimeLeftText(static_cast<float>(second), false));
-        face.tickBar.SetValue(InvestmentState.CurrentProgress / tickTime);
+        face->timerText.SetText(FormatTimeLeftText(static_cast<float>(second), false));
+        face->tickBar.SetValue(InvestmentState.CurrentProgress / tickTime);
     }
 }
 
@@ -142,11 +142,11 @@ void Investment::ShowActivation() {
     const float share = left / static_cast<float>(InvestmentData.TickTime);
     const int cost = InvestmentData.ActivationCost;
     const bool isAffordable = engine::Find<Inventory>()->Cash >= ActivationPrice();
-    face.bonusText.SetText(rules::BonusText(InvestmentData, InvestmentState.CurrentMultiplier));
-    face.bonusText.SetColor(IsRunning() ? std::optional(runningGreen) : std::nullopt);
-    face.activeBar.SetValue(share);
-    face.activateButton.SetInteractable(share <= refreshableShare);
-    face.activateButton.SetTrait("affordable", engine::Trait(isAffordable));
+    face->bonusText.SetText(rules::BonusText(InvestmentData, InvestmentState.CurrentMultiplier));
+    face->bonusText.SetColor(IsRunning() ? std::optional(runningGreen) : std::nullopt);
+    face->activeBar.SetValue(share);
+    face->activateButton.SetInteractable(share <= refreshableShare);
+    face->activateButton.SetTrait("affordable", engine::Trait(isAffordable));
 
     std::string text = ScriptLocalization::Tap_To_Activate();
     if (IsRunning()) {
@@ -159,7 +159,7 @@ void Investment::ShowActivation() {
         text = fmt::format("{}<sprite=1><color={}>{}", ScriptLocalization::Activate(),
                            isAffordable ? "#FFFFFF" : "#FF3636", FormatNumber(cost));
     }
-    face.activateButton.SetText(text);
+    face->activateButton.SetText(text);
 }
 
 } // namespace game

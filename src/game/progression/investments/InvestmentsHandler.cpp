@@ -116,6 +116,9 @@ void InvestmentsHandler::BuildInvestments() {
         }
         states.push_back(state ? *state : rules::FreshState(*data));
         Investments.push_back(&content.Add<Investment>(std::string(name), *data, states.back()));
+        if (facesWanted) {
+            Investments.back()->MakeFace();
+        }
         if (data->Target == "Workers") {
             workerStates.push_back(&states.back());
         }

@@ -57,6 +57,9 @@ private:
     engine::Routine AdvanceInvestments(float timeToAdvance, bool isTimeTravel);
     void ReloadTitleData();
     void BuildInvestments();
+    /// The cards' widgets are made as the list is first shown, and from then on with each
+    /// investment that is built.
+    void MakeFaces();
     void SortInvestments();
     void MonitorInvestments();
 
@@ -79,6 +82,7 @@ private:
     bool WaitForTitleData = false;
     int titledataRetry = 0;
     bool saveRequested = false;
+    bool facesWanted = false;
 };
 
 } // namespace game

@@ -42,6 +42,7 @@ InvestmentsHandler::InvestmentsHandler()
     collectAllButton.Clicked.Subscribe(this, &InvestmentsHandler::OnCollectAll);
     confirmButton.Clicked.Subscribe(this, &InvestmentsHandler::OnPurchaseConfirm);
     confirm.AddCloseButton([this] { CloseInvestmentConfirm(); });
+    MakeContentsWhenEnabled([this] { MakeFaces(); });
 }
 
 void InvestmentsHandler::OpenInvestments() {
@@ -52,6 +53,13 @@ void InvestmentsHandler::OpenInvestments() {
     InvestmentsOpened.Raise();
     collectAllButton.SetActive(PlayFabController::PFC->divozodIdorIsActive);
     MonitorInvestments();
+}
+
+void InvestmentsHandler::MakeFaces() {
+    facesWanted = true;
+    for (Investment* investment : Investments) {
+        investment->MakeFace();
+    }
 }
 
 void InvestmentsHandler::CloseInvestments() {

@@ -62,6 +62,16 @@ engine::Routine Networth::BuildRanks() {
     if (std::exchange(ranksBuilt, true)) {
         co_return;
     }
+    if (cardsWanted) {
+        MakeRankCards();
+    }
+}
+
+void Networth::MakeRankCards() {
+    cardsWanted = true;
+    if (!ranksBuilt || rankList.ChildCount() > 0) {
+        return;
+    }
     for (int rank = 1; rank < std::ssize(ladder->Titles); ++rank) {
         rankList.Add<RankCard>(fmt::format("Rank{}", rank), rank);
     }

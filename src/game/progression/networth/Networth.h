@@ -52,6 +52,9 @@ private:
     bool ValidateReward();
     void SetNetworthFields();
     void SetNetworthRank();
+    /// The ladder's cards are made as the window is first shown once the ranks stand, as nothing
+    /// shows or reads them before: a reload is spared 180 nodes.
+    void MakeRankCards();
 
     /// The chest item of the present rank's reward.
     static std::string GetChestType();
@@ -74,6 +77,7 @@ private:
     engine::Handle<ui::Window> reminder;
 
     bool ranksBuilt = false;
+    bool cardsWanted = false;
     bool isReady = false;
     /// Once a goal has been reached in this scene, the server draws the chest as it is opened.
     bool onDemandChest = false;

@@ -42,6 +42,7 @@ Networth::Networth()
     reminder->SetActive(false);
     reminder->Add<ui::Button>("reminderButton")
         .Clicked.Subscribe(this, &Networth::OpenNetworthWindow);
+    MakeContentsWhenEnabled([this] { MakeRankCards(); });
 }
 
 void Networth::OpenNetworthWindow() {

@@ -67,6 +67,12 @@ ResearchController::ResearchController()
     UIHandler::Register(ResearchCanvas, "Research");
     ResearchCanvas.AddCloseButton([this] { Hide(); });
     CurrencyBtn.Clicked.Subscribe(this, &ResearchController::OnResearchCurrencyClick);
+    ResearchCanvas.MakeContentsWhenEnabled([this] {
+        cellsWanted = true;
+        for (VrdResearch* research : AllResearches) {
+            research->MakeCell();
+        }
+    });
 }
 
 const VerdonaResearchSettings& ResearchController::Settings() {
@@ -105,6 +111,9 @@ void ResearchController::BuildGrid() {
         auto& research =
             mainScrollRect.Add<VrdResearch>(fmt::format("research{}", info->ID), *this, *info);
         AllResearches.push_back(&research);
+        if (cellsWanted) {
+            research.MakeCell();
+        }
         research.Restore(SavedRecord(info->ID));
         columns = std::max(columns, info->Col);
     }

@@ -84,6 +84,8 @@ private:
     std::vector<int> AllEnabledResearches;
     double SaveTimeStamp = 0;
     bool ToSaveData = false;
+    /// The researches' cells are made as the page is first shown, and from then on with the grid.
+    bool cellsWanted = false;
 };
 
 /// Folds one more bonus into the totals. Percentages below 100 add up and larger ones multiply, so

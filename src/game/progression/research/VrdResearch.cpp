@@ -20,29 +20,59 @@ constexpr const char* numerals[] = {"", " I", " II", " III", " IV", " V", " VI"}
 
 } // namespace
 
+struct VrdResearch::Cell {
+    explicit Cell(VrdResearch& research)
+        : lines(research.Add("lines")), Highlight(research.Add<ui::Image>("Highlight")),
+          Btn(research.Add<ui::Button>("Btn")),
+          LockLayer(research.Add<ui::Image>("LockLayer", "icons/lock")),
+          CheckMark(research.Add<ui::Image>("CheckMark", "icons/check")),
+          DebugMsg(research.Add<ui::Text>("DebugMsg")),
+          ProgressBar(research.Add<ui::Slider>("ProgressBar")),
+          ProgressBarTxt(ProgressBar.Add<ui::Text>("ProgressBarTxt")) {}
+
+    engine::Node& lines;
+    ui::Image& Highlight;
+    ui::Button& Btn;
+    ui::Image& LockLayer;
+    ui::Image& CheckMark;
+    ui::Text& DebugMsg;
+    ui::Slider& ProgressBar;
+    ui::Text& ProgressBarTxt;
+    std::vector<ui::Slider*> ConnectionsFromThisResearch;
+};
+
 VrdResearch::VrdResearch(ResearchController& host, const ResearchBaseInfo& info)
     : Info(info), Host(host), baseSeconds(info.ResearchTimeInSec) {
     SetTrait("row", Info.Row);
     SetTrait("col", Info.Col);
     SetTrait("category", Info.TargetCategory);
     for (const int kind : Info.LinesFromThisTalent) {
-        AddLine(kind);
+        if (kind < 1 || kind > std::ssize(lineDirections)) {
+            engine::LogError(fmt::format("LINE ID incompatable:{}", kind));
+        } else {
+            lineKinds.push_back(kind);
+        }
     }
-    DebugMsg.SetText(fmt::format("R{},C{}", Info.Row, Info.Col));
-    DebugMsg.SetActive(ResearchController::Settings().IsDebug);
-    Highlight.SetActive(false);
-    Btn.Clicked.Subscribe(this, &VrdResearch::OnSelect);
 }
 
-void VrdResearch::AddLine(int kind) {
-    if (kind < 1 || kind > std::ssize(lineDirections)) {
-        engine::LogError(fmt::format("LINE ID incompatable:{}", kind));
+VrdResearch::~VrdResearch() = default;
+
+void VrdResearch::MakeCell() {
+    if (cell) {
         return;
     }
-    auto& line = lines.Add<ui::Slider>("line");
-    line.SetTrait("dx", engine::Trait(lineDirections[kind - 1].x));
-    line.SetTrait("dy", engine::Trait(lineDirections[kind - 1].y));
-    ConnectionsFromThisResearch.push_back(&line);
+    cell = std::make_unique<Cell>(*this);
+    for (const int kind : lineKinds) {
+        auto& line = cell->lines.Add<ui::Slider>("line");
+        line.SetTrait("dx", engine::Trait(lineDirections[kind - 1].x));
+        line.SetTrait("dy", engine::Trait(lineDirections[kind - 1].y));
+        cell->ConnectionsFromThisResearch.push_back(&line);
+    }
+    cell->DebugMsg.SetText(fmt::format("R{},C{}", Info.Row, Info.Col));
+    cell->DebugMsg.SetActive(ResearchController::Settings().IsDebug);
+    cell->Highlight.SetActive(IsSelected);
+    cell->Btn.Clicked.Subscribe(this, &VrdResearch::OnSelect);
+    ShowStatus();
 }
 
 void VrdResearch::Restore(const ResearchSaveData* saved) {
@@ -128,7 +158,9 @@ void VrdResearch::ApplySpeedBonus(float total) {
 
 void VrdResearch::OnSelect() {
     if (!std::exchange(IsSelected, true)) {
-        Highlight.SetActive(true);
+        if (cell) {
+            cell->Highlight.SetActive(true);
+        }
         Host.SelectResearch(*this);
         AudioPlayer::standardClickFX();
     }
@@ -136,7 +168,9 @@ void VrdResearch::OnSelect() {
 
 void VrdResearch::DeSelecte() {
     IsSelected = false;
-    Highlight.SetActive(false);
+    if (cell) {
+        cell->Highlight.SetActive(false);
+    }
 }
 
 std::string VrdResearch::Title() const {
@@ -160,25 +194,34 @@ std::string VrdResearch::Explanation() const {
 }
 
 void VrdResearch::UpdateUI() {
-    const ResearchStatus status = Info.Status;
-    SetTrait("status",
-             statusLooks[static_cast<int>(status) - static_cast<int>(ResearchStatus::Locked)]);
-    LockLayer.SetActive(status == ResearchStatus::Locked);
-    CheckMark.SetActive(status == ResearchStatus::Enabled);
-    ProgressBar.SetActive(status == ResearchStatus::Researching);
-    for (ui::Slider* line : ConnectionsFromThisResearch) {
-        line->SetValue(status == ResearchStatus::Enabled ? 1 : 0);
-    }
+    ShowStatus();
     if (IsSelected) {
         Host.RefreshDetail();
     }
 }
 
+void VrdResearch::ShowStatus() {
+    const ResearchStatus status = Info.Status;
+    SetTrait("status",
+             statusLooks[static_cast<int>(status) - static_cast<int>(ResearchStatus::Locked)]);
+    if (!cell) {
+        return;
+    }
+    cell->LockLayer.SetActive(status == ResearchStatus::Locked);
+    cell->CheckMark.SetActive(status == ResearchStatus::Enabled);
+    cell->ProgressBar.SetActive(status == ResearchStatus::Researching);
+    for (ui::Slider* line : cell->ConnectionsFromThisResearch) {
+        line->SetValue(status == ResearchStatus::Enabled ? 1 : 0);
+    }
+}
+
 void VrdResearch::ShowProgress() {
-    ProgressBar.SetValue(Progress());
-    ProgressBarTxt.SetText(ResearchController::FormatTimeSpanCompact(Remaining()));
-    for (ui::Slider* line : ConnectionsFromThisResearch) {
-        line->SetValue(Progress());
+    if (cell) {
+        cell->ProgressBar.SetValue(Progress());
+        cell->ProgressBarTxt.SetText(ResearchController::FormatTimeSpanCompact(Remaining()));
+        for (ui::Slider* line : cell->ConnectionsFromThisResearch) {
+            line->SetValue(Progress());
+        }
     }
     if (IsSelected) {
         Host.DetailPanel.ShowProgress();

@@ -5,6 +5,7 @@
 #include "game/progression/research/ResearchRecords.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -24,7 +25,12 @@ public:
     std::optional<float> RemainingTime;
     engine::Event OnResearchComplete;
 
+    ~VrdResearch() override;
+
     // --- For the grid ---
+    /// Makes the cell's widgets, once: the page makes them as it is first shown, as nothing shows
+    /// or reads them before, and a reload is spared nine nodes for each research.
+    void MakeCell();
     void Restore(const ResearchSaveData* saved);
     /// `byId` holds each research's id and its place in the grid, in the order of the ids.
     void LinkPrerequisites(std::span<const std::pair<int, std::size_t>> byId);
@@ -49,7 +55,7 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    void AddLine(int kind);
+    void ShowStatus();
     void UpdateUI();
     void ShowProgress();
     std::vector<VrdResearch*>
@@ -68,15 +74,11 @@ private:
     ResearchController& Host;
     const int baseSeconds;
 
-    engine::Node& lines = Add("lines");
-    ui::Image& Highlight = Add<ui::Image>("Highlight");
-    ui::Button& Btn = Add<ui::Button>("Btn");
-    ui::Image& LockLayer = Add<ui::Image>("LockLayer", "icons/lock");
-    ui::Image& CheckMark = Add<ui::Image>("CheckMark", "icons/check");
-    ui::Text& DebugMsg = Add<ui::Text>("DebugMsg");
-    ui::Slider& ProgressBar = Add<ui::Slider>("ProgressBar");
-    ui::Text& ProgressBarTxt = ProgressBar.Add<ui::Text>("ProgressBarTxt");
-    std::vector<ui::Slider*> ConnectionsFromThisResearch;
+    /// The widgets of the research's cell, made as the page is first shown.
+    struct Cell;
+    std::unique_ptr<Cell> cell;
+    /// The kinds of the lines that lead on from this research, those that have a direction.
+    std::vector<int> lineKinds;
     /// Found once the grid stands, which is built once: asked again at each completion.
     std::vector<VrdResearch*> prerequisites;
 
