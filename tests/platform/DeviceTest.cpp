@@ -38,5 +38,57 @@ TEST(Device, WritesAPreferenceOnlyWhenItChanges) {
     std::filesystem::remove_all(data);
 }
 
+// While writes are held the file stays as it was and the device answers from memory; let go, the
+// file holds all that was set meanwhile, and a write after it, or one held after a write that
+// failed, is not lost.
+TEST(Device, WritesWhatWasSetWhileHeldOnceLetGo) {
+    std::string folder = (std::filesystem::temp_directory_path() / "device-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path data = folder;
+    const std::filesystem::path file = data / "device.json";
+    {
+        Device device(data);
+        device.SetPreference("music", "on");
+        const ino_t written = FileOf(file);
+        device.HoldWrites(true);
+        device.SetPreference("music", "off");
+        device.SetPreference("notices", "[]");
+        EXPECT_EQ(device.Preference("music"), "off");
+        EXPECT_EQ(FileOf(file), written);
+        EXPECT_EQ(Device(data).Preference("music"), "on");
+        device.HoldWrites(false);
+        device.SetPreference("language", "German");
+        EXPECT_EQ(Device(data).Preference("music"), "off");
+        EXPECT_EQ(Device(data).Preference("notices"), "[]");
+        EXPECT_EQ(Device(data).Preference("language"), "German");
+
+        // Held and let go with nothing set, nothing is written.
+        const ino_t before = FileOf(file);
+        device.HoldWrites(true);
+        device.SetPreference("music", "off");
+        device.HoldWrites(false);
+        device.SetPreference("music", "off");
+        EXPECT_EQ(FileOf(file), before);
+
+        // A held write that fails is made again with the next preference set, even to its value.
+        std::filesystem::create_directory(data / "device.json.new");
+        device.HoldWrites(true);
+        device.SetPreference("music", "on");
+        device.HoldWrites(false);
+        EXPECT_ANY_THROW(device.SetPreference("music", "on"));
+        EXPECT_EQ(Device(data).Preference("music"), "off");
+        std::filesystem::remove(data / "device.json.new");
+        device.SetPreference("music", "on");
+        EXPECT_EQ(Device(data).Preference("music"), "on");
+
+        // One let go as the device goes is written before it has gone.
+        device.HoldWrites(true);
+        device.SetPreference("music", "off");
+        device.HoldWrites(false);
+    }
+    EXPECT_EQ(Device(data).Preference("music"), "off");
+    std::filesystem::remove_all(data);
+}
+
 } // namespace
 } // namespace platform
