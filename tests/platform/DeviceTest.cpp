@@ -8,6 +8,12 @@
 namespace platform {
 namespace {
 
+/// A new folder of its own, or an empty path.
+std::filesystem::path NewFolder() {
+    std::string folder = (std::filesystem::temp_directory_path() / "device-XXXXXX").string();
+    return ::mkdtemp(folder.data()) ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
 ino_t FileOf(const std::filesystem::path& file) {
     struct stat status {};
     return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
@@ -16,9 +22,8 @@ ino_t FileOf(const std::filesystem::path& file) {
 // A preference set to the value it holds leaves the file as it is, as every write replaces it; a
 // changed value, and any value after a write that failed, is written, and a new run reads it.
 TEST(Device, WritesAPreferenceOnlyWhenItChanges) {
-    std::string folder = (std::filesystem::temp_directory_path() / "device-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::filesystem::path data = folder;
+    const std::filesystem::path data = NewFolder();
+    ASSERT_FALSE(data.empty());
     const std::filesystem::path file = data / "device.json";
     Device device(data);
     device.SetPreference("music", "on");
@@ -42,13 +47,12 @@ TEST(Device, WritesAPreferenceOnlyWhenItChanges) {
 // file holds all that was set meanwhile, and a write after it, or one held after a write that
 // failed, is not lost.
 TEST(Device, WritesWhatWasSetWhileHeldOnceLetGo) {
-    std::string folder = (std::filesystem::temp_directory_path() / "device-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::filesystem::path data = folder;
-    const std::filesystem::path file = data / "device.json";
+    const std::filesystem::path data = NewFolder();
+    ASSERT_FALSE(data.empty());
     {
         Device device(data);
         device.SetPreference("music", "on");
+        const std::filesystem::path file = data / "device.json";
         const ino_t written = FileOf(file);
         device.HoldWrites(true);
         device.SetPreference("music", "off");
