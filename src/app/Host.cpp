@@ -69,6 +69,10 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     if (beforeShowing) {
         beforeShowing();
     }
+    // What opening the backend tells the device is written before the game shows, as a game that
+    // is kept beside the device must be known to be; what the start sets from here on is written
+    // once its main screen shows.
+    device.HoldWrites(true);
     opened = true;
     Tick();
     window.show();
@@ -79,6 +83,7 @@ Host::~Host() {
     WordWidths::Shared().KeepFromStart(false);
     KeepLettersFromStart(false);
     PictureStore::Shared().HoldWrites(false);
+    device.HoldWrites(false);
     backend.WakeWhenAnswered({});
     window.disconnect(this);
     window.hide();
@@ -158,11 +163,12 @@ void Host::NoticeReady() {
         timer.start(frameMilliseconds);
         connect(
             &window, &QQuickWindow::frameSwapped, this,
-            [] {
+            [this] {
                 RichLabel::KeepStartPictures(false);
                 WordWidths::Shared().KeepFromStart(false);
                 KeepLettersFromStart(false);
                 PictureStore::Shared().HoldWrites(false);
+                device.HoldWrites(false);
                 engine::Log(readyMessage);
             },
             Qt::SingleShotConnection);

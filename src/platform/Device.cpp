@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -56,12 +57,17 @@ Device::Device(const std::filesystem::path& dataDirectory) {
     }
 }
 
+Device::~Device() {
+    AwaitWrite();
+}
+
 std::optional<std::string> Device::Preference(const std::string& key) const {
     const auto found = preferences.find(key);
     return found == preferences.end() ? std::nullopt : std::optional(found->second);
 }
 
 void Device::SetPreference(const std::string& key, const std::string& value) {
+    AwaitWrite();
     // Each write waits for the disk, and a start sets some preferences to what they were.
     if (const auto found = preferences.find(key);
         found != preferences.end() && found->second == value && !unwritten) {
@@ -70,8 +76,33 @@ void Device::SetPreference(const std::string& key, const std::string& value) {
     preferences[key] = value;
     if (!file.empty()) {
         unwritten = true;
+        if (holding) {
+            return;
+        }
         WritePrivately(file, engine::ToJsonText(preferences));
         unwritten = false;
+    }
+}
+
+void Device::HoldWrites(bool hold) {
+    if (!std::exchange(holding, hold) || hold || !unwritten) {
+        return;
+    }
+    AwaitWrite();
+    writing = std::async(std::launch::async, [file = file, text = engine::ToJsonText(preferences)] {
+        try {
+            WritePrivately(file, text);
+            return true;
+        } catch (const std::exception&) {
+            // Written again with the next preference set.
+            return false;
+        }
+    });
+}
+
+void Device::AwaitWrite() {
+    if (writing.valid()) {
+        unwritten = !writing.get();
     }
 }
 

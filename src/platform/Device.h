@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ public:
     /// Preferences live in `dataDirectory`, or only in memory when that is empty.
     /// Throws when they cannot be read or written, since a lost identifier is a lost account.
     explicit Device(const std::filesystem::path& dataDirectory = {});
-    virtual ~Device() = default;
+    /// Waits for a write of the file that is under way.
+    virtual ~Device();
 
     /// A random secret, made on first start, by which the backend knows this device.
     const std::string& Identifier() const { return preferences.at("deviceId"); }
@@ -37,6 +39,10 @@ public:
     /// Writes the preferences' file when the value changes; a value that stands as it is, as most
     /// that a start sets do, is not written again.
     void SetPreference(const std::string& key, const std::string& value);
+    /// While held, preferences are set in memory alone; once let go, what was set meanwhile is
+    /// written on a thread of its own, and the next write waits for it. A start would otherwise
+    /// wait on the disk before its main screen shows, for long while other programs write to it.
+    void HoldWrites(bool hold);
 
     virtual void CopyToClipboard(const std::string& text) { clipboard = text; }
     virtual void OpenLink(const std::string& url) { openedLinks.push_back(url); }
@@ -69,8 +75,12 @@ private:
     std::filesystem::path file;
     bool isNew = false;
     std::map<std::string, std::string> preferences;
-    /// Whether the file may lack what `preferences` holds, as its last write failed.
+    /// Whether the file may lack what `preferences` holds, as its last write failed or was held.
     bool unwritten = false;
+    bool holding = false;
+    /// The write of what was held, while it is under way: whether it was written.
+    std::future<bool> writing;
+    void AwaitWrite();
 };
 
 /// `$XDG_DATA_HOME/verdona`.

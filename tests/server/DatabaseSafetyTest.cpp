@@ -36,6 +36,15 @@ void Write(Service& service, const std::string& player, int number) {
     });
 }
 
+/// The backup made as the database was opened is written on a thread of its own; waits until it
+/// stands in the folder's backups.
+void AwaitBackup(const fs::path& folder) {
+    for (int round = 0; round < 10'000 && !Backups(folder).Any(); ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Backups(folder).Any());
+}
+
 /// A folder whose game was played twice, so that it has a backup, and then killed in the middle of
 /// the second time: the database and its log as a kill leaves them.
 struct KilledFolder {
@@ -50,6 +59,7 @@ struct KilledFolder {
         for (int number = 1; number <= 8; ++number) {
             Write(service, player, number);
         }
+        AwaitBackup(played);
         fs::copy(played, path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::remove(path / "verdona.lock");
     }
@@ -142,6 +152,7 @@ TEST(DataFolderFiles, AreThePlayersAlone) {
 
     Service service({.dataFolder = folder.path});
     Write(service, service.EnsureAccount("device"), 1);
+    AwaitBackup(folder.path);
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path)) {
         struct stat status {};
@@ -164,6 +175,40 @@ TEST(DataFolderFiles, ACleanCloseLeavesNoLogAndFewBackups) {
     const auto copies = std::distance(fs::directory_iterator(folder.path / "backups"), {});
     EXPECT_GE(copies, 1);
     EXPECT_LE(copies, Backups::kept);
+}
+
+TEST(DataFolderFiles, TheBackupOfAnOpeningHoldsTheGameAsItWasOpened) {
+    const TemporaryFolder folder;
+    std::string player;
+    {
+        Service service({.dataFolder = folder.path});
+        player = service.EnsureAccount("device");
+        // Enough that copying it takes a while, as the calls below write meanwhile.
+        service.WithPlayer(player, [](Player& player) {
+            for (int number = 0; number < 20; ++number) {
+                player.Write(Scope::Player, "Save" + std::to_string(number),
+                             std::string(30'000, 'a'));
+            }
+        });
+    }
+    {
+        Service service({.dataFolder = folder.path});
+        for (int number = 20; number < 25; ++number) {
+            Write(service, player, number);
+        }
+    }
+    const std::optional<fs::path> backup = Backups(folder.path).NewestSound();
+    ASSERT_TRUE(backup);
+    const TemporaryFolder restored;
+    fs::copy_file(*backup, restored.path / Database::fileName);
+    Service service({.dataFolder = restored.path});
+    service.WithPlayer(player, [](Player& player) {
+        EXPECT_TRUE(player.Read(Scope::Player, "Save19").is_string());
+        for (int number = 20; number < 25; ++number) {
+            EXPECT_FALSE(player.Read(Scope::Player, "Save" + std::to_string(number)).is_string())
+                << number;
+        }
+    });
 }
 
 TEST(DeviceFolder, AMissingDeviceFileKeepsTheAccountAndIsReported) {

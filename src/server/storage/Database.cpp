@@ -114,10 +114,11 @@ Database::Database(const fs::path& folder, bool durable, bool gameExpected) : fo
                         fmt::format("The saved game {} cannot be opened: {}.", file, error.what()));
     }
     lastCheckpoint = lastBackup = std::chrono::steady_clock::now();
-    BackUp();
+    BeginOpeningBackup(file);
 }
 
 Database::~Database() {
+    AwaitOpeningBackup();
     if (connection && !folder.empty()) {
         statements.clear();
         Checkpoint();
@@ -203,12 +204,15 @@ void Database::Migrate(int fromVersion) {
 }
 
 void Database::Checkpoint() {
+    // A checkpoint that truncates the log waits for every reader, the backup's among them.
+    AwaitOpeningBackup();
     sqlite3_wal_checkpoint_v2(connection->getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                               nullptr);
 }
 
 /// A backup of a database without players would hold nothing to go back to.
 void Database::BackUp() {
+    AwaitOpeningBackup();
     if (folder.empty() || connection->execAndGet("SELECT count(*) FROM players").getInt() == 0) {
         return;
     }
@@ -218,6 +222,47 @@ void Database::BackUp() {
         // The game goes on without: a full disk must not stop it.
         fmt::print(stderr, "The backup of {} failed: {}\n", connection->getFilename(),
                    error.what());
+    }
+}
+
+void Database::BeginOpeningBackup(const std::string& file) {
+    if (folder.empty()) {
+        return;
+    }
+    // A connection of its own holds a read transaction from now on, in which the log's later
+    // commits do not show, so the copy is of the database as it was opened, however long it takes
+    // and whatever the calls write meanwhile. Its copy and the syncs of its file took 5 to 15 ms of
+    // every opening, more while other programs write to the disk.
+    std::shared_ptr<SQLite::Database> opened;
+    try {
+        opened =
+            std::make_shared<SQLite::Database>(file, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        opened->exec("BEGIN");
+        if (opened->execAndGet("SELECT count(*) FROM players").getInt() == 0) {
+            return;
+        }
+    } catch (const std::exception&) {
+        // Made in place, as every later backup is.
+        BackUp();
+        return;
+    }
+    openingBackup = std::async(std::launch::async,
+                               [copies = Backups(folder), opened = std::move(opened)]() mutable {
+                                   try {
+                                       copies.Make(*opened);
+                                   } catch (const std::exception& error) {
+                                       fmt::print(stderr, "The backup of {} failed: {}\n",
+                                                  opened->getFilename(), error.what());
+                                   }
+                                   // Ends the read transaction, which would hold back the log's
+                                   // checkpoints.
+                                   opened.reset();
+                               });
+}
+
+void Database::AwaitOpeningBackup() {
+    if (openingBackup.valid()) {
+        openingBackup.get();
     }
 }
 

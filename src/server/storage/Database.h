@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -26,9 +27,10 @@ public:
     static constexpr auto backupInterval = std::chrono::minutes(30);
 
     /// Opens or creates the database in `folder`, or in memory when that is empty, and backs it
-    /// up. Throws `OpenError`, leaving the files as they are: also for a database that is missing
-    /// or empty although `gameExpected` or a backup says that a game was kept there, and for one
-    /// whose log is damaged. The error then names the newest sound backup.
+    /// up as it was opened, on a thread of its own while it is used. Throws `OpenError`, leaving
+    /// the files as they are: also for a database that is missing or empty although `gameExpected`
+    /// or a backup says that a game was kept there, and for one whose log is damaged. The error
+    /// then names the newest sound backup.
     Database(const std::filesystem::path& folder, bool durable, bool gameExpected = false);
     /// Folds the log into the database file.
     ~Database() override;
@@ -51,6 +53,10 @@ private:
     void Migrate(int fromVersion);
     void Checkpoint();
     void BackUp();
+    /// Copies the database as it was opened into a backup on a thread of its own, so that the
+    /// opening does not wait for the copy and the syncs of its file.
+    void BeginOpeningBackup(const std::string& file);
+    void AwaitOpeningBackup();
 
     std::filesystem::path folder;
     std::unique_ptr<FolderLock> lock;
@@ -58,6 +64,8 @@ private:
     std::chrono::steady_clock::time_point lastBackup;
     std::unique_ptr<SQLite::Database> connection;
     std::unordered_map<const char*, SqliteStatement> statements;
+    /// The backup made at opening, while it is being written.
+    std::future<void> openingBackup;
 };
 
 } // namespace server
