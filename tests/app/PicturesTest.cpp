@@ -18,7 +18,9 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <random>
@@ -98,8 +100,19 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     // A picture of 32 x 32 takes 16 + 4 x 32 x 32 bytes. Over four of them, the next start trims
     // the folder to two before it keeps its first.
     constexpr qint64 onePicture = 16 + 4 * 32 * 32;
+    // Each a minute older than the next, as files written within a tick of the clock can bear
+    // the same time.
+    const auto now = std::filesystem::file_time_type::clock::now();
     for (int width = 1; width <= 6; ++width) {
+        const QStringList before = QDir(folder).entryList(QDir::Files);
         store.Keep(drawing, Picture({32 + width, 32}));
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (!before.contains(name)) {
+                std::filesystem::last_write_time(
+                    QFile::encodeName(folder + '/' + name).toStdString(),
+                    now - std::chrono::minutes(10 - width));
+            }
+        }
     }
     {
         // The folder is trimmed on a thread of its own, which the store waits for as it goes.
@@ -112,6 +125,9 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     }
     EXPECT_LE(total, 3 * onePicture);
     EXPECT_FALSE(store.Find(drawing, {32, 32}).isNull()) << "the newest stays";
+    // Half of four pictures' room holds the newest of the six older ones alone.
+    EXPECT_FALSE(store.Find(drawing, {38, 32}).isNull()) << "the newest of the older stays";
+    EXPECT_TRUE(store.Find(drawing, {33, 32}).isNull()) << "the oldest goes";
 }
 
 TEST_F(PictureStoreTest, KnowsAPaintedPictureByItsWholeDescriptionAndSize) {

@@ -8,8 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <future>
+#include <vector>
 
 namespace app {
 namespace {
@@ -234,22 +237,44 @@ void PictureStore::WriteNow(const QString& path, const QImage& picture) {
 }
 
 void PictureStore::Trim(const QString& folder, qint64 mostBytes) {
-    QFileInfoList pictures =
-        QDir(folder).entryInfoList({QString("*") + suffix, QString("*") + recordSuffix},
-                                   QDir::Files, QDir::Time | QDir::Reversed);
-    qint64 total = 0;
-    for (const QFileInfo& each : pictures) {
-        total += each.size();
+    // Listed with the files' own times: sorting by the times that a folder's listing gives in
+    // local time converted each file's time a number of times, most of a trim's work.
+    struct Kept {
+        std::filesystem::file_time_type written;
+        std::filesystem::path path;
+        std::uintmax_t bytes = 0;
+    };
+    const auto kind = [](const std::filesystem::path& path) {
+        const std::string extension = path.extension().string();
+        return extension == suffix || extension == recordSuffix;
+    };
+    std::vector<Kept> pictures;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator each(QFile::encodeName(folder).toStdString(), error),
+         end;
+         !error && each != end; each.increment(error)) {
+        std::error_code unreadable;
+        if (!each->is_regular_file(unreadable) || !kind(each->path())) {
+            continue;
+        }
+        const auto bytes = each->file_size(unreadable);
+        const auto written = each->last_write_time(unreadable);
+        if (!unreadable) {
+            pictures.push_back({written, each->path(), bytes});
+            total += bytes;
+        }
     }
-    if (total <= mostBytes) {
+    if (total <= static_cast<std::uintmax_t>(mostBytes)) {
         return;
     }
-    for (const QFileInfo& oldest : pictures) {
-        if (total <= mostBytes / 2) {
+    std::ranges::sort(pictures, {}, &Kept::written);
+    for (const Kept& oldest : pictures) {
+        if (total <= static_cast<std::uintmax_t>(mostBytes / 2)) {
             break;
         }
-        total -= oldest.size();
-        QFile::remove(oldest.absoluteFilePath());
+        total -= oldest.bytes;
+        std::filesystem::remove(oldest.path, error);
     }
 }
 
