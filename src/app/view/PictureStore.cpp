@@ -258,9 +258,10 @@ void PictureStore::Trim(const QString& folder, qint64 mostBytes) {
         if (!each->is_regular_file(unreadable) || !kind(each->path())) {
             continue;
         }
+        std::error_code undated;
         const auto bytes = each->file_size(unreadable);
-        const auto written = each->last_write_time(unreadable);
-        if (!unreadable) {
+        const auto written = each->last_write_time(undated);
+        if (!unreadable && !undated) {
             pictures.push_back({written, each->path(), bytes});
             total += bytes;
         }
