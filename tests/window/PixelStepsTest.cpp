@@ -4,6 +4,9 @@
 #include "app/view/ScaleSteps.h"
 #include "app/view/TurnSteps.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <numbers>
 
 namespace app {
@@ -427,6 +430,60 @@ TEST_F(TurnStepsTest, DrawsATurnedPictureInPartsAsItIsDrawnWhole) {
         }
         EXPECT_GT(inked, 250 * scale * scale) << density;
         EXPECT_LT(unlike, inked / 10) << density;
+    }
+}
+
+/// A picture that is not alike when turned by a quarter or a half, on a picture that fills the
+/// window, turned as an item.
+constexpr char quarterTurned[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    property alias turn: hand.rotation
+    width: 120
+    height: 120
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Sprite { id: hand; objectName: "hand"; x: 30.3; y: 40.6; width: 60; height: 40; name: "icons/hand" }
+}
+)";
+
+TEST_F(TurnStepsTest, DrawsAPictureTurnedNearAQuarterWhereThePainterWould) {
+    // Near a quarter turn or three the picture is resampled from a copy turned by a quarter, and
+    // near none or a half as it stands.
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        for (const qreal turn : {3.0, 84.0, 90.0, 95.5, 180.0, 266.0, 270.0, 276.5}) {
+            Frames frames(quarterTurned);
+            frames.root->setProperty("turn", turn);
+            frames.Draw();
+            const auto* hand = frames.root->findChild<PaintedItem*>("hand");
+            ASSERT_TRUE(hand);
+            const PaintedItem::Picture& picture = hand->Painted();
+            QImage plain(frames.target.size(), QImage::Format_ARGB32_Premultiplied);
+            plain.fill(QColor("#806040"));
+            QPainter painter(&plain);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setTransform(hand->itemTransform(nullptr, nullptr));
+            painter.drawImage(picture.place, picture.image);
+            painter.end();
+            int worst = 0;
+            int unlike = 0;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    const QRgb drawn = frames.target.pixel(x, y);
+                    const QRgb painted = plain.pixel(x, y);
+                    const int off = std::max({std::abs(qRed(drawn) - qRed(painted)),
+                                              std::abs(qGreen(drawn) - qGreen(painted)),
+                                              std::abs(qBlue(drawn) - qBlue(painted))});
+                    worst = std::max(worst, off);
+                    unlike += off > 4;
+                }
+            }
+            EXPECT_LE(worst, 12) << turn << " at " << density;
+            EXPECT_LT(unlike, plain.width() * plain.height() / 100) << turn << " at " << density;
+        }
     }
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr qreal roundingSlack = 0.6;
 /// Qt hands a taller piece to other threads, and waking them costs more than the work.
 constexpr int resampledRows = 90;
+/// Where a step along the window's row moves less than this far across the picture's rows, in
+/// its pixels, the painter resamples the picture a pixel at a time.
+constexpr qreal slowestStep = 0.125;
 /// Enough for the sizes of the pulses in sight, for each pixel of the window: a pulse's sizes
 /// grow with the window's pixels, and a window of four times as many that kept only as many bytes
 /// would resample most of its pulses anew in every frame, as each size crowds out one that comes
@@ -389,6 +392,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     resized = {};
     resizedPixels = {};
     turned = {};
+    quartered = {};
     markDirty(DirtyMaterial);
     if (core) {
         return;
@@ -468,7 +472,37 @@ const QImage& PictureNode::Turned(const QTransform& toPixels) {
     turned.fill(Qt::transparent);
     QPainter painter(&turned);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QTransform toBox = toPixels * QTransform::fromTranslate(-box.left(), -box.top());
+    // Over clear pixels, blending a pixel gives the pixel itself, at any coverage of its edge, so
+    // the resampled pixels are written as they come rather than blended.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QTransform toBox = toPixels * QTransform::fromTranslate(-box.left(), -box.top());
+    // The painter resamples a picture whose rows run nearly down the window, within some seven
+    // degrees of a quarter turn or three, a pixel at a time, about five times as slowly as one
+    // turned otherwise. Such a picture is resampled from a copy of itself turned by a quarter,
+    // which moves its pixels without resampling them, into its place turned as far about its
+    // middle, and turned back from there: the same place in the window, with pixels that differ
+    // by a few shades at most.
+    const QTransform pictureToBox =
+        QTransform(place.width() / pixels.width(), 0, 0, place.height() / pixels.height(),
+                   place.x(), place.y()) *
+        toBox;
+    QRectF drawnPlace = place;
+    const QImage* source = &image;
+    const QPointF middle = place.center();
+    const QTransform quarter = QTransform::fromTranslate(-middle.x(), -middle.y()) *
+                               QTransform().rotate(90) *
+                               QTransform::fromTranslate(middle.x(), middle.y());
+    // Turned back from a whole quarter turn it would stand straight, and the painter places a
+    // straight picture on whole pixels rather than resampling it.
+    if (std::abs(pictureToBox.inverted().m11()) < slowestStep &&
+        (quarter.inverted() * toBox).isRotating()) {
+        if (quartered.isNull()) {
+            quartered = image.transformed(QTransform().rotate(90));
+        }
+        drawnPlace = quarter.mapRect(place);
+        source = &quartered;
+        toBox = quarter.inverted() * toBox;
+    }
     // Blended over clear pixels, each resampled pixel stands as it is; blended over the window's
     // later, it gives what drawing it there would have. A row's pixels depend only on where the
     // row begins, which the bands do not move.
@@ -476,7 +510,7 @@ const QImage& PictureNode::Turned(const QTransform& toPixels) {
         painter.setTransform({});
         painter.setClipRect(QRect(0, top, box.width(), resampledRows));
         painter.setTransform(toBox);
-        painter.drawImage(place, image);
+        painter.drawImage(drawnPlace, *source);
     }
     painter.end();
     turnedCorner = box.topLeft();

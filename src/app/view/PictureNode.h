@@ -119,6 +119,8 @@ private:
     /// The picture as last turned, the transform to the window's pixels it was turned by, the
     /// pixel of the window at its corner, and where it has a pixel that is not clear.
     QImage turned;
+    /// The picture turned by a quarter, for turns near a quarter or three; made on first use.
+    QImage quartered;
     QTransform turnedBy;
     QPoint turnedCorner;
     QRect turnedInked;
