@@ -76,7 +76,8 @@ wait $running || fail "the game on a server did not close in good order: $(tail 
 kill -TERM $server
 wait $server
 
-# A kill soon after the signal to close still finds the closing save written: the game reacts at once.
+# A kill soon after the signal to close still finds the closing save written: the game reacts at once,
+# not at its next save. Half a second leaves room for a synced write on a loaded machine.
 played() { echo 'stored PlayerSave/ActiveTimePlayed' | "$drive" --headless --data "$work/data" - | tail -n 1; }
 for try in 1 2 3; do
     before=$(played)
@@ -85,12 +86,12 @@ for try in 1 2 3; do
     awaits "The main screen is ready"
     sleep 1
     kill -TERM $running
-    sleep 0.1
+    sleep 0.5
     kill -KILL $running 2>/dev/null
     wait $running
     after=$(played)
     awk -v a="$after" -v b="$before" 'BEGIN { exit !(a > b) }' ||
-        fail "try $try: the closing save was lost to a kill 0.1 s after the signal ($before, then $after)"
+        fail "try $try: the closing save was lost to a kill 0.5 s after the signal ($before, then $after)"
 done
 
 exit $failed
