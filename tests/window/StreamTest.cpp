@@ -483,5 +483,45 @@ TEST_F(StreamTest, DrawsOnlyWhatChangedAsTheWindowWouldDrawItAll) {
     EXPECT_TRUE(std::isfinite(button->KeptAbove()));
 }
 
+TEST_F(StreamTest, DrawsAGrowingBarsMiddleOnlyWhereItsFillMovedAsTheWindowWouldDrawItAll) {
+    Frames frames(growingLabelled);
+    ASSERT_TRUE(frames.root);
+    frames.root->setProperty("shown", 30.0);
+    frames.Draw();
+    frames.Draw();
+    // The fill's edge a little further in each frame, under the time, the output and the button,
+    // by part of a pixel and by many, back to empty as a new cycle starts and on again; between
+    // them an output that changes. Where the edge moves by a few pixels beside the plain bar's
+    // texts, less is drawn in both bars together than the middle alone holds.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+        bool narrow;
+    } changes[] = {
+        {"on by a pixel", "shown", 31.0, true},
+        {"on by part of a pixel", "shown", 31.4, true},
+        {"on by three", "shown", 34.4, true},
+        {"a longer output", "output", "1,240.01 BB", false},
+        {"on under the output", "shown", 120.0, false},
+        {"on by a pixel there", "shown", 121.0, false},
+        {"on under the button", "shown", 185.0, false},
+        {"on by two there", "shown", 187.0, false},
+        {"back to empty", "shown", 0.0, false},
+        {"on again", "shown", 6.0, false},
+        {"on by a pixel again", "shown", 7.0, true},
+    };
+    const qint64 middle = 204 * 28;
+    for (const auto& change : changes) {
+        frames.root->setProperty(change.property, change.value);
+        const qint64 drawn = frames.Draw();
+        const QImage& target = frames.target;
+        EXPECT_EQ(target.copy(0, 2, 260, 38), target.copy(0, 40, 260, 38)) << change.what;
+        if (change.narrow) {
+            EXPECT_LT(drawn, middle) << change.what;
+        }
+    }
+}
+
 } // namespace
 } // namespace app

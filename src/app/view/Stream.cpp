@@ -13,18 +13,77 @@
 
 namespace app {
 
+/// Draws nothing, but has the renderer draw again what lies within its rect whenever it is marked
+/// dirty: the part of a covering stream whose pixels changed.
+class ChangedPart : public QSGRenderNode {
+public:
+    /// That part, in the units of the node it belongs to.
+    void Mark(const QRectF& part) {
+        changed = part;
+        markDirty(DirtyMaterial);
+    }
+
+    void render(const RenderState*) override {}
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return changed; }
+
+private:
+    QRectF changed;
+};
+
+namespace {
+
+/// Where the window differs once `fresh` is drawn in place of `was`, in its units, when all that
+/// differs between them is how far each fill is cut: only there does a fill's picture show in one
+/// and not the other.
+std::optional<QRect> CutMoved(const Stream::Plan& was, const Stream::Plan& fresh) {
+    if (!was.covers || !fresh.covers || was.composite.cacheKey() != fresh.composite.cacheKey() ||
+        was.pixels != fresh.pixels || was.above != fresh.above || was.across != fresh.across ||
+        was.cut.size() > 1 || fresh.cut.size() > 1) {
+        return std::nullopt;
+    }
+    // A fill cut to nothing has no layer.
+    if (!was.cut.empty() && !fresh.cut.empty() &&
+        (was.cut[0].image.cacheKey() != fresh.cut[0].image.cacheKey() ||
+         was.cut[0].corner != fresh.cut[0].corner)) {
+        return std::nullopt;
+    }
+    const QRegion before = was.cut.empty() ? QRegion() : was.cut[0].cut;
+    const QRegion after = fresh.cut.empty() ? QRegion() : fresh.cut[0].cut;
+    return before.xored(after).boundingRect();
+}
+
+} // namespace
+
 /// The stream's picture, drawn over a copy of what lies under it while it covers.
 class StreamNode : public PictureNode {
 public:
     using PictureNode::PictureNode;
 
-    /// Covers `area`, the item's own rect, as the plan says.
-    void Cover(const Stream::Plan& fresh, QRectF area) {
-        if (fresh != plan || area != item) {
-            plan = fresh;
-            item = area;
-            markDirty(DirtyMaterial);
+    /// Covers `area`, the item's own rect, as the plan says; `toWindow` places the item in the
+    /// window. While only a fill's cut moves, as a bar's middle does in every frame as the fill
+    /// grows, only the columns that it moved across are drawn again, not the whole bar.
+    void Cover(const Stream::Plan& fresh, QRectF area, const QTransform& toWindow) {
+        if (fresh == plan && area == item) {
+            return;
         }
+        const std::optional<QRect> moved =
+            area == item && Covering() ? CutMoved(plan, fresh) : std::nullopt;
+        plan = fresh;
+        item = area;
+        if (!moved) {
+            markDirty(DirtyMaterial);
+            return;
+        }
+        if (moved->isEmpty()) {
+            return;
+        }
+        if (!changed) {
+            changed = new ChangedPart;
+            appendChildNode(changed);
+        }
+        // A unit of the window wider on each side, for the rounding of the way back.
+        changed->Mark(toWindow.inverted().mapRect(QRectF(moved->adjusted(-1, -1, 1, 1))) & item);
     }
 
     /// The picture of the stream itself, as the item painted it last; 0 for none.
@@ -64,6 +123,7 @@ private:
 
     Stream::Plan plan;
     QRectF item;
+    ChangedPart* changed = nullptr;
 };
 
 namespace {
@@ -399,7 +459,7 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     } else {
         node->MoveTo(moved);
     }
-    node->Cover(plan, boundingRect());
+    node->Cover(plan, boundingRect(), itemTransform(nullptr, nullptr));
     return node;
 }
 
