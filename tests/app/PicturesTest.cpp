@@ -97,8 +97,10 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     nowhere.Keep(drawing, Picture({8, 8}));
     EXPECT_TRUE(nowhere.Find(drawing, {8, 8}).isNull());
 
-    // A picture of 32 x 32 takes 16 + 4 x 32 x 32 bytes. Over four of them, the next start trims
-    // the folder to two before it keeps its first.
+    // A picture of 32 x 32 takes 16 + 4 x 32 x 32 bytes. Over four and a half of them, the next
+    // start trims the folder to half that. The trim runs beside the start's first picture, and may
+    // list it or not; half holds the newest of the older ones with it or alone, and not the two
+    // newest of the older ones, so that either way the same pictures go.
     constexpr qint64 onePicture = 16 + 4 * 32 * 32;
     // Each a minute older than the next, as files written within a tick of the clock can bear
     // the same time.
@@ -116,7 +118,7 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     }
     {
         // The folder is trimmed on a thread of its own, which the store waits for as it goes.
-        PictureStore restarted(folder, 4 * onePicture);
+        PictureStore restarted(folder, 9 * onePicture / 2);
         restarted.Keep(drawing, Picture({32, 32}));
     }
     qint64 total = 0;
@@ -125,8 +127,8 @@ TEST_F(PictureStoreTest, KeepsNothingWithoutAFolderAndTrimsTheOldestPictures) {
     }
     EXPECT_LE(total, 3 * onePicture);
     EXPECT_FALSE(store.Find(drawing, {32, 32}).isNull()) << "the newest stays";
-    // Half of four pictures' room holds the newest of the six older ones alone.
     EXPECT_FALSE(store.Find(drawing, {38, 32}).isNull()) << "the newest of the older stays";
+    EXPECT_TRUE(store.Find(drawing, {37, 32}).isNull()) << "the next goes";
     EXPECT_TRUE(store.Find(drawing, {33, 32}).isNull()) << "the oldest goes";
 }
 
