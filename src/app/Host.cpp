@@ -164,15 +164,12 @@ void Host::NoticeReady() {
         connect(
             &window, &QQuickWindow::frameSwapped, this,
             [this] {
-                // The screen takes taps from here on, which is said first. What the start held
-                // back is let go after it, in time for the next picture, the first to need that:
-                // recording the letters that the start drew takes a third of a millisecond.
-                engine::Log(readyMessage);
                 RichLabel::KeepStartPictures(false);
                 WordWidths::Shared().KeepFromStart(false);
                 KeepLettersFromStart(false);
                 PictureStore::Shared().HoldWrites(false);
                 device.HoldWrites(false);
+                engine::Log(readyMessage);
             },
             Qt::SingleShotConnection);
     }
