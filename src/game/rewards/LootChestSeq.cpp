@@ -41,9 +41,6 @@ LootChestSeq::Host LootChestSeq::MainGame() {
 LootChestSeq::LootChestSeq(Host host)
     : Window("rewards/LootChestSeq", ui::Layer::Popup), Host_(std::move(host)) {
     UIHandler::Register(*this, "Loot Chest");
-    for (int slot = 1; slot <= MaxLootsPerPage; ++slot) {
-        LootCards.push_back(&LootPanel.Add<LootCard>(fmt::format("LootCard{}", slot), *this));
-    }
     BuildTimelines();
     OpenBtn.Clicked.Subscribe(this, &LootChestSeq::OpenChest);
     CollectBtn.Clicked.Subscribe(this, &LootChestSeq::OnCollectBtnClick);
@@ -85,7 +82,18 @@ void LootChestSeq::BuildTimelines() {
     TitleAnim.AddTransition({"hidden", "shown", "show", {}});
 }
 
+void LootChestSeq::MakeCards() {
+    // At the first chest: the stage holds them, and stands inactive until then, so that they
+    // start with it as they did when a load made them.
+    if (LootCards.empty()) {
+        for (int slot = 1; slot <= MaxLootsPerPage; ++slot) {
+            LootCards.push_back(&LootPanel.Add<LootCard>(fmt::format("LootCard{}", slot), *this));
+        }
+    }
+}
+
 void LootChestSeq::Show(LootChestType type) {
+    MakeCards();
     CurrentType = type;
     ResetSequence();
     const std::string chestId = ChestIdOf(type);
@@ -217,6 +225,7 @@ void LootChestSeq::RewardTitleAnimEvent() {
 }
 
 void LootChestSeq::PopulateLoots(RewardLines rewardsList) {
+    MakeCards();
     const size_t onPage = std::min<size_t>(rewardsList.size(), MaxLootsPerPage);
     NextPageRewards.assign(rewardsList.begin() + static_cast<int>(onPage), rewardsList.end());
     CollectBtn.SetText(platform::Translate("Collect Count", {{"count", std::to_string(onPage)}}));

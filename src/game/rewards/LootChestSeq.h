@@ -63,6 +63,8 @@ protected:
 
 private:
     void BuildTimelines();
+    /// The cards of a page, which nothing shows or reads before a chest is shown.
+    void MakeCards();
     void ResetSequence();
 
     // --- The timelines' hooks, in order ---

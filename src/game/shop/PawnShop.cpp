@@ -52,7 +52,12 @@ PawnShop::PawnShop()
     blueprintsChestInfo.Add<ui::Text>("titleText", ChestName("blueprints_chest"));
     blueprintsChestInfo.Add<ui::Image>("icon", ChestSprite(LootChestType::blueprint));
     blueprintsChestInfo.Add<ui::Text>("dropsText", platform::Translate("Blueprints Chest Drops"));
-    StockShelves();
+    for (const ManagerShopSection::Offer& offer : managerShelf.offers) {
+        offer.buyButton->Clicked.Subscribe(
+            this, [this, &offer] { OnManagerClick(offer.itemId, offer.rarity, *offer.loading); });
+    }
+    // Nothing shows or reads the tiles of the fixed shelves before the shop is first enabled.
+    pawnShopWindow.MakeContentsWhenEnabled([this] { StockShelves(); });
 }
 
 void PawnShop::OnCreate() {

@@ -43,10 +43,6 @@ void PawnShop::StockShelves() {
             engine::Find<ChestInfo>()->OpenChestInfo(id);
         });
     }
-    for (const ManagerShopSection::Offer& offer : managerShelf.offers) {
-        offer.buyButton->Clicked.Subscribe(
-            this, [this, &offer] { OnManagerClick(offer.itemId, offer.rarity, *offer.loading); });
-    }
     for (size_t i = 0; i < std::size(shop::cardPacks); ++i) {
         const char* id = shop::cardPacks[i].itemId;
         ShopTile& tile =

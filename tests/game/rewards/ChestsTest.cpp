@@ -360,6 +360,27 @@ TEST_F(Chests, TheContentsPopUpFollowsLevelAndRank) {
     EXPECT_FALSE(IsShown("InvestmentCardGroup"));
 }
 
+TEST_F(Chests, TheCardsShowTheSameAtTheFirstChestAfterALoadAndAfterAReload) {
+    StartAtLevel(3);
+    // Goods whose showing a collect does not change, on a page with empty slots.
+    const RewardLines lines{{"buds", "epic", "1"}, {"workers", "common", "5"}};
+    const auto cards = [] {
+        return DescribeWidgets(*LootChestSeq::Instance->FindChild("stage/LootPanel"));
+    };
+    ShowLines(lines);
+    const std::string firstLoad = cards();
+    EXPECT_THAT(firstLoad, testing::HasSubstr("LootCard1/face/Quantity 11 [x10,000]"));
+    EXPECT_THAT(firstLoad, testing::HasSubstr("LootCard3 00"));
+    Press("CollectBtn");
+    rig.Wait(2);
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(5);
+    ShowLines(lines);
+    EXPECT_EQ(cards(), firstLoad);
+}
+
 TEST_F(Chests, CardsComeInPagesAndShowTheirProgress) {
     StartAtLevel(3);
     const auto& tables = *PlayFabController::PFC->Globals;

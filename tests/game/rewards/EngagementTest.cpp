@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "game/core/GameHandler.h"
+#include "game/rewards/daily/DailyLoginHandler.h"
 #include "game/rewards/puff/EngagementReward.h"
 #include "game/rewards/wheel/GameController.h"
 #include "platform/AdNetwork.h"
@@ -111,6 +112,29 @@ TEST_F(EngagementTest, ADayIsGrantedOnceEvenIfTheAnswerIsLost) {
         rig.Frame();
         EXPECT_TRUE(refused) << day;
     }
+}
+
+TEST_F(EngagementTest, TheCalendarShowsTheSameAtItsFirstOpeningAfterALoadAndAfterAReload) {
+    // Two days claimed, one of them a chest's, the rest due up to the seventh, and later ones not.
+    Play("close 6d\nwait 1s\nescape\ntap bottomDailyButton\ntap Day1/ClaimButton\nwait 1s\ntap "
+         "Day7/ClaimButton\nwait 1s\nrestart\nexpect bottomDailyCTA 5");
+    const auto calendar = [] {
+        return DescribeWidgets(*engine::Find<game::DailyLoginHandler>()->FindChild("days"));
+    };
+    Play("tap bottomDailyButton");
+    const std::string firstLoad = calendar();
+    for (const char* shown : {"Day1/Check 11", "Day2/ClaimButton 11", "Day6/ClaimButton 11",
+                              "Day7/Check 11", "Day8/ClaimButton 0", "Day28/Check 0"}) {
+        EXPECT_THAT(firstLoad, testing::HasSubstr(shown));
+    }
+    Play("escape\nwait 1s");
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    Play("wait 1s\nexpect bottomDailyCTA 5\ntap bottomDailyButton");
+    EXPECT_EQ(calendar(), firstLoad);
+    Play("escape\ntap Day2/ClaimButton\nwait 1s\nabsent Day2/ClaimButton\nescape\nwait 1s\nexpect "
+         "bottomDailyCTA 4");
 }
 
 TEST_F(EngagementTest, TheWheelPaysWhatItShowsOnceADay) {

@@ -104,6 +104,27 @@ TEST_F(Shop, EveryTileChargesItsPriceAndGivesWhatItShows) {
     }
 }
 
+TEST_F(Shop, TheShelvesShowTheSameAtTheirFirstOpeningAfterALoadAndAfterAReload) {
+    Enter(9, 30);
+    const auto shelves = [] {
+        std::string described;
+        for (const char* shelf : {"Chests", "CardPacks", "TimeTravels", "CashBundles"}) {
+            described += DescribeWidgets(drive::RequireShown(std::string("shelves/") + shelf));
+        }
+        return described;
+    };
+    const std::string firstLoad = shelves();
+    EXPECT_THAT(firstLoad, testing::HasSubstr("CardPacks/oddsButton 11"));
+    EXPECT_THAT(firstLoad, testing::HasSubstr("timeTravel1h/quantityText 11 [x0]"));
+    Play("escape\nwait 1s");
+
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    rig.Wait(2);
+    Open();
+    EXPECT_EQ(shelves(), firstLoad);
+}
+
 TEST_F(Shop, TooFewDiamondsBuyNothingAndPricesFollowTheTier) {
     Enter(9, 14);
     Play("expect lowCash/buyButton 20");

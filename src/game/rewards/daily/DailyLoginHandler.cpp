@@ -27,15 +27,37 @@ DailyLoginHandler::DailyLoginHandler() : Window("rewards/daily/DailyLogin", ui::
     ItemDropsLarge.AddCloseButton([this] { ItemDropsLarge.SetEnabled(false); });
     ItemDropsLarge.SetTrait("collectable", engine::Trait(true));
     for (int day = 1; day <= calendarDays; ++day) {
-        const std::string name = "Day" + std::to_string(day);
-        LoginItem& item =
-            IsLargeDay(day) ? days.Add<LoginItemLarge>(name, day) : days.Add<LoginItem>(name, day);
-        item.Claimed.Subscribe(this, [this, day](const auto& rewards) { OnClaimed(day, rewards); });
-        items.push_back(&item);
+        if (IsLargeDay(day)) {
+            LoginItem& item = days.Add<LoginItemLarge>("Day" + std::to_string(day), day);
+            item.Claimed.Subscribe(this,
+                                   [this, day](const auto& rewards) { OnClaimed(day, rewards); });
+            items[static_cast<size_t>(day - 1)] = &item;
+        }
+    }
+    MakeContentsWhenEnabled([this] { MakeSmallDays(); });
+}
+
+void DailyLoginHandler::MakeSmallDays() {
+    for (int day = 1; day <= calendarDays; ++day) {
+        const auto index = static_cast<size_t>(day - 1);
+        if (!items[index]) {
+            LoginItem& item = days.Add<LoginItem>("Day" + std::to_string(day), day);
+            item.SetSiblingIndex(day - 1);
+            item.Claimed.Subscribe(this,
+                                   [this, day](const auto& rewards) { OnClaimed(day, rewards); });
+            item.ShowAsKept(due[index]);
+            items[index] = &item;
+        }
     }
 }
 
 void DailyLoginHandler::Start() {
+    // Each day without a tile finds its state as a tile finds it at its start.
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (!items[index]) {
+            due[index] = LoginItem::IsDue(static_cast<int>(index) + 1);
+        }
+    }
     SetTimeTillReset();
     Every(monitorInterval, [this] { MonitorDailyLoginCTA(); });
     GameHandler::GH->TimeAwayPassed.Subscribe(this, [this](double) {
@@ -50,7 +72,9 @@ void DailyLoginHandler::OpenDailys() {
     SetEnabled(true);
     RefreshDays();
     MonitorDailyLoginCTA();
-    if (const auto next = std::ranges::find_if_not(items, &LoginItem::IsClaimed);
+    // Every day has its tile once the calendar is enabled.
+    if (const auto next = std::ranges::find_if_not(
+            items, [](const LoginItem* item) { return item->IsClaimed(); });
         next != items.end()) {
         days.ScrollTo(**next);
     }
@@ -64,7 +88,13 @@ void DailyLoginHandler::CloseDailys() {
 }
 
 void DailyLoginHandler::RefreshDays() {
-    std::ranges::for_each(items, &LoginItem::SetState);
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (items[index]) {
+            items[index]->SetState();
+        } else {
+            due[index] = LoginItem::IsDue(static_cast<int>(index) + 1);
+        }
+    }
 }
 
 void DailyLoginHandler::SetTimeTillReset() {
@@ -83,7 +113,10 @@ void DailyLoginHandler::MonitorDailyLoginCTA() {
         GameHandler::GH->GetServerTime(false);
         After(2, [this] { RefreshDays(); });
     }
-    DailyLoginCTACount = static_cast<int>(std::ranges::count(items, true, &LoginItem::ctaFlag));
+    DailyLoginCTACount = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        DailyLoginCTACount += IsDue(index);
+    }
     BottomBarController::ShowCount(engine::Find<BottomBarController>()->bottomDailyCTA,
                                    DailyLoginCTACount);
     if (!IsEnabled()) {
@@ -94,7 +127,7 @@ void DailyLoginHandler::MonitorDailyLoginCTA() {
     }
     const auto left = static_cast<float>(resetTime - engine::GameTime());
     nextRewardText.SetText(
-        std::ranges::all_of(items, &LoginItem::IsClaimed)
+        std::ranges::all_of(items, [](const LoginItem* item) { return item->IsClaimed(); })
             ? "<color=#00D922>" + ScriptLocalization::Daily_Rewards_Complete()
             : platform::Translate("Next Reward In",
                                   {{"time", FormatTimeLeftText(left, left < secondsShownBelow)}}));

@@ -4,6 +4,8 @@
 #include "game/rewards/OwedRewards.h"
 #include "game/rewards/daily/LoginItem.h"
 
+#include <array>
+
 namespace game {
 
 /// The daily login calendar, its count of days to claim, and the pop-ups that show a claim.
@@ -20,6 +22,10 @@ protected:
 
 private:
     void RefreshDays();
+    /// The small days' tiles, which nothing shows or reads while the calendar is closed; the
+    /// large days' are made with it, as their rewards' tiles play their sound as they start.
+    void MakeSmallDays();
+    bool IsDue(size_t index) const { return items[index] ? items[index]->ctaFlag : due[index]; }
     void SetTimeTillReset();
     void MonitorDailyLoginCTA();
     void OnClaimed(int day, const LoginItem::Rewards& rewards);
@@ -27,7 +33,11 @@ private:
 
     ui::Text& nextRewardText = Add<ui::Text>("nextRewardText");
     ui::ScrollView& days = Add<ui::ScrollView>("days");
-    std::vector<LoginItem*> items;
+    /// Each day's tile, or none for a day not made yet.
+    std::array<LoginItem*, calendarDays> items{};
+    /// Whether each day without a tile is available and not claimed, kept as its tile would keep
+    /// it.
+    std::array<bool, calendarDays> due{};
     /// The game time at which the next calendar day begins.
     double resetTime = 0;
 

@@ -39,9 +39,21 @@ LoginItem::LoginItem(int day) : DayNumber(day) {
 }
 
 void LoginItem::Start() {
+    if (!shownAsKept) {
+        ShowRewards();
+        SetState();
+    }
+}
+
+void LoginItem::ShowAsKept(bool due) {
+    shownAsKept = true;
+    ShowRewards();
+    ShowState(due);
+}
+
+void LoginItem::ShowRewards() {
     const auto day = std::ranges::find(dailyLogin->Logins, DayNumber, &DailyLoginItem::Day);
     SetCard(day == dailyLogin->Logins.end() ? Rewards{} : day->Rewards);
-    SetState();
 }
 
 void LoginItem::SetCard(const Rewards& rewards) {
@@ -54,15 +66,23 @@ void LoginItem::SetCard(const Rewards& rewards) {
     }
 }
 
-bool LoginItem::IsClaimed() const {
-    return GameHandler::GH->PlayerSave->DailyLoginsCollected.contains(DayNumber);
+bool LoginItem::IsClaimed(int day) {
+    return GameHandler::GH->PlayerSave->DailyLoginsCollected.contains(day);
+}
+
+bool LoginItem::IsDue(int day) {
+    const PlayFabController& gateway = *PlayFabController::PFC;
+    const auto date =
+        LoginDayDate(gateway.CreationDate, gateway._CatalogSettings->DailyLoginUTCOffset, day);
+    return !IsClaimed(day) && GameHandler::GH->timeNowUTC >= date;
 }
 
 void LoginItem::SetState() {
-    const PlayFabController& gateway = *PlayFabController::PFC;
-    const auto date = LoginDayDate(gateway.CreationDate,
-                                   gateway._CatalogSettings->DailyLoginUTCOffset, DayNumber);
-    ctaFlag = !IsClaimed() && GameHandler::GH->timeNowUTC >= date;
+    ShowState(IsDue(DayNumber));
+}
+
+void LoginItem::ShowState(bool due) {
+    ctaFlag = due;
     ClaimButton.SetActive(ctaFlag);
     Check.SetActive(IsClaimed());
     Loading.SetActive(false);

@@ -16,9 +16,15 @@ public:
 
     const int DayNumber;
     void SetState();
-    bool IsClaimed() const;
+    bool IsClaimed() const { return IsClaimed(DayNumber); }
+    static bool IsClaimed(int day);
+    /// Available and not claimed, as `SetState` finds it now.
+    static bool IsDue(int day);
     /// Available and not claimed.
     bool ctaFlag = false;
+    /// For a tile made after the load: shows its rewards, and the state that the calendar kept
+    /// for its day, as its start would have shown them.
+    void ShowAsKept(bool due);
 
     /// Raised with what the server has granted.
     engine::EventOf<const Rewards&> Claimed;
@@ -31,7 +37,11 @@ protected:
     ui::Text& quantityText = Add<ui::Text>("quantityText");
 
 private:
+    void ShowRewards();
+    void ShowState(bool due);
     void OnRewardClaim();
+    /// Shown already by `ShowAsKept`, which its start leaves as it is.
+    bool shownAsKept = false;
 
     ui::Text& dayText = Add<ui::Text>("dayText");
     ui::Button& ClaimButton = Add<ui::Button>("ClaimButton");
