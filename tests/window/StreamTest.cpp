@@ -59,6 +59,64 @@ Item {
 }
 )";
 
+/// A streaming bar on a stage scaled as the window scales the game, twice: once drawn with what
+/// lies under it, once alone; its fill's rows are of one colour but for their ends and gloss.
+constexpr char sliding[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real offset: -17
+    property real stride: 0
+    property color fillColor: "#2e9e4f"
+    width: 260 * zoom
+    height: 60 * zoom
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Repeater {
+            model: 2
+
+            Item {
+                required property int index
+                x: 10
+                y: 4 + 28 * index
+                width: 220
+                height: 24
+
+                Plate { id: troughPlate; anchors.fill: parent; color: "#3a2a4f"; radius: 12; outline: 2.5 }
+                Item {
+                    x: 3
+                    y: 3
+                    width: 214
+                    height: 18
+                    clip: true
+
+                    Plate { id: fillPlate; width: 214; height: 18; color: scene.fillColor; radius: 9; outline: 0; glossy: true }
+                }
+                Stream {
+                    x: 8
+                    y: 3
+                    width: 204
+                    height: 18
+                    clip: true
+                    name: "effects/stream"
+                    pictureSize: Qt.size(300 + scene.stride, 18)
+                    offset: scene.offset
+                    trough: index === 0 ? troughPlate : null
+                    fill: index === 0 ? fillPlate : null
+                }
+            }
+        }
+    }
+}
+)";
+
 /// A bar whose fill grows, twice: once with its middle drawn over copies of its trough and fill,
 /// its own fill held at the middle's start while the fill's edge lies there, as a line's row
 /// draws it; once plainly.
@@ -347,6 +405,52 @@ TEST_F(StreamTest, DrawsTheMiddleOfABarAsItsFillGrowsAsTheWindowDoes) {
         const auto [covered, plain] = Draw();
         EXPECT_EQ(covered, plain) << shown;
     }
+}
+
+TEST_F(StreamTest, SlidesOverAFillOfOneColourAsTheWindowDrawsIt) {
+    // Where the fill's rows are of one colour the stream is copied from its pixels blended over
+    // that colour once; wherever it slides, and once the fill or the stream is painted anew, the
+    // bar must stay as the window draws it.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+    } steps[] = {
+        {"moved on by a pixel", "offset", -16},
+        {"moved on by half a unit", "offset", -15.5},
+        {"moved on by many", "offset", -3.25},
+        {"at the start of its slide", "offset", -40},
+        {"at its end", "offset", 0},
+        {"a fill of another colour", "fillColor", QColor("#c05030")},
+        {"moved on over it", "offset", -29},
+        {"a wider stream", "stride", 40},
+        {"moved on again", "offset", -8},
+    };
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        Load(sliding);
+        root->setProperty("zoom", density);
+        view.resize(root->size().toSize());
+        const int rows = int(24 * density);
+        const auto bars = [&] {
+            PaintedItem::PaintInSight(view);
+            const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+            return std::pair(whole.copy(0, int(4 * density), whole.width(), rows),
+                             whole.copy(0, int(32 * density), whole.width(), rows));
+        };
+        bars();
+        const QImage first = bars().first;
+        for (const auto& step : steps) {
+            root->setProperty(step.property, step.value);
+            // Once for the pictures, once as it then stands.
+            bars();
+            const auto [covered, alone] = bars();
+            ASSERT_FALSE(covered.isNull());
+            EXPECT_EQ(covered, alone) << density << " " << step.what;
+            EXPECT_NE(covered, first) << density << " " << step.what;
+        }
+    }
+    PaintedItem::SetDensity(1);
 }
 
 TEST_F(StreamTest, DrawsTheTextsOverItAsTheWindowDoesWhileTheyChange) {
