@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 /// A bar as a line's row draws it, with something under it and the stream inside, twice: once
-/// drawn with what lies under it, once alone.
+/// drawn with what lies under it, once alone; on a stage that may be scaled as the window scales
+/// the game. Its fill's rows are each of one colour but for their ends and gloss.
 constexpr char scene[] = R"(
 import QtQuick
 import Verdona
@@ -16,61 +17,12 @@ import Verdona
 Item {
     id: scene
     property color troughColor: "#3a2a4f"
+    property color fillColor: "#2e9e4f"
     property real shift: 10
     property bool covering: true
-    width: 260
-    height: 60
-
-    Rectangle { anchors.fill: parent; color: "#806040" }
-    Repeater {
-        model: 2
-
-        Item {
-            required property int index
-            x: scene.shift
-            y: 4 + 28 * index
-            width: 220
-            height: 24
-
-            Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
-            Item {
-                x: 3
-                y: 3
-                width: 214
-                height: 18
-                clip: true
-
-                Plate { id: fillPlate; width: 214; height: 18; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
-            }
-            Stream {
-                x: 8
-                y: 3
-                width: 204
-                height: 18
-                clip: true
-                name: "effects/stream"
-                pictureSize: Qt.size(300, 18)
-                offset: -17
-                trough: index === 0 && scene.covering ? troughPlate : null
-                fill: index === 0 && scene.covering ? fillPlate : null
-            }
-        }
-    }
-}
-)";
-
-/// A streaming bar on a stage scaled as the window scales the game, twice: once drawn with what
-/// lies under it, once alone; its fill's rows are of one colour but for their ends and gloss.
-constexpr char sliding[] = R"(
-import QtQuick
-import Verdona
-
-Item {
-    id: scene
     property real zoom: 1
     property real offset: -17
     property real stride: 0
-    property color fillColor: "#2e9e4f"
     width: 260 * zoom
     height: 60 * zoom
 
@@ -84,12 +36,12 @@ Item {
 
             Item {
                 required property int index
-                x: 10
+                x: scene.shift
                 y: 4 + 28 * index
                 width: 220
                 height: 24
 
-                Plate { id: troughPlate; anchors.fill: parent; color: "#3a2a4f"; radius: 12; outline: 2.5 }
+                Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
                 Item {
                     x: 3
                     y: 3
@@ -108,8 +60,8 @@ Item {
                     name: "effects/stream"
                     pictureSize: Qt.size(300 + scene.stride, 18)
                     offset: scene.offset
-                    trough: index === 0 ? troughPlate : null
-                    fill: index === 0 ? fillPlate : null
+                    trough: index === 0 && scene.covering ? troughPlate : null
+                    fill: index === 0 && scene.covering ? fillPlate : null
                 }
             }
         }
@@ -428,7 +380,7 @@ TEST_F(StreamTest, SlidesOverAFillOfOneColourAsTheWindowDrawsIt) {
     };
     for (const qreal density : {1.0, 2.0}) {
         PaintedItem::SetDensity(density);
-        Load(sliding);
+        Load(scene);
         root->setProperty("zoom", density);
         view.resize(root->size().toSize());
         const int rows = int(24 * density);

@@ -232,12 +232,8 @@ VERDONA_WIDE void OverBlockWide(const Block& block) {
 
 WideSteps wideSteps;
 
-/// Blends `count` pixels of a picture's row over as many of the window's, as `BlendPart` does.
-void OverPixels(uchar* pixels, const uchar* over, int count) {
-    if (count <= 0) {
-        return;
-    }
-    const Block block{pixels, 0, over, 0, count, 1};
+/// Blends the picture's pixels over the window's in the block, in the widest steps there are.
+void BlendBlock(const Block& block) {
 #ifdef VERDONA_WIDE_STEPS
     if (wideSteps.On()) {
         OverBlockWide(block);
@@ -245,6 +241,13 @@ void OverPixels(uchar* pixels, const uchar* over, int count) {
     }
 #endif
     OverBlock(block);
+}
+
+/// Blends `count` pixels of a picture's row over as many of the window's, as `BlendPart` does.
+void OverPixels(uchar* pixels, const uchar* over, int count) {
+    if (count > 0) {
+        BlendBlock({pixels, 0, over, 0, count, 1});
+    }
 }
 
 /// For each row of a picture, the columns around its middle in which every pixel is the one in the
@@ -336,13 +339,7 @@ void BlendPart(QImage& window, const QRect& part, const QImage& picture, QPoint 
         }
         return;
     }
-#ifdef VERDONA_WIDE_STEPS
-    if (wideSteps.On()) {
-        OverBlockWide(block);
-        return;
-    }
-#endif
-    OverBlock(block);
+    BlendBlock(block);
 }
 
 /// Sets a hint only where it differs: the painter works out its state anew for every hint set.
@@ -670,11 +667,13 @@ bool PictureNode::RenderOverStill(const RenderState* state, const QImage& under,
             const int underRight = underRow ? underDrawn.right() + 1 : 0;
             const int overLeft = overRow ? overDrawn.left() : 0;
             const int overRight = overRow ? overDrawn.right() + 1 : 0;
-            const uchar* underPixels =
-                underRow ? under.constScanLine(y - underCorner.y()) - underCorner.x() * bytes
-                         : nullptr;
-            const uchar* overPixels =
-                overRow ? image.constScanLine(y - corner.y()) - corner.x() * bytes : nullptr;
+            // Each picture's pixel at a column of the window, on this row.
+            const auto underAt = [&](int x) {
+                return under.constScanLine(y - underCorner.y()) + (x - underCorner.x()) * bytes;
+            };
+            const auto overAt = [&](int x) {
+                return image.constScanLine(y - corner.y()) + (x - corner.x()) * bytes;
+            };
             // Where both lie and the row under is of one colour, the pixels blended already.
             int middleLeft = 0;
             int middleRight = 0;
@@ -685,26 +684,24 @@ bool PictureNode::RenderOverStill(const RenderState* state, const QImage& under,
             }
             if (middleLeft >= middleRight) {
                 if (underRow) {
-                    std::memcpy(into + underLeft * bytes, underPixels + underLeft * bytes,
+                    std::memcpy(into + underLeft * bytes, underAt(underLeft),
                                 std::size_t(underRight - underLeft) * bytes);
                 }
                 if (overRow) {
-                    OverPixels(into + overLeft * bytes, overPixels + overLeft * bytes,
-                               overRight - overLeft);
+                    OverPixels(into + overLeft * bytes, overAt(overLeft), overRight - overLeft);
                 }
                 continue;
             }
-            const uchar* blended = kept.blended.constScanLine(y - corner.y()) - corner.x() * bytes;
-            std::memcpy(into + underLeft * bytes, underPixels + underLeft * bytes,
+            std::memcpy(into + underLeft * bytes, underAt(underLeft),
                         std::size_t(middleLeft - underLeft) * bytes);
-            std::memcpy(into + middleRight * bytes, underPixels + middleRight * bytes,
+            std::memcpy(into + middleRight * bytes, underAt(middleRight),
                         std::size_t(underRight - middleRight) * bytes);
-            std::memcpy(into + middleLeft * bytes, blended + middleLeft * bytes,
+            std::memcpy(into + middleLeft * bytes,
+                        kept.blended.constScanLine(y - corner.y()) +
+                            (middleLeft - corner.x()) * bytes,
                         std::size_t(middleRight - middleLeft) * bytes);
-            OverPixels(into + overLeft * bytes, overPixels + overLeft * bytes,
-                       middleLeft - overLeft);
-            OverPixels(into + middleRight * bytes, overPixels + middleRight * bytes,
-                       overRight - middleRight);
+            OverPixels(into + overLeft * bytes, overAt(overLeft), middleLeft - overLeft);
+            OverPixels(into + middleRight * bytes, overAt(middleRight), overRight - middleRight);
         }
     }
     return true;
