@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 /// A bar as a line's row draws it, with something under it and the stream inside, twice: once
-/// drawn with what lies under it, once alone.
+/// drawn with what lies under it, once alone; on a stage that may be scaled as the window scales
+/// the game. Its fill's rows are each of one colour but for their ends and gloss.
 constexpr char scene[] = R"(
 import QtQuick
 import Verdona
@@ -16,43 +17,52 @@ import Verdona
 Item {
     id: scene
     property color troughColor: "#3a2a4f"
+    property color fillColor: "#2e9e4f"
     property real shift: 10
     property bool covering: true
-    width: 260
-    height: 60
+    property real zoom: 1
+    property real offset: -17
+    property real stride: 0
+    width: 260 * zoom
+    height: 60 * zoom
 
     Rectangle { anchors.fill: parent; color: "#806040" }
-    Repeater {
-        model: 2
+    Item {
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
 
-        Item {
-            required property int index
-            x: scene.shift
-            y: 4 + 28 * index
-            width: 220
-            height: 24
+        Repeater {
+            model: 2
 
-            Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
             Item {
-                x: 3
-                y: 3
-                width: 214
-                height: 18
-                clip: true
+                required property int index
+                x: scene.shift
+                y: 4 + 28 * index
+                width: 220
+                height: 24
 
-                Plate { id: fillPlate; width: 214; height: 18; color: "#2e9e4f"; radius: 9; outline: 0; glossy: true }
-            }
-            Stream {
-                x: 8
-                y: 3
-                width: 204
-                height: 18
-                clip: true
-                name: "effects/stream"
-                pictureSize: Qt.size(300, 18)
-                offset: -17
-                trough: index === 0 && scene.covering ? troughPlate : null
-                fill: index === 0 && scene.covering ? fillPlate : null
+                Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
+                Item {
+                    x: 3
+                    y: 3
+                    width: 214
+                    height: 18
+                    clip: true
+
+                    Plate { id: fillPlate; width: 214; height: 18; color: scene.fillColor; radius: 9; outline: 0; glossy: true }
+                }
+                Stream {
+                    x: 8
+                    y: 3
+                    width: 204
+                    height: 18
+                    clip: true
+                    name: "effects/stream"
+                    pictureSize: Qt.size(300 + scene.stride, 18)
+                    offset: scene.offset
+                    trough: index === 0 && scene.covering ? troughPlate : null
+                    fill: index === 0 && scene.covering ? fillPlate : null
+                }
             }
         }
     }
@@ -347,6 +357,52 @@ TEST_F(StreamTest, DrawsTheMiddleOfABarAsItsFillGrowsAsTheWindowDoes) {
         const auto [covered, plain] = Draw();
         EXPECT_EQ(covered, plain) << shown;
     }
+}
+
+TEST_F(StreamTest, SlidesOverAFillOfOneColourAsTheWindowDrawsIt) {
+    // Where the fill's rows are of one colour the stream is copied from its pixels blended over
+    // that colour once; wherever it slides, and once the fill or the stream is painted anew, the
+    // bar must stay as the window draws it.
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+    } steps[] = {
+        {"moved on by a pixel", "offset", -16},
+        {"moved on by half a unit", "offset", -15.5},
+        {"moved on by many", "offset", -3.25},
+        {"at the start of its slide", "offset", -40},
+        {"at its end", "offset", 0},
+        {"a fill of another colour", "fillColor", QColor("#c05030")},
+        {"moved on over it", "offset", -29},
+        {"a wider stream", "stride", 40},
+        {"moved on again", "offset", -8},
+    };
+    for (const qreal density : {1.0, 2.0}) {
+        PaintedItem::SetDensity(density);
+        Load(scene);
+        root->setProperty("zoom", density);
+        view.resize(root->size().toSize());
+        const int rows = int(24 * density);
+        const auto bars = [&] {
+            PaintedItem::PaintInSight(view);
+            const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+            return std::pair(whole.copy(0, int(4 * density), whole.width(), rows),
+                             whole.copy(0, int(32 * density), whole.width(), rows));
+        };
+        bars();
+        const QImage first = bars().first;
+        for (const auto& step : steps) {
+            root->setProperty(step.property, step.value);
+            // Once for the pictures, once as it then stands.
+            bars();
+            const auto [covered, alone] = bars();
+            ASSERT_FALSE(covered.isNull());
+            EXPECT_EQ(covered, alone) << density << " " << step.what;
+            EXPECT_NE(covered, first) << density << " " << step.what;
+        }
+    }
+    PaintedItem::SetDensity(1);
 }
 
 TEST_F(StreamTest, DrawsTheTextsOverItAsTheWindowDoesWhileTheyChange) {

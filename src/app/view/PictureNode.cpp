@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -231,6 +232,45 @@ VERDONA_WIDE void OverBlockWide(const Block& block) {
 
 WideSteps wideSteps;
 
+/// Blends the picture's pixels over the window's in the block, in the widest steps there are.
+void BlendBlock(const Block& block) {
+#ifdef VERDONA_WIDE_STEPS
+    if (wideSteps.On()) {
+        OverBlockWide(block);
+        return;
+    }
+#endif
+    OverBlock(block);
+}
+
+/// Blends `count` pixels of a picture's row over as many of the window's, as `BlendPart` does.
+void OverPixels(uchar* pixels, const uchar* over, int count) {
+    if (count > 0) {
+        BlendBlock({pixels, 0, over, 0, count, 1});
+    }
+}
+
+/// For each row of a picture, the columns around its middle in which every pixel is the one in the
+/// middle, from the first to past the last.
+std::vector<std::pair<int, int>> OneColourSpans(const QImage& picture) {
+    std::vector<std::pair<int, int>> spans(std::size_t(std::max(0, picture.height())));
+    const int width = picture.width();
+    for (int row = 0; row < picture.height() && width > 0; ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        const QRgb colour = pixel[width / 2];
+        int first = width / 2;
+        while (first > 0 && pixel[first - 1] == colour) {
+            --first;
+        }
+        int last = width / 2 + 1;
+        while (last < width && pixel[last] == colour) {
+            ++last;
+        }
+        spans[std::size_t(row)] = {first, last};
+    }
+    return spans;
+}
+
 /// The window's picture, where the painter would copy a picture as it stands by blending its
 /// pixels into the window's rows, and the window's pixels a unit.
 struct Rows {
@@ -299,13 +339,7 @@ void BlendPart(QImage& window, const QRect& part, const QImage& picture, QPoint 
         }
         return;
     }
-#ifdef VERDONA_WIDE_STEPS
-    if (wideSteps.On()) {
-        OverBlockWide(block);
-        return;
-    }
-#endif
-    OverBlock(block);
+    BlendBlock(block);
 }
 
 /// Sets a hint only where it differs: the painter works out its state anew for every hint set.
@@ -549,6 +583,128 @@ void PictureNode::Copy(QPainter& painter, const QRegion& parts, const QImage& pi
         drawn.pixels += qsizetype(part.width()) * part.height();
         CopyPart(painter, rows, part, picture, corner, ratio);
     }
+}
+
+bool PictureNode::RenderOverStill(const RenderState* state, const QImage& under, QPoint underCorner,
+                                  OverStill& kept) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied ||
+        under.format() != QImage::Format_RGB32 || inheritedOpacity() < 1 ||
+        std::isfinite(keptAbove)) {
+        return false;
+    }
+    QPainter& painter = Painter();
+    const QTransform toWindow = matrix()->toTransform();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QSizeF excess =
+        QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio -
+        QSizeF(pixels);
+    if (toWindow.isRotating() || std::abs(excess.width()) >= roundingSlack ||
+        std::abs(excess.height()) >= roundingSlack) {
+        return false;
+    }
+    painter.setOpacity(1);
+    SetHint(painter, QPainter::Antialiasing, false);
+    SetHint(painter, QPainter::SmoothPixmapTransform, false);
+    const Rows rows = OwnRows(painter, image);
+    if (!rows.window || !OwnRows(painter, under).window) {
+        return false;
+    }
+    copied = true;
+    const QPoint corner = (toWindow.map(place.topLeft()) * ratio).toPoint();
+    const int shift = corner.y() - underCorner.y();
+    if (kept.under != under.cacheKey() || kept.over != image.cacheKey() || kept.rows != shift) {
+        kept.under = under.cacheKey();
+        kept.over = image.cacheKey();
+        kept.rows = shift;
+        kept.spans = OneColourSpans(under);
+        kept.blended = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int row = 0; row < image.height(); ++row) {
+            const int below = row + shift;
+            auto* pixel = reinterpret_cast<QRgb*>(kept.blended.scanLine(row));
+            const QRgb colour = below >= 0 && below < under.height()
+                                    ? reinterpret_cast<const QRgb*>(under.constScanLine(
+                                          below))[kept.spans[std::size_t(below)].first]
+                                    : 0;
+            std::fill(pixel, pixel + image.width(), colour);
+            OverPixels(reinterpret_cast<uchar*>(pixel), image.constScanLine(row), image.width());
+        }
+    }
+    const QRegion& parts = *state->clipRegion();
+    if (!parts.isEmpty()) {
+        ++drawn.pictures;
+    }
+    ++drawn.pictures;
+    QImage& window = *rows.window;
+    const int scale = rows.ratio;
+    const auto inPixels = [scale](const QRect& part) {
+        return QRect(part.x() * scale, part.y() * scale, part.width() * scale,
+                     part.height() * scale);
+    };
+    const QRect inWindow = InkedInWindow(inked, corner, ratio);
+    const QRect underPlace = under.rect().translated(underCorner);
+    const QRect overPlace = image.rect().translated(corner);
+    const qsizetype stride = window.bytesPerLine();
+    constexpr int bytes = sizeof(QRgb);
+    for (const QRect& part : parts) {
+        drawn.pixels += qsizetype(part.width()) * part.height();
+        const QRect overPart = part & inWindow;
+        if (!overPart.isEmpty()) {
+            drawn.pixels += qsizetype(overPart.width()) * overPart.height();
+        }
+        const QRect underDrawn = inPixels(part) & window.rect() & underPlace;
+        const QRect overDrawn =
+            overPart.isEmpty() ? QRect() : inPixels(overPart) & window.rect() & overPlace;
+        const int top = std::min(underDrawn.isEmpty() ? INT_MAX : underDrawn.top(),
+                                 overDrawn.isEmpty() ? INT_MAX : overDrawn.top());
+        const int bottom = std::max(underDrawn.isEmpty() ? INT_MIN : underDrawn.bottom(),
+                                    overDrawn.isEmpty() ? INT_MIN : overDrawn.bottom());
+        for (int y = top; y <= bottom; ++y) {
+            uchar* into = window.bits() + y * stride;
+            const bool underRow = y >= underDrawn.top() && y <= underDrawn.bottom();
+            const bool overRow = y >= overDrawn.top() && y <= overDrawn.bottom();
+            // Columns from the first to past the last.
+            const int underLeft = underRow ? underDrawn.left() : 0;
+            const int underRight = underRow ? underDrawn.right() + 1 : 0;
+            const int overLeft = overRow ? overDrawn.left() : 0;
+            const int overRight = overRow ? overDrawn.right() + 1 : 0;
+            // Each picture's pixel at a column of the window, on this row.
+            const auto underAt = [&](int x) {
+                return under.constScanLine(y - underCorner.y()) + (x - underCorner.x()) * bytes;
+            };
+            const auto overAt = [&](int x) {
+                return image.constScanLine(y - corner.y()) + (x - corner.x()) * bytes;
+            };
+            // Where both lie and the row under is of one colour, the pixels blended already.
+            int middleLeft = 0;
+            int middleRight = 0;
+            if (underRow && overRow) {
+                const auto [first, last] = kept.spans[std::size_t(y - underCorner.y())];
+                middleLeft = std::max({underLeft, overLeft, underCorner.x() + first});
+                middleRight = std::min({underRight, overRight, underCorner.x() + last});
+            }
+            if (middleLeft >= middleRight) {
+                if (underRow) {
+                    std::memcpy(into + underLeft * bytes, underAt(underLeft),
+                                std::size_t(underRight - underLeft) * bytes);
+                }
+                if (overRow) {
+                    OverPixels(into + overLeft * bytes, overAt(overLeft), overRight - overLeft);
+                }
+                continue;
+            }
+            std::memcpy(into + underLeft * bytes, underAt(underLeft),
+                        std::size_t(middleLeft - underLeft) * bytes);
+            std::memcpy(into + middleRight * bytes, underAt(middleRight),
+                        std::size_t(underRight - middleRight) * bytes);
+            std::memcpy(into + middleLeft * bytes,
+                        kept.blended.constScanLine(y - corner.y()) +
+                            (middleLeft - corner.x()) * bytes,
+                        std::size_t(middleRight - middleLeft) * bytes);
+            OverPixels(into + overLeft * bytes, overAt(overLeft), middleLeft - overLeft);
+            OverPixels(into + middleRight * bytes, overAt(middleRight), overRight - middleRight);
+        }
+    }
+    return true;
 }
 
 void PictureNode::render(const RenderState* state) {

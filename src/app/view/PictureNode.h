@@ -5,6 +5,8 @@
 #include <QTransform>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QQuickWindow;
@@ -79,6 +81,28 @@ protected:
     /// Copies a picture that is not scaled, its corner at that pixel of the window, into the part
     /// of the frame being drawn.
     static void Copy(QPainter& painter, const QRegion& parts, const QImage& picture, QPoint corner);
+
+    /// This picture blended over an opaque one that lies still under it, kept for as long as both
+    /// and their rows' alignment stay: where a row of the one under is of one colour, this one's
+    /// pixels that land there are that colour with them blended over it, wherever it slides
+    /// along the row.
+    struct OverStill {
+        qint64 under = 0;
+        qint64 over = 0;
+        /// This picture's first row less the first row of the one under.
+        int rows = 0;
+        /// For each row of the one under, the columns in which it is of one colour.
+        std::vector<std::pair<int, int>> spans;
+        /// This picture's rows blended over those colours.
+        QImage blended;
+    };
+    /// Draws `under`, opaque and copied as it stands with its corner at that pixel of the window,
+    /// and this picture over it, as copying the one and drawing the other does, into the part of
+    /// the frame being drawn; where a row of `under` is of one colour, this one is copied from
+    /// `kept` rather than blended anew. False, having drawn nothing, where this picture would not
+    /// be copied as it stands into the window's own rows.
+    bool RenderOverStill(const RenderState* state, const QImage& under, QPoint underCorner,
+                         OverStill& kept);
     QPainter& Painter() const;
 
 private:

@@ -95,7 +95,10 @@ public:
     QRectF rect() const override { return plan.covers ? item : PictureNode::rect(); }
 
     void render(const RenderState* state) override {
-        if (Covering()) {
+        // The stream slides over a copy that stands still, most of whose rows are of one colour.
+        const bool drawnOver = Covering() && plan.cut.empty() && shown != 0 &&
+                               RenderOverStill(state, plan.composite, plan.pixels.topLeft(), over);
+        if (Covering() && !drawnOver) {
             QPainter& painter = Painter();
             painter.setOpacity(1);
             Copy(painter, *state->clipRegion(), plan.composite, plan.pixels.topLeft());
@@ -103,7 +106,7 @@ public:
                 Copy(painter, state->clipRegion()->intersected(each.cut), each.image, each.corner);
             }
         }
-        if (shown != 0) {
+        if (shown != 0 && !drawnOver) {
             PictureNode::render(state);
         }
         if (Covering()) {
@@ -124,6 +127,7 @@ private:
     Stream::Plan plan;
     QRectF item;
     ChangedPart* changed = nullptr;
+    OverStill over;
 };
 
 namespace {
