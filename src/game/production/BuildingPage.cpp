@@ -2,6 +2,7 @@
 
 #include "game/core/Inventory.h"
 #include "game/core/MoneyFormat.h"
+#include "game/production/Business.h"
 #include "game/production/Surroundings.h"
 #include "game/shell/ScriptLocalization.h"
 
@@ -37,6 +38,14 @@ BuildingPage::BuildingPage(const Building& building)
     SetTrait("place", std::string(building.place));
     SetEnabled(building.index == 0);
     lockedGroup.SetActive(false);
+    MakeContentsWhenEnabled([this] {
+        rowsMade = true;
+        for (int index = 0; index < lines.ChildCount(); ++index) {
+            if (auto* line = dynamic_cast<Business*>(&lines.Child(index))) {
+                line->row.Made();
+            }
+        }
+    });
 }
 
 bool BuildingPage::IsUnlocked() const {

@@ -19,6 +19,9 @@ public:
     /// Takes the price; call it only when `CanUnlock`.
     void Unlock();
     void Refresh();
+    /// The rows of the lines on the page are made as it is first enabled, and a line's that
+    /// comes to it after that as it comes: before, nothing shows or taps them.
+    bool HasShownRows() const { return rowsMade || IsEnabled(); }
 
     ui::Canvas& unlockedCanvas = Add<ui::Canvas>("unlocked");
     /// The parent of the lines that are locked or unlocked.
@@ -32,6 +35,7 @@ private:
     double Goal() const;
 
     const Building& building;
+    bool rowsMade = false;
     ui::Slider& progress = lockedGroup.Add<ui::Slider>("progress");
     ui::Text& progressText = progress.Add<ui::Text>("progressText");
     ui::Text& descriptionText = lockedGroup.Add<ui::Text>("descriptionText");

@@ -35,17 +35,21 @@ LineFormulas::Goods PriceOf(const MagnorClasses::BusinessData& line) {
 } // namespace
 
 Business::Business(MagnorClasses::BusinessData definition, const Building& building)
-    : row(Add<LineRow>("row", definition)), tapTutorialArrow(row.tapArrow),
-      buyTutorialArrow(row.buyArrow), tappingHint(row.tappingFTUE),
+    : row(Add<LineRow>("row", definition)), tapTutorialArrow(row.TapArrow()),
+      buyTutorialArrow(row.BuyArrow()), tappingHint(row.TappingHand()),
       ThisBusiness(std::move(definition)), building(building),
-      upgradeTutorialArrow(row.upgradeArrow), price(PriceOf(ThisBusiness)),
+      upgradeTutorialArrow(row.UpgradeArrow()), price(PriceOf(ThisBusiness)),
       unlockCost(ParseNumber(ThisBusiness.UnlockCost)) {
-    row.tapButton.Clicked.Subscribe(this, &Business::OnClick);
-    row.buyButton.Clicked.Subscribe(this, &Business::OnBuyUnitsButton);
-    row.collectButton.Clicked.Subscribe(this, [this] { OnCashCollect(true, false); });
-    row.infoButton.Clicked.Subscribe(this, &Business::OpenInfoPanel);
-    row.managerButton.Clicked.Subscribe(this, &Business::newSetInfoPanel);
-    Add<PressDetector>("pressDetector", row.buyButton, [this] { OnBuyUnitsButton(); });
+    // The line's page makes the row as it is first shown, and so does anything that needs its
+    // nodes before that.
+    row.WhenMade([this](LineRow::Widgets& made) {
+        made.tapButton.Clicked.Subscribe(this, &Business::OnClick);
+        made.buyButton.Clicked.Subscribe(this, &Business::OnBuyUnitsButton);
+        made.collectButton.Clicked.Subscribe(this, [this] { OnCashCollect(true, false); });
+        made.infoButton.Clicked.Subscribe(this, &Business::OpenInfoPanel);
+        made.managerButton.Clicked.Subscribe(this, &Business::newSetInfoPanel);
+        Add<PressDetector>("pressDetector", made.buyButton, [this] { OnBuyUnitsButton(); });
+    });
 }
 
 void Business::BusinessInit() {
@@ -103,16 +107,18 @@ void Business::GetBusinessState() {
 
 void Business::SetState(int state) {
     businessExpired = businessExpired && state == Unlocked;
-    row.lockedPanel.SetActive(state == Locked);
-    row.unlockedPanel.SetActive(state == Unlocked);
+    row.ShowPanels(state == Locked, state == Unlocked);
     rowIsStale = true;
 
     engine::Node& standby = engine::Find<BusinessHandler>()->standbyPanel;
-    engine::Node& lines = engine::Find<BusinessCanvasController>()->Page(building.index).lines;
-    engine::Node& panel = state == StandingBy ? standby : lines;
+    BuildingPage& page = engine::Find<BusinessCanvasController>()->Page(building.index);
+    engine::Node& panel = state == StandingBy ? standby : page.lines;
     if (Parent() != &panel) {
         SetParent(panel);
         SetSiblingIndex(ThisBusiness.Id - 1);
+        if (&panel == &page.lines && page.HasShownRows()) {
+            row.Made();
+        }
     }
     LineStates::Apply(*BusinessState, state);
 }
@@ -212,7 +218,7 @@ void Business::LateStep() {
         const double output = RefreshOutput();
         row.ShowUnits(line.CurrentUnits, nextTradeAt);
         row.ShowOutput(output, IsFast() && hasUnits);
-        row.tapButton.SetTrait("automated", engine::Trait(automated));
+        row.Made().tapButton.SetTrait("automated", engine::Trait(automated));
     }
     if (offerStale && businessExpired) {
         row.ShowExpired();

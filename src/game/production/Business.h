@@ -4,6 +4,7 @@
 #include "game/core/BusinessData.h"
 #include "game/core/BusinessState.h"
 #include "game/production/LineFormulas.h"
+#include "game/production/LineRow.h"
 
 #include <limits>
 
@@ -11,7 +12,6 @@ namespace game {
 
 struct Building;
 struct SuperManagerModel;
-class LineRow;
 
 /// One production line. Line 1 of a building produces its resource, every other line units of the
 /// line before it. It produces when tapped, and by itself from speed tier 1 on.
@@ -51,19 +51,19 @@ public:
     engine::Handle<MagnorClasses::BusinessState> BusinessState;
     // --- The row; an arrow bounces for as long as it is active ---
     LineRow& row;
-    ui::Image& tapTutorialArrow;
-    ui::Image& buyTutorialArrow;
+    LineRow::Hint tapTutorialArrow;
+    LineRow::Hint buyTutorialArrow;
 
 private:
     /// The row's tapping hand, which the step hides.
-    ui::Image& tappingHint;
+    LineRow::Hint tappingHint;
 
 public:
     const MagnorClasses::BusinessData ThisBusiness;
     const Building& building;
     engine::Handle<Business> previousBusiness;
     engine::Handle<Business> nextBusiness;
-    ui::Image& upgradeTutorialArrow;
+    LineRow::Hint upgradeTutorialArrow;
 
     // --- Standing by, locked, unlocked ---
     void BusinessInit();
@@ -155,7 +155,7 @@ private:
     static constexpr int lastHintLevel = 4;
     void UpdateHints(const MagnorClasses::BusinessState& line, float seconds);
     /// Every line hides its hints in every frame; most are hidden already.
-    static void Hide(engine::Node& hint) {
+    static void Hide(LineRow::Hint hint) {
         if (hint.IsActiveSelf()) {
             hint.SetActive(false);
         }

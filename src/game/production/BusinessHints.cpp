@@ -35,7 +35,7 @@ void Business::UpdateHints(const MagnorClasses::BusinessState& line, float secon
     if (Surroundings::Save().PlayerLevel > lastHintLevel) {
         Hide(tapTutorialArrow);
         Hide(buyTutorialArrow);
-        Hide(row.tappingFTUE);
+        Hide(tappingHint);
     } else if (line.State == Unlocked) {
         UpdateTapHint(seconds);
         ManageReminders(seconds);
@@ -47,21 +47,21 @@ void Business::UpdateTapHint(float seconds) {
     const TutorialStanding tutorial = TutorialStanding::Now();
     if (BusinessState->SpeedTier != 0 || productionActive || tutorial.showsClones ||
         !steps.contains("Tap") || !steps.contains("BuyPlants")) {
-        row.tappingFTUE.SetActive(false);
+        tappingHint.SetActive(false);
         tapFtueTimer = 0;
         return;
     }
     tapFtueTimer += seconds;
     if (tapFtueTimer > tapHintDelay && !buyTutorialArrow.IsActiveSelf() &&
         !tutorial.forbidsArrows && !tutorial.showsAutomation) {
-        row.tappingFTUE.SetActive(true);
+        tappingHint.SetActive(true);
     }
 }
 
 void Business::ManageReminders(float seconds) {
     const TutorialStanding tutorial = TutorialStanding::Now();
     const auto& reminders = engine::Find<ReminderManager>();
-    const bool canBuy = row.buyButton.IsInteractable();
+    const bool canBuy = row.IsBuyable();
     if (canBuy) {
         buyTimer += seconds;
     }
@@ -69,7 +69,7 @@ void Business::ManageReminders(float seconds) {
     const bool wouldOpenNext = nextBusiness && nextBusiness->BusinessState->State != Unlocked;
     if (wouldOpenNext && canBuy && buyTimer > buyTimerDelay && !buyTutorialArrow.IsActiveSelf() &&
         !(reminders && reminders->productionTapReminder) && !tutorial.forbidsArrows) {
-        buyTutorialArrow.SetActive(!row.tappingFTUE.IsActiveSelf() && !tutorial.showsClones);
+        buyTutorialArrow.SetActive(!tappingHint.IsActiveSelf() && !tutorial.showsClones);
         buyTimer = 0;
     }
     if (tutorial.forbidsArrows) {
@@ -86,7 +86,7 @@ void Business::ManageReminders(float seconds) {
 
 void Business::EnableInfowindowButton() {
     const int threshold = PlayFabController::PFC->altStart ? 1 : 2;
-    row.infoButton.SetActive(Surroundings::Save().LifetimeQuests > threshold);
+    row.ShowInfoButton(Surroundings::Save().LifetimeQuests > threshold);
 }
 
 std::string_view Business::ManagerBadge() const {
@@ -100,10 +100,8 @@ std::string_view Business::ManagerBadge() const {
 }
 
 void Business::ShowManager() {
-    const std::string_view effect = ManagerBadge();
-    row.managerButton.SetActive(BusinessState->SpeedTier > 0 && InfoWindow::OffersSuperManagers());
-    row.managerEffect.SetActive(!effect.empty());
-    row.managerEffect.SetSprite(effect);
+    row.ShowManager(BusinessState->SpeedTier > 0 && InfoWindow::OffersSuperManagers(),
+                    ManagerBadge());
 }
 
 void Business::OpenInfoPanel() {

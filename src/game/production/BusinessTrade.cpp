@@ -49,7 +49,7 @@ double Business::AmountToBuy() const {
 
 void Business::SetCosts() {
     priceIsStale = true;
-    row.buyButton.SetInteractable(!businessExpired && AffordableUnits() > 0);
+    row.SetBuyable(!businessExpired && AffordableUnits() > 0);
 }
 
 void Business::OnBuyUnitsButton() {
@@ -116,7 +116,7 @@ void Business::SetCashToCollect() {
 void Business::OnCashCollect(bool animateCash, bool isEndOfLevelCollect) {
     auto& line = *BusinessState;
     if (animateCash) {
-        row.cashEmitter.LaunchCash();
+        row.LaunchCash();
     }
     if (!isEndOfLevelCollect) {
         engine::Find<CashDisplay>()->AddCashQueue(line.CashToCollect, "Business");
@@ -134,8 +134,7 @@ void Business::CheckUpgradeAvailable() {
         available = available || track.HasCards();
         isNew = isNew || track.IsNew();
     }
-    row.infoButton.SetTrait("upgradeAvailable", engine::Trait(available));
-    row.newBanner.SetActive(isNew);
+    row.ShowUpgrades(available, isNew);
 }
 
 } // namespace game

@@ -49,18 +49,92 @@ LineRow::Look LineRow::MainLook(const MagnorClasses::BusinessData& line) {
     return look;
 }
 
-LineRow::LineRow(const MagnorClasses::BusinessData& line, Look look)
+LineRow::LineRow(const MagnorClasses::BusinessData& line, Look look, Making making)
     : localName(std::move(look.localName)), capitalName(InCapitals(localName)),
       resourceSprites(std::move(look.resourceSprites)),
-      productSprite(InlineSpriteOf(line.ProductionName)) {
-    tapButton.SetSprite(ResourceRef::IconOf(line.Name));
-    lockedIcon.SetSprite(tapButton.Sprite());
-    lockedName.SetText(localName);
-    nameText.SetText(localName);
+      productSprite(InlineSpriteOf(line.ProductionName)), icon(ResourceRef::IconOf(line.Name)) {
+    if (making == Making::AtOnce) {
+        Make();
+    }
+}
+
+LineRow::Widgets& LineRow::Make() {
+    widgets.reset(new Widgets{*this});
+    Widgets& made = *widgets;
+    made.tapButton.SetSprite(icon);
+    made.lockedIcon.SetSprite(made.tapButton.Sprite());
+    made.lockedName.SetText(localName);
+    made.nameText.SetText(localName);
     for (engine::Node* hidden : std::initializer_list<engine::Node*>{
-             &collectButton, &newBanner, &managerButton, &managerEffect, &tappingFTUE, &tapArrow,
-             &buyArrow, &upgradeArrow, &fastProgress, &addedText, &spentText}) {
+             &made.collectButton, &made.newBanner, &made.managerButton, &made.managerEffect,
+             &made.tappingFTUE, &made.tapArrow, &made.buyArrow, &made.upgradeArrow,
+             &made.fastProgress, &made.addedText, &made.spentText}) {
         hidden->SetActive(false);
+    }
+    if (subscribe) {
+        subscribe(made);
+    }
+    made.lockedPanel.SetActive(kept.locked);
+    made.unlockedPanel.SetActive(kept.unlocked);
+    made.buyButton.SetInteractable(kept.buyable);
+    made.infoButton.SetActive(kept.infoShown);
+    if (kept.upgradeAvailable) {
+        made.infoButton.SetTrait("upgradeAvailable", engine::Trait(*kept.upgradeAvailable));
+    }
+    made.newBanner.SetActive(kept.isNew);
+    made.managerButton.SetActive(kept.managerShown);
+    made.managerEffect.SetActive(!kept.managerEffect.empty());
+    made.managerEffect.SetSprite(kept.managerEffect);
+    return made;
+}
+
+void LineRow::WhenMade(std::function<void(Widgets&)> listen) {
+    if (widgets) {
+        listen(*widgets);
+    } else {
+        subscribe = std::move(listen);
+    }
+}
+
+void LineRow::ShowPanels(bool locked, bool unlocked) {
+    kept.locked = locked;
+    kept.unlocked = unlocked;
+    if (widgets) {
+        widgets->lockedPanel.SetActive(locked);
+        widgets->unlockedPanel.SetActive(unlocked);
+    }
+}
+
+void LineRow::SetBuyable(bool buyable) {
+    kept.buyable = buyable;
+    if (widgets) {
+        widgets->buyButton.SetInteractable(buyable);
+    }
+}
+
+void LineRow::ShowInfoButton(bool shown) {
+    kept.infoShown = shown;
+    if (widgets) {
+        widgets->infoButton.SetActive(shown);
+    }
+}
+
+void LineRow::ShowUpgrades(bool available, bool isNew) {
+    kept.upgradeAvailable = available;
+    kept.isNew = isNew;
+    if (widgets) {
+        widgets->infoButton.SetTrait("upgradeAvailable", engine::Trait(available));
+        widgets->newBanner.SetActive(isNew);
+    }
+}
+
+void LineRow::ShowManager(bool shown, std::string_view effect) {
+    kept.managerShown = shown;
+    kept.managerEffect = effect;
+    if (widgets) {
+        widgets->managerButton.SetActive(shown);
+        widgets->managerEffect.SetActive(!effect.empty());
+        widgets->managerEffect.SetSprite(effect);
     }
 }
 
@@ -88,40 +162,46 @@ engine::Tween LineRow::BuildFloat(ui::Text& text, float distance) {
 }
 
 void LineRow::ShowLockedProgress(double previousUnits, double unlockCost) {
-    lockedText.SetText(fmt::format("{} {} {} <size=125%>{}</size>{}", ScriptLocalization::Buy(),
-                                   FormatNumber(unlockCost - previousUnits),
-                                   ScriptLocalization::More(), productSprite,
-                                   ScriptLocalization::To_Unlock()));
-    lockedSlider.SetValue(static_cast<float>(previousUnits / unlockCost));
+    Widgets& made = Made();
+    made.lockedText.SetText(
+        fmt::format("{} {} {} <size=125%>{}</size>{}", ScriptLocalization::Buy(),
+                    FormatNumber(unlockCost - previousUnits), ScriptLocalization::More(),
+                    productSprite, ScriptLocalization::To_Unlock()));
+    made.lockedSlider.SetValue(static_cast<float>(previousUnits / unlockCost));
 }
 
 void LineRow::ShowWaitingForLevelTwo() {
-    lockedText.SetText(ScriptLocalization::available_on_level_2());
-    lockedSlider.SetValue(0);
+    Widgets& made = Made();
+    made.lockedText.SetText(ScriptLocalization::available_on_level_2());
+    made.lockedSlider.SetValue(0);
 }
 
 void LineRow::ShowUnits(double units, double nextTradeAt) {
+    Widgets& made = Made();
     if (std::exchange(shownUnits, units) != units) {
-        unitsText.SetText(FormatNumber(engine::RoundHalfEven(units)));
+        made.unitsText.SetText(FormatNumber(engine::RoundHalfEven(units)));
     }
-    cashSlider.SetValue(static_cast<float>(units / nextTradeAt));
+    made.cashSlider.SetValue(static_cast<float>(units / nextTradeAt));
 }
 
 void LineRow::ShowOutput(double output, bool perSecond) {
-    if (std::exchange(shownOutput, output) != output || fastProgress.IsActiveSelf() != perSecond) {
-        productionText.SetText(productSprite + FormatNumber(engine::RoundHalfEven(output)) +
-                               (perSecond ? platform::Translate("Per Second Short") : ""));
-        fastProgress.SetActive(perSecond);
+    Widgets& made = Made();
+    if (std::exchange(shownOutput, output) != output ||
+        made.fastProgress.IsActiveSelf() != perSecond) {
+        made.productionText.SetText(productSprite + FormatNumber(engine::RoundHalfEven(output)) +
+                                    (perSecond ? platform::Translate("Per Second Short") : ""));
+        made.fastProgress.SetActive(perSecond);
     }
 }
 
 void LineRow::ShowCycle(double progress, double cycleSeconds, bool running) {
+    Widgets& made = Made();
     const bool fast = cycleSeconds <= LineFormulas::fastCycle;
     // The bar of a line too fast to follow stands full, and is asked for in every frame: a value
     // that the bar holds already, and so lies in its range, is not set again.
     const float shown = !running ? 0 : fast ? 1 : static_cast<float>(progress / cycleSeconds);
-    if (progressSlider.Value() != shown) {
-        progressSlider.SetValue(shown);
+    if (made.progressSlider.Value() != shown) {
+        made.progressSlider.SetValue(shown);
     }
 
     // The time left is looked at every half second, and worded again only when its text
@@ -132,28 +212,31 @@ void LineRow::ShowCycle(double progress, double cycleSeconds, bool running) {
         const auto seconds = static_cast<float>(left);
         const std::int64_t timeLeft = left > 0 ? LineFormulas::TimeLeftKey(seconds) : -1;
         if (std::exchange(shownTimeLeft, timeLeft) != timeLeft) {
-            timeLeftText.SetText(left > 0 ? LineFormulas::TimeLeftText(seconds) : "");
+            made.timeLeftText.SetText(left > 0 ? LineFormulas::TimeLeftText(seconds) : "");
         }
     }
 }
 
 void LineRow::FloatAdded(double units, bool crit) {
     if (IsShown()) {
-        addedText.SetColor(engine::Color::Hex(crit ? 0xFF6BFB : 0x00CF27));
-        addedText.SetText((crit ? "<size=70>+" : "+") + FormatNumber(units));
-        addedText.SetActive(true);
-        Float(addedSequence, addedText, -floatDistance);
+        Widgets& made = Made();
+        made.addedText.SetColor(engine::Color::Hex(crit ? 0xFF6BFB : 0x00CF27));
+        made.addedText.SetText((crit ? "<size=70>+" : "+") + FormatNumber(units));
+        made.addedText.SetActive(true);
+        Float(addedSequence, made.addedText, -floatDistance);
     }
 }
 
 void LineRow::FloatSpent(double units) {
-    spentText.SetText("-" + FormatNumber(units));
-    spentText.SetActive(true);
-    Float(spentSequence, spentText, floatDistance);
+    Widgets& made = Made();
+    made.spentText.SetText("-" + FormatNumber(units));
+    made.spentText.SetActive(true);
+    Float(spentSequence, made.spentText, floatDistance);
 }
 
 void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,
                         const LineFormulas::Goods& held) {
+    Widgets& made = Made();
     const auto resource = [&](size_t index) {
         return CostPart{resourceSprites[index], price.resources[index], held.resources[index]};
     };
@@ -174,10 +257,11 @@ void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,
 
     shownAmount = amount;
     showsExpired = false;
-    buyButton.SetText(lastShort ? fmt::format("{}{}<size=45>{}", red,
-                                              ScriptLocalization::Not_Enough(), lastShort->sprite)
-                                : fmt::format("{} x{} {}", ScriptLocalization::Buy(),
-                                              FormatNumber(amount), capitalName));
+    made.buyButton.SetText(lastShort
+                               ? fmt::format("{}{}<size=45>{}", red,
+                                             ScriptLocalization::Not_Enough(), lastShort->sprite)
+                               : fmt::format("{} x{} {}", ScriptLocalization::Buy(),
+                                             FormatNumber(amount), capitalName));
     if (std::exchange(shownShortages, shortages) != shortages) {
         std::string cost;
         for (const CostPart& part : parts) {
@@ -186,27 +270,29 @@ void LineRow::ShowOffer(double amount, const LineFormulas::Goods& price,
                                     part.IsShort() ? red : white, FormatNumber(part.price));
             }
         }
-        costText.SetText(cost);
-        costText.SetActive(true);
-        nameText.SetActive(true);
+        made.costText.SetText(cost);
+        made.costText.SetActive(true);
+        made.nameText.SetActive(true);
     }
 }
 
 void LineRow::ShowExpired() {
+    Widgets& made = Made();
     // Asked for at every change of what the line costs, which no longer matters to it.
     if (std::exchange(showsExpired, true)) {
         return;
     }
     shownShortages = -1;
-    buyButton.SetText(localName);
-    costText.SetActive(false);
-    nameText.SetActive(true);
+    made.buyButton.SetText(localName);
+    made.costText.SetActive(false);
+    made.nameText.SetActive(true);
 }
 
 void LineRow::WriteCash(int cash) {
+    Widgets& made = Made();
     shownCash = cash;
-    collectButton.SetActive(cash > 0);
-    collectButton.SetText(FormatNumber(cash));
+    made.collectButton.SetActive(cash > 0);
+    made.collectButton.SetText(FormatNumber(cash));
 }
 
 } // namespace game

@@ -131,13 +131,13 @@ TEST_F(LiveEvent, ALinesOfferFollowsTheWalletWhileItsUnitsStand) {
     Wallet().AddResource(EventBuildings()[0], 9);
     rig.Wait(1.2);
     EXPECT_THAT(TextOf("Candy Kettles/buyButton"), HasSubstr("x1"));
-    EXPECT_TRUE(Line("Candy Kettles").row.buyButton.IsInteractable());
+    EXPECT_TRUE(Line("Candy Kettles").row.Made().buyButton.IsInteractable());
     EXPECT_EQ(TextOf("Candy Kettles/unitsText"), units);
     // Spent again, the offer says so.
     Wallet().AddResource(EventBuildings()[0], -Candy());
     rig.Wait(0.1);
     EXPECT_THAT(TextOf("Candy Kettles/buyButton"), HasSubstr("Not Enough"));
-    EXPECT_FALSE(Line("Candy Kettles").row.buyButton.IsInteractable());
+    EXPECT_FALSE(Line("Candy Kettles").row.Made().buyButton.IsInteractable());
 }
 
 TEST_F(LiveEvent, ABuildingsTabIsMarkedLockedUntilItIsUnlockedWhateverTheWalletDoes) {

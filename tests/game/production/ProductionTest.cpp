@@ -1,5 +1,6 @@
 #include "engine/World.h"
 #include "game/backend/PlayFabController.h"
+#include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/production/BuildingPage.h"
 #include "game/production/Business.h"
@@ -19,6 +20,29 @@ namespace {
 
 using Surroundings::Save;
 using testing::HasSubstr;
+
+/// Every node at or below `root` with what the lines keep up in it, shown or not: not the texts,
+/// the bars' values and the rising numbers, which the frames write into a shown row alone.
+std::string KeptParts(engine::Node& root) {
+    std::ostringstream out;
+    root.Walk([&out](engine::Node& node) {
+        if (node.NodeName() == "addedText" || node.NodeName() == "spentText") {
+            return;
+        }
+        out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
+        if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
+            out << " " << button->IsInteractable() << button->Sprite();
+        } else if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
+            out << " " << image->Sprite();
+        }
+        for (const auto& [name, value] : node.Traits()) {
+            out << " " << name << "="
+                << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
+        }
+        out << "\n";
+    });
+    return out.str();
+}
 
 class Production : public GameTest {
 protected:
@@ -70,7 +94,7 @@ TEST_F(Production, OnlyTheThreeHighestLinesAreForSale) {
         State(name).CurrentUnits = 500;
     }
     Play("wait 3s\naway 1s\nwait 0.2s");
-    EXPECT_FALSE(Line("Plants").row.buyButton.IsInteractable());
+    EXPECT_FALSE(Line("Plants").row.Made().buyButton.IsInteractable());
     EXPECT_EQ(TextOf("Plants/buyButton"), "Plants");
     Line("Plants").OnBuyUnitsButton();
     EXPECT_EQ(State("Plants").CurrentUnits, 500);
@@ -204,8 +228,8 @@ TEST_P(SeenUpgrades, ALinesTrackIsNewUntilItsKeyIsListedAsSeen) {
     Play(fmt::format("store PlayerSave/IsNewUpgrade {}", GetParam().seen));
     Start();
     rig.Wait(1);
-    EXPECT_EQ(Line("Plants").row.newBanner.IsActiveSelf(), GetParam().isNew);
-    EXPECT_FALSE(Line("Clones").row.newBanner.IsActiveSelf());
+    EXPECT_EQ(Line("Plants").row.Made().newBanner.IsActiveSelf(), GetParam().isNew);
+    EXPECT_FALSE(Line("Clones").row.Made().newBanner.IsActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,11 +318,24 @@ TEST_F(Production, AnIdleLineAsksToBeTappedUntilLevelFour) {
     Play("wait 10s\nabsent Plants/tappingFTUE");
 }
 
+TEST_F(Production, ALineOnAPageNotShownAsksToBeTappedThereAndTakesTheTap) {
+    Play("store PlayerSave/ResourceBUnlocked true\nstore BusinessStates/12/CurrentUnits 3");
+    StartAtLevel(4);
+    Save().FTUESteps["Tap"] = Save().FTUESteps["BuyPlants"] = true;
+    const Business& line = Line("Scientists");
+    EXPECT_FALSE(line.row.IsMade());
+    ASSERT_TRUE(rig.WaitUntil([&line] { return line.row.IsMade(); }, 10));
+    EXPECT_FALSE(IsShown("Scientists/tappingFTUE"));
+    Play("tap extractsTab\nexpect Scientists/tappingFTUE\ntap Scientists/tapButton\nabsent "
+         "Scientists/tappingFTUE");
+    EXPECT_TRUE(line.productionActive);
+}
+
 TEST_F(Production, PastLevelFourAHintShownByAnotherHandIsHiddenInTheNextFrame) {
     StartAtLevel(5);
     Business& line = Line("Plants");
-    for (ui::Image* hint :
-         {&line.tapTutorialArrow, &line.buyTutorialArrow, &line.row.tappingFTUE}) {
+    for (ui::Image* hint : {&line.tapTutorialArrow.Made(), &line.buyTutorialArrow.Made(),
+                            &line.row.Made().tappingFTUE}) {
         rig.Wait(1);
         hint->SetActive(true);
         rig.Frame();
@@ -319,6 +356,124 @@ TEST_F(Production, TheBoostBanksTwelveHoursAndRunsOutOnTime) {
     Save().ProductionBoostTimeLeft = 2;
     rig.Wait(4);
     EXPECT_FALSE(Save().ProductionBoost);
+}
+
+TEST_F(Production, TheRowsOfAPageFirstShownLateShowAsRowsMadeAtTheLoad) {
+    Play("include parts/busy-buildings.txt\ninclude parts/four-managers.txt");
+    Start();
+    const auto rows = [this](bool madeAtTheLoad) {
+        if (madeAtTheLoad) {
+            // As a hint or a tutorial makes one: kept up frame by frame while its page is closed.
+            for (Business* line : engine::Find<BusinessHandler>()->Businesses) {
+                line->row.Made();
+            }
+        } else {
+            EXPECT_FALSE(Line("Cherry Oil").row.IsMade());
+            EXPECT_FALSE(Line("Vaporizers").row.IsMade());
+        }
+        Play("wait 2s\ntap extractsTab\nwait 1s");
+        std::string shown = KeptParts(engine::Find<BusinessCanvasController>()->Page(1).lines);
+        Play("tap munchiesTab\nwait 1s");
+        shown += KeptParts(engine::Find<BusinessCanvasController>()->Page(2).lines);
+        Play("tap budsTab");
+        return shown;
+    };
+    const auto reload = [this] {
+        GameHandler::GH->FullReload();
+        ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    };
+
+    const std::string lateAfterTheLoad = rows(false);
+    // Automated, for sale or not, with and without a manager's button, and locked.
+    for (const char* shown :
+         {"Scientists/row/unlockedPanel/tapButton 11 1lines/scientists automated=true",
+          "Scientists/row/unlockedPanel/buyButton 11 0", "Hash/row/unlockedPanel/buyButton 11 1",
+          "Scientists/row/unlockedPanel/managerButton 11 1",
+          "Cherry Oil/row/unlockedPanel/managerButton 00 1", "Cherry Oil/row/lockedPanel 00",
+          "Cherry Oil/row/unlockedPanel/tapButton 11 1lines/cherry_oil automated=false",
+          "Scientists/row/unlockedPanel/infoButton 11 1 upgradeAvailable=false",
+          "Vaporizers/row/lockedPanel 11", "Vaporizers/row/unlockedPanel 00",
+          "Cannaflour/row/lockedPanel 11"}) {
+        EXPECT_THAT(lateAfterTheLoad, HasSubstr(shown));
+    }
+    reload();
+    EXPECT_EQ(rows(true), lateAfterTheLoad);
+    reload();
+    EXPECT_EQ(rows(false), lateAfterTheLoad);
+}
+
+TEST_F(Production, TheRowOfALineKeepsWhatItIsAskedBeforeItsNodesAreMade) {
+    StartAtLevel(5);
+    const MagnorClasses::BusinessData& definition = Line("Hash").ThisBusiness;
+    const LineFormulas::Goods price{20, {1e3, 50, 0}, 10};
+    struct Case {
+        const char* name;
+        std::function<void(LineRow&)> kept;
+        std::function<void(LineRow&)> shown;
+    };
+    const Case cases[] = {
+        {"locked",
+         [](LineRow& row) {
+             row.ShowPanels(true, false);
+             row.ShowInfoButton(false);
+         },
+         [](LineRow& row) { row.ShowLockedProgress(40, 120); }},
+        {"producing",
+         [](LineRow& row) {
+             row.ShowPanels(false, true);
+             row.ShowUpgrades(true, true);
+             row.SetBuyable(false);
+         },
+         [&price](LineRow& row) {
+             row.ShowUnits(120, 1000);
+             row.ShowOutput(5, false);
+             row.ShowOffer(3, price, {30, {2e3, 10, 0}, 40});
+             row.ShowCycle(0.5, 2, true);
+             row.ShowCash(40);
+         }},
+        {"automated",
+         [](LineRow& row) {
+             row.ShowPanels(false, true);
+             row.ShowManager(true, "icons/speed");
+             row.ShowUpgrades(false, false);
+             row.TapArrow().SetActive(false);
+             row.BuyArrow().SetActive(false);
+         },
+         [](LineRow& row) {
+             row.Made().tapButton.SetTrait("automated", engine::Trait(true));
+             row.ShowUnits(4e20, 1e21);
+             row.ShowOutput(7e6, true);
+             row.ShowCycle(0.01, 0.02, true);
+             row.ShowExpired();
+         }},
+        {"with an offer",
+         [](LineRow& row) {
+             row.ShowPanels(false, true);
+             row.ShowManager(false, "");
+             row.SetBuyable(true);
+         },
+         [&price](LineRow& row) {
+             row.ShowOffer(12, price, {100, {1e5, 1e3, 0}, 500});
+             row.ShowCycle(0, 2, false);
+         }},
+    };
+    engine::Node& root = engine::World::Current().Root();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto& early = root.Add("early").Add<LineRow>(
+            "row", definition, LineRow::MainLook(definition), LineRow::Making::AtOnce);
+        auto& late = root.Add("late").Add<LineRow>("row", definition);
+        each.kept(early);
+        each.kept(late);
+        EXPECT_FALSE(late.IsMade());
+        each.shown(early);
+        each.shown(late);
+        EXPECT_TRUE(late.IsMade());
+        late.Parent()->SetNodeName("early");
+        EXPECT_EQ(DescribeWidgets(*late.Parent()), DescribeWidgets(*early.Parent()));
+        early.Parent()->DestroyImmediate();
+        late.Parent()->DestroyImmediate();
+    }
 }
 
 } // namespace

@@ -25,7 +25,7 @@ constexpr std::array stepTerms{"ManagerTutorialOpenLine", "ManagerTutorialOpenRo
 
 /// Inactive until the line can take a manager.
 ui::Button& FirstManagerButton() {
-    return engine::Find<BusinessHandler>()->resourceA1->row.managerButton;
+    return engine::Find<BusinessHandler>()->resourceA1->row.Made().managerButton;
 }
 
 bool IsOnMainScreen() {

@@ -48,11 +48,12 @@ EventBusiness::EventBusiness(MagnorClasses::BusinessData definition, const Event
     : ThisBusiness(std::move(definition)), building(building),
       row(Add<LineRow>("row", ThisBusiness, EventLook::LineLook(ThisBusiness))),
       price(PriceOf(ThisBusiness)), unlockCost(ParseScaleText(ThisBusiness.UnlockCost)) {
-    row.tapButton.Clicked.Subscribe(this, &EventBusiness::OnClick);
-    row.buyButton.Clicked.Subscribe(this, &EventBusiness::OnBuyUnitsButton);
-    row.collectButton.Clicked.Subscribe(this, &EventBusiness::OnCashCollect);
-    row.infoButton.SetActive(false);
-    Add<PressDetector>("pressDetector", row.buyButton, [this] { OnBuyUnitsButton(); });
+    LineRow::Widgets& made = row.Made();
+    made.tapButton.Clicked.Subscribe(this, &EventBusiness::OnClick);
+    made.buyButton.Clicked.Subscribe(this, &EventBusiness::OnBuyUnitsButton);
+    made.collectButton.Clicked.Subscribe(this, &EventBusiness::OnCashCollect);
+    made.infoButton.SetActive(false);
+    Add<PressDetector>("pressDetector", made.buyButton, [this] { OnBuyUnitsButton(); });
 }
 
 void EventBusiness::BusinessInit() {
@@ -89,8 +90,8 @@ void EventBusiness::GetBusinessState() {
 
 void EventBusiness::SetState(int state) {
     row.SetActive(state != StandingBy);
-    row.lockedPanel.SetActive(state == Locked);
-    row.unlockedPanel.SetActive(state == Unlocked);
+    row.Made().lockedPanel.SetActive(state == Locked);
+    row.Made().unlockedPanel.SetActive(state == Unlocked);
     LineStates::Apply(*BusinessState, state);
     rowIsStale = true;
 }
@@ -363,7 +364,7 @@ void EventBusiness::SetCashToCollect() {
 
 void EventBusiness::OnCashCollect() {
     auto& line = *BusinessState;
-    row.cashEmitter.LaunchCash();
+    row.Made().cashEmitter.LaunchCash();
     Wallet().AddCash(toCollect);
     toCollect = 0;
     line.CashToCollect = 0;
@@ -396,7 +397,7 @@ void EventBusiness::LateStep(const BuildingSources& shared) {
         const double perCycle = line.CurrentProduction;
         row.ShowUnits(line.CurrentUnits, std::pow(10.0, line.CashTrades + 1));
         row.ShowOutput(fast ? perCycle / line.CurrentSpeed : perCycle, fast);
-        row.tapButton.SetTrait("automated", engine::Trait(automated));
+        row.Made().tapButton.SetTrait("automated", engine::Trait(automated));
     }
     if (outputChanged || offerStale) {
         // What the wallet holds and what it affords are worked out once for the offer and the
@@ -406,7 +407,7 @@ void EventBusiness::LateStep(const BuildingSources& shared) {
         row.ShowOffer(
             ConvertPercentage(affordable, engine::Find<BuyPercentageButton>()->buyPercentage),
             price, held);
-        row.buyButton.SetInteractable(affordable > 0);
+        row.Made().buyButton.SetInteractable(affordable > 0);
     }
     row.ShowCycle(line.CurrentProductionProgress, line.CurrentSpeed,
                   line.CurrentUnits > 0 && (automated || productionActive));

@@ -221,8 +221,8 @@ void EventInfoWindow::OnPurchase(size_t index) {
 
 void EventLineHints::Start() {
     for (EventBusiness* line : Root().eBusinessHandler->Lines()) {
-        line->row.infoButton.SetActive(true);
-        line->row.infoButton.Clicked.Subscribe(this, [line] {
+        line->row.Made().infoButton.SetActive(true);
+        line->row.Made().infoButton.Clicked.Subscribe(this, [line] {
             EventInfoWindow& window = *engine::Find<EventInfoWindow>();
             window.OpenInfoProduction();
             window.LoadAndUpdate(*line);
@@ -244,8 +244,8 @@ void EventLineHints::Scan() {
             available = available || standing.HasCards();
             isNew = isNew || standing.IsNew();
         }
-        line->row.infoButton.SetTrait("upgradeAvailable", engine::Trait(available));
-        line->row.newBanner.SetActive(isNew);
+        line->row.Made().infoButton.SetTrait("upgradeAvailable", engine::Trait(available));
+        line->row.Made().newBanner.SetActive(isNew);
     }
 }
 
