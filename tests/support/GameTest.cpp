@@ -22,11 +22,11 @@ void GameTest::Start() {
     }
 }
 
-std::string DescribeWidgets(engine::Node& root) {
+std::string DescribeWidgets(engine::Node& root, bool written) {
     std::ostringstream out;
-    root.Walk([&out](engine::Node& node) {
+    root.Walk([&out, written](engine::Node& node) {
         out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
-        if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
+        if (const auto* text = dynamic_cast<const ui::Text*>(&node); text && written) {
             out << " [" << text->GetText() << "] " << text->SpriteSheet();
         }
         if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
@@ -35,7 +35,7 @@ std::string DescribeWidgets(engine::Node& root) {
         if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
             out << " " << image->Sprite();
         }
-        if (const auto* slider = dynamic_cast<const ui::Slider*>(&node)) {
+        if (const auto* slider = dynamic_cast<const ui::Slider*>(&node); slider && written) {
             out << " " << slider->Value();
         }
         for (const auto& [name, value] : node.Traits()) {

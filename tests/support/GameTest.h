@@ -8,8 +8,9 @@
 #include <sstream>
 
 /// Every node at or below `root` with what a view reads of it, a line each in tree order: what a
-/// part made when first shown must show as one made at the load would.
-std::string DescribeWidgets(engine::Node& root);
+/// part made when first shown must show as one made at the load would. Without `written`, the
+/// texts and the bars' values are left out.
+std::string DescribeWidgets(engine::Node& root, bool written = true);
 
 /// The real game without a window, as a new player on a backend in memory. A test fails if the game
 /// logs a fault.

@@ -24,24 +24,15 @@ using testing::HasSubstr;
 /// Every node at or below `root` with what the lines keep up in it, shown or not: not the texts,
 /// the bars' values and the rising numbers, which the frames write into a shown row alone.
 std::string KeptParts(engine::Node& root) {
-    std::ostringstream out;
-    root.Walk([&out](engine::Node& node) {
-        if (node.NodeName() == "addedText" || node.NodeName() == "spentText") {
-            return;
+    std::istringstream described(DescribeWidgets(root, false));
+    std::string kept;
+    for (std::string line; std::getline(described, line);) {
+        if (line.find("/addedText ") == std::string::npos &&
+            line.find("/spentText ") == std::string::npos) {
+            kept += line + "\n";
         }
-        out << node.Path() << " " << node.IsActiveSelf() << node.IsShown();
-        if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
-            out << " " << button->IsInteractable() << button->Sprite();
-        } else if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
-            out << " " << image->Sprite();
-        }
-        for (const auto& [name, value] : node.Traits()) {
-            out << " " << name << "="
-                << std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
-        }
-        out << "\n";
-    });
-    return out.str();
+    }
+    return kept;
 }
 
 class Production : public GameTest {
