@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <set>
 
 namespace server {
 namespace {
@@ -142,6 +143,50 @@ TEST_F(Faults, DocumentsReadFromAnEarlierAnswerAreTheSameAsReadAnew) {
         } else {
             EXPECT_EQ(answer.error.code, "MalformedAnswer") << body;
         }
+    }
+}
+
+TEST_F(Faults, SharedTextsAreTheKeptOnesWhileTheirTextsAreAsTheyWere) {
+    using Data = std::map<std::string, std::string>;
+    struct Answer {
+        std::string body;
+        Data data;
+        /// The keys whose text is the one that the shared answer before handed over.
+        std::set<std::string> same;
+    };
+    const Answer answers[] = {
+        {R"({"data":{"A":"1","B":"x\"y"}})", {{"A", "1"}, {"B", "x\"y"}}, {}},
+        {R"({"data":{"A":"1","B":"x\"y"}})", {{"A", "1"}, {"B", "x\"y"}}, {"A", "B"}},
+        {R"({"data":{"A":"2","B":"x\"y"}})", {{"A", "2"}, {"B", "x\"y"}}, {"B"}},
+        {R"({"data":{"B":"x\"y","C":"","A":"1"}})", {{"A", "1"}, {"B", "x\"y"}, {"C", ""}}, {"B"}},
+        // Read in general, after which nothing kept is trusted.
+        {R"({"data": {"A": "1"}})", {{"A", "1"}}, {}},
+        {R"({"data":{"A":"1"}})", {{"A", "1"}}, {}},
+        {R"({"data":{"A":"1","A":"1"}})", {{"A", "1"}}, {"A"}},
+    };
+    SharedDocuments before;
+    Data readBefore;
+    for (const auto& [body, data, same] : answers) {
+        SCOPED_TRACE(body);
+        faults.Answer("GetTitleData", body, 2);
+        const SharedDocuments shared =
+            Await(client, &Client::GetSharedTitleTexts, Client::Keys()).result.value();
+        Data read;
+        for (const auto& [key, text] : shared) {
+            read.emplace(key, *text);
+            const auto earlier = before.find(key);
+            EXPECT_EQ(earlier != before.end() && earlier->second == text, same.contains(key))
+                << key;
+        }
+        EXPECT_EQ(read, data);
+        // A copied answer of the same text reads the same, and leaves the kept texts as they are.
+        EXPECT_EQ(Await(client, &Client::GetTitleData, Client::Keys())->data, data);
+        // What a reader holds stays as it was read.
+        for (const auto& [key, text] : before) {
+            EXPECT_EQ(*text, readBefore.at(key)) << key;
+        }
+        before = shared;
+        readBefore = read;
     }
 }
 

@@ -40,13 +40,14 @@ struct ParsedDocuments {
     ParsedDocuments& operator=(const ParsedDocuments&) = delete;
 
     struct Entry {
-        std::string text;
+        /// The text that `value` was read from; null before the first read.
+        platform::SharedText text;
         std::shared_ptr<void> value;
         bool damaged = false;
         /// A spared table's text that came in, read when the table is first asked for, and on a
         /// thread of its own meanwhile where its reader allows: only a feature that the game plays
         /// without reads one, and the first to ask for it comes a few frames later.
-        std::optional<std::string> unread;
+        platform::SharedText unread;
         std::future<std::shared_ptr<void>> ahead;
     };
     /// By the documents' places in the order of their declaration, as tables are read often.
@@ -64,6 +65,21 @@ struct ParsedDocuments {
 
 } // namespace
 
+/// A document's text as it came, and the client's shared text of it when it came so.
+struct Document::Text {
+    const std::string& text;
+    const platform::SharedText* shared = nullptr;
+
+    /// Whether it is the text that `kept` holds: the same text shared, or an equal one.
+    bool IsIn(const platform::SharedText& kept) const {
+        return kept && ((shared && *shared == kept) || *kept == text);
+    }
+    /// The text to keep: shared with the client where it can be, or else a copy.
+    platform::SharedText Kept() const {
+        return shared ? *shared : std::make_shared<const std::string>(text);
+    }
+};
+
 Document::Document(Kind kind, std::string key, Parser parser, Maker maker, bool readsAlone)
     : kind(kind), key(std::move(key)), parser(parser), maker(maker), index(Declared().size()),
       readsAlone(readsAlone) {
@@ -78,53 +94,74 @@ void Document::ParseAll(Kind kind, const platform::Documents& texts) {
     }
 }
 
+void Document::ParseAllShared(Kind kind, const platform::SharedDocuments& texts) {
+    for (const Document* document : Declared()) {
+        if (document->kind == kind) {
+            document->ParseShared(texts);
+        }
+    }
+}
+
 void Document::Parse(const platform::Documents& texts) const {
-    auto& entry = engine::Shared<ParsedDocuments>().At(index);
-    const auto found = texts.find(key);
     static const std::string null = "null";
-    const std::string& text = found == texts.end() ? null : found->second;
+    const auto found = texts.find(key);
+    ParseText(Text{found == texts.end() ? null : found->second});
+}
+
+void Document::ParseShared(const platform::SharedDocuments& texts) const {
+    static const platform::SharedText null = std::make_shared<const std::string>("null");
+    const auto found = texts.find(key);
+    const platform::SharedText& text = found == texts.end() ? null : found->second;
+    ParseText(Text{*text, &text});
+}
+
+void Document::ParseText(const Text& text) const {
+    auto& entry = engine::Shared<ParsedDocuments>().At(index);
     if (kind == Kind::Title && Spared().contains(key)) {
         // What is in force stays while its text does, as a read would leave it. A reader that
-        // touches nothing but the text, which it holds a copy of, begins on a thread of its own;
-        // any other, which may look at the world's other documents, runs when first asked for.
+        // touches nothing but the text, which it holds on to, begins on a thread of its own; any
+        // other, which may look at the world's other documents, runs when first asked for.
         const Reading reading;
         entry.ahead = {};
         entry.unread.reset();
-        if (!entry.value || text != entry.text) {
-            entry.unread = text;
+        if (!entry.value || !text.IsIn(entry.text)) {
+            entry.unread = text.Kept();
             if (readsAlone) {
-                entry.ahead = std::async(std::launch::async, parser, text);
+                entry.ahead =
+                    std::async(std::launch::async, [parser = parser, unread = entry.unread] {
+                        return parser(*unread);
+                    });
             }
         }
         return;
     }
-    Read(text, [this, &text] { return parser(text); });
+    Read(text, [this, &text] { return parser(text.text); });
 }
 
 void Document::ReadUnread() const {
     auto& entries = engine::Shared<ParsedDocuments>().entries;
     if (index < entries.size() && entries[index].unread) {
-        const std::string text = *std::exchange(entries[index].unread, std::nullopt);
+        const platform::SharedText unread = std::exchange(entries[index].unread, nullptr);
         std::future<std::shared_ptr<void>> ahead = std::move(entries[index].ahead);
-        Read(text, [this, &text, &ahead] { return ahead.valid() ? ahead.get() : parser(text); });
+        Read(Text{*unread, &unread},
+             [this, &unread, &ahead] { return ahead.valid() ? ahead.get() : parser(*unread); });
     }
 }
 
-void Document::Read(const std::string& text,
-                    const std::function<std::shared_ptr<void>()>& read) const {
+void Document::Read(const Text& text, const std::function<std::shared_ptr<void>()>& read) const {
     auto& parsed = engine::Shared<ParsedDocuments>();
     const Reading reading;
     auto& entry = parsed.At(index);
     try {
         if (kind == Kind::Save) {
             entry.value = read();
-        } else if (!entry.value || text != entry.text) {
+        } else if (!entry.value || !text.IsIn(entry.text)) {
             auto table = read();
             if (!table) {
                 throw engine::JsonError("is missing");
             }
             parsed.replaced.push_back(std::exchange(entry.value, std::move(table)));
-            entry.text = text;
+            entry.text = text.Kept();
             entry.damaged = false;
         }
     } catch (const engine::JsonError& error) {
@@ -133,7 +170,7 @@ void Document::Read(const std::string& text,
         }
         engine::LogError(error.Under(key).what());
         parsed.replaced.push_back(std::exchange(entry.value, maker()));
-        entry.text = text;
+        entry.text = text.Kept();
         entry.damaged = true;
     }
 }

@@ -25,7 +25,11 @@ public:
 
     /// Parses every declared document of the kind. Throws a JsonError that names the key.
     static void ParseAll(Kind kind, const platform::Documents& texts);
+    /// The same for texts shared with the client: a table whose text is the one it was read from
+    /// last is known to be as it was without comparing the two.
+    static void ParseAllShared(Kind kind, const platform::SharedDocuments& texts);
     void Parse(const platform::Documents& texts) const;
+    void ParseShared(const platform::SharedDocuments& texts) const;
 
     /// Spares these title keys from failing the loading. Call before the title data is read.
     static void Spare(std::initializer_list<std::string_view> keys);
@@ -42,7 +46,10 @@ protected:
     void* Value() const;
     /// Takes in the reading of a spared table's text that came in since it was last asked for.
     void ReadUnread() const;
-    void Read(const std::string& text, const std::function<std::shared_ptr<void>()>& read) const;
+    /// A document's text as it came, shared with the client or not.
+    struct Text;
+    void Read(const Text& text, const std::function<std::shared_ptr<void>()>& read) const;
+    void ParseText(const Text& text) const;
     void* RequiredValue() const;
     void WriteText(std::string text) const;
 
@@ -89,16 +96,23 @@ public:
     void WriteNull() const { WriteText("null"); }
 };
 
+/// A document's text as a map of documents holds it, shared with the client or not.
+inline const std::string& DocumentText(const std::string& text) {
+    return text;
+}
+inline const std::string& DocumentText(const platform::SharedText& text) {
+    return *text;
+}
+
 /// Reads one key of a map of documents over `value`, if it is there. Throws a JsonError that names
 /// the key.
-template <class T>
-bool ReadKey(const platform::Documents& texts, const std::string& key, T& value) {
+template <class T, class Texts> bool ReadKey(const Texts& texts, const std::string& key, T& value) {
     const auto text = texts.find(key);
     if (text == texts.end()) {
         return false;
     }
     try {
-        const engine::detail::ParsedTree parsed(text->second);
+        const engine::detail::ParsedTree parsed(DocumentText(text->second));
         engine::FromJson(parsed.tree, value);
     } catch (const engine::JsonError& error) {
         throw error.Under(key);

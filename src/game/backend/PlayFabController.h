@@ -72,10 +72,11 @@ public:
     void GetTitleData(engine::Owner owner, Done done, Failed failed);
     /// Throws a JsonError that names the key.
     void ParseTitleData(const platform::Documents& texts);
-    /// The same, keeping the texts themselves.
-    void ParseTitleData(platform::Documents&& texts);
+    /// The same, keeping the texts as the client shares them.
+    void ParseTitleData(platform::SharedDocuments&& texts);
     bool titleDataIsLoaded = false;
-    platform::Documents TitleDataResult;
+    /// The texts of the last title data read, shared with the client and the tables read from them.
+    platform::SharedDocuments TitleDataResult;
     /// These two are set from the end of loading on.
     std::optional<CataLogSettings> _CatalogSettings;
     std::optional<MagnorClasses::GlobalVariables> Globals;

@@ -16,18 +16,24 @@ namespace {
 /// part of parsing it. Every table read here is wholly replaced by a read, so the copy is what a
 /// read would give.
 template <class T> struct KeptTitleTables {
-    std::map<std::string, std::pair<std::string, T>, std::less<>> kept;
+    std::map<std::string, std::pair<platform::SharedText, T>, std::less<>> kept;
 };
 
+/// Whether `text` is `kept`: the same text shared, as a reload that finds it unchanged hands it
+/// over, or an equal one.
+bool IsKept(const platform::SharedText& kept, const platform::SharedText& text) {
+    return kept == text || *kept == *text;
+}
+
 template <class T>
-void Require(const platform::Documents& texts, const std::string& key, T& table) {
+void Require(const platform::SharedDocuments& texts, const std::string& key, T& table) {
     const auto text = texts.find(key);
-    if (text == texts.end() || text->second == "null") {
+    if (text == texts.end() || *text->second == "null") {
         throw engine::JsonError("is missing", key);
     }
     auto& kept = engine::Shared<KeptTitleTables<T>>().kept;
     if (const auto found = kept.find(key);
-        found != kept.end() && found->second.first == text->second) {
+        found != kept.end() && IsKept(found->second.first, text->second)) {
         table = found->second.second;
         return;
     }
@@ -38,15 +44,15 @@ void Require(const platform::Documents& texts, const std::string& key, T& table)
 /// `Require` for a large table that the game only reads: the table read from the same text
 /// before is shared, not copied, and so is not freed again at every reload.
 template <class T>
-void RequireShared(const platform::Documents& texts, const std::string& key,
+void RequireShared(const platform::SharedDocuments& texts, const std::string& key,
                    std::shared_ptr<const T>& table) {
     const auto text = texts.find(key);
-    if (text == texts.end() || text->second == "null") {
+    if (text == texts.end() || *text->second == "null") {
         throw engine::JsonError("is missing", key);
     }
     auto& kept = engine::Shared<KeptTitleTables<std::shared_ptr<const T>>>().kept;
     if (const auto found = kept.find(key);
-        found != kept.end() && found->second.first == text->second) {
+        found != kept.end() && IsKept(found->second.first, text->second)) {
         table = found->second.second;
         return;
     }
@@ -74,17 +80,21 @@ std::string CatalogVersionFor(const std::string& appVersion, const CataLogSettin
 
 void PlayFabController::GetTitleData(engine::Owner owner, Done done, Failed failed) {
     const Reply reply{owner, done, failed};
-    const auto read = [this, reply](platform::DataResult& result) {
-        reply.Finish([&] { ParseTitleData(std::move(result.data)); });
+    const auto read = [this, reply](platform::SharedDocuments& texts) {
+        reply.Finish([&] { ParseTitleData(std::move(texts)); });
     };
-    platform::Backend().GetTitleData(this, {}, read, reply);
+    platform::Backend().GetSharedTitleTexts(this, {}, read, reply);
 }
 
 void PlayFabController::ParseTitleData(const platform::Documents& texts) {
-    ParseTitleData(platform::Documents(texts));
+    platform::SharedDocuments shared;
+    for (const auto& [key, text] : texts) {
+        shared.try_emplace(shared.end(), key, std::make_shared<const std::string>(text));
+    }
+    ParseTitleData(std::move(shared));
 }
 
-void PlayFabController::ParseTitleData(platform::Documents&& texts) {
+void PlayFabController::ParseTitleData(platform::SharedDocuments&& texts) {
     std::optional<CataLogSettings> settings;
     Require(texts, "Settings", settings);
     _CatalogSettings = settings;
@@ -96,7 +106,7 @@ void PlayFabController::ParseTitleData(platform::Documents&& texts) {
         Require(texts, altStart ? "QuestsPerLevelAlt" : "QuestsPerLevel",
                 GlobalVariables::QuestsPerLevel());
     }
-    Document::ParseAll(Document::Kind::Title, texts);
+    Document::ParseAllShared(Document::Kind::Title, texts);
     TitleDataResult = std::move(texts);
     titleDataIsLoaded = true;
 }

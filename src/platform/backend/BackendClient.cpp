@@ -64,14 +64,14 @@ std::optional<std::size_t> ClosingQuote(std::string_view body, std::size_t from)
 /// between, and takes a text from `kept` where its escaped form is the same. Nothing for an
 /// answer of any other shape or with a malformed text, which the general reading then takes.
 /// `changed` receives the escaped form of each text that was not kept as it stands.
-std::optional<DataResult> ReadDocuments(std::string_view body,
-                                        std::map<std::string, std::string, std::less<>>& changed,
-                                        const auto& kept) {
+std::optional<SharedDocuments>
+ReadDocuments(std::string_view body, std::map<std::string, std::string, std::less<>>& changed,
+              const auto& kept) {
     constexpr std::string_view head = R"({"data":{)";
     if (!body.starts_with(head)) {
         return std::nullopt;
     }
-    DataResult result;
+    SharedDocuments result;
     std::size_t at = head.size();
     const auto next = [&](char expected) { return at < body.size() && body[at++] == expected; };
     if (at < body.size() && body[at] == '}') {
@@ -96,7 +96,7 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
         }
         const std::size_t textStart = at;
         // The service writes the keys in order, so each goes at the end.
-        std::string& text = result.data.try_emplace(result.data.end(), std::string(key))->second;
+        SharedText& text = result.try_emplace(result.end(), std::string(key))->second;
         std::string_view escaped;
         // A kept text is whole, so that a quote right after it in the answer closes it: the
         // answer need not be searched for its end.
@@ -117,7 +117,7 @@ std::optional<DataResult> ReadDocuments(std::string_view body,
                 return std::nullopt;
             }
             escaped = body.substr(textStart, read->length - 2);
-            text = std::move(read->text);
+            text = std::make_shared<const std::string>(std::move(read->text));
             changed.insert_or_assign(std::string(key), std::string(escaped));
         }
         at = textStart + escaped.size() + 1;
@@ -187,6 +187,12 @@ void BackendClient::GetTitleData(Owner owner, const Keys& keys, OnSuccess<DataRe
                                  OnFailure onFailure) {
     CallForDocuments(std::move(owner), "GetTitleData", keys, std::move(onSuccess),
                      std::move(onFailure));
+}
+
+void BackendClient::GetSharedTitleTexts(Owner owner, const Keys& keys,
+                                        OnSuccess<SharedDocuments> onSuccess, OnFailure onFailure) {
+    CallForSharedDocuments(std::move(owner), "GetTitleData", keys, std::move(onSuccess),
+                           std::move(onFailure));
 }
 
 void BackendClient::GetTitleNews(Owner owner, OnSuccess<NewsResult> onSuccess,
@@ -277,8 +283,8 @@ void BackendClient::UpdatePlayerData(Owner owner, const DocumentChanges& changes
         const std::size_t from = body.size();
         engine::detail::AppendQuoted(body, *text);
         if (engine::detail::MendedTexts() == mended) {
-            written->emplace_back(
-                key, KeptDocument{body.substr(from + 1, body.size() - from - 2), *text});
+            written->emplace_back(key, KeptDocument{body.substr(from + 1, body.size() - from - 2),
+                                                    std::make_shared<const std::string>(*text)});
         } else {
             written->emplace_back(key, std::nullopt);
         }
@@ -372,22 +378,44 @@ void BackendClient::CallForNothing(Owner owner, const std::string& endpoint, con
 
 void BackendClient::CallForDocuments(Owner owner, const std::string& endpoint, const Keys& keys,
                                      OnSuccess<DataResult> onSuccess, OnFailure onFailure) {
-    auto result = std::make_shared<DataResult>();
+    // The reader has the texts to itself, each a copy of the one that the client keeps.
+    const auto copied = [onSuccess = std::move(onSuccess)](SharedDocuments& documents) {
+        if (!onSuccess) {
+            return;
+        }
+        DataResult result;
+        for (const auto& [key, text] : documents) {
+            result.data.try_emplace(result.data.end(), key, *text);
+        }
+        onSuccess(result);
+    };
+    CallForSharedDocuments(std::move(owner), endpoint, keys, copied, std::move(onFailure));
+}
+
+void BackendClient::CallForSharedDocuments(Owner owner, const std::string& endpoint,
+                                           const Keys& keys, OnSuccess<SharedDocuments> onSuccess,
+                                           OnFailure onFailure) {
+    auto result = std::make_shared<SharedDocuments>();
     const auto read = [this, endpoint, result](const Json& answer) {
-        *result = engine::FromJson<DataResult>(answer);
+        DataResult documents = engine::FromJson<DataResult>(answer);
+        result->clear();
+        for (auto& [key, text] : documents.data) {
+            result->try_emplace(result->end(), key,
+                                std::make_shared<const std::string>(std::move(text)));
+        }
         // What the kept texts were written from is not known.
         keptDocuments.erase(endpoint);
     };
     const auto readText = [this, endpoint, result](std::string_view body) {
         KeptDocuments& kept = keptDocuments[endpoint];
         std::map<std::string, std::string, std::less<>> changed;
-        std::optional<DataResult> documents = ReadDocuments(body, changed, kept);
+        std::optional<SharedDocuments> documents = ReadDocuments(body, changed, kept);
         if (!documents) {
             return false;
         }
         // The others are kept as they stand.
         for (auto& [key, escaped] : changed) {
-            kept.insert_or_assign(key, KeptDocument{std::move(escaped), documents->data.at(key)});
+            kept.insert_or_assign(key, KeptDocument{std::move(escaped), documents->at(key)});
         }
         *result = std::move(*documents);
         return true;

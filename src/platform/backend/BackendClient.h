@@ -50,6 +50,11 @@ public:
     void GetTime(engine::Owner owner, OnSuccess<TimeResult> onSuccess, OnFailure onFailure);
     void GetTitleData(engine::Owner owner, const Keys& keys, OnSuccess<DataResult> onSuccess,
                       OnFailure onFailure);
+    /// The same, each text shared with the client: a text that the last answer held as well is
+    /// handed over as the same text, not copied. The title data is large, every reload asks for
+    /// all of it again, and most of it is as it was.
+    void GetSharedTitleTexts(engine::Owner owner, const Keys& keys,
+                             OnSuccess<SharedDocuments> onSuccess, OnFailure onFailure);
     void GetTitleNews(engine::Owner owner, OnSuccess<NewsResult> onSuccess, OnFailure onFailure);
     /// The catalog is handed over as the client keeps it, to be looked at or copied: the game
     /// asks for the same one at every load, from more than one reader.
@@ -121,7 +126,7 @@ private:
     /// A document as an answer held it, escaped, and as it was read from there.
     struct KeptDocument {
         std::string written;
-        std::string text;
+        SharedText text;
     };
     using KeptDocuments = std::map<std::string, KeptDocument, std::less<>>;
 
@@ -130,6 +135,9 @@ private:
     /// a reload asks for the same again.
     void CallForDocuments(engine::Owner owner, const std::string& endpoint, const Keys& keys,
                           OnSuccess<DataResult> onSuccess, OnFailure onFailure);
+    /// The same, with the texts as the client keeps them.
+    void CallForSharedDocuments(engine::Owner owner, const std::string& endpoint, const Keys& keys,
+                                OnSuccess<SharedDocuments> onSuccess, OnFailure onFailure);
 
     template <typename Result>
     static std::function<void()> Bind(OnSuccess<Result> onSuccess, std::shared_ptr<Result> result) {

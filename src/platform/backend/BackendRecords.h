@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ struct LoginResult {
 
 /// Title data, player data or read-only data: JSON text by key.
 using Documents = std::map<std::string, std::string>;
+/// A document's text as the client keeps it, shared with a reader that keeps it as well, so that
+/// an answer that repeats the text copies none of it. Never null.
+using SharedText = std::shared_ptr<const std::string>;
+/// Documents by key, each text shared so.
+using SharedDocuments = std::map<std::string, SharedText>;
 /// A write to the player data. Keys that are not named stay; a key without a value is deleted.
 using DocumentChanges = std::map<std::string, std::optional<std::string>>;
 

@@ -1,3 +1,4 @@
+#include "game/backend/Documents.h"
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/GlobalVariables.h"
@@ -201,10 +202,10 @@ TEST_F(LoadingTest, AReadDuringPlayKeepsTheLiveSave) {
 /// read to compare the next answers with: each reload must still find all of them whole.
 TEST_F(LoadingTest, EveryReloadReadsTheWholeTitleDataCatalogAndSave) {
     Start();
-    const auto keys = [](const platform::Documents& texts) {
+    const auto keys = [](const auto& texts) {
         std::vector<std::string> named;
         for (const auto& [key, text] : texts) {
-            named.push_back(key + (text.empty() ? " empty" : ""));
+            named.push_back(key + (DocumentText(text).empty() ? " empty" : ""));
         }
         return named;
     };

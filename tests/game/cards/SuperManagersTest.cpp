@@ -233,7 +233,7 @@ TEST_F(SuperManagers, WithoutSettingsNothingIsDrawnOrSoldAndNobodyKeepsWaiting) 
 
 TEST_F(SuperManagers, SettingsChangedBeforeAReloadAreReadAnew) {
     const std::string full =
-        engine::Json::parse(PlayFabController::PFC->TitleDataResult.at("SuperManagerSettings"))
+        engine::Json::parse(*PlayFabController::PFC->TitleDataResult.at("SuperManagerSettings"))
             .dump();
     EXPECT_TRUE(roster().CanDraw());
     Play(R"(title SuperManagerSettings {"Chances": {"Epic": null}}

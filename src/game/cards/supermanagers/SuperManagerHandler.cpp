@@ -95,11 +95,11 @@ SuperManagerHandler::SuperManagerHandler()
 }
 
 void SuperManagerHandler::OnCreate() {
-    const platform::Documents& titleData = PlayFabController::PFC->TitleDataResult;
+    const platform::SharedDocuments& titleData = PlayFabController::PFC->TitleDataResult;
     const auto text = titleData.find("SuperManagerSettings");
     const std::optional<SuperManagerSettings> absent;
     const std::optional<SuperManagerSettings>& settings =
-        text == titleData.end() ? absent : SettingsOf(text->second);
+        text == titleData.end() ? absent : SettingsOf(*text->second);
     superManagerSettings = settings.value_or(SuperManagerSettings{});
     const std::vector<std::string> missing = ManagerRules::MissingKeys(superManagerSettings);
     settingsComplete = missing.empty();

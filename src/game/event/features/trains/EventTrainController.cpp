@@ -79,7 +79,7 @@ void TrainController::Start() {
 
 /// A key that cannot be read is left out, as a missing one is: that train then stays locked.
 void TrainController::ParseSettings() {
-    const platform::Documents& texts = PlayFabController::PFC->TitleDataResult;
+    const platform::SharedDocuments& texts = PlayFabController::PFC->TitleDataResult;
     for (int train = 1; train <= eventTrainLanes; ++train) {
         EventTrainRewardInfo info;
         try {
