@@ -382,13 +382,7 @@ TEST_F(TurnStepsTest, DrawsATurnedPictureInPartsAsItIsDrawnWhole) {
             for (const auto& [property, value] : set.asKeyValueRange()) {
                 frames->root->setProperty(property.toUtf8(), value);
             }
-            frames->window.resize(frames->root->size().toSize());
-            frames->target =
-                QImage(frames->root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-            frames->target.fill(Qt::black);
-            frames->window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames->target));
-            frames->window.contentItem()->setSize(frames->target.size());
-            frames->Draw();
+            frames->Refit();
             return frames;
         };
         const auto frames = made({});
@@ -487,13 +481,7 @@ TEST_F(TurnStepsTest, DrawsATurnAnewOnlyAroundTheCircleItReachesAsTheWholeWindow
             frames->root->setProperty("zoom", each.density);
             frames->root->setProperty("tilt", tilt);
             frames->root->setProperty("turn", turn);
-            frames->window.resize(frames->root->size().toSize());
-            frames->target =
-                QImage(frames->root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-            frames->target.fill(Qt::black);
-            frames->window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames->target));
-            frames->window.contentItem()->setSize(frames->target.size());
-            frames->Draw();
+            frames->Refit();
             return frames;
         };
         const auto frames = made(0, each.tilt);
