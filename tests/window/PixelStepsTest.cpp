@@ -382,13 +382,7 @@ TEST_F(TurnStepsTest, DrawsATurnedPictureInPartsAsItIsDrawnWhole) {
             for (const auto& [property, value] : set.asKeyValueRange()) {
                 frames->root->setProperty(property.toUtf8(), value);
             }
-            frames->window.resize(frames->root->size().toSize());
-            frames->target =
-                QImage(frames->root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
-            frames->target.fill(Qt::black);
-            frames->window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frames->target));
-            frames->window.contentItem()->setSize(frames->target.size());
-            frames->Draw();
+            frames->Refit();
             return frames;
         };
         const auto frames = made({});
@@ -430,6 +424,84 @@ TEST_F(TurnStepsTest, DrawsATurnedPictureInPartsAsItIsDrawnWhole) {
         }
         EXPECT_GT(inked, 250 * scale * scale) << density;
         EXPECT_LT(unlike, inked / 10) << density;
+    }
+}
+
+/// A sunburst turned by its steps over a plate, in a stage that may be scaled and tilted.
+constexpr char turnedWithin[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real zoom: 1
+    property real tilt: 0
+    property real turn: 0
+    width: 160 * zoom
+    height: 160 * zoom
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        scale: scene.zoom
+        transformOrigin: Item.TopLeft
+
+        Item {
+            x: 80
+            y: 80
+            rotation: scene.tilt
+
+            Plate { x: -70; y: -70; width: 140; height: 140; radius: 12; color: "#e0a020"; glossy: true }
+            Sprite {
+                id: rays
+                x: -45.7
+                y: -46.2
+                width: 92
+                height: 92
+                name: "effects/rays"
+
+                TurnSteps { target: rays; reach: rays.width / 2; angle: scene.turn }
+            }
+        }
+    }
+}
+)";
+
+TEST_F(TurnStepsTest, DrawsATurnAnewOnlyAroundTheCircleItReachesAsTheWholeWindowWould) {
+    // Tilted as well by an item above it, held or turning along, which it learns only from the
+    // nodes above its own.
+    const struct {
+        qreal density;
+        qreal tilt;
+        qreal tilting;
+    } cases[] = {{1, 0, 0}, {2, 0, 0}, {1, 20, 0}, {2, 0, 3.7}};
+    for (const auto& each : cases) {
+        PaintedItem::SetDensity(each.density);
+        const auto made = [&](qreal turn, qreal tilt) {
+            auto frames = std::make_unique<Frames>(turnedWithin);
+            frames->root->setProperty("zoom", each.density);
+            frames->root->setProperty("tilt", tilt);
+            frames->root->setProperty("turn", turn);
+            frames->Refit();
+            return frames;
+        };
+        const auto frames = made(0, each.tilt);
+        // The box around the circle, with the blur and the rounding around it, on both the plate
+        // and the sunburst, where the turned square's box at an eighth of a turn holds twice the
+        // circle's.
+        const qreal around = 100 * each.density;
+        for (int frame = 1; frame <= 60; ++frame) {
+            const qreal turn = 6.1 * frame;
+            const qreal tilt = each.tilt + each.tilting * frame;
+            frames->root->setProperty("tilt", tilt);
+            frames->root->setProperty("turn", turn);
+            const qint64 drawn = frames->Draw();
+            ASSERT_EQ(frames->target, made(turn, tilt)->target)
+                << "turned " << turn << ", tilted " << tilt << ", at " << each.density;
+            if (each.tilting == 0 && std::abs(std::remainder(turn + tilt, 90) - 45) < 10) {
+                EXPECT_LE(drawn, 2 * 1.15 * around * around)
+                    << "turned " << turn << ", tilted " << tilt << ", at " << each.density;
+            }
+        }
     }
 }
 

@@ -65,6 +65,17 @@ public:
         root->setParentItem(window.contentItem());
     }
 
+    /// Fits the window and its picture to the root once a property has set its size anew, and draws
+    /// the first frame whole.
+    void Refit() {
+        window.resize(root->size().toSize());
+        target = QImage(root->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::black);
+        window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&target));
+        window.contentItem()->setSize(target.size());
+        Draw();
+    }
+
     /// Draws the next frame, and gives what it drew over, in pixels.
     qint64 Draw() {
         control.polishItems();

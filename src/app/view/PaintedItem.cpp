@@ -257,6 +257,13 @@ void PaintedItem::SetKeptAboveBy(const QObject* by, qreal bottom) {
     update();
 }
 
+void PaintedItem::SetReach(qreal units) {
+    if (units != reach) {
+        reach = units;
+        update();
+    }
+}
+
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (drawnBy) {
         delete old;
@@ -265,8 +272,12 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // A taker that is gone hands back what it kept.
     const qreal kept = keptBy ? keptAbove : std::numeric_limits<qreal>::infinity();
     if (old && uploaded) {
-        if (std::exchange(keptStale, false) && IsSoftware(window())) {
-            static_cast<PictureNode*>(old)->KeepAbove(kept);
+        if (IsSoftware(window())) {
+            auto* copied = static_cast<PictureNode*>(old);
+            if (std::exchange(keptStale, false)) {
+                copied->KeepAbove(kept);
+            }
+            copied->HoldWithin(transformOriginPoint(), reach);
         }
         return old;
     }
@@ -280,6 +291,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         auto* copied = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
         copied->Show(picture.image, picture.place);
         copied->KeepAbove(kept);
+        copied->HoldWithin(transformOriginPoint(), reach);
         return copied;
     }
     delete old;

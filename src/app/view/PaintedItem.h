@@ -89,6 +89,11 @@ public:
         }
     }
 
+    /// Where every pixel of its picture that is not clear lies within this many of its units of
+    /// its origin of transforms, as a turned sunburst's does; below zero while that is not known.
+    /// Turned, it then has the renderer draw only the box around that circle anew.
+    void SetReach(qreal units);
+
     QPointF Drift() const { return drift; }
     void SetDrift(QPointF wanted);
     /// How far it is moved now, which lags behind `drift` while that stays within a pixel.
@@ -128,6 +133,7 @@ private:
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
     /// Whether the node has yet to learn where it is kept.
     bool keptStale = false;
+    qreal reach = -1;
 };
 
 } // namespace app

@@ -463,6 +463,40 @@ void PictureNode::KeepAbove(qreal bottom) {
     }
 }
 
+void PictureNode::HoldWithin(QPointF middle, qreal units) {
+    if (middle != reachMiddle || units != reach) {
+        reachMiddle = middle;
+        reach = units;
+        markDirty(DirtyMaterial);
+    }
+}
+
+QRectF PictureNode::WithinReach(const QRectF& drawn) const {
+    // The renderer places the node by the transforms of the nodes above it, from the nearest up.
+    QTransform toWindow;
+    for (const QSGNode* up = parent(); up; up = up->parent()) {
+        if (up->type() == QSGNode::TransformNodeType) {
+            toWindow *= static_cast<const QSGTransformNode*>(up)->matrix().toTransform();
+        }
+    }
+    if (!toWindow.isRotating() || !toWindow.isAffine()) {
+        return drawn;
+    }
+    // A square of half side h maps onto a box of half width h (|m11| + |m21|) and half height
+    // h (|m12| + |m22|); the circle onto one of half width r |(m11, m21)| and half height
+    // r |(m12, m22)|. Past the circle: two pixels of the window for the resampling's blur, and a
+    // unit for the renderer's rounding of the claim to whole units.
+    const qreal blur = 2 / window.effectiveDevicePixelRatio();
+    const auto half = [&](qreal along, qreal across) {
+        const qreal sum = std::abs(along) + std::abs(across);
+        return sum > 0 ? (reach * std::hypot(along, across) + blur) / sum : reach + blur;
+    };
+    const qreal side =
+        std::max(half(toWindow.m11(), toWindow.m21()), half(toWindow.m12(), toWindow.m22())) + 1;
+    const QRectF square(reachMiddle.x() - side, reachMiddle.y() - side, 2 * side, 2 * side);
+    return square.width() < drawn.width() && square.height() < drawn.height() ? square : drawn;
+}
+
 const QImage& PictureNode::Resized(QSize wanted) {
     if (resizedPixels == wanted) {
         return resized;

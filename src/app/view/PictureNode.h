@@ -57,6 +57,11 @@ public:
     /// draws the rest of it as part of its own picture; infinity draws all of it.
     void KeepAbove(qreal bottom);
 
+    /// Where every pixel of the picture that is not clear lies within `units` of `middle`, in its
+    /// own units, as the art of a sunburst fills the circle within its square; below zero, where
+    /// that is not known. Turned, it then tells the renderer only the box around that circle.
+    void HoldWithin(QPointF middle, qreal units);
+
     void render(const RenderState* state) override;
     /// A core covers only while nothing fades it, as it was at the last frame.
     RenderingFlags flags() const override {
@@ -68,9 +73,14 @@ public:
     /// makes its neighbours be drawn again when it changes nor is drawn again when they do.
     /// A picture resampled as it is drawn takes in its rim: the painter's resampling of a pixel
     /// depends on where the part drawn begins.
+    /// A picture turned within a circle is claimed by the box that holds the circle as the window
+    /// shows it, where the turned picture's own box would take in its corners.
     QRectF rect() const override {
         QRectF drawn = core ? place.adjusted(coreInset, coreInset, -coreInset, -coreInset)
                             : (copied ? place.marginsRemoved(clear) : place).adjusted(-1, -1, 1, 1);
+        if (reach >= 0 && !copied) {
+            drawn = WithinReach(drawn);
+        }
         // Short of the first row that another draws, by half a unit, so that the renderer's
         // rounding does not take that row in.
         drawn.setBottom(std::min(drawn.bottom(), keptAbove - 0.5));
@@ -109,6 +119,11 @@ private:
     /// How far within its picture a core claims to cover, in layout units: past the rounding of
     /// its place to whole pixels, and past the blurred edge of a picture that is scaled.
     static constexpr qreal coreInset = 2;
+
+    /// `drawn`, or where that is the smaller, a square around the circle that the picture is held
+    /// within, which the transform to the window, as the nodes above it set it, maps onto a box
+    /// that holds the circle, the blur of its resampling and the rounding to whole units.
+    QRectF WithinReach(const QRectF& drawn) const;
 
     /// The picture at that many pixels, made on first use and shared by every node that shows
     /// the same picture.
@@ -149,6 +164,8 @@ private:
     QPoint turnedCorner;
     QRect turnedInked;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
+    QPointF reachMiddle;
+    qreal reach = -1;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/view/TurnSteps.h"
 
+#include "app/view/PaintedItem.h"
+
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -11,6 +13,9 @@ namespace app {
 void TurnSteps::SetTarget(QQuickItem* item) {
     if (item == target) {
         return;
+    }
+    if (auto* picture = qobject_cast<PaintedItem*>(target.data())) {
+        picture->SetReach(-1);
     }
     target = item;
     emit targetChanged();
@@ -66,6 +71,9 @@ int TurnSteps::StepsOfTurn() const {
 void TurnSteps::Settle() {
     if (!target) {
         return;
+    }
+    if (auto* picture = qobject_cast<PaintedItem*>(target)) {
+        picture->SetReach(reach);
     }
     qreal shown = wanted;
     if (const int steps = StepsOfTurn(); steps > 0) {
