@@ -26,7 +26,7 @@ Item {
                 anchors.fill: parent
                 visible: node.visible
                 z: node.order
-                acceptedButtons: node.modal ? Qt.AllButtons : Qt.NoButton
+                acceptedButtons: node.modal ? Theme.allButtons : Theme.noButton
                 onWheel: wheel => wheel.accepted = layer.node.modal
 
                 NodeView {
