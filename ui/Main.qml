@@ -5,6 +5,10 @@ import "controls"
 // The stage, scaled to the window, with one layer for each of the game's windows.
 Item {
     id: root
+    // The loading screen's view is read on the loader's thread from the moment this view stands,
+    // while this thread goes on to the game's first frame, which shows it: read there, this thread
+    // waited for it.
+    readonly property Component loadingView: Qt.createComponent(Bridge.viewUrl("core/Loading"), Component.Asynchronous)
 
     Item {
         width: Theme.width
@@ -26,7 +30,7 @@ Item {
                 anchors.fill: parent
                 visible: node.visible
                 z: node.order
-                acceptedButtons: node.modal ? Qt.AllButtons : Qt.NoButton
+                acceptedButtons: node.modal ? Theme.allButtons : Theme.noButton
                 onWheel: wheel => wheel.accepted = layer.node.modal
 
                 NodeView {

@@ -13,7 +13,7 @@ NodeItem {
         anchors.centerIn: parent
         width: Math.max(area.width, Theme.touch)
         height: Math.max(area.height, Theme.touch)
-        cursorShape: area.node.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        cursorShape: area.node.interactable ? Theme.pointingCursor : Theme.arrowCursor
         onPressed: area.node.press()
         onReleased: area.node.release(containsMouse)
         onCanceled: area.node.release(false)

@@ -27,6 +27,15 @@ QtObject {
     readonly property int radius: 16
     readonly property int touch: 44
 
+    // The cursors and buttons that bindings choose between. A binding that names one of the
+    // toolkit's kinds as it runs looks it up by name, and the first such look-up sets up the
+    // names of every kind the toolkit has, about 6 M instructions; named here, each is read
+    // as the view is read.
+    readonly property int pointingCursor: Qt.PointingHandCursor
+    readonly property int arrowCursor: Qt.ArrowCursor
+    readonly property int allButtons: Qt.AllButtons
+    readonly property int noButton: Qt.NoButton
+
     readonly property color ink: "#2b1d3a"
     readonly property color softInk: "#6b5674"
     readonly property color white: "#ffffff"

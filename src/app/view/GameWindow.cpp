@@ -3,6 +3,7 @@
 #include "app/view/Bridge.h"
 #include "app/view/PaintedItem.h"
 #include "app/view/Sprites.h"
+#include "app/view/TextLayout.h"
 #include "engine/World.h"
 #include "engine/ui/WindowStack.h"
 #include "platform/Services.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlComponent>
 
 // Generated from the QML_ELEMENT classes.
 void qml_register_types_Verdona();
@@ -34,7 +36,16 @@ GameWindow::GameWindow() {
     resize(layoutSize);
     connect(this, &QQuickWindow::afterAnimating, [this] { PaintedItem::PaintInSight(*this); });
     connect(this, &QWindow::visibilityChanged, [this] { RefreshShowing(); });
-    setSource(Bridge::Instance().viewUrl("Main"));
+    // The main view, and the toolkit's types that it imports, are read on the loader's thread,
+    // for about 10 ms of which this thread would only wait; it sets the typeface up meanwhile,
+    // which the first words of the loading screen would do. Set as the source, the view waits
+    // for the read already begun.
+    const QUrl main = Bridge::Instance().viewUrl("Main");
+    {
+        const QQmlComponent ahead(engine(), main, QQmlComponent::Asynchronous);
+        SetUpTypeface();
+        setSource(main);
+    }
     if (status() != Ready) {
         throw std::runtime_error("the interface cannot be loaded from " +
                                  source().toLocalFile().toStdString());

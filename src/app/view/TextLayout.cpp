@@ -72,17 +72,31 @@ qreal AdvanceOf(const QString& word) {
 /// the font configuration how to render it, about a third of a millisecond a size, and a screen
 /// uses a dozen sizes or more. The configuration's answer is that of the measured size: every
 /// other size is a copy of that one, rendered the same way, and set up without asking again.
+namespace {
+
+/// The typeface at the measured size, plain and italic, of which every size is a copy.
+const QRawFont& Measured(bool italic) {
+    static const QRawFont measured[2] = {QRawFont::fromFont(Typeface(measuredType)),
+                                         QRawFont::fromFont(Typeface(measuredType, true))};
+    return measured[italic ? 1 : 0];
+}
+
+} // namespace
+
 const QRawFont& TypefaceAt(int pixels, bool italic) {
     static QHash<int, QRawFont> sizes[2];
     QHash<int, QRawFont>& kept = sizes[italic ? 1 : 0];
     if (const auto found = kept.constFind(pixels); found != kept.cend()) {
         return *found;
     }
-    static const QRawFont measured[2] = {QRawFont::fromFont(Typeface(measuredType)),
-                                         QRawFont::fromFont(Typeface(measuredType, true))};
-    QRawFont sized = measured[italic ? 1 : 0];
+    QRawFont sized = Measured(italic);
     sized.setPixelSize(pixels);
     return *kept.insert(pixels, sized);
+}
+
+void SetUpTypeface() {
+    WordWidths::Shared().Prepare();
+    Measured(false);
 }
 
 WordWidths::WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure)
@@ -120,11 +134,15 @@ void WordWidths::Load() {
     }
 }
 
-qreal WordWidths::Of(const QString& word) {
-    constexpr qsizetype wordsKept = 4096;
+void WordWidths::Prepare() {
     if (!loaded) {
         Load();
     }
+}
+
+qreal WordWidths::Of(const QString& word) {
+    constexpr qsizetype wordsKept = 4096;
+    Prepare();
     auto found = known.constFind(word);
     if (found == known.cend()) {
         if (known.size() >= wordsKept) {

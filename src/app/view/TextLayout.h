@@ -25,6 +25,10 @@ class PictureStore;
 QFont Typeface(qreal pixels, bool italic = false);
 /// The same typeface as texts are set and painted in it, made once for each size.
 const QRawFont& TypefaceAt(int pixels, bool italic);
+/// Sets the typeface up as a start's first words set it up, in the same order: a word measured,
+/// the widths kept by the last start read, then the typefaces that words are set in. Costs a few
+/// million instructions once, which a start spends while another thread reads its views.
+void SetUpTypeface();
 
 /// A word as the type sets it at a size: counters and labels paint the same words again and again.
 struct ShapedWord {
@@ -53,6 +57,8 @@ public:
     static WordWidths& Shared();
 
     qreal Of(const QString& word);
+    /// Asks for the typeface's description and reads the kept widths, as the first look-up does.
+    void Prepare();
     /// While on, the words looked up are noted; once off, they are kept for the next start if
     /// any of them without digits was measured.
     void KeepFromStart(bool keep);
