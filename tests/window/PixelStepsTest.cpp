@@ -260,6 +260,30 @@ TEST_F(ScaleStepsTest, DrawsAPulseAsThePlainScaleDoesAndHoldsTheStepsThatShowNot
     }
 }
 
+TEST_F(ScaleStepsTest, BringsBackTheScaleAskedForOnceAnotherScaleOrTargetWasGivenBetweenFrames) {
+    QQuickItem* target = root->childItems().at(1)->childItems().at(0);
+    auto* steps = target->findChild<ScaleSteps*>();
+    ASSERT_TRUE(steps);
+    // A step of its own size, which no frame holds.
+    root->setProperty("pulse", 1.08);
+    Draw(70);
+    ASSERT_EQ(target->scale(), 1.08);
+    // Settled, it waits for nothing; something else scales its target.
+    Draw(70);
+    target->setScale(1.5);
+    Draw(70);
+    EXPECT_EQ(target->scale(), 1.08);
+    // Scaled while it had no target, which it is then given back.
+    steps->setProperty("target", QVariant::fromValue<QQuickItem*>(nullptr));
+    Draw(70);
+    target->setScale(1.5);
+    Draw(70);
+    EXPECT_EQ(target->scale(), 1.5);
+    steps->setProperty("target", QVariant::fromValue(target));
+    Draw(70);
+    EXPECT_EQ(target->scale(), 1.08);
+}
+
 /// Rays of a size that can be set, turned in steps inside a stage that may be scaled, off whole
 /// pixels.
 constexpr char turning[] = R"(

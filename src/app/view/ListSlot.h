@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <cstdint>
+
 namespace app {
 
 /// The place of one row in a long scrolled list. While the row lies wholly outside the list's view,
@@ -16,12 +18,20 @@ class ListSlot : public QQuickItem {
 
 public:
     using QQuickItem::QQuickItem;
+    ~ListSlot() override;
 
     bool IsParked() const { return parked; }
     void SetParked(bool value);
 
     /// True when the item is hidden only because a slot around it is parked.
     static bool HoldsParked(const QQuickItem& item);
+    /// The same, with `around` the nearest parked slot above the item as `ParkedAround` gave it,
+    /// while `Parkings` has not changed since.
+    static bool HoldsParked(const QQuickItem& item, const ListSlot* around);
+    /// The nearest parked slot above the item, or null.
+    static const ListSlot* ParkedAround(const QQuickItem& item);
+    /// Counts each change of which slots are parked.
+    static std::uint64_t Parkings();
 
 signals:
     void parkedChanged();

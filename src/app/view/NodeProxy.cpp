@@ -65,6 +65,7 @@ void NodeProxy::Attach(QQuickItem* item) {
         claimed = true;
         items.removeAll(nullptr);
         items.append(item);
+        parkedAroundAt = std::numeric_limits<std::uint64_t>::max();
         // A new item may show the node outside a parked row, where a held value is due now.
         if (valueHeld) {
             RefreshWidget();
@@ -73,10 +74,20 @@ void NodeProxy::Attach(QQuickItem* item) {
 }
 
 bool NodeProxy::OnlyParked() const {
+    // Asked in every frame for each bar whose value moves, most of them in parked rows, whose
+    // items are seldom in the processor's caches: the walk up from each to its slot is made only
+    // once the slots parked or the items have changed.
+    if (parkedAroundAt != ListSlot::Parkings()) {
+        parkedAroundAt = ListSlot::Parkings();
+        parkedAround.clear();
+        for (const auto& item : items) {
+            parkedAround.push_back(item ? ListSlot::ParkedAround(*item) : nullptr);
+        }
+    }
     bool any = false;
-    for (const auto& item : items) {
-        if (item) {
-            if (!ListSlot::HoldsParked(*item)) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (const QQuickItem* item = items[i]) {
+            if (!ListSlot::HoldsParked(*item, parkedAround[std::size_t(i)])) {
                 return false;
             }
             any = true;

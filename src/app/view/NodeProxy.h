@@ -8,7 +8,9 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace ui {
 class Canvas;
@@ -16,6 +18,7 @@ class Canvas;
 
 namespace app {
 
+class ListSlot;
 class NodeListModel;
 
 /// What QML sees of one node: a copy of its widget state, refreshed once a frame, and the way back
@@ -69,7 +72,10 @@ public:
 
     const engine::Pose& Pose() const { return pose; }
     void Attach(QQuickItem* item);
-    void Detach(QQuickItem* item) { items.removeAll(item); }
+    void Detach(QQuickItem* item) {
+        items.removeAll(item);
+        parkedAroundAt = std::numeric_limits<std::uint64_t>::max();
+    }
     /// The visible item that shows the node, or for a shown node in a parked row, the item that
     /// would show it.
     QQuickItem* Item() const;
@@ -112,6 +118,10 @@ private:
     engine::Handle<engine::Node> node;
     engine::Handle<engine::Node> target;
     QList<QPointer<QQuickItem>> items;
+    /// For each of `items`, the nearest parked slot above it, as found when the count of
+    /// parkings was `parkedAroundAt`; an item's place in the rows does not change.
+    mutable std::vector<const ListSlot*> parkedAround;
+    mutable std::uint64_t parkedAroundAt = std::numeric_limits<std::uint64_t>::max();
     NodeListModel* children = nullptr;
     engine::Pose pose;
     /// What `view` and `traits` were made from.

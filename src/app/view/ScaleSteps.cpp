@@ -7,11 +7,14 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 namespace {
 
-QSet<ScaleSteps*> everyStepper;
+/// The steppers whose target may not yet have the scale asked for: the others have nothing to
+/// settle, and most stand so in most frames, in parts of the window not shown as well.
+std::vector<ScaleSteps*> unsettled;
 /// The windows that settle their steppers just before each frame is drawn.
 QSet<const QQuickWindow*> settling;
 
@@ -76,11 +79,27 @@ QTransform ScaledBy(const QQuickItem& item, qreal factor) {
 } // namespace
 
 ScaleSteps::ScaleSteps(QObject* parent) : QObject(parent) {
-    everyStepper.insert(this);
+    // Whatever changes the target's scale, or the target, may leave it at another scale than
+    // the one asked for.
+    connect(this, &ScaleSteps::targetChanged, this, [this] {
+        disconnect(watching);
+        if (target) {
+            watching = connect(target, &QQuickItem::scaleChanged, this, &ScaleSteps::Unsettle);
+        }
+        Unsettle();
+    });
 }
 
 ScaleSteps::~ScaleSteps() {
-    everyStepper.remove(this);
+    if (queued) {
+        std::erase(unsettled, this);
+    }
+}
+
+void ScaleSteps::Unsettle() {
+    if (!std::exchange(queued, true)) {
+        unsettled.push_back(this);
+    }
 }
 
 void ScaleSteps::SetScale(qreal scale) {
@@ -88,6 +107,7 @@ void ScaleSteps::SetScale(qreal scale) {
         return;
     }
     wanted = scale;
+    Unsettle();
     emit scaleChanged();
     // A window that settles its steppers does so just before its next frame is drawn, when its
     // pictures are painted and all that moves them has moved; elsewhere the scale is taken now.
@@ -101,11 +121,18 @@ void ScaleSteps::SettleIn(const QQuickWindow& window) {
         settling.insert(&window);
         QObject::connect(&window, &QObject::destroyed, [&window] { settling.remove(&window); });
     }
-    for (ScaleSteps* stepper : std::as_const(everyStepper)) {
+    // By index, as settling one may ask another for a scale, which queues it at the end.
+    for (std::size_t i = 0; i < unsettled.size(); ++i) {
+        ScaleSteps* stepper = unsettled[i];
         if (stepper->target && stepper->target->window() == &window) {
             stepper->Settle();
         }
     }
+    std::erase_if(unsettled, [](ScaleSteps* stepper) {
+        const bool settled = !stepper->target || stepper->target->scale() == stepper->wanted;
+        stepper->queued = !settled;
+        return settled;
+    });
 }
 
 void ScaleSteps::Settle() {

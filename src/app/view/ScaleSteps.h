@@ -41,6 +41,8 @@ signals:
     void scaleChanged();
 
 private:
+    /// Has the next frame settle it, unless it is already to.
+    void Unsettle();
     void Settle();
     /// Whether the scale shown draws its pictures as the one asked for would.
     bool HoldsStill() const;
@@ -48,6 +50,9 @@ private:
     QPointer<QQuickItem> target;
     QList<QObject*> held;
     qreal wanted = 1;
+    QMetaObject::Connection watching;
+    /// Whether it waits among those that the next frame settles.
+    bool queued = false;
 };
 
 } // namespace app
