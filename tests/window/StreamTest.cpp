@@ -272,6 +272,79 @@ Item {
 }
 )";
 
+/// A streaming bar twice, as in `scene`, but deep inside a stack of items, as a line's row lies
+/// in the window: what places the stream in the window may move far above its own parents.
+constexpr char nested[] = R"(
+import QtQuick
+import Verdona
+
+Item {
+    id: scene
+    property real outer: 0
+    property real streamX: 8
+    property real streamWidth: 204
+    property color fillColor: "#2e9e4f"
+    property color troughColor: "#3a2a4f"
+    width: 260
+    height: 60
+
+    Rectangle { anchors.fill: parent; color: "#806040" }
+    Item {
+        x: scene.outer
+        width: 260
+        height: 60
+
+        Item {
+            anchors.fill: parent
+
+            Item {
+                anchors.fill: parent
+
+                Item {
+                    anchors.fill: parent
+
+                    Repeater {
+                        model: 2
+
+                        Item {
+                            required property int index
+                            x: 10
+                            y: 4 + 28 * index
+                            width: 220
+                            height: 24
+
+                            Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
+                            Item {
+                                x: 3
+                                y: 3
+                                width: 214
+                                height: 18
+                                clip: true
+
+                                Plate { id: fillPlate; width: 214; height: 18; color: scene.fillColor; radius: 9; outline: 0; glossy: true }
+                            }
+                            Stream {
+                                objectName: "stream" + index
+                                x: scene.streamX
+                                y: 3
+                                width: scene.streamWidth
+                                height: 18
+                                clip: true
+                                name: "effects/stream"
+                                pictureSize: Qt.size(300, 18)
+                                offset: -17
+                                trough: index === 0 ? troughPlate : null
+                                fill: index === 0 ? fillPlate : null
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
 QQuickItem* FindItem(QQuickItem* in, const QString& name) {
     for (QQuickItem* each : in->childItems()) {
         if (each->objectName() == name) {
@@ -333,6 +406,39 @@ TEST_F(StreamTest, DrawsWhatLiesUnderItAsTheWindowDoesAndFollowsItsChanges) {
         const auto [again, againAlone] = Draw();
         EXPECT_EQ(again, againAlone) << change.what;
         EXPECT_NE(again, covered) << change.what;
+    }
+}
+
+TEST_F(StreamTest, FollowsWhereItLiesInTheWindowAsAnythingAboveItMoves) {
+    // Where it lies is kept between frames: each change must still draw the bar where the window
+    // draws the other, from a move of an item far above its own parents to its own size.
+    Load(nested);
+    QQuickItem* stream = FindItem(root, "stream0");
+    ASSERT_TRUE(stream);
+    const struct {
+        const char* what;
+        const char* property;
+        QVariant value;
+    } changes[] = {
+        {"an item far above it moved", "outer", 3},
+        {"moved again", "outer", 7},
+        {"the stream moved", "streamX", 9},
+        {"the stream narrower", "streamWidth", 190},
+        {"its bar's trough of another colour", "troughColor", QColor("#a03050")},
+        {"its bar's fill of another colour", "fillColor", QColor("#c05030")},
+        {"the item above moved back", "outer", 0},
+    };
+    Draw();
+    QImage last = Draw().first;
+    for (const auto& change : changes) {
+        root->setProperty(change.property, change.value);
+        // Once for the pictures, once as it then stands.
+        Draw();
+        const auto [covered, alone] = Draw();
+        EXPECT_EQ(covered, alone) << change.what;
+        EXPECT_NE(covered, last) << change.what;
+        EXPECT_TRUE(stream->property("covers").toBool()) << change.what;
+        last = covered;
     }
 }
 

@@ -313,6 +313,7 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
         return;
     }
     disconnect(frames);
+    Reparent();
     if (data.window) {
         // Worked out once the frame's animations have moved everything and its pictures are
         // painted, before anything is drawn, so that a bar that holds its fill still while this
@@ -328,9 +329,10 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
                 if (!shown) {
                     return;
                 }
-                const QTransform at = itemTransform(nullptr, nullptr);
-                if (at == preparedAt && window()->effectiveDevicePixelRatio() == preparedRatio &&
-                    (OpacityOf(*this) < 1) == preparedFaded) {
+                const Placing at = Place();
+                if (at.toWindow == preparedAt &&
+                    window()->effectiveDevicePixelRatio() == preparedRatio &&
+                    at.faded == preparedFaded) {
                     if (cut == preparedCut) {
                         return;
                     }
@@ -356,10 +358,11 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
             stale = false;
             wasShown = shown;
             if (shown) {
-                preparedAt = itemTransform(nullptr, nullptr);
+                const Placing at = Place();
+                preparedAt = at.toWindow;
                 preparedCut = cut;
                 preparedRatio = window()->effectiveDevicePixelRatio();
-                preparedFaded = OpacityOf(*this) < 1;
+                preparedFaded = at.faded;
                 WatchAll();
             }
             std::vector<PaintedItem*> drawn;
@@ -381,6 +384,37 @@ void Stream::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void Stream::Watch(QQuickItem& item) {
     PaintedItem::Watch(item, this, &Stream::Restudy, watched);
+}
+
+Stream::Placing Stream::Place() {
+    if (placing) {
+        return *placing;
+    }
+    if (lineageStale) {
+        for (const QMetaObject::Connection& each : lineage) {
+            disconnect(each);
+        }
+        lineage.clear();
+        for (QQuickItem* each = this; each; each = each->parentItem()) {
+            for (const auto change :
+                 {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::opacityChanged,
+                  &QQuickItem::scaleChanged, &QQuickItem::rotationChanged}) {
+                lineage.push_back(connect(each, change, this, &Stream::Replace));
+            }
+            lineage.push_back(connect(each, &QQuickItem::parentChanged, this, &Stream::Reparent));
+        }
+        lineageStale = false;
+    }
+    const Placing now{itemTransform(nullptr, nullptr), OpacityOf(*this) < 1};
+    bool plain = true;
+    for (QQuickItem* each = this; each && plain; each = each->parentItem()) {
+        auto transforms = each->transform();
+        plain = each->scale() == 1 && each->rotation() == 0 && transforms.count(&transforms) == 0;
+    }
+    if (plain) {
+        placing = now;
+    }
+    return now;
 }
 
 void Stream::WatchAll() {
@@ -463,7 +497,8 @@ QSGNode* Stream::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     } else {
         node->MoveTo(moved);
     }
-    node->Cover(plan, boundingRect(), itemTransform(nullptr, nullptr));
+    node->Cover(plan, boundingRect(),
+                placing ? placing->toWindow : itemTransform(nullptr, nullptr));
     return node;
 }
 
@@ -472,11 +507,11 @@ Stream::Plan Stream::Prepare(std::vector<PaintedItem*>& drawn, std::vector<Kept>
     // opacity, and nothing that clips it cuts a pixel that shows.
     recut.reset();
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const Placing at = Place();
+    const QTransform& toWindow = at.toWindow;
     const Picture& own = Painted();
     auto transforms = transform();
-    if (OpacityOf(*this) < 1 || scale() != 1 || rotation() != 0 ||
-        transforms.count(&transforms) > 0 ||
+    if (at.faded || scale() != 1 || rotation() != 0 || transforms.count(&transforms) > 0 ||
         (!own.image.isNull() &&
          !PictureNode::Copies(toWindow, ratio, own.place, own.image.size()))) {
         return {};

@@ -136,6 +136,21 @@ private:
     /// the nearest item above this one, tell it when they change.
     void WatchAll();
     void Watch(QQuickItem& item);
+    /// Where it lies in the window, and whether something on its way up to the window fades it.
+    struct Placing {
+        QTransform toWindow;
+        bool faded = false;
+    };
+    /// Worked out again only once something on its way up to the window moved, faded, turned,
+    /// scaled or got another parent since; in every frame while one of those turns, scales or
+    /// holds transforms, as a turn's or a scale's origin follows the size and transforms do not
+    /// tell it that they changed.
+    Placing Place();
+    void Replace() { placing.reset(); }
+    void Reparent() {
+        placing.reset();
+        lineageStale = true;
+    }
 
     QString name;
     QSizeF pictureSize;
@@ -165,6 +180,10 @@ private:
     qreal preparedCut = -1;
     bool preparedFaded = false;
     std::vector<QPointer<QQuickItem>> watched;
+    std::optional<Placing> placing;
+    /// Whether the items from it up to the window changed since `lineage` was connected to them.
+    bool lineageStale = true;
+    std::vector<QMetaObject::Connection> lineage;
     /// The fill as the plan cuts it, uncut, and what places its cut in the window: while only the
     /// cut moves, only that is worked out again.
     struct Recut {
