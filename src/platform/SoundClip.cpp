@@ -1,5 +1,6 @@
 #include "platform/SoundClip.h"
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <string_view>
@@ -41,7 +42,11 @@ std::optional<SoundClip> LoadSoundClip(const std::filesystem::path& file) {
         return std::nullopt;
     }
     SoundClip clip(header.dataSize / sizeof(std::int16_t));
-    stream.read(reinterpret_cast<char*>(clip.data()), std::ssize(clip) * sizeof(std::int16_t));
+    char* const room = reinterpret_cast<char*>(clip.data());
+    const std::streamsize size = std::ssize(clip) * std::streamsize(sizeof(std::int16_t));
+    stream.read(room, size);
+    // A read that stops short of the size found leaves the rest silent.
+    std::fill(room + stream.gcount(), room + size, char(0));
     return clip;
 }
 

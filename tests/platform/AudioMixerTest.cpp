@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -33,7 +37,7 @@ TEST_F(AudioMixerTest, AnEffectPlaysOnceRestartsAndStops) {
     const SoundClip clip = Clip("slotLoop");
     mixer.PlayEffect("slotLoop");
     EXPECT_EQ(Render(clip.size()), clip);
-    EXPECT_EQ(Render(1000), SoundClip(1000));
+    EXPECT_EQ(Render(1000), SoundClip(1000, 0));
 
     mixer.PlayEffect("slotLoop");
     Render(5000);
@@ -43,8 +47,8 @@ TEST_F(AudioMixerTest, AnEffectPlaysOnceRestartsAndStops) {
     EXPECT_EQ(Render(1000), Part(clip, settled, 1000));
 
     mixer.StopEffect("slotLoop");
-    EXPECT_NE(Render(settled), SoundClip(settled));
-    EXPECT_EQ(Render(1000), SoundClip(1000));
+    EXPECT_NE(Render(settled), SoundClip(settled, 0));
+    EXPECT_EQ(Render(1000), SoundClip(1000, 0));
 }
 
 TEST_F(AudioMixerTest, MusicReplacesMusicAndLoops) {
@@ -95,8 +99,57 @@ TEST_F(AudioMixerTest, AMissingClipIsSilentAndReportedOnce) {
     mixer.PlayMusic("missing");
     engine::SetLogSink(previous);
 
-    EXPECT_EQ(Render(100), SoundClip(100));
+    EXPECT_EQ(Render(100), SoundClip(100, 0));
     EXPECT_EQ(reports, 1);
+}
+
+/// A WAV file of `samples` as verdona-synth writes them, its header's sample rate and the length of
+/// its data as given.
+void WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
+              std::uint32_t sampleRate, size_t keptBytes) {
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    std::string bytes = "RIFF....WAVEfmt ";
+    const auto put = [&](auto value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put(std::uint32_t{16});
+    put(std::uint16_t{1});
+    put(std::uint16_t{1});
+    put(sampleRate);
+    put(sampleRate * 2);
+    put(std::uint16_t{2});
+    put(std::uint16_t{16});
+    bytes += "data";
+    put(dataSize);
+    bytes.append(reinterpret_cast<const char*>(samples.data()), dataSize);
+    bytes.resize(std::min(bytes.size(), keptBytes));
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(SoundClipTest, ReadsItsSamplesExactlyAndRefusesOtherFiles) {
+    std::vector<std::int16_t> samples(70'000);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(i * 7919 % 65536 - 32768);
+    }
+    const std::filesystem::path file = testing::TempDir() + "clip.wav";
+    constexpr size_t whole = std::numeric_limits<size_t>::max();
+    struct Case {
+        std::uint32_t sampleRate;
+        size_t keptBytes;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{soundSampleRate, whole, true}, Case{44100, whole, false},
+          Case{soundSampleRate, 44 + 139'999, false}, Case{soundSampleRate, 20, false}}) {
+        WriteWav(file, samples, c.sampleRate, c.keptBytes);
+        const std::optional<SoundClip> clip = LoadSoundClip(file);
+        ASSERT_EQ(clip.has_value(), c.read) << c.sampleRate << " " << c.keptBytes;
+        if (clip) {
+            EXPECT_TRUE(std::ranges::equal(*clip, samples));
+        }
+    }
+    std::filesystem::remove(file);
+    EXPECT_FALSE(LoadSoundClip(file));
 }
 
 } // namespace
