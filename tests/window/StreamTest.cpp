@@ -3,26 +3,73 @@
 #include "app/view/PictureNode.h"
 
 #include <cmath>
+#include <string>
 
 namespace app {
 namespace {
 
-/// A bar as a line's row draws it, with something under it and the stream inside, twice: once
-/// drawn with what lies under it, once alone; on a stage that may be scaled as the window scales
-/// the game. Its fill's rows are each of one colour but for their ends and gloss.
-constexpr char scene[] = R"(
+/// A line's bar twice, with something under it and the stream inside: the first drawn with what
+/// lies under it, the second alone. Its fill's rows are each of one colour but for their ends and
+/// gloss. Every measure that a test changes is a property of the scene around it.
+constexpr char twoBars[] = R"(
+Repeater {
+    model: 2
+
+    Item {
+        required property int index
+        x: scene.shift
+        y: 4 + 28 * index
+        width: 220
+        height: 24
+
+        Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
+        Item {
+            x: 3
+            y: 3
+            width: 214
+            height: 18
+            clip: true
+
+            Plate { id: fillPlate; width: 214; height: 18; color: scene.fillColor; radius: 9; outline: 0; glossy: true }
+        }
+        Stream {
+            objectName: "stream" + index
+            x: scene.streamX
+            y: 3
+            width: scene.streamWidth
+            height: 18
+            clip: true
+            name: "effects/stream"
+            pictureSize: Qt.size(300 + scene.stride, 18)
+            offset: scene.offset
+            trough: index === 0 && scene.covering ? troughPlate : null
+            fill: index === 0 && scene.covering ? fillPlate : null
+        }
+    }
+}
+)";
+
+/// The measures of the two bars that tests change, as the scenes around them hold them.
+constexpr char barMeasures[] = R"(
+    property color troughColor: "#3a2a4f"
+    property color fillColor: "#2e9e4f"
+    property real shift: 10
+    property real streamX: 8
+    property real streamWidth: 204
+    property bool covering: true
+    property real offset: -17
+    property real stride: 0
+)";
+
+/// The two bars on a stage that may be scaled as the window scales the game.
+const std::string scene = std::string(R"(
 import QtQuick
 import Verdona
 
 Item {
     id: scene
-    property color troughColor: "#3a2a4f"
-    property color fillColor: "#2e9e4f"
-    property real shift: 10
-    property bool covering: true
     property real zoom: 1
-    property real offset: -17
-    property real stride: 0
+)") + barMeasures + R"(
     width: 260 * zoom
     height: 60 * zoom
 
@@ -30,41 +77,7 @@ Item {
     Item {
         scale: scene.zoom
         transformOrigin: Item.TopLeft
-
-        Repeater {
-            model: 2
-
-            Item {
-                required property int index
-                x: scene.shift
-                y: 4 + 28 * index
-                width: 220
-                height: 24
-
-                Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
-                Item {
-                    x: 3
-                    y: 3
-                    width: 214
-                    height: 18
-                    clip: true
-
-                    Plate { id: fillPlate; width: 214; height: 18; color: scene.fillColor; radius: 9; outline: 0; glossy: true }
-                }
-                Stream {
-                    x: 8
-                    y: 3
-                    width: 204
-                    height: 18
-                    clip: true
-                    name: "effects/stream"
-                    pictureSize: Qt.size(300 + scene.stride, 18)
-                    offset: scene.offset
-                    trough: index === 0 && scene.covering ? troughPlate : null
-                    fill: index === 0 && scene.covering ? fillPlate : null
-                }
-            }
-        }
+)" + twoBars + R"(
     }
 }
 )";
@@ -274,17 +287,14 @@ Item {
 
 /// A streaming bar twice, as in `scene`, but deep inside a stack of items, as a line's row lies
 /// in the window: what places the stream in the window may move far above its own parents.
-constexpr char nested[] = R"(
+const std::string nested = std::string(R"(
 import QtQuick
 import Verdona
 
 Item {
     id: scene
     property real outer: 0
-    property real streamX: 8
-    property real streamWidth: 204
-    property color fillColor: "#2e9e4f"
-    property color troughColor: "#3a2a4f"
+)") + barMeasures + R"(
     width: 260
     height: 60
 
@@ -302,42 +312,7 @@ Item {
 
                 Item {
                     anchors.fill: parent
-
-                    Repeater {
-                        model: 2
-
-                        Item {
-                            required property int index
-                            x: 10
-                            y: 4 + 28 * index
-                            width: 220
-                            height: 24
-
-                            Plate { id: troughPlate; anchors.fill: parent; color: scene.troughColor; radius: 12; outline: 2.5 }
-                            Item {
-                                x: 3
-                                y: 3
-                                width: 214
-                                height: 18
-                                clip: true
-
-                                Plate { id: fillPlate; width: 214; height: 18; color: scene.fillColor; radius: 9; outline: 0; glossy: true }
-                            }
-                            Stream {
-                                objectName: "stream" + index
-                                x: scene.streamX
-                                y: 3
-                                width: scene.streamWidth
-                                height: 18
-                                clip: true
-                                name: "effects/stream"
-                                pictureSize: Qt.size(300, 18)
-                                offset: -17
-                                trough: index === 0 ? troughPlate : null
-                                fill: index === 0 ? fillPlate : null
-                            }
-                        }
-                    }
+)" + twoBars + R"(
                 }
             }
         }
@@ -363,7 +338,7 @@ protected:
     // this process may have left at another; these bars are drawn one unit to a pixel.
     void SetUp() override {
         PaintedItem::SetDensity(1);
-        Load(scene);
+        Load(scene.c_str());
     }
 
     /// The two bars as the window draws them, the covered one above the other; and the pixels
@@ -412,7 +387,7 @@ TEST_F(StreamTest, DrawsWhatLiesUnderItAsTheWindowDoesAndFollowsItsChanges) {
 TEST_F(StreamTest, FollowsWhereItLiesInTheWindowAsAnythingAboveItMoves) {
     // Where it lies is kept between frames: each change must still draw the bar where the window
     // draws the other, from a move of an item far above its own parents to its own size.
-    Load(nested);
+    Load(nested.c_str());
     QQuickItem* stream = FindItem(root, "stream0");
     ASSERT_TRUE(stream);
     const struct {
@@ -486,7 +461,7 @@ TEST_F(StreamTest, SlidesOverAFillOfOneColourAsTheWindowDrawsIt) {
     };
     for (const qreal density : {1.0, 2.0}) {
         PaintedItem::SetDensity(density);
-        Load(scene);
+        Load(scene.c_str());
         root->setProperty("zoom", density);
         view.resize(root->size().toSize());
         const int rows = int(24 * density);
