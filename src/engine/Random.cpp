@@ -26,7 +26,9 @@ float Random::Range(float min, float max) {
 }
 
 double Random::Fraction() {
-    return std::ldexp(static_cast<double>(Next() >> 11), -53);
+    // 53 random bits, each a whole number that a double holds exactly, scaled by a power of two:
+    // a product, the same number that `ldexp` gives at a fraction of its cost.
+    return static_cast<double>(Next() >> 11) * 0x1p-53;
 }
 
 } // namespace engine

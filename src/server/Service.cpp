@@ -48,20 +48,34 @@ Service::Service(ServiceOptions serviceOptions)
     documents.KeepDerived(options.database.empty());
 }
 
+namespace {
+
+BackendResponse Refused(const Refusal& refusal) {
+    return {refusal.status, engine::DumpJson({{"code", refusal.code},
+                                              {"message", refusal.what()},
+                                              {"details", refusal.details}})};
+}
+
+} // namespace
+
 BackendResponse Service::Handle(const platform::BackendRequest& request) {
     try {
-        return {BackendResponse::okStatus, Answer(request)};
+        std::optional<Refusal> refused;
+        std::string answer = Answer(request, refused);
+        if (refused) {
+            return Refused(*refused);
+        }
+        return {BackendResponse::okStatus, std::move(answer)};
     } catch (const Refusal& refusal) {
-        return {refusal.status, engine::DumpJson({{"code", refusal.code},
-                                                  {"message", refusal.what()},
-                                                  {"details", refusal.details}})};
+        return Refused(refusal);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} failed: {}\n", request.endpoint, error.what());
         return BackendResponse::Failure(500, "InternalServerError", error.what());
     }
 }
 
-std::string Service::Answer(const platform::BackendRequest& request) {
+std::string Service::Answer(const platform::BackendRequest& request,
+                            std::optional<Refusal>& refused) {
     const Endpoint* endpoint = Endpoint::Find(request.endpoint);
     if (!endpoint) {
         throw Refusal("EndpointNotFound",
@@ -101,6 +115,8 @@ std::string Service::Answer(const platform::BackendRequest& request) {
             rivalsGrown = now.ticks;
         }
         storage.Transact([&] {
+            // A try after a conflict starts over.
+            refused.reset();
             AnonymousCall anonymous{Arguments(body),
                                     *current,
                                     now,
@@ -120,9 +136,13 @@ std::string Service::Answer(const platform::BackendRequest& request) {
             if (!cached) {
                 key = storage.PlayerOfSession(session, now.AddHours(-sessionLifetimeHours));
                 if (!key) {
-                    throw Refusal(
+                    // Every game's first call after a day away comes here. Nothing has been
+                    // written, so the transaction goes through as it is; the refusal is handed
+                    // back rather than thrown through the transaction, the queue and the pool.
+                    refused.emplace(
                         "NotAuthenticated",
                         "The call needs a session; log in first, or again after a day away", 401);
+                    return;
                 }
                 storage.TouchSession(session, now, now.AddSeconds(-SessionCache::trustedSeconds));
             }
@@ -148,6 +168,9 @@ std::string Service::Answer(const platform::BackendRequest& request) {
             }
         });
     });
+    if (refused) {
+        return {};
+    }
     if (text) {
         return std::move(*text);
     }

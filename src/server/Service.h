@@ -7,6 +7,7 @@
 #include "server/DocumentCache.h"
 #include "server/OpenError.h"
 #include "server/Player.h"
+#include "server/Refusal.h"
 #include "server/ServiceOptions.h"
 #include "server/SessionCache.h"
 #include "server/StoragePool.h"
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 namespace server {
 
@@ -58,7 +60,9 @@ public:
     std::vector<JournalRow> Journal(JournalKind kind);
 
 private:
-    std::string Answer(const platform::BackendRequest& request);
+    /// The answer's text, or nothing and `refused` set where a call is turned down without a
+    /// throw.
+    std::string Answer(const platform::BackendRequest& request, std::optional<Refusal>& refused);
     void WithPlayerStorage(const std::string& playerId,
                            const std::function<void(Storage&, Player&)>& work);
     engine::DateTime Now() const;

@@ -242,6 +242,13 @@ TEST_F(ServiceRules, ASessionLapsesADayAfterItsLastUse) {
         EXPECT_TRUE(Ask("GetTime").contains("time"));
     }
     clock.Advance(24 * 3600 + 1);
+    const platform::BackendResponse lapsed = service.Handle({"GetTime", session, "{}"});
+    EXPECT_EQ(lapsed.status, 401);
+    EXPECT_EQ(
+        Json::parse(lapsed.body),
+        Json({{"code", "NotAuthenticated"},
+              {"message", "The call needs a session; log in first, or again after a day away"},
+              {"details", Json::object()}}));
     EXPECT_EQ(Ask("GetTime")["code"], "NotAuthenticated");
     LogInAgain();
     EXPECT_TRUE(Ask("GetTime").contains("time"));
