@@ -5,8 +5,9 @@ import Verdona
 RichLabel {
     property int role: Theme.Body
     property bool outlined: role >= Theme.Label
-    // The colour, unless the logic gives the node one.
-    property color baseColor: outlined ? Theme.white : role === Theme.Small ? Theme.softInk : Theme.ink
+    // The colour, unless the logic gives the node one. Held as it is given, as the theme holds its
+    // colours, so that reading it for `color` makes no wrapper.
+    property var baseColor: outlined ? Theme.white : role === Theme.Small ? Theme.softInk : Theme.ink
 
     visible: node.visible
     text: node.text

@@ -6,7 +6,7 @@ import Verdona
 TapArea {
     id: button
     property int tone: Theme.Green
-    property color color: Theme.tone(tone)
+    property color color: Theme.tones[tone]
     property color disabledColor: Theme.grey
     // Its plate, for what draws the part of it that reaches over something that changes.
     readonly property Plate plate: plate

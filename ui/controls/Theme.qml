@@ -36,26 +36,29 @@ QtObject {
     readonly property int allButtons: Qt.AllButtons
     readonly property int noButton: Qt.NoButton
 
-    readonly property color ink: "#2b1d3a"
-    readonly property color softInk: "#6b5674"
-    readonly property color white: "#ffffff"
-    readonly property color paper: "#fff6e0"
-    readonly property color sand: "#f1ddb4"
-    readonly property color night: "#43305c"
-    readonly property color trough: "#3a2a4f"
-    readonly property color veil: "#b81b1226"
-    readonly property color green: "#52c93f"
-    readonly property color blue: "#2fa8f5"
-    readonly property color gold: "#ffbe26"
-    readonly property color red: "#f2504b"
-    readonly property color purple: "#a958f0"
-    readonly property color teal: "#1fc4b5"
-    readonly property color orange: "#ff8a2b"
-    readonly property color grey: "#a39cb0"
-    readonly property color bar: "#57407a"
-    readonly property color barWell: "#33244a"
-    readonly property color gain: "#9bf56e"
-    readonly property color loss: "#ff8f85"
+    // The colours are held as values, which a binding reads as they are held: read from properties
+    // of the colour type, each reading made a wrapper for the script to collect, some five hundred
+    // of them as the main screen's items are made.
+    readonly property var ink: Qt.color("#2b1d3a")
+    readonly property var softInk: Qt.color("#6b5674")
+    readonly property var white: Qt.color("#ffffff")
+    readonly property var paper: Qt.color("#fff6e0")
+    readonly property var sand: Qt.color("#f1ddb4")
+    readonly property var night: Qt.color("#43305c")
+    readonly property var trough: Qt.color("#3a2a4f")
+    readonly property var veil: Qt.color("#b81b1226")
+    readonly property var green: Qt.color("#52c93f")
+    readonly property var blue: Qt.color("#2fa8f5")
+    readonly property var gold: Qt.color("#ffbe26")
+    readonly property var red: Qt.color("#f2504b")
+    readonly property var purple: Qt.color("#a958f0")
+    readonly property var teal: Qt.color("#1fc4b5")
+    readonly property var orange: Qt.color("#ff8a2b")
+    readonly property var grey: Qt.color("#a39cb0")
+    readonly property var bar: Qt.color("#57407a")
+    readonly property var barWell: Qt.color("#33244a")
+    readonly property var gain: Qt.color("#9bf56e")
+    readonly property var loss: Qt.color("#ff8f85")
 
     // Each place's strong colour, and the pale one for its panels.
     readonly property var places: ({
@@ -79,8 +82,11 @@ QtObject {
     // By Role.
     readonly property var typeSizes: [19, 15, 19, 26, 24, 30]
 
+    // By Tone, held once rather than built at each call.
+    readonly property var tones: [green, blue, gold, red, purple, teal, orange, grey]
+
     function tone(which: int): color {
-        return [green, blue, gold, red, purple, teal, orange, grey][which];
+        return tones[which];
     }
 
     function rarity(word): color {

@@ -70,7 +70,7 @@ Item {
 
             Plate {
                 anchors.fill: parent
-                color: key.node.interactable ? Theme.tone(slot.tone) : Theme.grey
+                color: key.node.interactable ? Theme.tones[slot.tone] : Theme.grey
                 lip: 6
                 glossy: true
             }
