@@ -65,9 +65,27 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     run.World().SceneLoaded.Subscribe(subscriptions, [this] { sceneEntered = true; });
     backend.WakeWhenAnswered(
         [this] { QMetaObject::invokeMethod(this, &Host::TakeAnswers, Qt::QueuedConnection); });
-    Tick();
-    if (beforeShowing) {
-        beforeShowing();
+    try {
+        // The game's first frame, which sends the loading scene's first calls, and the letters
+        // that the last start kept need no view, and take their turn while the main view is read;
+        // the frame's items are made once it stands, as any frame's would be.
+        const bool playing = RunFrames();
+        PrepareKeptLetters();
+        window.ShowMainView();
+        if (playing) {
+            ShowFrame();
+        }
+        if (device.quitRequested) {
+            QGuiApplication::exit();
+        }
+        if (beforeShowing) {
+            beforeShowing();
+        }
+    } catch (...) {
+        // A start that fails here leaves the first calls under way, and their answers must not
+        // wake a host that is gone.
+        backend.WakeWhenAnswered({});
+        throw;
     }
     // What opening the backend tells the device is written before the game shows, as a game that
     // is kept beside the device must be known to be; what the start sets from here on is written
@@ -97,38 +115,50 @@ Host::~Host() {
 }
 
 void Host::Tick() {
-    const double seconds = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9;
-    sinceFrame.start();
-    NoticeSuspend();
-    if (!run.World().IsAway()) {
-        run.Frame(std::min(seconds, longestFrame));
-        // A scene entered in that frame has its first frame before it is drawn, so that what its
-        // start-up does there is in its first picture rather than in a second one; and the frames
-        // in which a load only moves towards being ready come at once, not at the display's pace.
-        for (int more = 0; opened && more < mostFramesAtOnce; ++more) {
-            if (!std::exchange(sceneEntered, false) && !LoadWaitsForFrames()) {
-                break;
-            }
-            run.Frame(static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9);
-            sinceFrame.start();
-        }
-        Bridge::Instance().Sync();
-        if (animations.isRunning()) {
-            animations.advance();
-        }
-        drawingDue = true;
-        if (std::exchange(drawingHeld, false)) {
-            window.requestUpdate();
-        }
-        NoticeReady();
-        if (run.World().FrameCount() == framesBeforeSound) {
-            PlayingChanged.Raise(true);
-        }
-    } else if (backend.PendingCalls() > 0) {
-        run.Frame(0);
+    if (RunFrames()) {
+        ShowFrame();
     }
     if (device.quitRequested) {
         QGuiApplication::exit();
+    }
+}
+
+bool Host::RunFrames() {
+    const double seconds = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9;
+    sinceFrame.start();
+    NoticeSuspend();
+    if (run.World().IsAway()) {
+        if (backend.PendingCalls() > 0) {
+            run.Frame(0);
+        }
+        return false;
+    }
+    run.Frame(std::min(seconds, longestFrame));
+    // A scene entered in that frame has its first frame before it is drawn, so that what its
+    // start-up does there is in its first picture rather than in a second one; and the frames in
+    // which a load only moves towards being ready come at once, not at the display's pace.
+    for (int more = 0; opened && more < mostFramesAtOnce; ++more) {
+        if (!std::exchange(sceneEntered, false) && !LoadWaitsForFrames()) {
+            break;
+        }
+        run.Frame(static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9);
+        sinceFrame.start();
+    }
+    return true;
+}
+
+void Host::ShowFrame() {
+    Bridge::Instance().Sync();
+    if (animations.isRunning()) {
+        animations.advance();
+    }
+    drawingDue = true;
+    if (std::exchange(drawingHeld, false)) {
+        window.requestUpdate();
+    }
+    NoticeReady();
+    if (run.World().FrameCount() == framesBeforeSound) {
+        PlayingChanged.Raise(true);
     }
 }
 

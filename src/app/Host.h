@@ -40,6 +40,10 @@ private:
     };
 
     void Tick();
+    /// The frames due, but nothing of them shown yet; false while the game is away.
+    bool RunFrames();
+    /// Makes the items of the frames run and lets the window draw them.
+    void ShowFrame();
     void TakeAnswers();
     bool LoadWaitsForFrames();
     void NoticeReady();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <pthread.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@ namespace {
 
 /// Room for a start of a late game, with some to spare.
 constexpr std::size_t startHeap = 24 << 20;
+/// The room that each other thread's arena of the allocator is given as it is made.
+constexpr std::size_t arenaRoom = 16 << 20;
 constexpr std::uintptr_t pageSize = 4096;
 
 /// Allocates and frees a block, which the compiler would otherwise leave out as unused; gives
@@ -57,6 +60,13 @@ void GrowHeapForStart() {
     // So a block of that size comes from the heap's end, which grows by it at once; given back,
     // it stays there as free room.
     const std::uintptr_t room = AllocateAndFree(startHeap);
+    // The start's other threads (the content's readers, the service, the loader of the views,
+    // the terms) each allocate from an arena of their own, which the allocator grows a page at
+    // a time as it fills, each step a change to the process's map of its memory that takes that
+    // map for itself: the main thread's faults and its own changes to the map wait behind
+    // hundreds of them. An arena made with room to spare takes one such step. Set from here on,
+    // the sizes above stay where those two blocks left them.
+    mallopt(M_TOP_PAD, arenaRoom);
     const auto from = (room + pageSize - 1) & ~(pageSize - 1);
     const auto to = (room + startHeap) & ~(pageSize - 1);
     if (room == 0 || to <= from) {

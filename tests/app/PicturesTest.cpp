@@ -617,10 +617,13 @@ protected:
     void SetUp() override { Toolkit(); }
 
     /// Stamps each as the painter draws it; gives how many letters it read off the painter's
-    /// drawing.
-    qsizetype Start() {
+    /// drawing. `begun` runs once the start is under way, before its first letter.
+    qsizetype Start(const std::function<void()>& begun = {}) {
         ForgetLetters();
         KeepLettersFromStart(true, store);
+        if (begun) {
+            begun();
+        }
         const qsizetype before = LettersDrawn();
         for (const Stamping& stamping : stampings) {
             EXPECT_EQ(StampedBy(stamping, By::Stamps, false),
@@ -651,6 +654,19 @@ TEST_F(KeptLettersTest, TakesUpTheLettersOfTheLastStartCheckingOneOfEachSize) {
     EXPECT_GT(more, 3);
     EXPECT_LE(more, 3 + 4) << "Q in at most its four quarters of a pixel";
     EXPECT_EQ(Start(), 3);
+}
+
+TEST_F(KeptLettersTest, ReadsTheRecordAheadOfTheFirstLetter) {
+    const qsizetype first = Start();
+    // Read ahead, the record serves the start's letters though it is gone by the first of them.
+    EXPECT_EQ(Start([&] {
+                  PrepareKeptLetters();
+                  QFile::remove(Record());
+              }),
+              3);
+    // Nothing was drawn anew, so nothing was written in its place.
+    EXPECT_TRUE(Record().isEmpty());
+    EXPECT_EQ(Start(), first);
 }
 
 TEST_F(KeptLettersTest, DrawsEveryLetterAnewWhereTheRecordIsMissingOrDamaged) {

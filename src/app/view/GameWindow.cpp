@@ -28,6 +28,12 @@ void GameWindow::ChooseRenderer() {
 
 GameWindow::GameWindow() {
     qml_register_types_Verdona();
+    // The main view, and the toolkit's types that it imports, are read on the loader's thread,
+    // for about 10 ms of which this thread would only wait; it sets the window and the typeface
+    // up meanwhile, the latter as the first words of the loading screen would, and its owner
+    // goes on with what needs no view. Set as the source, the view waits for the read begun.
+    mainAhead = std::make_unique<QQmlComponent>(engine(), Bridge::Instance().viewUrl("Main"),
+                                                QQmlComponent::Asynchronous);
     setTitle("Verdona Magnor");
     setIcon(QPixmap::fromImage(RenderSprite("icons/app", {128, 128})));
     setColor(QColor(0x1b, 0x12, 0x26));
@@ -36,16 +42,17 @@ GameWindow::GameWindow() {
     resize(layoutSize);
     connect(this, &QQuickWindow::afterAnimating, [this] { PaintedItem::PaintInSight(*this); });
     connect(this, &QWindow::visibilityChanged, [this] { RefreshShowing(); });
-    // The main view, and the toolkit's types that it imports, are read on the loader's thread,
-    // for about 10 ms of which this thread would only wait; it sets the typeface up meanwhile,
-    // which the first words of the loading screen would do. Set as the source, the view waits
-    // for the read already begun.
-    const QUrl main = Bridge::Instance().viewUrl("Main");
-    {
-        const QQmlComponent ahead(engine(), main, QQmlComponent::Asynchronous);
-        SetUpTypeface();
-        setSource(main);
+    SetUpTypeface();
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::ShowMainView() {
+    if (!mainAhead) {
+        return;
     }
+    setSource(mainAhead->url());
+    mainAhead.reset();
     if (status() != Ready) {
         throw std::runtime_error("the interface cannot be loaded from " +
                                  source().toLocalFile().toStdString());

@@ -174,10 +174,7 @@ public:
             return found->second;
         }
         Table& table = tables[font];
-        if (keeping && !recordRead) {
-            recordRead = true;
-            Read(store->FindRecord(lettersRecord));
-        }
+        ReadRecord();
         if (!fromRecord.empty()) {
             TakeFromRecord(font, table);
         }
@@ -193,6 +190,14 @@ public:
         ++count;
         drawnInStart = drawnInStart || keeping;
         return table.try_emplace(key, Sample(font, glyph, quarter)).first->second.get();
+    }
+
+    /// Takes the letters of the last start's record, once while a start is under way.
+    void ReadRecord() {
+        if (keeping && !recordRead) {
+            recordRead = true;
+            Read(store->FindRecord(lettersRecord));
+        }
     }
 
     void KeepFromStart(bool keep, PictureStore& to) {
@@ -716,6 +721,10 @@ void KeepLettersFromStart(bool keep, PictureStore& store) {
 
 void KeepLettersFromStart(bool keep) {
     KeepLettersFromStart(keep, PictureStore::Shared());
+}
+
+void PrepareKeptLetters() {
+    Kept().ReadRecord();
 }
 
 void ForgetLetters() {

@@ -42,6 +42,9 @@ bool StampsItself(const QPainter& painter, const QList<QGlyphRun>& glyphs);
 void KeepLettersFromStart(bool keep, PictureStore& store);
 /// The same in the program's store.
 void KeepLettersFromStart(bool keep);
+/// While a start is under way, reads the letters that the last start kept, where the first letter
+/// drawn would read them, so that it can be done while this thread would otherwise wait.
+void PrepareKeptLetters();
 
 /// Lets go of the letters held, as a new run of the program begins without them.
 void ForgetLetters();

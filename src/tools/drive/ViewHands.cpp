@@ -68,6 +68,7 @@ void ViewHands::VirtualTime::start() {
 }
 
 ViewHands::ViewHands(Rig& rig, QSize size, std::filesystem::path shots) : shots(std::move(shots)) {
+    window.ShowMainView();
     qInstallMessageHandler(Report);
     time.install();
     window.engine()->setIncubationController(&incubation);
