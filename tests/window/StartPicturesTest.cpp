@@ -143,5 +143,66 @@ TEST_F(StartPicturesTest, KeepsEachLookOfAPlateWhileAStartDrawsAndNoneLater) {
     EXPECT_EQ(KeptCopies(later, before), 0);
 }
 
+/// An amount in a frame that opens growing, as a dialog's are at its first picture. Amounts are
+/// painted anew for each label, a picture of its own with the same pixels.
+std::string GrowingAmount(const QString& amount, const char* color) {
+    return QStringLiteral(R"(
+import QtQuick
+import Verdona
+
+Item {
+    width: 300
+    height: 80
+    Item {
+        anchors.fill: parent
+        scale: 0.8
+        RichLabel { x: 20; y: 10; text: "%1"; size: 18; outline: 2; color: "%2" }
+    }
+}
+)")
+        .arg(amount, QLatin1StringView(color))
+        .toStdString();
+}
+
+// A picture resampled to a size while a start draws is kept by its pixels, and a picture of the
+// same pixels, painted anew as at the next start, is read rather than resampled, to the same
+// window; another picture is not, and once the main screen stands nothing more is kept.
+TEST_F(StartPicturesTest, KeepsPicturesResampledWhileAStartDrawsAndReadsThemForTheSamePixels) {
+    // An amount that an earlier run is unlikely to have kept.
+    const QString amount =
+        QString::number(QRandomGenerator::global()->bounded(1000000) / 100.0, 'f', 2);
+    const QString another = amount + '7';
+    const auto draw = [](const std::string& text) {
+        Frames frames(text.c_str());
+        frames.Draw();
+        return frames.target;
+    };
+    const auto resampled = [] { return PictureNode::SoFar().resized; };
+
+    RichLabel::KeepStartPictures(true);
+    qint64 before = resampled();
+    const QImage first = draw(GrowingAmount(amount, "#3a8f4c"));
+    EXPECT_EQ(resampled() - before, 1);
+    before = resampled();
+    EXPECT_EQ(draw(GrowingAmount(amount, "#3a8f4c")), first);
+    EXPECT_EQ(resampled() - before, 0);
+    // Other pixels at the same size are resampled for themselves.
+    before = resampled();
+    const QImage other = draw(GrowingAmount(amount, "#c04a2a"));
+    EXPECT_NE(other, first);
+    EXPECT_EQ(resampled() - before, 1);
+
+    RichLabel::KeepStartPictures(false);
+    before = resampled();
+    EXPECT_EQ(draw(GrowingAmount(amount, "#3a8f4c")), first);
+    const QImage later = draw(GrowingAmount(another, "#3a8f4c"));
+    EXPECT_EQ(resampled() - before, 2);
+    // Not kept: a start would resample it again.
+    RichLabel::KeepStartPictures(true);
+    before = resampled();
+    EXPECT_EQ(draw(GrowingAmount(another, "#3a8f4c")), later);
+    EXPECT_EQ(resampled() - before, 1);
+}
+
 } // namespace
 } // namespace app

@@ -151,6 +151,7 @@ void PaintedItem::SetDensity(qreal pixelsPerUnit) {
 
 void PaintedItem::KeepStartPictures(bool keep) {
     keepingStart = keep;
+    PictureNode::KeepResampledFromStart(keep);
 }
 
 bool PaintedItem::KeepingStartPictures() {

@@ -1,12 +1,14 @@
 #include "app/view/PictureNode.h"
 
 #include "app/view/BlendSteps.h"
+#include "app/view/PictureStore.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -53,6 +55,59 @@ qsizetype resampledBytes = 0;
 /// The one used longest ago goes first: a size that a pulse comes back to stays, while the
 /// pictures of a text that changes in every frame, resampled once each, soon go.
 quint64 uses = 0;
+
+/// Whether pictures resampled to a size are kept in the store of kept pictures, as a start's first
+/// pictures are; see `KeepResampledFromStart`.
+bool keepingResampled = false;
+
+/// The high and low halves of a 128-bit product, folded together.
+quint64 Mix(quint64 a, quint64 b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<quint64>(product) ^ static_cast<quint64>(product >> 64);
+}
+
+/// Two 64-bit hashes of `bytes`, the same in every run of the program (the toolkit's hashes take
+/// a seed of their own at every start), at about a byte an instruction: each 16 bytes are mixed
+/// into two chains that start apart.
+std::array<quint64, 2> HashPixels(const uchar* bits, qsizetype bytes) {
+    constexpr std::array<quint64, 4> secret{0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL,
+                                            0x8ebc6af09c88c6e3ULL, 0x589965cc75374cc3ULL};
+    std::array<quint64, 2> chains{secret[2] ^ quint64(bytes), secret[3] ^ quint64(bytes)};
+    const auto add = [&](const uchar* at) {
+        std::array<quint64, 2> words{};
+        std::memcpy(words.data(), at, sizeof(words));
+        chains[0] = Mix(words[0] ^ secret[0], words[1] ^ chains[0]);
+        chains[1] = Mix(words[1] ^ secret[1], words[0] ^ chains[1]);
+    };
+    qsizetype done = 0;
+    for (; done + 16 <= bytes; done += 16) {
+        add(bits + done);
+    }
+    if (done < bytes) {
+        std::array<uchar, 16> last{};
+        std::memcpy(last.data(), bits + done, size_t(bytes - done));
+        add(last.data());
+    }
+    return {Mix(chains[0] ^ secret[0], chains[1] ^ secret[3]),
+            Mix(chains[1] ^ secret[1], chains[0] ^ secret[2])};
+}
+
+/// What a picture resampled to `wanted` is kept under: the pixels it is resampled from, known by
+/// their hashes, their size and format, and that size. Hashing the pixels costs a small part of
+/// resampling them, and a picture painted alike at the next start is found by its pixels whatever
+/// painted it.
+QByteArray DescribeResampled(const QImage& picture, QSize wanted) {
+    QByteArray description("resampled\n");
+    for (const qsizetype number : {qsizetype(picture.width()), qsizetype(picture.height()),
+                                   qsizetype(picture.format()), qsizetype(picture.bytesPerLine()),
+                                   qsizetype(wanted.width()), qsizetype(wanted.height())}) {
+        description += QByteArray::number(number) + ' ';
+    }
+    for (const quint64 hash : HashPixels(picture.constBits(), picture.sizeInBytes())) {
+        description += QByteArray::number(hash, 16) + ' ';
+    }
+    return description;
+}
 
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
 /// are told apart at their first pixel.
@@ -395,6 +450,10 @@ bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& 
            std::abs(wanted.height() - pixels.height()) < roundingSlack;
 }
 
+void PictureNode::KeepResampledFromStart(bool keep) {
+    keepingResampled = keep;
+}
+
 PictureNode::Drawn PictureNode::SoFar() {
     return drawn;
 }
@@ -512,9 +571,21 @@ const QImage& PictureNode::Resized(QSize wanted) {
         resizedInked = found->inked;
         return resized;
     }
-    resized = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The store keeps premultiplied pixels, as the pictures painted here are.
+    const QByteArray description =
+        keepingResampled && image.format() == QImage::Format_ARGB32_Premultiplied
+            ? DescribeResampled(image, wanted)
+            : QByteArray();
+    resized =
+        description.isEmpty() ? QImage() : PictureStore::Shared().FindPainted(description, wanted);
+    if (resized.isNull()) {
+        resized = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ++drawn.resized;
+        if (!description.isEmpty()) {
+            PictureStore::Shared().KeepPainted(description, resized);
+        }
+    }
     resizedInked = Inked(resized);
-    ++drawn.resized;
     const qreal ratio = window.effectiveDevicePixelRatio();
     const qsizetype budget =
         std::max(leastResizedBytes, resizedBytesPerPixel * qsizetype(window.width() * ratio) *

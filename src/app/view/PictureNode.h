@@ -30,6 +30,10 @@ public:
         qint64 resized = 0;
     };
     static Drawn SoFar();
+    /// While a start draws its first pictures, a picture resampled to a size, as those of a window
+    /// that opens growing are, is kept in the store of kept pictures, and the next start reads it
+    /// rather than resampling it again. Later the sizes of an animation would write one each.
+    static void KeepResampledFromStart(bool keep);
     /// Whether a picture of that many pixels, placed by this transform at this density of the
     /// window, is copied pixel for pixel rather than resampled.
     static bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels);
