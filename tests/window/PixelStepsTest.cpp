@@ -2,6 +2,7 @@
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
 #include "app/view/ScaleSteps.h"
+#include "app/view/Still.h"
 #include "app/view/TurnSteps.h"
 
 #include <QPainter>
@@ -309,6 +310,10 @@ Item {
             model: 9
             Rectangle { x: 3 + 21.7 * index; y: 0; width: 9; height: 90; color: "#4070c0" }
         }
+        // Which draws the button's pictures as one while they stand at rest.
+        Still {
+            anchors.fill: parent
+
         Item {
             id: button
             objectName: "button"
@@ -333,12 +338,19 @@ Item {
             }
             ScaleSteps { target: scene.stepped ? button : null; scale: scene.pulse }
         }
+        }
     }
 }
 )";
 
 TEST_F(ScaleStepsTest, DrawsTheIconAndLabelWithThePlateWhileScaledAsEachWouldDrawItself) {
-    for (const qreal density : {1.0, 2.0}) {
+    // Pulsing from the start, and once the pictures stood long enough at rest to be drawn as one
+    // by what holds them, which hands them back as the pulse begins.
+    const struct {
+        qreal density;
+        int rest;
+    } cases[] = {{1, 0}, {2, 0}, {1, Still::firstHold + 5}, {2, Still::firstHold + 5}};
+    for (const auto [density, rest] : cases) {
         PaintedItem::SetDensity(density);
         Frames frames(pulsing);
         frames.root->setProperty("zoom", density);
@@ -348,6 +360,12 @@ TEST_F(ScaleStepsTest, DrawsTheIconAndLabelWithThePlateWhileScaledAsEachWouldDra
         auto* icon = frames.root->findChild<PaintedItem*>("icon");
         auto* steps = frames.root->findChild<ScaleSteps*>();
         ASSERT_TRUE(button && label && icon && steps);
+        for (int frame = 0; frame < rest; ++frame) {
+            frames.Draw();
+        }
+        if (rest > 0) {
+            ASSERT_TRUE(label->DrawnBy() && label->DrawnBy() != steps) << "held at rest";
+        }
         // The same button, drawn whole, with each picture drawn by its own node at that scale.
         const auto apart = [&](qreal scale) {
             Frames plain(pulsing);
@@ -373,16 +391,19 @@ TEST_F(ScaleStepsTest, DrawsTheIconAndLabelWithThePlateWhileScaledAsEachWouldDra
             frames.Draw();
             const bool scaled = button->scale() != 1;
             if (scaled) {
-                EXPECT_EQ(label->DrawnBy(), steps) << "step " << step << " at " << density;
+                // From the frame after the one in which what held it at rest handed it back.
+                EXPECT_TRUE(label->DrawnBy() == steps || (rest > 0 && step == 1))
+                    << "step " << step << " at " << density << ", after " << rest;
                 carried += icon->DrawnBy() == steps;
             } else {
-                EXPECT_EQ(label->DrawnBy(), nullptr) << "step " << step << " at " << density;
+                EXPECT_NE(label->DrawnBy(), steps) << "step " << step << " at " << density;
             }
             ASSERT_EQ(frames.target, apart(button->scale()))
-                << "step " << step << ", scaled " << button->scale() << ", at " << density;
+                << "step " << step << ", scaled " << button->scale() << ", at " << density
+                << ", after " << rest;
         }
-        EXPECT_GT(carried, 20) << density;
-        EXPECT_EQ(icon->DrawnBy(), nullptr) << "handed back at rest, at " << density;
+        EXPECT_GT(carried, 20) << density << ", after " << rest;
+        EXPECT_NE(icon->DrawnBy(), steps) << "handed back at rest, at " << density;
     }
 }
 

@@ -228,9 +228,18 @@ void ScaleSteps::Carry() {
         }
         const auto free = [this](const PaintedItem* each) {
             return (!each->DrawnBy() || each->DrawnBy() == this) &&
-                   !std::isfinite(each->KeptAbove()) && !qobject_cast<const Stream*>(each);
+                   !std::isfinite(each->KeptAbove());
         };
-        if (!placed || !std::ranges::all_of(pictures, free)) {
+        // A stream's node draws more than its picture.
+        placed = placed && std::ranges::none_of(pictures, [](const PaintedItem* each) {
+                     return qobject_cast<const Stream*>(each) != nullptr;
+                 });
+        if (!std::ranges::all_of(pictures, free)) {
+            // What holds a picture of a button at rest, as a `Still` does, hands it back once it
+            // sees the button scaled, later in the same frame: the next frame looks again.
+            plate = nullptr;
+            restudy = true;
+        } else if (!placed) {
             plate = nullptr;
         }
         for (std::size_t i = 1; plate && i < pictures.size(); ++i) {
