@@ -782,9 +782,11 @@ void PictureNode::render(const RenderState* state) {
         }
         const QTransform toWindow = placed.toTransform();
         PictureNode& rider = *riderNodes[i];
-        // Where its own node would have been drawn: its claim within the part drawn. The
-        // renderer does not draw a node whose part is empty.
-        const QRegion its = parts.intersected(toWindow.mapRect(rider.rect()).toAlignedRect());
+        // Where its own node would have been drawn: its claim, rounded to whole units as the
+        // renderer rounds it, within the part drawn. The renderer does not draw a node whose part
+        // is empty.
+        const QRegion its =
+            parts.intersected(toWindow.mapRect(QRectF(rider.rect().toRect())).toAlignedRect());
         if (!its.isEmpty()) {
             rider.Draw(its, toWindow, opacity);
         }
