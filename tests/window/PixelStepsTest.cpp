@@ -2,7 +2,6 @@
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
 #include "app/view/ScaleSteps.h"
-#include "app/view/Still.h"
 #include "app/view/TurnSteps.h"
 
 #include <QPainter>
@@ -283,128 +282,6 @@ TEST_F(ScaleStepsTest, BringsBackTheScaleAskedForOnceAnotherScaleOrTargetWasGive
     steps->setProperty("target", QVariant::fromValue(target));
     Draw(70);
     EXPECT_EQ(target->scale(), 1.08);
-}
-
-/// A button's face of a plate, an icon and a label laid out in a row, over a backdrop of stripes,
-/// scaled by a pulse in steps or, with `stepped` off, only as the test scales it.
-constexpr char pulsing[] = R"(
-import QtQuick
-import Verdona
-
-Item {
-    id: scene
-    property real zoom: 1
-    property bool stepped: true
-    property real pulse: 1
-    property string label: "12"
-    property bool icon: true
-    width: 200 * zoom
-    height: 90 * zoom
-
-    Rectangle { anchors.fill: parent; color: "#806040" }
-    Item {
-        scale: scene.zoom
-        transformOrigin: Item.TopLeft
-
-        Repeater {
-            model: 9
-            Rectangle { x: 3 + 21.7 * index; y: 0; width: 9; height: 90; color: "#4070c0" }
-        }
-        // Which draws the button's pictures as one while they stand at rest.
-        Still {
-            anchors.fill: parent
-
-        Item {
-            id: button
-            objectName: "button"
-            x: 40.3
-            y: 24.6
-            width: 116
-            height: 34
-
-            // Its face, as a button's that squashes as it is pressed.
-            Item {
-                anchors.fill: parent
-
-                Plate { anchors.fill: parent; color: "#e0a020"; radius: 9; lip: 3; glossy: true }
-                Row {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -2
-                    spacing: 5
-
-                    Sprite { objectName: "icon"; visible: scene.icon; anchors.verticalCenter: parent.verticalCenter; width: 21; height: 21; name: "resources/cash" }
-                    RichLabel { objectName: "label"; width: implicitWidth; height: 24; text: scene.label; size: 17; outline: 1.6 }
-                }
-            }
-            ScaleSteps { target: scene.stepped ? button : null; scale: scene.pulse }
-        }
-        }
-    }
-}
-)";
-
-TEST_F(ScaleStepsTest, DrawsTheIconAndLabelWithThePlateWhileScaledAsEachWouldDrawItself) {
-    // Pulsing from the start, and once the pictures stood long enough at rest to be drawn as one
-    // by what holds them, which hands them back as the pulse begins.
-    const struct {
-        qreal density;
-        int rest;
-    } cases[] = {{1, 0}, {2, 0}, {1, Still::firstHold + 5}, {2, Still::firstHold + 5}};
-    for (const auto [density, rest] : cases) {
-        PaintedItem::SetDensity(density);
-        Frames frames(pulsing);
-        frames.root->setProperty("zoom", density);
-        frames.Refit();
-        auto* button = frames.root->findChild<QQuickItem*>("button");
-        auto* label = frames.root->findChild<PaintedItem*>("label");
-        auto* icon = frames.root->findChild<PaintedItem*>("icon");
-        auto* steps = frames.root->findChild<ScaleSteps*>();
-        ASSERT_TRUE(button && label && icon && steps);
-        for (int frame = 0; frame < rest; ++frame) {
-            frames.Draw();
-        }
-        if (rest > 0) {
-            ASSERT_TRUE(label->DrawnBy() && label->DrawnBy() != steps) << "held at rest";
-        }
-        // The same button, drawn whole, with each picture drawn by its own node at that scale.
-        const auto apart = [&](qreal scale) {
-            Frames plain(pulsing);
-            plain.root->setProperty("zoom", density);
-            plain.root->setProperty("stepped", false);
-            plain.root->setProperty("label", frames.root->property("label"));
-            plain.root->setProperty("icon", frames.root->property("icon"));
-            plain.root->findChild<QQuickItem*>("button")->setScale(scale);
-            plain.Refit();
-            return plain.target;
-        };
-        int carried = 0;
-        // Two pulses; in the second the label counts up, and its row moves the icon, and the icon
-        // goes and comes back, each while the button stands scaled.
-        for (int step = 1; step <= 80; ++step) {
-            const qreal pulse =
-                step % 40 == 0 ? 1 : 1 + 0.08 * std::sin(std::numbers::pi * (step % 40) / 40);
-            frames.root->setProperty("pulse", pulse);
-            if (step > 40) {
-                frames.root->setProperty("label", QString::number(12 * (step / 3)));
-                frames.root->setProperty("icon", step < 50 || step > 54);
-            }
-            frames.Draw();
-            const bool scaled = button->scale() != 1;
-            if (scaled) {
-                // From the frame after the one in which what held it at rest handed it back.
-                EXPECT_TRUE(label->DrawnBy() == steps || (rest > 0 && step == 1))
-                    << "step " << step << " at " << density << ", after " << rest;
-                carried += icon->DrawnBy() == steps;
-            } else {
-                EXPECT_NE(label->DrawnBy(), steps) << "step " << step << " at " << density;
-            }
-            ASSERT_EQ(frames.target, apart(button->scale()))
-                << "step " << step << ", scaled " << button->scale() << ", at " << density
-                << ", after " << rest;
-        }
-        EXPECT_GT(carried, 20) << density << ", after " << rest;
-        EXPECT_NE(icon->DrawnBy(), steps) << "handed back at rest, at " << density;
-    }
 }
 
 /// Rays of a size that can be set, turned in steps inside a stage that may be scaled, off whole

@@ -257,14 +257,6 @@ void PaintedItem::SetKeptAboveBy(const QObject* by, qreal bottom) {
     update();
 }
 
-void PaintedItem::SetCarried(std::vector<PictureNode::Rider> riders) {
-    if (riders != carried) {
-        carried = std::move(riders);
-        carriedStale = true;
-        update();
-    }
-}
-
 void PaintedItem::SetReach(qreal units) {
     if (units != reach) {
         reach = units;
@@ -286,9 +278,6 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                 copied->KeepAbove(kept);
             }
             copied->HoldWithin(transformOriginPoint(), reach);
-            if (std::exchange(carriedStale, false)) {
-                copied->Carry(carried);
-            }
         }
         return old;
     }
@@ -303,8 +292,6 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         copied->Show(picture.image, picture.place);
         copied->KeepAbove(kept);
         copied->HoldWithin(transformOriginPoint(), reach);
-        copied->Carry(carried);
-        carriedStale = false;
         return copied;
     }
     delete old;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/view/NodeBase.h"
-#include "app/view/PictureNode.h"
 
 #include <QImage>
 #include <QPointer>
@@ -56,10 +55,6 @@ public:
     /// not among them; `taken` then holds `drawn`.
     static void HandOver(const QObject* by, std::vector<QPointer<PaintedItem>>& taken,
                          const std::vector<PaintedItem*>& drawn);
-    /// Has its node draw those pictures just after its own, each as its own node would, while
-    /// their items are drawn by this one; none hands them back. Only in software.
-    void SetCarried(std::vector<PictureNode::Rider> riders);
-
     /// While another item that it reaches over draws the part of this one's picture from `bottom`
     /// down, in this one's units, as part of its own, this one draws only what lies above; infinity
     /// hands it back. Only the item that took it over hands it back.
@@ -139,9 +134,6 @@ private:
     /// Whether the node has yet to learn where it is kept.
     bool keptStale = false;
     qreal reach = -1;
-    std::vector<PictureNode::Rider> carried;
-    /// Whether the node has yet to learn what it carries.
-    bool carriedStale = false;
 };
 
 } // namespace app

@@ -431,8 +431,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     if (core) {
         return;
     }
-    const bool wantsCore = !riding && opaque &&
-                           qsizetype(image.width()) * image.height() >= smallestCore &&
+    const bool wantsCore = opaque && qsizetype(image.width()) * image.height() >= smallestCore &&
                            where.width() > 4 * coreInset && where.height() > 4 * coreInset;
     if (wantsCore && !coreNode) {
         coreNode = new PictureNode(window, true);
@@ -742,61 +741,11 @@ bool PictureNode::RenderOverStill(const RenderState* state, const QImage& under,
     return true;
 }
 
-void PictureNode::Carry(const std::vector<Rider>& riders) {
-    if (riders == carried) {
-        return;
-    }
-    riderNodes.resize(riders.size());
-    riderShifts.resize(riders.size());
-    for (std::size_t i = 0; i < riders.size(); ++i) {
-        const Rider& each = riders[i];
-        auto& node = riderNodes[i];
-        if (!node) {
-            node = std::make_unique<PictureNode>(window, false);
-            node->riding = true;
-        }
-        // A rider that shows what it showed keeps what it resampled.
-        if (i >= carried.size() || each.image.cacheKey() != carried[i].image.cacheKey() ||
-            each.place != carried[i].place) {
-            node->Show(each.image, each.place);
-        }
-        QMatrix4x4 shift;
-        for (const QMatrix4x4& step : each.steps) {
-            shift = shift * step;
-        }
-        riderShifts[i] = shift.map(QPointF());
-    }
-    carried = riders;
-    markDirty(DirtyMaterial);
-}
-
 void PictureNode::render(const RenderState* state) {
-    const QRegion& parts = *state->clipRegion();
-    const qreal opacity = inheritedOpacity();
-    Draw(parts, matrix()->toTransform(), opacity);
-    for (std::size_t i = 0; i < carried.size(); ++i) {
-        // The renderer's own products, in its order: each node's transform onto those above it.
-        QMatrix4x4 placed = *matrix();
-        for (const QMatrix4x4& step : carried[i].steps) {
-            placed = placed * step;
-        }
-        const QTransform toWindow = placed.toTransform();
-        PictureNode& rider = *riderNodes[i];
-        // Where its own node would have been drawn: its claim, rounded to whole units as the
-        // renderer rounds it, within the part drawn. The renderer does not draw a node whose part
-        // is empty.
-        const QRegion its =
-            parts.intersected(toWindow.mapRect(QRectF(rider.rect().toRect())).toAlignedRect());
-        if (!its.isEmpty()) {
-            rider.Draw(its, toWindow, opacity);
-        }
-    }
-}
-
-void PictureNode::Draw(const QRegion& parts, const QTransform& toWindow, qreal opacity) {
     QPainter& painter = Painter();
-    painter.setOpacity(opacity);
+    painter.setOpacity(inheritedOpacity());
 
+    const QTransform toWindow = matrix()->toTransform();
     const qreal ratio = painter.device()->devicePixelRatio();
     const QSizeF wanted =
         QSizeF(place.width() * toWindow.m11(), place.height() * toWindow.m22()) * ratio;
@@ -835,7 +784,7 @@ void PictureNode::Draw(const QRegion& parts, const QTransform& toWindow, qreal o
     // rim draws nothing, and then reads nothing of its picture.
     std::optional<Rows> rows;
     ++drawn.pictures;
-    for (QRect part : parts) {
+    for (QRect part : *state->clipRegion()) {
         part.setBottom(std::min(part.bottom(), leftFrom - 1));
         if (!drawsItself) {
             part &= inWindow;

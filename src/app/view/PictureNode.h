@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QMatrix4x4>
 #include <QSGRenderNode>
 #include <QTransform>
 
 #include <limits>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,27 +62,6 @@ public:
     /// that is not known. Turned, it then tells the renderer only the box around that circle.
     void HoldWithin(QPointF middle, qreal units);
 
-    /// A picture that this node draws just after its own, as the picture's own node would draw it
-    /// there, while that node is out of the renderer's tree: as a pulse scales a button, its icon
-    /// and label are drawn with its plate as one node, where the renderer kept account of three.
-    struct Rider {
-        QImage image;
-        /// Where it lies in its own item.
-        QRectF place;
-        /// The transform of each item on the way from this node's item down to the picture's own,
-        /// as the window works each out, in single precision: multiplied in turn onto this node's,
-        /// as the renderer multiplies the nodes' transforms, they place the picture to the bit
-        /// where its own node would be placed.
-        std::vector<QMatrix4x4> steps;
-
-        bool operator==(const Rider& other) const {
-            return image.cacheKey() == other.image.cacheKey() && place == other.place &&
-                   steps == other.steps;
-        }
-    };
-    /// Draws those from now on, from the lowest up; none draws only its own picture again.
-    void Carry(const std::vector<Rider>& riders);
-
     void render(const RenderState* state) override;
     /// A core covers only while nothing fades it, as it was at the last frame.
     RenderingFlags flags() const override {
@@ -107,18 +84,7 @@ public:
         // Short of the first row that another draws, by half a unit, so that the renderer's
         // rounding does not take that row in.
         drawn.setBottom(std::min(drawn.bottom(), keptAbove - 0.5));
-        if (!drawn.isValid()) {
-            drawn = QRectF();
-        }
-        // What it carries is claimed as its own nodes would claim it.
-        for (std::size_t i = 0; i < riderNodes.size(); ++i) {
-            const QRectF its = riderNodes[i]->rect();
-            if (its.isValid()) {
-                drawn = drawn.isValid() ? drawn | its.translated(riderShifts[i])
-                                        : its.translated(riderShifts[i]);
-            }
-        }
-        return drawn;
+        return drawn.isValid() ? drawn : QRectF();
     }
 
 protected:
@@ -150,10 +116,6 @@ protected:
     QPainter& Painter() const;
 
 private:
-    /// Draws the picture into those parts of the window, placed by that transform, at that
-    /// opacity.
-    void Draw(const QRegion& parts, const QTransform& toWindow, qreal opacity);
-
     /// How far within its picture a core claims to cover, in layout units: past the rounding of
     /// its place to whole pixels, and past the blurred edge of a picture that is scaled.
     static constexpr qreal coreInset = 2;
@@ -175,9 +137,6 @@ private:
     /// the renderer it covers what lies below: the window's colour and whatever else is under it
     /// are then not drawn where nothing shows through.
     bool core;
-    /// Drawn by another node as part of its own, outside the renderer's tree, where a core would
-    /// not be drawn.
-    bool riding = false;
     PictureNode* coreNode = nullptr;
     QImage image;
     /// The size of `image`, kept here as a frame asks for it of every picture it draws over, and
@@ -205,11 +164,6 @@ private:
     QPoint turnedCorner;
     QRect turnedInked;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
-    /// What it carries, and a node for each, outside the renderer's tree, that draws it as its own
-    /// would; and how far each lies from this one's origin, in this one's units.
-    std::vector<Rider> carried;
-    std::vector<std::unique_ptr<PictureNode>> riderNodes;
-    std::vector<QPointF> riderShifts;
     QPointF reachMiddle;
     qreal reach = -1;
 };

@@ -2,13 +2,11 @@
 
 #include "app/view/PaintedItem.h"
 #include "app/view/PictureNode.h"
-#include "app/view/Stream.h"
 
 #include <QQuickWindow>
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace app {
@@ -17,8 +15,6 @@ namespace {
 /// The steppers whose target may not yet have the scale asked for: the others have nothing to
 /// settle, and most stand so in most frames, in parts of the window not shown as well.
 std::vector<ScaleSteps*> unsettled;
-/// The steppers whose target may stand scaled, whose pictures are carried or may be.
-std::vector<ScaleSteps*> carriers;
 /// The windows that settle their steppers just before each frame is drawn.
 QSet<const QQuickWindow*> settling;
 
@@ -80,32 +76,6 @@ QTransform ScaledBy(const QQuickItem& item, qreal factor) {
     return scaled;
 }
 
-/// Whether an item is drawn where its position alone puts it in its parent, with the same clip
-/// and opacity, after its parent and before the siblings that follow it.
-bool PlacedAlone(QQuickItem& item) {
-    auto transforms = item.transform();
-    return item.scale() == 1 && item.rotation() == 0 && item.opacity() >= 1 && !item.clip() &&
-           item.z() == 0 && transforms.count(&transforms) == 0;
-}
-
-/// Whether every item shown within `item` is drawn as `PlacedAlone`: the window then draws their
-/// pictures in the order in which `Pictures` finds them.
-bool AllPlacedAlone(QQuickItem& item) {
-    const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::all_of(children, [](QQuickItem* child) {
-        return !child->isVisible() || (PlacedAlone(*child) && AllPlacedAlone(*child));
-    });
-}
-
-/// An item's transform in its parent, as the window works it out for a plain item.
-QMatrix4x4 StepOf(const QQuickItem& item) {
-    QMatrix4x4 step;
-    if (item.x() != 0. || item.y() != 0.) {
-        step.translate(item.x(), item.y());
-    }
-    return step;
-}
-
 } // namespace
 
 ScaleSteps::ScaleSteps(QObject* parent) : QObject(parent) {
@@ -113,22 +83,10 @@ ScaleSteps::ScaleSteps(QObject* parent) : QObject(parent) {
     // the one asked for.
     connect(this, &ScaleSteps::targetChanged, this, [this] {
         disconnect(watching);
-        for (const QMetaObject::Connection& each : std::as_const(targetWatches)) {
-            disconnect(each);
-        }
-        targetWatches.clear();
         if (target) {
             watching = connect(target, &QQuickItem::scaleChanged, this, &ScaleSteps::Unsettle);
-            for (const auto change : {&QQuickItem::childrenChanged, &QQuickItem::visibleChanged}) {
-                targetWatches.push_back(connect(target, change, this, &ScaleSteps::Restudy));
-            }
-            targetWatches.push_back(
-                connect(target, &QQuickItem::clipChanged, this, &ScaleSteps::Restudy));
-            targetWatches.push_back(
-                connect(target, &QQuickItem::windowChanged, this, &ScaleSteps::Restudy));
         }
         Unsettle();
-        Restudy();
     });
 }
 
@@ -136,13 +94,6 @@ ScaleSteps::~ScaleSteps() {
     if (queued) {
         std::erase(unsettled, this);
     }
-    if (carrying) {
-        std::erase(carriers, this);
-    }
-    if (carrier) {
-        carrier->SetCarried({});
-    }
-    PaintedItem::HandOver(this, riding, {});
 }
 
 void ScaleSteps::Unsettle() {
@@ -182,86 +133,6 @@ void ScaleSteps::SettleIn(const QQuickWindow& window) {
         stepper->queued = !settled;
         return settled;
     });
-    // Their pictures as they now stand, and all that moves them has moved.
-    // What each carries is worked out again only once its target leaves its rest or comes back
-    // to it, or something within it changed.
-    std::erase_if(carriers, [&window](ScaleSteps* stepper) {
-        if (stepper->target && stepper->target->window() != &window) {
-            return false;
-        }
-        const bool scaled = stepper->target && stepper->target->scale() != 1;
-        if (std::exchange(stepper->restudy, false) || scaled != stepper->wasScaled) {
-            stepper->wasScaled = scaled;
-            stepper->Carry();
-        }
-        stepper->carrying = scaled || stepper->carrier;
-        return !stepper->carrying;
-    });
-}
-
-void ScaleSteps::WatchWithin(QQuickItem& item) {
-    const QList<QQuickItem*> children = item.childItems();
-    for (QQuickItem* child : children) {
-        PaintedItem::Watch(*child, this, &ScaleSteps::Restudy, watched);
-        WatchWithin(*child);
-    }
-}
-
-void ScaleSteps::Carry() {
-    std::vector<PaintedItem*> pictures;
-    std::vector<PictureNode::Rider> riders;
-    PaintedItem* plate = nullptr;
-    const QQuickWindow* window = target ? target->window() : nullptr;
-    if (target) {
-        std::erase_if(watched, [](const QPointer<QQuickItem>& each) { return each.isNull(); });
-        WatchWithin(*target);
-    }
-    if (window && target->scale() != 1 && target->isVisible() && !target->clip() &&
-        window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
-        Pictures(*target, pictures) && pictures.size() >= 2 && AllPlacedAlone(*target)) {
-        plate = pictures.front();
-        // The plate's node stands where the target's does: it is the target, or it lies at the
-        // origin of items at the origin of the target.
-        bool placed = true;
-        for (const QQuickItem* up = plate; placed && up != target; up = up->parentItem()) {
-            placed = up->position().isNull();
-        }
-        const auto free = [this](const PaintedItem* each) {
-            return (!each->DrawnBy() || each->DrawnBy() == this) &&
-                   !std::isfinite(each->KeptAbove());
-        };
-        // A stream's node draws more than its picture.
-        placed = placed && std::ranges::none_of(pictures, [](const PaintedItem* each) {
-                     return qobject_cast<const Stream*>(each) != nullptr;
-                 });
-        if (!std::ranges::all_of(pictures, free)) {
-            // What holds a picture of a button at rest, as a `Still` does, hands it back once it
-            // sees the button scaled, later in the same frame: the next frame looks again.
-            plate = nullptr;
-            restudy = true;
-        } else if (!placed) {
-            plate = nullptr;
-        }
-        for (std::size_t i = 1; plate && i < pictures.size(); ++i) {
-            PictureNode::Rider& rider = riders.emplace_back();
-            rider.image = pictures[i]->Painted().image;
-            rider.place = pictures[i]->Painted().place;
-            for (QQuickItem* up = pictures[i]; up != target; up = up->parentItem()) {
-                rider.steps.insert(rider.steps.begin(), StepOf(*up));
-            }
-        }
-    }
-    if (carrier && carrier != plate) {
-        carrier->SetCarried({});
-    }
-    if (plate) {
-        plate->SetCarried(std::move(riders));
-        pictures.erase(pictures.begin());
-    } else {
-        pictures.clear();
-    }
-    PaintedItem::HandOver(this, riding, pictures);
-    carrier = plate;
 }
 
 void ScaleSteps::Settle() {
@@ -270,9 +141,6 @@ void ScaleSteps::Settle() {
     }
     if (!HoldsStill()) {
         target->setScale(wanted);
-    }
-    if (!std::exchange(carrying, true)) {
-        carriers.push_back(this);
     }
 }
 

@@ -6,23 +6,14 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
-
 class QQuickWindow;
 
 namespace app {
-
-class PaintedItem;
 
 /// Scales an item as an animation asks, as a pulse does, but in software only in the frames where
 /// one of its pictures would be drawn at another size or on another pixel: a pulse slower than a
 /// pixel a frame then draws nothing again in the frames between. An item that holds anything but
 /// pictures, or a picture that is turned or resampled in every frame, takes every step.
-///
-/// While its target stands scaled in software, its lowest picture, a button's plate, draws the
-/// others over it, the icon and the label, as part of its own node, each as its own node would:
-/// a step of the pulse then has the renderer keep account of one node where it kept three. Only
-/// where the others lie in plain items, each placed by its position alone.
 class ScaleSteps : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -55,12 +46,6 @@ private:
     void Settle();
     /// Whether the scale shown draws its pictures as the one asked for would.
     bool HoldsStill() const;
-    /// Has its lowest picture draw the others while its target stands scaled, or hands them back.
-    void Carry();
-    /// Has the next frame work out again what it carries.
-    void Restudy() { restudy = true; }
-    /// Has every item within that one tell it when it may be drawn otherwise.
-    void WatchWithin(QQuickItem& item);
 
     QPointer<QQuickItem> target;
     QList<QObject*> held;
@@ -68,17 +53,6 @@ private:
     QMetaObject::Connection watching;
     /// Whether it waits among those that the next frame settles.
     bool queued = false;
-    /// The picture that draws the others, and those it draws.
-    QPointer<PaintedItem> carrier;
-    std::vector<QPointer<PaintedItem>> riding;
-    /// Whether it is among those that each frame looks at to carry or hand back.
-    bool carrying = false;
-    /// Whether something within its target changed since it last worked out what it carries, and
-    /// whether its target stood scaled then.
-    bool restudy = true;
-    bool wasScaled = false;
-    std::vector<QPointer<QQuickItem>> watched;
-    std::vector<QMetaObject::Connection> targetWatches;
 };
 
 } // namespace app
