@@ -1,5 +1,10 @@
 #include "app/Host.h"
+#include "app/view/GlyphStamps.h"
+#include "app/view/PictureStore.h"
+#include "app/view/RichLabel.h"
+#include "app/view/TextLayout.h"
 #include "engine/Log.h"
+#include "platform/backend/BackendTransport.h"
 #include "view/Desktop.h"
 
 #include <atomic>
@@ -49,6 +54,48 @@ TEST(StartReadyTest, WhatTheStartHeldBackIsLetGoOnceTheReadyMessageIsSaid) {
     EXPECT_TRUE(bench::RunUntil(
         [&file] { return FileText(file).find("startHeldBack") != std::string::npos; }, 5s));
     EXPECT_EQ(game.device.Preference("startHeldBack"), "set while the start drew");
+}
+
+/// A backend that never answers and keeps the wake-up it was last given, as a transport with a
+/// thread of its own would run it.
+class KeptWakeUp final : public platform::BackendTransport {
+public:
+    explicit KeptWakeUp(std::function<void()>& wakeUp) : wakeUp(wakeUp) {}
+
+    void Send(platform::BackendRequest, Handler) override {}
+    void Poll() override {}
+    std::size_t PendingCalls() const override { return 0; }
+    void WakeWhenAnswered(std::function<void()> answered) override { wakeUp = std::move(answered); }
+
+private:
+    std::function<void()>& wakeUp;
+};
+
+// A start that fails before its window shows, as one whose backend cannot open does, has its
+// first calls under way; it takes its wake-up back from the backend, whose answers would
+// otherwise wake a host that is gone.
+TEST(StartReadyTest, AStartThatFailsTakesItsWakeUpBackFromTheBackend) {
+    bench::StartQt();
+    const bench::LateGameFolder folder;
+    platform::Device device{folder.Path()};
+    std::function<void()> wakeUp;
+    platform::BackendClient backend(std::make_unique<KeptWakeUp>(wakeUp));
+    platform::Audio audio;
+    bool opened = false;
+    EXPECT_THROW(app::Host(backend, audio, device,
+                           [&] {
+                               opened = true;
+                               EXPECT_TRUE(wakeUp) << "the host waits to be woken as it starts";
+                               throw std::runtime_error("the backend cannot open");
+                           }),
+                 std::runtime_error);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(wakeUp);
+    // What the start held back, which the host would let go had it stood.
+    app::RichLabel::KeepStartPictures(false);
+    app::WordWidths::Shared().KeepFromStart(false);
+    app::KeepLettersFromStart(false);
+    app::PictureStore::Shared().HoldWrites(false);
 }
 
 } // namespace
