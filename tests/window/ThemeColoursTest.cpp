@@ -61,7 +61,7 @@ TEST(ThemeColoursTest, LabelsAndButtonsTakeTheColoursOfTheirRolesAndTones) {
                            "#ffa958f0", "#ff1fc4b5", "#ffff8a2b", "#ffa39cb0"};
     const auto button = Make(engine, "RaisedButton { node: Bridge.blank }");
     const auto looked = Make(engine, "QtObject { property int which; "
-                                     "readonly property color picked: Theme.tone(which) }");
+                                     "readonly property color picked: Theme.tones[which] }");
     ASSERT_NE(button, nullptr);
     ASSERT_NE(looked, nullptr);
     for (int tone = 0; tone < static_cast<int>(std::size(tones)); ++tone) {

@@ -44,7 +44,7 @@ NodeItem {
             y: -28
             width: parent.width - 140
             text: popup.title
-            color: Theme.tone(popup.tone)
+            color: Theme.tones[popup.tone]
         }
         Column {
             id: column

@@ -26,7 +26,7 @@ NodeItem {
         y: Theme.topBarHeight + 12
         width: 340
         text: screen.title
-        color: Theme.tone(screen.tone)
+        color: Theme.tones[screen.tone]
     }
     CloseButton {
         x: Theme.width - width - 12

@@ -82,12 +82,8 @@ QtObject {
     // By Role.
     readonly property var typeSizes: [19, 15, 19, 26, 24, 30]
 
-    // By Tone, held once rather than built at each call.
+    // By Tone, held once, and read by index.
     readonly property var tones: [green, blue, gold, red, purple, teal, orange, grey]
-
-    function tone(which: int): color {
-        return tones[which];
-    }
 
     function rarity(word): color {
         const colors = { uncommon: "#4cc94f", epic: "#a958f0", legendary: "#ffb521" };

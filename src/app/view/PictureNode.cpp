@@ -3,6 +3,7 @@
 #include "app/view/BlendSteps.h"
 #include "app/view/PictureStore.h"
 
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QQuickWindow>
@@ -60,36 +61,11 @@ quint64 uses = 0;
 /// pictures are; see `KeepResampledFromStart`.
 bool keepingResampled = false;
 
-/// The high and low halves of a 128-bit product, folded together.
-quint64 Mix(quint64 a, quint64 b) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return static_cast<quint64>(product) ^ static_cast<quint64>(product >> 64);
-}
-
-/// Two 64-bit hashes of `bytes`, the same in every run of the program (the toolkit's hashes take
-/// a seed of their own at every start), at about a byte an instruction: each 16 bytes are mixed
-/// into two chains that start apart.
-std::array<quint64, 2> HashPixels(const uchar* bits, qsizetype bytes) {
-    constexpr std::array<quint64, 4> secret{0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL,
-                                            0x8ebc6af09c88c6e3ULL, 0x589965cc75374cc3ULL};
-    std::array<quint64, 2> chains{secret[2] ^ quint64(bytes), secret[3] ^ quint64(bytes)};
-    const auto add = [&](const uchar* at) {
-        std::array<quint64, 2> words{};
-        std::memcpy(words.data(), at, sizeof(words));
-        chains[0] = Mix(words[0] ^ secret[0], words[1] ^ chains[0]);
-        chains[1] = Mix(words[1] ^ secret[1], words[0] ^ chains[1]);
-    };
-    qsizetype done = 0;
-    for (; done + 16 <= bytes; done += 16) {
-        add(bits + done);
-    }
-    if (done < bytes) {
-        std::array<uchar, 16> last{};
-        std::memcpy(last.data(), bits + done, size_t(bytes - done));
-        add(last.data());
-    }
-    return {Mix(chains[0] ^ secret[0], chains[1] ^ secret[3]),
-            Mix(chains[1] ^ secret[1], chains[0] ^ secret[2])};
+/// Two hashes of `bytes` under seeds of our own, so that the next run of the program, whose
+/// toolkit draws a seed of its own for its tables, finds the same.
+std::array<size_t, 2> HashPixels(const uchar* bits, qsizetype bytes) {
+    constexpr std::array<size_t, 2> seeds{0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL};
+    return {qHashBits(bits, size_t(bytes), seeds[0]), qHashBits(bits, size_t(bytes), seeds[1])};
 }
 
 /// What a picture resampled to `wanted` is kept under: the pixels it is resampled from, known by
@@ -103,7 +79,7 @@ QByteArray DescribeResampled(const QImage& picture, QSize wanted) {
                                    qsizetype(wanted.width()), qsizetype(wanted.height())}) {
         description += QByteArray::number(number) + ' ';
     }
-    for (const quint64 hash : HashPixels(picture.constBits(), picture.sizeInBytes())) {
+    for (const size_t hash : HashPixels(picture.constBits(), picture.sizeInBytes())) {
         description += QByteArray::number(hash, 16) + ' ';
     }
     return description;

@@ -6,5 +6,5 @@ GameButton {
     y: 62
     height: 54
     size: 20
-    color: (node.traits.affordable ?? true) ? Theme.tone(tone) : Theme.sand
+    color: (node.traits.affordable ?? true) ? Theme.tones[tone] : Theme.sand
 }
