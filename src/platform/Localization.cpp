@@ -83,7 +83,7 @@ struct LocaleTools {
     std::string decimalMark = ".";
 };
 
-const LocaleTools& ToolsFor(std::string_view code) {
+const LocaleTools& MadeToolsFor(std::string_view code) {
     static std::mutex mutex;
     static std::map<std::string, LocaleTools, std::less<>> made;
     const std::lock_guard lock(mutex);
@@ -118,6 +118,19 @@ const LocaleTools& ToolsFor(std::string_view code) {
             .toUTF8String(tools.decimalMark = std::string());
     }
     return made.emplace(std::string(code), std::move(tools)).first->second;
+}
+
+/// Nearly every ask is of the language shown, and a load asks hundreds of times, for each number
+/// grouped and each plural chosen: the last language found on this thread is answered without the
+/// lock and the search of the names. Each language's tools stay where they were made.
+const LocaleTools& ToolsFor(std::string_view code) {
+    thread_local std::string lastCode;
+    thread_local const LocaleTools* lastTools = nullptr;
+    if (lastTools == nullptr || code != lastCode) {
+        lastTools = &MadeToolsFor(code);
+        lastCode = code;
+    }
+    return *lastTools;
 }
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -236,7 +249,12 @@ std::string TranslateCount(std::string_view term, double count, TermArgs args) {
             chosen = form->second;
         }
     }
-    chosen = FillPlaceholders(chosen, {{"count", GroupedNumber(count)}});
+    // Most terms that count show the count in a placeholder of their own, or not at all, and
+    // grouping it the language's way costs more than the rest of the text: it is written only
+    // where the text holds `{count}`, which is all that its filling would change.
+    if (chosen.find("{count}") != std::string::npos) {
+        chosen = FillPlaceholders(chosen, {{"count", GroupedNumber(count)}});
+    }
     return FillPlaceholders(chosen, args);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
 #include "game/core/MoneyFormat.h"
+#include "game/production/Building.h"
 #include "game/production/BuildingPage.h"
 #include "game/production/BusinessCanvasController.h"
 #include "game/production/BusinessHandler.h"
@@ -67,26 +68,53 @@ void Business::BusinessInit() {
     Initialized = true;
 }
 
-void Business::SetSubscriptions() {
+void Business::HearTogether(BusinessHandler& handler) {
+    // Each listener walks its lines as their own listeners would have been heard, one after the
+    // other. A building's resource changes with nearly every cycle of its first line, so its
+    // listener holds that building's lines alone.
+    const auto toEach = [](std::vector<Business*> lines, void (Business::*step)()) {
+        return [lines = std::move(lines), step] {
+            for (Business* line : lines) {
+                if (line->hearsTogether && line->IsAlive()) {
+                    (line->*step)();
+                }
+            }
+        };
+    };
+    const auto toEvery = [&handler, &toEach](void (Business::*step)()) {
+        return toEach(handler.Businesses, step);
+    };
     auto& save = Surroundings::Save();
-    (save.*building.resourceChanged).Subscribe(this, &Business::SetCosts);
-    save.WorkerUnitsChanged.Subscribe(this, &Business::SetCosts);
-    save.LifetimeQuestsChanged.Subscribe(this, &Business::EnableInfowindowButton);
-    engine::Find<BuyPercentageButton>()->BuyPercentageToggled.Subscribe(this, &Business::SetCosts);
+    for (const Building& building : Buildings()) {
+        std::vector<Business*> lines;
+        std::ranges::copy_if(handler.Businesses, std::back_inserter(lines),
+                             [&building](auto* line) {
+                                 return line->building.resourceChanged == building.resourceChanged;
+                             });
+        (save.*building.resourceChanged)
+            .Subscribe(&handler, toEach(std::move(lines), &Business::SetCosts));
+    }
+    save.WorkerUnitsChanged.Subscribe(&handler, toEvery(&Business::SetCosts));
+    save.LifetimeQuestsChanged.Subscribe(&handler, toEvery(&Business::EnableInfowindowButton));
+    engine::Find<BuyPercentageButton>()->BuyPercentageToggled.Subscribe(
+        &handler, toEvery(&Business::SetCosts));
 
     Inventory& inventory = *engine::Find<Inventory>();
-    inventory.CashBalanceChanged.Subscribe(this, &Business::CheckUpgradeAvailable);
-    inventory.ProductionCardsChanged.Subscribe(this, &Business::CheckUpgradeAvailable);
-    engine::Find<InfoProduction>()->InfoWindowClosed.Subscribe(this,
-                                                               &Business::CheckUpgradeAvailable);
+    inventory.CashBalanceChanged.Subscribe(&handler, toEvery(&Business::CheckUpgradeAvailable));
+    inventory.ProductionCardsChanged.Subscribe(&handler, toEvery(&Business::CheckUpgradeAvailable));
+    engine::Find<InfoProduction>()->InfoWindowClosed.Subscribe(
+        &handler, toEvery(&Business::CheckUpgradeAvailable));
     for (engine::Event* event :
          {&inventory.BuildingUpgradeComplete, &inventory.ProductionUpgradeComplete,
           &LevelComplete::OnLevelUp, &GameHandler::GH->LoadingComplete,
-          &engine::Find<ProductionBoost>()->ProductionBoostActivated,
-          &engine::Find<BusinessHandler>()->BusinessesCounted}) {
-        event->Subscribe(this, &Business::ResetProduction);
+          &engine::Find<ProductionBoost>()->ProductionBoostActivated, &handler.BusinessesCounted}) {
+        event->Subscribe(&handler, toEvery(&Business::ResetProduction));
     }
+}
 
+void Business::SetSubscriptions() {
+    // What every line hears, the handler hears for it (`HearTogether`); these are the line's own.
+    hearsTogether = true;
     if (previousBusiness) {
         previousBusiness->BusinessState->CurrentUnitsChanged.Subscribe(this, [this] {
             CheckUnlocked();

@@ -11,6 +11,7 @@
 namespace game {
 
 struct Building;
+class BusinessHandler;
 struct SuperManagerModel;
 
 /// One production line. Line 1 of a building produces its resource, every other line units of the
@@ -67,6 +68,12 @@ public:
 
     // --- Standing by, locked, unlocked ---
     void BusinessInit();
+    /// Has `handler` hear, once for all of its lines, the events that every line hears, or every
+    /// line of a building: a reload would otherwise add a dozen listeners for each of the dozens
+    /// of lines and free as many at the next. Call it before the first `BusinessInit`. A line
+    /// hears them from its `BusinessInit` on, in the order of the handler's lines, where its own
+    /// listeners would have stood in each event's list.
+    static void HearTogether(BusinessHandler& handler);
     /// Decides the state from the units of the previous line, and applies it.
     void GetBusinessState();
     /// Only the three highest unlocked lines of a building are for sale.
@@ -178,6 +185,8 @@ private:
     bool critHit = false;
     bool firstProductionClick = true;
     bool businessExpired = false;
+    /// Set as `BusinessInit` begins: from then on the handler's listeners reach this line.
+    bool hearsTogether = false;
     float tapFtueTimer = 0;
     float buyTimer = 0;
 };

@@ -34,6 +34,7 @@ void BusinessHandler::Start() {
     LoadBusinessStates();
     LoadBusinesses();
     AssignReferences();
+    Business::HearTogether(*this);
     for (Business* line : Businesses) {
         line->BusinessInit();
     }

@@ -2,11 +2,13 @@
 #include "game/backend/PlayFabController.h"
 #include "game/core/GameHandler.h"
 #include "game/core/Inventory.h"
+#include "game/production/Building.h"
 #include "game/production/BuildingPage.h"
 #include "game/production/Business.h"
 #include "game/production/BusinessCanvasController.h"
 #include "game/production/BusinessHandler.h"
 #include "game/production/BuyPercentageButton.h"
+#include "game/production/InfoProduction.h"
 #include "game/production/LineRow.h"
 #include "game/production/NotEnoughCashPopup.h"
 #include "game/production/ProductionBoost.h"
@@ -391,6 +393,120 @@ TEST_F(Production, TheRowsOfAPageFirstShownLateShowAsRowsMadeAtTheLoad) {
     EXPECT_EQ(rows(true), lateAfterTheLoad);
     reload();
     EXPECT_EQ(rows(false), lateAfterTheLoad);
+}
+
+TEST_F(Production, EveryLineHearsTheEventsOfAllLinesOrOfItsBuildingAtALoadAndAfterAReload) {
+    Play("include parts/busy-buildings.txt\ninclude parts/four-managers.txt");
+    Start();
+    rig.Wait(1);
+    // Each reaction is spoiled on every line's row, the event raised, and then a line that heard
+    // it shows the reaction as the line works it out, and one that did not shows it spoiled.
+    // Each gives what tells whether the line heard.
+    using Spoil = std::function<std::function<bool()>(Business&)>;
+    const Spoil costs = [](Business& line) {
+        const bool buyable = !line.IsExpired() && line.AffordableUnits() > 0;
+        line.row.SetBuyable(!buyable);
+        return std::function<bool()>([&line, buyable] { return line.row.IsBuyable() == buyable; });
+    };
+    const Spoil infoButton = [](Business& line) {
+        ui::Button& button = line.row.Made().infoButton;
+        const bool shown = button.IsActiveSelf();
+        line.row.ShowInfoButton(!shown);
+        return std::function<bool()>([&button, shown] { return button.IsActiveSelf() == shown; });
+    };
+    const Spoil upgrades = [](Business& line) {
+        ui::Button& button = line.row.Made().infoButton;
+        button.SetTrait("upgradeAvailable", engine::Trait(std::string("spoilt")));
+        return std::function<bool()>([&button] {
+            return std::holds_alternative<bool>(button.Traits().find("upgradeAvailable")->second);
+        });
+    };
+    // Only an unlocked line resets its production, which works its costs out again.
+    const Spoil resets = [](Business& line) {
+        const bool buyable = !line.IsExpired() && line.AffordableUnits() > 0;
+        line.row.SetBuyable(!buyable);
+        const bool heard = line.BusinessState->State == Business::Unlocked;
+        return std::function<bool()>(
+            [&line, buyable, heard] { return (line.row.IsBuyable() == buyable) == heard; });
+    };
+    // The level's rise is left out: its other listeners change what the lines work out.
+    struct Case {
+        std::string name;
+        std::function<engine::Event&()> event;
+        const Spoil& spoil;
+        /// The building whose lines alone hear it, or all lines.
+        int building = -1;
+    };
+    std::vector<Case> cases;
+    for (const Building& building : Buildings()) {
+        cases.push_back(
+            {fmt::format("resource {}", building.type),
+             [&building]() -> engine::Event& { return Save().*building.resourceChanged; }, costs,
+             building.index});
+    }
+    const auto inventory = [] { return engine::Find<Inventory>().Get(); };
+    cases.push_back(
+        {"workers", []() -> engine::Event& { return Save().WorkerUnitsChanged; }, costs});
+    cases.push_back({"buy percentage",
+                     []() -> engine::Event& {
+                         return engine::Find<BuyPercentageButton>()->BuyPercentageToggled;
+                     },
+                     costs});
+    cases.push_back(
+        {"quests", []() -> engine::Event& { return Save().LifetimeQuestsChanged; }, infoButton});
+    cases.push_back(
+        {"cash", [&]() -> engine::Event& { return inventory()->CashBalanceChanged; }, upgrades});
+    cases.push_back({"cards",
+                     [&]() -> engine::Event& { return inventory()->ProductionCardsChanged; },
+                     upgrades});
+    cases.push_back(
+        {"tier window",
+         []() -> engine::Event& { return engine::Find<InfoProduction>()->InfoWindowClosed; },
+         upgrades});
+    cases.push_back({"building upgrade",
+                     [&]() -> engine::Event& { return inventory()->BuildingUpgradeComplete; },
+                     resets});
+    cases.push_back({"production upgrade",
+                     [&]() -> engine::Event& { return inventory()->ProductionUpgradeComplete; },
+                     resets});
+    cases.push_back(
+        {"loading", []() -> engine::Event& { return GameHandler::GH->LoadingComplete; }, resets});
+    cases.push_back({"boost",
+                     []() -> engine::Event& {
+                         return engine::Find<ProductionBoost>()->ProductionBoostActivated;
+                     },
+                     resets});
+    cases.push_back(
+        {"count",
+         []() -> engine::Event& { return engine::Find<BusinessHandler>()->BusinessesCounted; },
+         resets});
+
+    const auto hearing = [&cases](const char* when) {
+        SCOPED_TRACE(when);
+        const auto& lines = engine::Find<BusinessHandler>()->Businesses;
+        ASSERT_EQ(lines.size(), 36U);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            std::vector<std::function<bool()>> heard;
+            for (Business* line : lines) {
+                heard.push_back(each.spoil(*line));
+            }
+            each.event().Raise();
+            int reached = 0;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                SCOPED_TRACE(lines[i]->ThisBusiness.Name);
+                const bool ofBuilding =
+                    each.building < 0 || lines[i]->building.index == each.building;
+                EXPECT_EQ(heard[i](), ofBuilding);
+                reached += heard[i]() ? 1 : 0;
+            }
+            EXPECT_GT(reached, 0);
+        }
+    };
+    hearing("at the load");
+    GameHandler::GH->FullReload();
+    ASSERT_TRUE(rig.WaitUntil([this] { return rig.IsPlaying(); }));
+    hearing("after a reload");
 }
 
 TEST_F(Production, TheRowOfALineKeepsWhatItIsAskedBeforeItsNodesAreMade) {
