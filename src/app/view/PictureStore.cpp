@@ -25,6 +25,9 @@ constexpr const char* suffix = ".picture";
 constexpr const char* recordSuffix = ".record";
 /// The first bytes of a kept record.
 constexpr std::array<char, 8> recordMagic{'V', 'M', 'R', 'E', 'C', 'O', 0, 1};
+/// The record of the pictures that the last start found or kept: a line for each, its file's name
+/// in the folder and its width and height.
+constexpr const char* startPicturesRecord = "the pictures of a start";
 
 qint64 PixelBytes(QSize pixels) {
     return qint64(pixels.width()) * pixels.height() * 4;
@@ -154,7 +157,11 @@ void PictureStore::WriteRecordNow(const QString& path, const QByteArray& record)
 }
 
 void PictureStore::HoldWrites(bool hold) {
-    if (!std::exchange(holding, hold) || hold || (held.isEmpty() && heldRecords.isEmpty())) {
+    if (!std::exchange(holding, hold) || hold) {
+        return;
+    }
+    EndStart();
+    if (held.isEmpty() && heldRecords.isEmpty()) {
         return;
     }
     if (writing.valid()) {
@@ -171,10 +178,90 @@ void PictureStore::HoldWrites(bool hold) {
     });
 }
 
+void PictureStore::ReadAheadForStart() {
+    const QString record = PathForRecord(startPicturesRecord);
+    if (record.isEmpty() || noting) {
+        return;
+    }
+    noting = true;
+    readingAhead = std::async(std::launch::async, [record, folder = folder] {
+        QHash<QString, QImage> pictures;
+        QFile kept(record);
+        const QByteArray text = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+        if (!text.startsWith(QByteArrayView(recordMagic.data(), recordMagic.size()))) {
+            return pictures;
+        }
+        for (const QByteArray& line : text.sliced(recordMagic.size()).split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 3) {
+                continue;
+            }
+            const QString path = folder + '/' + QString::fromUtf8(parts[0]);
+            const QSize pixels(parts[1].toInt(), parts[2].toInt());
+            if (QImage picture = ReadFile(path, pixels); !picture.isNull()) {
+                pictures.insert(path, std::move(picture));
+            }
+        }
+        return pictures;
+    });
+}
+
+void PictureStore::NoteForNextStart(const QString& path, QSize pixels) const {
+    if (!noting) {
+        return;
+    }
+    QString name = QFileInfo(path).fileName();
+    if (!notedNames.contains(name)) {
+        notedNames.insert(name);
+        noted.append({std::move(name), pixels});
+    }
+}
+
+void PictureStore::EndStart() {
+    if (!std::exchange(noting, false)) {
+        return;
+    }
+    if (readingAhead.valid()) {
+        readingAhead.get();
+    }
+    readAhead.clear();
+    QByteArray record;
+    for (const auto& [name, pixels] : std::as_const(noted)) {
+        record += name.toUtf8() + ' ' + QByteArray::number(pixels.width()) + ' ' +
+                  QByteArray::number(pixels.height()) + '\n';
+    }
+    noted.clear();
+    notedNames.clear();
+    if (!record.isEmpty()) {
+        heldRecords.insert(PathForRecord(startPicturesRecord), record);
+    }
+}
+
 QImage PictureStore::Read(const QString& path, QSize pixels) const {
     if (const auto found = held.constFind(path); found != held.cend() && found->size() == pixels) {
+        NoteForNextStart(path, pixels);
         return *found;
     }
+    if (readingAhead.valid()) {
+        readAhead = readingAhead.get();
+    }
+    if (const auto found = readAhead.find(path); found != readAhead.end()) {
+        // Taken, as a start asks for each of its pictures once and holds it from then on.
+        const QImage picture = std::move(*found);
+        readAhead.erase(found);
+        if (picture.size() == pixels) {
+            NoteForNextStart(path, pixels);
+            return picture;
+        }
+    }
+    QImage picture = ReadFile(path, pixels);
+    if (!picture.isNull()) {
+        NoteForNextStart(path, pixels);
+    }
+    return picture;
+}
+
+QImage PictureStore::ReadFile(const QString& path, QSize pixels) {
     QFile kept(path);
     if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels) ||
         !kept.open(QFile::ReadOnly)) {
@@ -203,6 +290,7 @@ void PictureStore::Write(const QString& path, const QImage& picture) {
     }
     if (holding) {
         held.insert(path, picture.convertToFormat(format));
+        NoteForNextStart(path, picture.size());
     } else {
         WriteNow(path, picture);
     }
