@@ -184,25 +184,32 @@ void PictureStore::ReadAheadForStart() {
         return;
     }
     noting = true;
-    readingAhead = std::async(std::launch::async, [record, folder = folder] {
-        QHash<QString, QImage> pictures;
-        QFile kept(record);
-        const QByteArray text = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
-        if (!text.startsWith(QByteArrayView(recordMagic.data(), recordMagic.size()))) {
-            return pictures;
+    QFile kept(record);
+    const QByteArray text = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+    if (!text.startsWith(QByteArrayView(recordMagic.data(), recordMagic.size()))) {
+        return;
+    }
+    // The pictures are made here and only filled on the reading thread: made there, they would
+    // take room in that thread's heap of its own, apart from what this one frees and takes again,
+    // some 5 MB more at the start's peak.
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const QByteArray& line : text.sliced(recordMagic.size()).split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        const QSize pixels =
+            parts.size() == 3 ? QSize(parts[1].toInt(), parts[2].toInt()) : QSize();
+        if (!pixels.isEmpty()) {
+            pictures.emplace_back(folder + '/' + QString::fromUtf8(parts[0]),
+                                  QImage(pixels, format));
         }
-        for (const QByteArray& line : text.sliced(recordMagic.size()).split('\n')) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() != 3) {
-                continue;
-            }
-            const QString path = folder + '/' + QString::fromUtf8(parts[0]);
-            const QSize pixels(parts[1].toInt(), parts[2].toInt());
-            if (QImage picture = ReadFile(path, pixels); !picture.isNull()) {
-                pictures.insert(path, std::move(picture));
+    }
+    readingAhead = std::async(std::launch::async, [pictures = std::move(pictures)]() mutable {
+        QHash<QString, QImage> read;
+        for (auto& [path, picture] : pictures) {
+            if (ReadInto(path, picture)) {
+                read.insert(path, std::move(picture));
             }
         }
-        return pictures;
+        return read;
     });
 }
 
@@ -263,25 +270,29 @@ QImage PictureStore::Read(const QString& path, QSize pixels) const {
 
 QImage PictureStore::ReadFile(const QString& path, QSize pixels) {
     QFile kept(path);
-    if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels) ||
-        !kept.open(QFile::ReadOnly)) {
-        return {};
-    }
-    std::array<char, magic.size()> start{};
-    std::array<quint32, 2> size{};
-    if (kept.read(start.data(), start.size()) != qint64(start.size()) || start != magic ||
-        kept.read(reinterpret_cast<char*>(size.data()), sizeof(size)) != qint64(sizeof(size)) ||
-        QSize(int(size[0]), int(size[1])) != pixels) {
+    if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels)) {
         return {};
     }
     QImage picture(pixels, format);
+    return ReadInto(path, picture) ? picture : QImage();
+}
+
+bool PictureStore::ReadInto(const QString& path, QImage& picture) {
+    const QSize pixels = picture.size();
+    QFile kept(path);
     // Rows of four-byte pixels follow each other without padding.
-    if (picture.isNull() || picture.bytesPerLine() != pixels.width() * 4 ||
-        kept.read(reinterpret_cast<char*>(picture.bits()), PixelBytes(pixels)) !=
-            PixelBytes(pixels)) {
-        return {};
+    if (picture.isNull() || picture.format() != format ||
+        picture.bytesPerLine() != pixels.width() * 4 || kept.fileName().isEmpty() ||
+        kept.size() != headerBytes + PixelBytes(pixels) || !kept.open(QFile::ReadOnly)) {
+        return false;
     }
-    return picture;
+    std::array<char, magic.size()> start{};
+    std::array<quint32, 2> size{};
+    return kept.read(start.data(), start.size()) == qint64(start.size()) && start == magic &&
+           kept.read(reinterpret_cast<char*>(size.data()), sizeof(size)) == qint64(sizeof(size)) &&
+           QSize(int(size[0]), int(size[1])) == pixels &&
+           kept.read(reinterpret_cast<char*>(picture.bits()), PixelBytes(pixels)) ==
+               PixelBytes(pixels);
 }
 
 void PictureStore::Write(const QString& path, const QImage& picture) {

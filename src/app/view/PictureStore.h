@@ -59,6 +59,8 @@ private:
     /// The picture kept in that file, or a null image where it is not one of that size; on any
     /// thread.
     static QImage ReadFile(const QString& path, QSize pixels);
+    /// Fills `picture` from that file where it is a kept picture of its size; on any thread.
+    static bool ReadInto(const QString& path, QImage& picture);
     /// Notes a picture that this start found or kept, for the next start to read ahead.
     void NoteForNextStart(const QString& path, QSize pixels) const;
     /// Ends what `ReadAheadForStart` began: drops the pictures read ahead and keeps the record of
