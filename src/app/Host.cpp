@@ -48,6 +48,8 @@ Host::Host(platform::BackendClient& backend, platform::Audio& audio, platform::D
     WordWidths::Shared().KeepFromStart(true);
     KeepLettersFromStart(true);
     PictureStore::Shared().HoldWrites(true);
+    // Read while the main view is read, as the loading screen's first picture is the first to ask.
+    PictureStore::Shared().ReadAheadForStart();
     const QSize room = window.screen()->availableSize() * 0.9;
     window.resize(GameWindow::layoutSize.scaled(room.boundedTo(GameWindow::layoutSize * 1.5),
                                                 Qt::KeepAspectRatio));

@@ -174,6 +174,72 @@ TEST_F(PictureStoreTest, HoldsWhatItKeepsInMemoryAndWritesItAllOnceLetGo) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 }
 
+// A start reads ahead the pictures that the last start found or kept, and finds them even where
+// their files have gone since; what it cannot read ahead, cut short or gone before, it looks for
+// as before and so paints anew, and what no one asked for is gone once the start is over.
+TEST_F(PictureStoreTest, ReadsAheadWhatTheLastStartFoundOrKept) {
+    const QImage drawn = Picture({37, 21});
+    const QImage painted = Picture({12, 30});
+    const QImage unasked = Picture({5, 7});
+    const QImage cut = Picture({9, 9});
+    store.Keep(drawing, drawn);
+    store.KeepPainted("a plate", painted);
+    store.KeepPainted("a plate not asked for", unasked);
+    const auto pathOf = [this](const auto& keep) {
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        keep();
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (!before.contains(name)) {
+                return folder + '/' + name;
+            }
+        }
+        return QString();
+    };
+    const QString cutPath = pathOf([&] { store.KeepPainted("a cut plate", cut); });
+    const auto start = [this](const std::function<void(PictureStore&)>& play) {
+        PictureStore starting(folder);
+        starting.HoldWrites(true);
+        starting.ReadAheadForStart();
+        play(starting);
+        starting.HoldWrites(false);
+    };
+    start([&](PictureStore& first) {
+        EXPECT_EQ(first.Find(drawing, {37, 21}), drawn);
+        EXPECT_EQ(first.FindPainted("a plate", {12, 30}), painted);
+        EXPECT_EQ(first.FindPainted("a plate not asked for", {5, 7}), unasked);
+        EXPECT_EQ(first.FindPainted("a cut plate", {9, 9}), cut);
+        first.KeepPainted("a new plate", cut);
+    });
+    const QStringList keptFiles = QDir(folder).entryList({"*.picture"}, QDir::Files);
+    ASSERT_EQ(keptFiles.size(), 5);
+
+    const QByteArray whole = [&] {
+        QFile file(cutPath);
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Write(cutPath, whole.left(whole.size() - 1));
+    {
+        PictureStore next(folder);
+        next.HoldWrites(true);
+        next.ReadAheadForStart();
+        // Its first look waits for the pictures read ahead; from then on the files are not read.
+        EXPECT_EQ(next.Find(drawing, {37, 21}), drawn);
+        for (const QString& name : keptFiles) {
+            QFile::remove(folder + '/' + name);
+        }
+        EXPECT_EQ(next.FindPainted("a plate", {12, 30}), painted);
+        EXPECT_EQ(next.FindPainted("a new plate", {9, 9}), cut);
+        EXPECT_TRUE(next.FindPainted("a plate", {30, 12}).isNull());
+        EXPECT_TRUE(next.FindPainted("a cut plate", {9, 9}).isNull()) << "cut short";
+        next.HoldWrites(false);
+        EXPECT_TRUE(next.FindPainted("a plate not asked for", {5, 7}).isNull())
+            << "dropped once the start is over";
+    }
+    start([&](PictureStore& last) {
+        EXPECT_TRUE(last.Find(drawing, {37, 21}).isNull()) << "gone before the start";
+    });
+}
+
 /// Words' widths as a typeface would give them, counting what it measures.
 class WordWidthsTest : public PictureStoreTest {
 protected:

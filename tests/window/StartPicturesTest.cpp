@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 #include "app/view/PaintedItem.h"
+#include "app/view/PictureNode.h"
 #include "app/view/Plate.h"
 #include "app/view/RichLabel.h"
 
@@ -202,6 +203,27 @@ TEST_F(StartPicturesTest, KeepsPicturesResampledWhileAStartDrawsAndReadsThemForT
     before = resampled();
     EXPECT_EQ(draw(GrowingAmount(another, "#3a8f4c")), later);
     EXPECT_EQ(resampled() - before, 1);
+}
+
+// A kept resampled picture is found by the next run of the program only if that run describes the
+// same pixels alike: the description is the one every run has written for them, whatever seed the
+// toolkit drew for its own tables, and a single changed byte anywhere, the last too, changes it.
+TEST(KeptResampledTest, DescribesThePixelsAlikeInEveryRunAndTellsAnyByteApart) {
+    QImage picture(5, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            picture.setPixel(column, row, 0x80402010U + 0x01030507U * (row * 5 + column));
+        }
+    }
+    const QByteArray description = PictureNode::DescribeResampled(picture, {4, 2});
+    EXPECT_EQ(description.toStdString(),
+              "resampled\n5 3 6 20 4 2 7657193accf38e1 3707033d9c944feb ");
+    for (const QPoint changed : {QPoint(0, 0), QPoint(2, 1), QPoint(4, 2)}) {
+        QImage other = picture.copy();
+        other.setPixel(changed, other.pixel(changed) ^ 0x01000000U);
+        EXPECT_NE(PictureNode::DescribeResampled(other, {4, 2}), description) << changed.x();
+    }
+    EXPECT_NE(PictureNode::DescribeResampled(picture, {4, 3}), description);
 }
 
 } // namespace

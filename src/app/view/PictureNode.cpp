@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -61,28 +62,35 @@ quint64 uses = 0;
 /// pictures are; see `KeepResampledFromStart`.
 bool keepingResampled = false;
 
-/// Two hashes of `bytes` under seeds of our own, so that the next run of the program, whose
-/// toolkit draws a seed of its own for its tables, finds the same.
-std::array<size_t, 2> HashPixels(const uchar* bits, qsizetype bytes) {
-    constexpr std::array<size_t, 2> seeds{0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL};
-    return {qHashBits(bits, size_t(bytes), seeds[0]), qHashBits(bits, size_t(bytes), seeds[1])};
-}
-
-/// What a picture resampled to `wanted` is kept under: the pixels it is resampled from, known by
-/// their hashes, their size and format, and that size. Hashing the pixels costs a small part of
-/// resampling them, and a picture painted alike at the next start is found by its pixels whatever
-/// painted it.
-QByteArray DescribeResampled(const QImage& picture, QSize wanted) {
-    QByteArray description("resampled\n");
-    for (const qsizetype number : {qsizetype(picture.width()), qsizetype(picture.height()),
-                                   qsizetype(picture.format()), qsizetype(picture.bytesPerLine()),
-                                   qsizetype(wanted.width()), qsizetype(wanted.height())}) {
-        description += QByteArray::number(number) + ' ';
+/// Two hashes of 64 bits of `bytes`, the same in every run of the program. The toolkit's own hash
+/// of bytes mixes in the seed that it draws for its tables at each start, whatever seed it is
+/// given, so a picture kept under it would never be found again.
+std::array<quint64, 2> HashPixels(const uchar* bits, qsizetype bytes) {
+    constexpr quint64 first = 0x9e3779b97f4a7c15ULL;
+    constexpr quint64 second = 0xc2b2ae3d27d4eb4fULL;
+    std::array<quint64, 2> hash{0xa0761d6478bd642fULL ^ quint64(bytes),
+                                0xe7037ed1a0b428dbULL + quint64(bytes)};
+    const auto mix = [&hash](quint64 word) {
+        hash[0] = std::rotl((hash[0] ^ word) * first, 29);
+        hash[1] = std::rotl((hash[1] + word) * second, 31) ^ word;
+    };
+    qsizetype at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, bits + at, 8);
+        mix(word);
     }
-    for (const size_t hash : HashPixels(picture.constBits(), picture.sizeInBytes())) {
-        description += QByteArray::number(hash, 16) + ' ';
+    if (at < bytes) {
+        quint64 word = 0;
+        std::memcpy(&word, bits + at, size_t(bytes - at));
+        mix(word);
     }
-    return description;
+    for (quint64& each : hash) {
+        each ^= each >> 33;
+        each *= first;
+        each ^= each >> 29;
+    }
+    return hash;
 }
 
 /// True when no pixel lets what lies below show through. Most pictures have a clear corner, and
@@ -428,6 +436,19 @@ bool PictureNode::Copies(const QTransform& toWindow, qreal ratio, const QRectF& 
 
 void PictureNode::KeepResampledFromStart(bool keep) {
     keepingResampled = keep;
+}
+
+QByteArray PictureNode::DescribeResampled(const QImage& picture, QSize wanted) {
+    QByteArray description("resampled\n");
+    for (const qsizetype number : {qsizetype(picture.width()), qsizetype(picture.height()),
+                                   qsizetype(picture.format()), qsizetype(picture.bytesPerLine()),
+                                   qsizetype(wanted.width()), qsizetype(wanted.height())}) {
+        description += QByteArray::number(number) + ' ';
+    }
+    for (const quint64 hash : HashPixels(picture.constBits(), picture.sizeInBytes())) {
+        description += QByteArray::number(hash, 16) + ' ';
+    }
+    return description;
 }
 
 PictureNode::Drawn PictureNode::SoFar() {

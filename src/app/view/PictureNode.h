@@ -34,6 +34,10 @@ public:
     /// that opens growing are, is kept in the store of kept pictures, and the next start reads it
     /// rather than resampling it again. Later the sizes of an animation would write one each.
     static void KeepResampledFromStart(bool keep);
+    /// What a picture resampled from `picture` to `wanted` is kept under: the pixels it is
+    /// resampled from, known by two hashes of their bytes that every run of the program makes
+    /// alike, their size and format, and that size.
+    static QByteArray DescribeResampled(const QImage& picture, QSize wanted);
     /// Whether a picture of that many pixels, placed by this transform at this density of the
     /// window, is copied pixel for pixel rather than resampled.
     static bool Copies(const QTransform& toWindow, qreal ratio, const QRectF& place, QSize pixels);

@@ -25,6 +25,9 @@ constexpr const char* suffix = ".picture";
 constexpr const char* recordSuffix = ".record";
 /// The first bytes of a kept record.
 constexpr std::array<char, 8> recordMagic{'V', 'M', 'R', 'E', 'C', 'O', 0, 1};
+/// The record of the pictures that the last start found or kept: a line for each, its file's name
+/// in the folder and its width and height.
+constexpr const char* startPicturesRecord = "the pictures of a start";
 
 qint64 PixelBytes(QSize pixels) {
     return qint64(pixels.width()) * pixels.height() * 4;
@@ -154,7 +157,11 @@ void PictureStore::WriteRecordNow(const QString& path, const QByteArray& record)
 }
 
 void PictureStore::HoldWrites(bool hold) {
-    if (!std::exchange(holding, hold) || hold || (held.isEmpty() && heldRecords.isEmpty())) {
+    if (!std::exchange(holding, hold) || hold) {
+        return;
+    }
+    EndStart();
+    if (held.isEmpty() && heldRecords.isEmpty()) {
         return;
     }
     if (writing.valid()) {
@@ -171,30 +178,121 @@ void PictureStore::HoldWrites(bool hold) {
     });
 }
 
+void PictureStore::ReadAheadForStart() {
+    const QString record = PathForRecord(startPicturesRecord);
+    if (record.isEmpty() || noting) {
+        return;
+    }
+    noting = true;
+    QFile kept(record);
+    const QByteArray text = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+    if (!text.startsWith(QByteArrayView(recordMagic.data(), recordMagic.size()))) {
+        return;
+    }
+    // The pictures are made here and only filled on the reading thread: made there, they would
+    // take room in that thread's heap of its own, apart from what this one frees and takes again,
+    // some 5 MB more at the start's peak.
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const QByteArray& line : text.sliced(recordMagic.size()).split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        const QSize pixels =
+            parts.size() == 3 ? QSize(parts[1].toInt(), parts[2].toInt()) : QSize();
+        if (!pixels.isEmpty()) {
+            pictures.emplace_back(folder + '/' + QString::fromUtf8(parts[0]),
+                                  QImage(pixels, format));
+        }
+    }
+    readingAhead = std::async(std::launch::async, [pictures = std::move(pictures)]() mutable {
+        QHash<QString, QImage> read;
+        for (auto& [path, picture] : pictures) {
+            if (ReadInto(path, picture)) {
+                read.insert(path, std::move(picture));
+            }
+        }
+        return read;
+    });
+}
+
+void PictureStore::NoteForNextStart(const QString& path, QSize pixels) const {
+    if (!noting) {
+        return;
+    }
+    QString name = QFileInfo(path).fileName();
+    if (!notedNames.contains(name)) {
+        notedNames.insert(name);
+        noted.append({std::move(name), pixels});
+    }
+}
+
+void PictureStore::EndStart() {
+    if (!std::exchange(noting, false)) {
+        return;
+    }
+    if (readingAhead.valid()) {
+        readingAhead.get();
+    }
+    readAhead.clear();
+    QByteArray record;
+    for (const auto& [name, pixels] : std::as_const(noted)) {
+        record += name.toUtf8() + ' ' + QByteArray::number(pixels.width()) + ' ' +
+                  QByteArray::number(pixels.height()) + '\n';
+    }
+    noted.clear();
+    notedNames.clear();
+    if (!record.isEmpty()) {
+        heldRecords.insert(PathForRecord(startPicturesRecord), record);
+    }
+}
+
 QImage PictureStore::Read(const QString& path, QSize pixels) const {
     if (const auto found = held.constFind(path); found != held.cend() && found->size() == pixels) {
+        NoteForNextStart(path, pixels);
         return *found;
     }
-    QFile kept(path);
-    if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels) ||
-        !kept.open(QFile::ReadOnly)) {
-        return {};
+    if (readingAhead.valid()) {
+        readAhead = readingAhead.get();
     }
-    std::array<char, magic.size()> start{};
-    std::array<quint32, 2> size{};
-    if (kept.read(start.data(), start.size()) != qint64(start.size()) || start != magic ||
-        kept.read(reinterpret_cast<char*>(size.data()), sizeof(size)) != qint64(sizeof(size)) ||
-        QSize(int(size[0]), int(size[1])) != pixels) {
+    if (const auto found = readAhead.find(path); found != readAhead.end()) {
+        // Taken, as a start asks for each of its pictures once and holds it from then on.
+        const QImage picture = std::move(*found);
+        readAhead.erase(found);
+        if (picture.size() == pixels) {
+            NoteForNextStart(path, pixels);
+            return picture;
+        }
+    }
+    QImage picture = ReadFile(path, pixels);
+    if (!picture.isNull()) {
+        NoteForNextStart(path, pixels);
+    }
+    return picture;
+}
+
+QImage PictureStore::ReadFile(const QString& path, QSize pixels) {
+    QFile kept(path);
+    if (kept.fileName().isEmpty() || kept.size() != headerBytes + PixelBytes(pixels)) {
         return {};
     }
     QImage picture(pixels, format);
+    return ReadInto(path, picture) ? picture : QImage();
+}
+
+bool PictureStore::ReadInto(const QString& path, QImage& picture) {
+    const QSize pixels = picture.size();
+    QFile kept(path);
     // Rows of four-byte pixels follow each other without padding.
-    if (picture.isNull() || picture.bytesPerLine() != pixels.width() * 4 ||
-        kept.read(reinterpret_cast<char*>(picture.bits()), PixelBytes(pixels)) !=
-            PixelBytes(pixels)) {
-        return {};
+    if (picture.isNull() || picture.format() != format ||
+        picture.bytesPerLine() != pixels.width() * 4 || kept.fileName().isEmpty() ||
+        kept.size() != headerBytes + PixelBytes(pixels) || !kept.open(QFile::ReadOnly)) {
+        return false;
     }
-    return picture;
+    std::array<char, magic.size()> start{};
+    std::array<quint32, 2> size{};
+    return kept.read(start.data(), start.size()) == qint64(start.size()) && start == magic &&
+           kept.read(reinterpret_cast<char*>(size.data()), sizeof(size)) == qint64(sizeof(size)) &&
+           QSize(int(size[0]), int(size[1])) == pixels &&
+           kept.read(reinterpret_cast<char*>(picture.bits()), PixelBytes(pixels)) ==
+               PixelBytes(pixels);
 }
 
 void PictureStore::Write(const QString& path, const QImage& picture) {
@@ -203,6 +301,7 @@ void PictureStore::Write(const QString& path, const QImage& picture) {
     }
     if (holding) {
         held.insert(path, picture.convertToFormat(format));
+        NoteForNextStart(path, picture.size());
     } else {
         WriteNow(path, picture);
     }

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <future>
@@ -42,11 +44,28 @@ public:
     /// otherwise wait on the disk for each of them before its main screen shows.
     void HoldWrites(bool hold);
 
+    /// Reads, on a thread of its own, the pictures that the last start found or kept, so that this
+    /// start finds them in memory rather than waiting on the disk for each on its main thread,
+    /// and notes which this start finds or keeps for the next one. A start calls it while writes
+    /// are held, as early as it can; once they are let go, what no one asked for is dropped. A
+    /// picture that cannot be read ahead is looked for as any other.
+    void ReadAheadForStart();
+
 private:
     QString PathFor(const QString& file, QSize pixels) const;
     QString PathForPainted(const QByteArray& description, QSize pixels) const;
     QString PathForRecord(const QByteArray& description) const;
     QImage Read(const QString& path, QSize pixels) const;
+    /// The picture kept in that file, or a null image where it is not one of that size; on any
+    /// thread.
+    static QImage ReadFile(const QString& path, QSize pixels);
+    /// Fills `picture` from that file where it is a kept picture of its size; on any thread.
+    static bool ReadInto(const QString& path, QImage& picture);
+    /// Notes a picture that this start found or kept, for the next start to read ahead.
+    void NoteForNextStart(const QString& path, QSize pixels) const;
+    /// Ends what `ReadAheadForStart` began: drops the pictures read ahead and keeps the record of
+    /// those noted with the held writes.
+    void EndStart();
     void Write(const QString& path, const QImage& picture);
     /// Writes at once, whether held or not; on any thread.
     void WriteNow(const QString& path, const QImage& picture);
@@ -68,6 +87,13 @@ private:
     std::future<void> trimming;
     /// The held pictures being written; the store waits for them as it goes.
     std::future<void> writing;
+    /// While a start reads ahead: the pictures read on their thread, taken as they are first
+    /// found, and those that this start found or kept, in that order, by their files' names.
+    bool noting = false;
+    mutable std::future<QHash<QString, QImage>> readingAhead;
+    mutable QHash<QString, QImage> readAhead;
+    mutable QList<std::pair<QString, QSize>> noted;
+    mutable QSet<QString> notedNames;
 };
 
 } // namespace app
