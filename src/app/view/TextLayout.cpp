@@ -186,6 +186,9 @@ ShapedWord SetByLayout(const QString& word, int pixels, bool italic) {
 
 namespace {
 
+/// The signs that amounts are written in.
+const QString amountSigns = QStringLiteral("0123456789,.+-");
+
 /// Whether the word is an amount: digits and the signs between and around them.
 bool IsAmount(const QString& word) {
     return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
@@ -235,6 +238,24 @@ public:
         return std::make_unique<ShapedWord>(ShapedWord{{run}, advance, ascent});
     }
 
+    /// Has the layout set each sign alone and a row of every pair of signs, once this size has
+    /// laid out a few amounts whole since the start drew its main screen; true if it did now.
+    /// Until it has met every pair, each amount that holds one not yet met is laid out whole, and
+    /// a counter that changes in most frames meets a new pair in most of them for its first
+    /// minute. The lessons cost as much as some 26 amounts laid out, so a start, and a size that
+    /// sets few amounts, goes on meeting pairs as they come.
+    bool LearnAllWhenDue(int pixels, bool italic, const QRawFont& font, bool starting) {
+        constexpr int laidOutBeforeLessons = 8;
+        if (learntAll || starting || ++laidOut < laidOutBeforeLessons) {
+            return false;
+        }
+        learntAll = true;
+        for (const QString& lesson : Lessons()) {
+            Learn(lesson, SetByLayout(lesson, pixels, italic), font);
+        }
+        return true;
+    }
+
     /// Takes in the signs and pairs of an amount as the layout set it, where it set each sign as
     /// one glyph of the typeface.
     void Learn(const QString& word, const ShapedWord& shaped, const QRawFont& font) {
@@ -262,6 +283,26 @@ public:
     }
 
 private:
+    /// Each sign of amounts alone, and a row in which every ordered pair of them stands: each sign
+    /// in turn, once alone and then before each later sign, and the first sign again at the end.
+    static const QStringList& Lessons() {
+        static const QStringList lessons = [] {
+            QStringList each;
+            QString pairs;
+            for (qsizetype i = 0; i < amountSigns.size(); ++i) {
+                each << QString(amountSigns[i]);
+                pairs += amountSigns[i];
+                for (qsizetype j = i + 1; j < amountSigns.size(); ++j) {
+                    pairs += amountSigns[i];
+                    pairs += amountSigns[j];
+                }
+            }
+            each << pairs + amountSigns[0];
+            return each;
+        }();
+        return lessons;
+    }
+
     static quint32 Pair(QChar first, QChar second) {
         return (quint32(first.unicode()) << 16) | second.unicode();
     }
@@ -274,6 +315,8 @@ private:
         std::optional<qreal> last;
     };
 
+    int laidOut = 0;
+    bool learntAll = false;
     qreal ascent = 0;
     QRectF line;
     std::unordered_map<char16_t, Sign> signs;
@@ -309,6 +352,10 @@ const ShapedWord& SetWord(const QString& word, qreal size, bool italic) {
     AmountType* amount = IsAmount(word) ? &amounts[{pixels, italic}] : nullptr;
     const QRawFont& font = TypefaceAt(pixels, italic);
     std::unique_ptr<ShapedWord> fresh = amount ? amount->Set(word, font) : nullptr;
+    if (!fresh && amount &&
+        amount->LearnAllWhenDue(pixels, italic, font, WordWidths::Shared().KeepingFromStart())) {
+        fresh = amount->Set(word, font);
+    }
     if (!fresh) {
         fresh = std::make_unique<ShapedWord>(SetByLayout(word, pixels, italic));
         if (amount) {

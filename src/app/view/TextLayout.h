@@ -39,7 +39,8 @@ struct ShapedWord {
 /// The word set in the game's typeface at a type size in pixels, kept for the next time.
 const ShapedWord& SetWord(const QString& word, qreal pixels, bool italic);
 /// The word set by the toolkit's layout of it, as `SetWord` sets each word it has not kept, but for
-/// amounts whose signs and pairs it has met in amounts laid out before.
+/// amounts: those are set from their signs and pairs as the layout set them, in amounts before or,
+/// once a size has laid out a few amounts, all at once.
 ShapedWord SetByLayout(const QString& word, int pixels, bool italic);
 
 /// Words' widths in a typeface, in multiples of the type size. Measuring a word costs far more
@@ -62,6 +63,8 @@ public:
     /// While on, the words looked up are noted; once off, they are kept for the next start if
     /// any of them without digits was measured.
     void KeepFromStart(bool keep);
+    /// Whether a start is setting its words now.
+    bool KeepingFromStart() const { return keeping; }
 
 private:
     void Load();
