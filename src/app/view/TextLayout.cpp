@@ -31,6 +31,16 @@ constexpr qreal spriteSize = 1.2;
 constexpr qreal spriteAdvance = 1.3;
 constexpr qreal baselineBelowMiddle = 0.35;
 
+/// The signs that amounts are written in.
+const QString amountSigns = QStringLiteral("0123456789,.+-");
+
+/// Whether the word is an amount: digits and the signs between and around them.
+bool IsAmount(const QString& word) {
+    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-';
+    });
+}
+
 } // namespace
 
 QFont Typeface(qreal pixels, bool italic) {
@@ -99,13 +109,14 @@ void SetUpTypeface() {
     Measured(false);
 }
 
-WordWidths::WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure)
-    : store(store), describe(std::move(describe)), measure(std::move(measure)) {}
+WordWidths::WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure,
+                       qreal perType)
+    : store(store), describe(std::move(describe)), measure(std::move(measure)), perType(perType) {}
 
 WordWidths& WordWidths::Shared() {
     static const auto measure = [](const QString& word) {
         static const QFontMetricsF metrics(Typeface(measuredType));
-        return metrics.horizontalAdvance(word) / measuredType;
+        return metrics.horizontalAdvance(word);
     };
     static WordWidths widths(
         PictureStore::Shared(),
@@ -116,7 +127,7 @@ WordWidths& WordWidths::Shared() {
             measure(QStringLiteral("M"));
             return MeasuredTypeface() + '\n' + QByteArray::number(measuredType);
         },
-        measure);
+        measure, measuredType);
     return widths;
 }
 
@@ -148,7 +159,10 @@ qreal WordWidths::Of(const QString& word) {
         if (known.size() >= wordsKept) {
             known.clear();
         }
-        found = known.insert(word, measure(word));
+        // While a start sets its words, amounts are measured whole, as few of their pairs are
+        // met yet.
+        found = known.insert(
+            word, (!keeping && IsAmount(word) ? AmountAdvance(word) : measure(word)) / perType);
         // Amounts differ from one start to the next, and one measured anew would write the
         // widths at every start; they are kept with the others when those are written.
         const bool amount =
@@ -159,6 +173,29 @@ qreal WordWidths::Of(const QString& word) {
         started.insert(word, *found);
     }
     return *found;
+}
+
+qreal WordWidths::AmountAdvance(const QString& word) {
+    // Amounts change in most frames, each a new word, and measuring one lays it out: a row of
+    // signs advances by each sign's own advance and the kerning of each pair, so a pair's step is
+    // what the pair measures less its second sign alone. A typeface's advances are whole 64ths of
+    // a pixel, which add up exactly.
+    const auto alone = [this](QChar sign) {
+        const auto found = signAdvances.find(sign.unicode());
+        return found != signAdvances.end()
+                   ? found->second
+                   : signAdvances.emplace(sign.unicode(), measure(QString(sign))).first->second;
+    };
+    qreal advance = alone(word.back());
+    for (qsizetype i = 0; i + 1 < word.size(); ++i) {
+        const quint32 pair = (quint32(word[i].unicode()) << 16) | word[i + 1].unicode();
+        auto step = pairSteps.find(pair);
+        if (step == pairSteps.end()) {
+            step = pairSteps.emplace(pair, measure(word.mid(i, 2)) - alone(word[i + 1])).first;
+        }
+        advance += step->second;
+    }
+    return advance;
 }
 
 void WordWidths::KeepFromStart(bool keep) {
@@ -185,16 +222,6 @@ ShapedWord SetByLayout(const QString& word, int pixels, bool italic) {
 }
 
 namespace {
-
-/// The signs that amounts are written in.
-const QString amountSigns = QStringLiteral("0123456789,.+-");
-
-/// Whether the word is an amount: digits and the signs between and around them.
-bool IsAmount(const QString& word) {
-    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-';
-    });
-}
 
 /// How the type sets amounts at one size. Amounts change in most frames and are new words each
 /// time, and the toolkit's layout of a word costs more than painting it. The type sets each of

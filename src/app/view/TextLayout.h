@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
 
 class QFont;
 class QPainter;
@@ -51,8 +52,11 @@ ShapedWord SetByLayout(const QString& word, int pixels, bool italic);
 class WordWidths {
 public:
     using Measure = std::function<qreal(const QString& word)>;
-    /// `describe` tells the typeface, asked when the first word is looked up.
-    WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure);
+    /// `describe` tells the typeface, asked when the first word is looked up. `measure` gives a
+    /// word's advance where the type size is `perType`; an amount's, but while a start sets its
+    /// words, is added up from those of its signs and their pairs, as a typeface's advances add up.
+    WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure,
+               qreal perType = 1);
 
     /// The widths of the game's typeface, kept in the program's store.
     static WordWidths& Shared();
@@ -68,11 +72,17 @@ public:
 
 private:
     void Load();
+    qreal AmountAdvance(const QString& word);
 
     PictureStore& store;
     std::function<QByteArray()> describe;
     QByteArray typeface;
     Measure measure;
+    qreal perType = 1;
+    /// The advance of each sign of amounts alone, and how far each pair's second sign stands
+    /// from its first, as measured.
+    std::unordered_map<char16_t, qreal> signAdvances;
+    std::unordered_map<quint32, qreal> pairSteps;
     bool loaded = false;
     QHash<QString, qreal> known;
     bool keeping = false;
