@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -476,6 +478,44 @@ TEST(TextLayoutTest, SetsAmountsAsTheToolkitsLayoutSetsThem) {
             }
         }
     }
+}
+
+TEST_F(WordWidthsTest, MeasuresAmountsAsTheTypefaceMeasuresThemWhole) {
+    Toolkit();
+    const QFontMetricsF metrics(Typeface(100));
+    WordWidths widths(
+        store, [] { return QByteArray("Quicksand"); },
+        [&](const QString& word) {
+            measured.append(word);
+            return metrics.horizontalAdvance(word);
+        },
+        100);
+    const QString signs = "0123456789,.+-";
+    std::mt19937 draw(25);
+    QStringList amounts;
+    for (int i = 0; i < 400; ++i) {
+        QString amount;
+        for (int length = 1 + int(draw() % 16); length > 0; --length) {
+            amount += signs[int(draw() % signs.size())];
+        }
+        amounts << amount;
+    }
+    for (const QString& amount : amounts) {
+        // Exactly: a picture of a text is known by its words' widths, to the bit.
+        EXPECT_EQ(widths.Of(amount), metrics.horizontalAdvance(amount) / 100)
+            << amount.toStdString();
+    }
+    // From its signs and their pairs, each measured once, not as a whole.
+    EXPECT_LE(measured.size(), signs.size() * (signs.size() + 1));
+    EXPECT_TRUE(
+        std::ranges::all_of(measured, [](const QString& word) { return word.size() <= 2; }));
+    // A word of letters is measured whole, and so is an amount while a start sets its words.
+    EXPECT_EQ(widths.Of("12,5 M"), metrics.horizontalAdvance("12,5 M") / 100);
+    EXPECT_EQ(measured.back(), "12,5 M");
+    widths.KeepFromStart(true);
+    EXPECT_EQ(widths.Of("+987.654,3"), metrics.horizontalAdvance("+987.654,3") / 100);
+    EXPECT_EQ(measured.back(), "+987.654,3");
+    widths.KeepFromStart(false);
 }
 
 /// A word stamped as an outline stamps it, into a picture that is clear or already painted, once by

@@ -31,6 +31,16 @@ constexpr qreal spriteSize = 1.2;
 constexpr qreal spriteAdvance = 1.3;
 constexpr qreal baselineBelowMiddle = 0.35;
 
+/// The signs that amounts are written in.
+const QString amountSigns = QStringLiteral("0123456789,.+-");
+
+/// Whether the word is an amount: digits and the signs between and around them.
+bool IsAmount(const QString& word) {
+    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-';
+    });
+}
+
 } // namespace
 
 QFont Typeface(qreal pixels, bool italic) {
@@ -99,13 +109,14 @@ void SetUpTypeface() {
     Measured(false);
 }
 
-WordWidths::WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure)
-    : store(store), describe(std::move(describe)), measure(std::move(measure)) {}
+WordWidths::WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure,
+                       qreal perType)
+    : store(store), describe(std::move(describe)), measure(std::move(measure)), perType(perType) {}
 
 WordWidths& WordWidths::Shared() {
     static const auto measure = [](const QString& word) {
         static const QFontMetricsF metrics(Typeface(measuredType));
-        return metrics.horizontalAdvance(word) / measuredType;
+        return metrics.horizontalAdvance(word);
     };
     static WordWidths widths(
         PictureStore::Shared(),
@@ -116,7 +127,7 @@ WordWidths& WordWidths::Shared() {
             measure(QStringLiteral("M"));
             return MeasuredTypeface() + '\n' + QByteArray::number(measuredType);
         },
-        measure);
+        measure, measuredType);
     return widths;
 }
 
@@ -148,7 +159,10 @@ qreal WordWidths::Of(const QString& word) {
         if (known.size() >= wordsKept) {
             known.clear();
         }
-        found = known.insert(word, measure(word));
+        // While a start sets its words, amounts are measured whole, as few of their pairs are
+        // met yet.
+        found = known.insert(
+            word, (!keeping && IsAmount(word) ? AmountAdvance(word) : measure(word)) / perType);
         // Amounts differ from one start to the next, and one measured anew would write the
         // widths at every start; they are kept with the others when those are written.
         const bool amount =
@@ -159,6 +173,29 @@ qreal WordWidths::Of(const QString& word) {
         started.insert(word, *found);
     }
     return *found;
+}
+
+qreal WordWidths::AmountAdvance(const QString& word) {
+    // Amounts change in most frames, each a new word, and measuring one lays it out: a row of
+    // signs advances by each sign's own advance and the kerning of each pair, so a pair's step is
+    // what the pair measures less its second sign alone. A typeface's advances are whole 64ths of
+    // a pixel, which add up exactly.
+    const auto alone = [this](QChar sign) {
+        const auto found = signAdvances.find(sign.unicode());
+        return found != signAdvances.end()
+                   ? found->second
+                   : signAdvances.emplace(sign.unicode(), measure(QString(sign))).first->second;
+    };
+    qreal advance = alone(word.back());
+    for (qsizetype i = 0; i + 1 < word.size(); ++i) {
+        const quint32 pair = (quint32(word[i].unicode()) << 16) | word[i + 1].unicode();
+        auto step = pairSteps.find(pair);
+        if (step == pairSteps.end()) {
+            step = pairSteps.emplace(pair, measure(word.mid(i, 2)) - alone(word[i + 1])).first;
+        }
+        advance += step->second;
+    }
+    return advance;
 }
 
 void WordWidths::KeepFromStart(bool keep) {
@@ -185,13 +222,6 @@ ShapedWord SetByLayout(const QString& word, int pixels, bool italic) {
 }
 
 namespace {
-
-/// Whether the word is an amount: digits and the signs between and around them.
-bool IsAmount(const QString& word) {
-    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-';
-    });
-}
 
 /// How the type sets amounts at one size. Amounts change in most frames and are new words each
 /// time, and the toolkit's layout of a word costs more than painting it. The type sets each of
@@ -235,6 +265,24 @@ public:
         return std::make_unique<ShapedWord>(ShapedWord{{run}, advance, ascent});
     }
 
+    /// Has the layout set each sign alone and a row of every pair of signs, once this size has
+    /// laid out a few amounts whole since the start drew its main screen; true if it did now.
+    /// Until it has met every pair, each amount that holds one not yet met is laid out whole, and
+    /// a counter that changes in most frames meets a new pair in most of them for its first
+    /// minute. The lessons cost as much as some 26 amounts laid out, so a start, and a size that
+    /// sets few amounts, goes on meeting pairs as they come.
+    bool LearnAllWhenDue(int pixels, bool italic, const QRawFont& font, bool starting) {
+        constexpr int laidOutBeforeLessons = 8;
+        if (learntAll || starting || ++laidOut < laidOutBeforeLessons) {
+            return false;
+        }
+        learntAll = true;
+        for (const QString& lesson : Lessons()) {
+            Learn(lesson, SetByLayout(lesson, pixels, italic), font);
+        }
+        return true;
+    }
+
     /// Takes in the signs and pairs of an amount as the layout set it, where it set each sign as
     /// one glyph of the typeface.
     void Learn(const QString& word, const ShapedWord& shaped, const QRawFont& font) {
@@ -262,6 +310,26 @@ public:
     }
 
 private:
+    /// Each sign of amounts alone, and a row in which every ordered pair of them stands: each sign
+    /// in turn, once alone and then before each later sign, and the first sign again at the end.
+    static const QStringList& Lessons() {
+        static const QStringList lessons = [] {
+            QStringList each;
+            QString pairs;
+            for (qsizetype i = 0; i < amountSigns.size(); ++i) {
+                each << QString(amountSigns[i]);
+                pairs += amountSigns[i];
+                for (qsizetype j = i + 1; j < amountSigns.size(); ++j) {
+                    pairs += amountSigns[i];
+                    pairs += amountSigns[j];
+                }
+            }
+            each << pairs + amountSigns[0];
+            return each;
+        }();
+        return lessons;
+    }
+
     static quint32 Pair(QChar first, QChar second) {
         return (quint32(first.unicode()) << 16) | second.unicode();
     }
@@ -274,6 +342,8 @@ private:
         std::optional<qreal> last;
     };
 
+    int laidOut = 0;
+    bool learntAll = false;
     qreal ascent = 0;
     QRectF line;
     std::unordered_map<char16_t, Sign> signs;
@@ -309,6 +379,10 @@ const ShapedWord& SetWord(const QString& word, qreal size, bool italic) {
     AmountType* amount = IsAmount(word) ? &amounts[{pixels, italic}] : nullptr;
     const QRawFont& font = TypefaceAt(pixels, italic);
     std::unique_ptr<ShapedWord> fresh = amount ? amount->Set(word, font) : nullptr;
+    if (!fresh && amount &&
+        amount->LearnAllWhenDue(pixels, italic, font, WordWidths::Shared().KeepingFromStart())) {
+        fresh = amount->Set(word, font);
+    }
     if (!fresh) {
         fresh = std::make_unique<ShapedWord>(SetByLayout(word, pixels, italic));
         if (amount) {

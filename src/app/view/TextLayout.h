@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
 
 class QFont;
 class QPainter;
@@ -39,7 +40,8 @@ struct ShapedWord {
 /// The word set in the game's typeface at a type size in pixels, kept for the next time.
 const ShapedWord& SetWord(const QString& word, qreal pixels, bool italic);
 /// The word set by the toolkit's layout of it, as `SetWord` sets each word it has not kept, but for
-/// amounts whose signs and pairs it has met in amounts laid out before.
+/// amounts: those are set from their signs and pairs as the layout set them, in amounts before or,
+/// once a size has laid out a few amounts, all at once.
 ShapedWord SetByLayout(const QString& word, int pixels, bool italic);
 
 /// Words' widths in a typeface, in multiples of the type size. Measuring a word costs far more
@@ -50,8 +52,11 @@ ShapedWord SetByLayout(const QString& word, int pixels, bool italic);
 class WordWidths {
 public:
     using Measure = std::function<qreal(const QString& word)>;
-    /// `describe` tells the typeface, asked when the first word is looked up.
-    WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure);
+    /// `describe` tells the typeface, asked when the first word is looked up. `measure` gives a
+    /// word's advance where the type size is `perType`; an amount's, but while a start sets its
+    /// words, is added up from those of its signs and their pairs, as a typeface's advances add up.
+    WordWidths(PictureStore& store, std::function<QByteArray()> describe, Measure measure,
+               qreal perType = 1);
 
     /// The widths of the game's typeface, kept in the program's store.
     static WordWidths& Shared();
@@ -62,14 +67,22 @@ public:
     /// While on, the words looked up are noted; once off, they are kept for the next start if
     /// any of them without digits was measured.
     void KeepFromStart(bool keep);
+    /// Whether a start is setting its words now.
+    bool KeepingFromStart() const { return keeping; }
 
 private:
     void Load();
+    qreal AmountAdvance(const QString& word);
 
     PictureStore& store;
     std::function<QByteArray()> describe;
     QByteArray typeface;
     Measure measure;
+    qreal perType = 1;
+    /// The advance of each sign of amounts alone, and how far each pair's second sign stands
+    /// from its first, as measured.
+    std::unordered_map<char16_t, qreal> signAdvances;
+    std::unordered_map<quint32, qreal> pairSteps;
     bool loaded = false;
     QHash<QString, qreal> known;
     bool keeping = false;
