@@ -2,13 +2,14 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/ProgressionRecords.h"
+#include "game/progression/quests/QuestCard.h"
 #include "game/progression/quests/QuestTexts.h"
 
 namespace game {
 
 /// One quest card. It measures its quest, moves it through "Pre", "Active", "Completed" and
 /// "Collected", and has the server prepare its chest before the player may collect it.
-class Quest : public engine::Component {
+class Quest : public QuestCard {
 public:
     explicit Quest(MagnorClasses::QuestData quest);
 
@@ -28,14 +29,6 @@ public:
     /// Its chest has been opened.
     bool collected = false;
 
-    ui::Button& activePanel = Add<ui::Button>("ActivePanel");
-    ui::Image& questImage = activePanel.Add<ui::Image>("QuestImage");
-    ui::Text& questDescriptionText = activePanel.Add<ui::Text>("QuestDescriptionText");
-    ui::Slider& progressSlider = activePanel.Add<ui::Slider>("ProgressBar");
-    ui::Text& questProgressText = progressSlider.Add<ui::Text>("QuestProgressText");
-    engine::Node& completedPanel = Add("CompletePanel");
-    ui::Image& rewardImage = completedPanel.Add<ui::Image>("RewardImage");
-    ui::Button& collectButton = completedPanel.Add<ui::Button>("collectButton");
     ui::Widget& ftueHand = Add<ui::Widget>("ftueHand");
 
 protected:

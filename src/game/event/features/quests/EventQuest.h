@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/RewardModels.h"
 #include "game/event/features/quests/EventQuestTexts.h"
+#include "game/progression/quests/QuestCard.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ class EventQuestHandler;
 /// One card of the event's quest panel, shown by the main game's quest card view. It counts its
 /// quest against the event save, marks it completed, has the server build its chest, and once
 /// the chest is collected queues the server's grant and leaves.
-class EventQuest : public engine::Component {
+class EventQuest : public QuestCard {
 public:
     EventQuest(EventQuests::EventQuestData quest, EventQuestHandler& handler);
 
@@ -38,15 +39,6 @@ public:
     /// Its chest has been handed to the chest service; it is not handed again.
     bool chestHanded = false;
     double thisProgress = 0;
-
-    ui::Button& activePanel = Add<ui::Button>("ActivePanel");
-    ui::Image& questImage = activePanel.Add<ui::Image>("QuestImage");
-    ui::Text& questDescriptionText = activePanel.Add<ui::Text>("QuestDescriptionText");
-    ui::Slider& progressSlider = activePanel.Add<ui::Slider>("ProgressBar");
-    ui::Text& questProgressText = progressSlider.Add<ui::Text>("QuestProgressText");
-    engine::Node& completedPanel = Add("CompletePanel");
-    ui::Image& rewardImage = completedPanel.Add<ui::Image>("RewardImage");
-    ui::Button& collectButton = completedPanel.Add<ui::Button>("collectButton");
 
 protected:
     void Start() override;
