@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -28,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int connections = 64;
 constexpr auto measured = 2s;
+/// A turn of a load measured against its floor in turns.
+constexpr auto slice = 1s;
 /// Every loop stops at this many calls, should the time not be up before.
 constexpr int mostCallsPerConnection = 200'000;
 
@@ -170,13 +173,39 @@ void Report(benchmark::State& state, const Load& load, const Load& floor, double
     state.counters["failures"] = load.failures + floor.failures;
 }
 
+/// A load and its floor driven in turns, a slice at a time, the floor first and last in every
+/// other pair, so that the machine's load drifting over the run falls on both alike; each figure
+/// is the mean of its slices.
+std::pair<Load, Load> InTurns(const std::function<Load()>& load,
+                              const std::function<Load()>& floor) {
+    constexpr int pairs = 4;
+    Load loads;
+    Load floors;
+    const auto add = [](Load& sum, const Load& slice) {
+        sum.callsPerSecond += slice.callsPerSecond / pairs;
+        sum.p99Milliseconds = std::max(sum.p99Milliseconds, slice.p99Milliseconds);
+        sum.failures += slice.failures;
+    };
+    for (int pair = 0; pair < pairs; ++pair) {
+        if (pair % 2 == 0) {
+            add(floors, floor());
+            add(loads, load());
+        } else {
+            add(loads, load());
+            add(floors, floor());
+        }
+    }
+    return {loads, floors};
+}
+
 /// The aim is a ratio of at least 0.9.
 void CheapestCallAgainstBareServer(benchmark::State& state) {
     ServedWorld world;
     const BareServer bare;
+    const auto calls = world.Calls("GetTime", "{}");
     for ([[maybe_unused]] auto round : state) {
-        const Load floor = Drive(bare.Url(), world.Calls("GetTime", "{}"));
-        const Load load = Drive(world.http.Url(), world.Calls("GetTime", "{}"));
+        const auto [load, floor] = InTurns([&] { return Drive(world.http.Url(), calls, slice); },
+                                           [&] { return Drive(bare.Url(), calls, slice); });
         Report(state, load, floor, 0.9);
     }
 }
@@ -186,9 +215,11 @@ void CheapFunctionAgainstCheapestCall(benchmark::State& state) {
     ServedWorld world;
     const std::string check =
         Json{{"name", "CheckCarousel"}, {"argument", {{"wasPurchased", false}}}}.dump();
+    const auto times = world.Calls("GetTime", "{}");
+    const auto checks = world.Calls("ExecuteFunction", check);
     for ([[maybe_unused]] auto round : state) {
-        const Load floor = Drive(world.http.Url(), world.Calls("GetTime", "{}"));
-        const Load load = Drive(world.http.Url(), world.Calls("ExecuteFunction", check));
+        const auto [load, floor] = InTurns([&] { return Drive(world.http.Url(), checks, slice); },
+                                           [&] { return Drive(world.http.Url(), times, slice); });
         Report(state, load, floor, 0.5);
     }
 }

@@ -117,10 +117,22 @@ std::optional<Started> Start(const QString& program, const QStringList& argument
 }
 
 /// The program itself, from its start until it has drawn a main screen that takes taps, against a
-/// bare Qt Quick window started in turn with it.
+/// bare Qt Quick window started in turn with it: the start of a player who played this save on
+/// this build before. One start of each comes first and is not timed, as what the machine ran
+/// before leaves its own compiled views and kept pictures, which the game's first start replaces.
 void ProgramStart(benchmark::State& state) {
     StartQt();
     const LateGameFolder folder;
+    const auto firstBare = Start("verdona-floor", {}, floorReadyMessage);
+    const auto first =
+        Start("verdona", {"--debug", "--data", QString::fromStdString(folder.Path())},
+              app::Host::readyMessage);
+    if (!firstBare || !first) {
+        state.SkipWithError(firstBare ? "the game did not start" : "the floor did not start");
+        return;
+    }
+    state.counters["first_game_ms"] = 1000 * first->seconds;
+    state.counters["first_bare_window_ms"] = 1000 * firstBare->seconds;
     Started game;
     Started floor;
     for ([[maybe_unused]] auto round : state) {
