@@ -38,24 +38,37 @@ void ReturnThirtyDaysAgainstOneMinute(benchmark::State& state) {
     constexpr double thirtyDays = 30 * 86400;
     drive::Rig rig;
     StartLateGame(rig);
-    const auto cost = [&rig](double away) {
+    // Each return's time, and of it the service's answers, which the game in a window has made on
+    // a thread of their own.
+    struct Cost {
+        double all = 0;
+        double service = 0;
+    };
+    const auto cost = [&rig](double away, Cost& sum) {
         const double before = ThreadCpuSeconds();
+        const double serviceBefore = rig.ServiceSeconds();
         rig.Away(away);
         if (!rig.WaitUntil([&rig] { return rig.IsPlaying(); })) {
             throw drive::Failure("the game did not come back");
         }
         rig.Wait(1);
-        return ThreadCpuSeconds() - before;
+        sum.all += ThreadCpuSeconds() - before;
+        sum.service += rig.ServiceSeconds() - serviceBefore;
     };
-    double shortCost = 0;
-    double longCost = 0;
+    Cost shortCost;
+    Cost longCost;
     for ([[maybe_unused]] auto round : state) {
-        shortCost += cost(minute);
-        longCost += cost(thirtyDays);
+        cost(minute, shortCost);
+        cost(thirtyDays, longCost);
     }
-    state.counters["minute_ms"] = {1000 * shortCost, benchmark::Counter::kAvgIterations};
-    state.counters["thirty_days_ms"] = {1000 * longCost, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = longCost / shortCost;
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["minute_ms"] = {1000 * shortCost.all, average};
+    state.counters["thirty_days_ms"] = {1000 * longCost.all, average};
+    state.counters["ratio"] = longCost.all / shortCost.all;
+    state.counters["minute_service_ms"] = {1000 * shortCost.service, average};
+    state.counters["thirty_days_service_ms"] = {1000 * longCost.service, average};
+    state.counters["ratio_without_service"] =
+        (longCost.all - longCost.service) / (shortCost.all - shortCost.service);
 }
 BENCHMARK(ReturnThirtyDaysAgainstOneMinute)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -19,8 +19,13 @@ public:
     void Poll() override;
     std::size_t PendingCalls() const override { return answers.size(); }
 
+    /// The processor time of the calling thread that the service took to answer, so that a
+    /// measure can tell the game's own work from the service's, which shares its thread here.
+    double AnsweringSeconds() const { return answering; }
+
 private:
     std::shared_ptr<Service> service;
+    double answering = 0;
     std::deque<std::pair<Handler, platform::BackendResponse>> answers;
 };
 

@@ -50,11 +50,23 @@ Rig::~Rig() {
 }
 
 void Rig::Connect() {
-    auto made = std::make_unique<platform::FaultyTransport>(
-        http ? platform::OpenHttpTransport(http->Url())
-             : std::make_unique<server::EmbeddedTransport>(service));
+    std::unique_ptr<platform::BackendTransport> transport;
+    serviceSecondsBefore = ServiceSeconds();
+    embedded = nullptr;
+    if (http) {
+        transport = platform::OpenHttpTransport(http->Url());
+    } else {
+        auto own = std::make_unique<server::EmbeddedTransport>(service);
+        embedded = own.get();
+        transport = std::move(own);
+    }
+    auto made = std::make_unique<platform::FaultyTransport>(std::move(transport));
     line = made.get();
     client = std::make_unique<platform::BackendClient>(std::move(made));
+}
+
+double Rig::ServiceSeconds() const {
+    return serviceSecondsBefore + (embedded ? embedded->AnsweringSeconds() : 0);
 }
 
 void Rig::Launch(const std::string& scene) {

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/FaultyTransport.h"
+#include "server/EmbeddedTransport.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
 
@@ -79,6 +80,10 @@ public:
     platform::Audio audio;
     std::shared_ptr<server::Service> service;
 
+    /// The processor time of this thread that the embedded service took to answer the game, so
+    /// far; none over HTTP.
+    double ServiceSeconds() const;
+
     /// Faults set here last until the game is next closed.
     platform::FaultyTransport& Line() { return *line; }
 
@@ -89,6 +94,9 @@ private:
 
     std::unique_ptr<server::HttpServer> http;
     platform::FaultyTransport* line = nullptr;
+    server::EmbeddedTransport* embedded = nullptr;
+    /// What the embedded transports before this one took.
+    double serviceSecondsBefore = 0;
     std::unique_ptr<platform::BackendClient> client;
     std::unique_ptr<game::GameRun> run;
     engine::Random seeds;
