@@ -123,40 +123,46 @@ std::optional<Started> Start(const QString& program, const QStringList& argument
 void ProgramStart(benchmark::State& state) {
     StartQt();
     const LateGameFolder folder;
-    const auto firstBare = Start("verdona-floor", {}, floorReadyMessage);
-    const auto first =
-        Start("verdona", {"--debug", "--data", QString::fromStdString(folder.Path())},
-              app::Host::readyMessage);
-    if (!firstBare || !first) {
-        state.SkipWithError(firstBare ? "the game did not start" : "the floor did not start");
+    const QStringList arguments{"--debug", "--data", QString::fromStdString(folder.Path())};
+    // The bare window and then the game; false, with the run marked failed, if either did not
+    // get there.
+    const auto startBoth = [&](Started& bare, Started& played) {
+        const auto bareStarted = Start("verdona-floor", {}, floorReadyMessage);
+        const auto gameStarted = Start("verdona", arguments, app::Host::readyMessage);
+        if (!bareStarted || !gameStarted) {
+            state.SkipWithError(bareStarted ? "the game did not start" : "the floor did not start");
+            return false;
+        }
+        bare = *bareStarted;
+        played = *gameStarted;
+        return true;
+    };
+    Started firstBare;
+    Started first;
+    if (!startBoth(firstBare, first)) {
         return;
     }
-    state.counters["first_game_ms"] = 1000 * first->seconds;
-    state.counters["first_bare_window_ms"] = 1000 * firstBare->seconds;
+    state.counters["first_game_ms"] = 1000 * first.seconds;
+    state.counters["first_bare_window_ms"] = 1000 * firstBare.seconds;
     Started game;
     Started floor;
     for ([[maybe_unused]] auto round : state) {
-        const auto bare = Start("verdona-floor", {}, floorReadyMessage);
-        const auto played =
-            Start("verdona", {"--debug", "--data", QString::fromStdString(folder.Path())},
-                  app::Host::readyMessage);
-        if (!bare || !played) {
-            state.SkipWithError(bare ? "the game did not start" : "the floor did not start");
+        Started bare;
+        Started played;
+        if (!startBoth(bare, played)) {
             return;
         }
-        state.SetIterationTime(played->seconds);
-        game.seconds += played->seconds;
-        game.cpuSeconds += played->cpuSeconds;
-        floor.seconds += bare->seconds;
-        floor.cpuSeconds += bare->cpuSeconds;
-        state.counters["peak_resident_MB"] = played->peakMegabytes;
+        state.SetIterationTime(played.seconds);
+        game.seconds += played.seconds;
+        game.cpuSeconds += played.cpuSeconds;
+        floor.seconds += bare.seconds;
+        floor.cpuSeconds += bare.cpuSeconds;
+        state.counters["peak_resident_MB"] = played.peakMegabytes;
     }
     // The views that a start compiles where it could read them compiled from the cache, as the
     // toolkit logs them when asked to; counted in one more start, which is not timed.
     qputenv("QT_LOGGING_RULES", "qt.qml.diskcache.debug=true");
-    const auto logged =
-        Start("verdona", {"--debug", "--data", QString::fromStdString(folder.Path())},
-              app::Host::readyMessage);
+    const auto logged = Start("verdona", arguments, app::Host::readyMessage);
     qunsetenv("QT_LOGGING_RULES");
     if (logged) {
         state.counters["views_compiled"] =
