@@ -2,24 +2,17 @@
 
 #include "server/Service.h"
 
-#include <ctime>
+#include <chrono>
 
 namespace server {
 
-namespace {
-
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-} // namespace
-
 void EmbeddedTransport::Send(platform::BackendRequest request, Handler handler) {
-    const double before = ThreadSeconds();
+    // The clock of the processor's time of a thread is a call into the system, a microsecond or
+    // more in some machines, where the steady clock is read without one; the answer is made on
+    // this thread and seldom lets it wait, so the time that passes is its processor's time.
+    const auto before = std::chrono::steady_clock::now();
     answers.emplace_back(std::move(handler), service->Handle(request));
-    answering += ThreadSeconds() - before;
+    answering += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
 }
 
 void EmbeddedTransport::Poll() {

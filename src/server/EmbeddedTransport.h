@@ -19,8 +19,8 @@ public:
     void Poll() override;
     std::size_t PendingCalls() const override { return answers.size(); }
 
-    /// The processor time of the calling thread that the service took to answer, so that a
-    /// measure can tell the game's own work from the service's, which shares its thread here.
+    /// The time that the service took to answer, on the calling thread, so that a measure can tell
+    /// the game's own work from the service's, which shares its thread here.
     double AnsweringSeconds() const { return answering; }
 
 private:

@@ -80,8 +80,8 @@ public:
     platform::Audio audio;
     std::shared_ptr<server::Service> service;
 
-    /// The processor time of this thread that the embedded service took to answer the game, so
-    /// far; none over HTTP.
+    /// The time that the embedded service took to answer the game on this thread, so far; none
+    /// over HTTP.
     double ServiceSeconds() const;
 
     /// Faults set here last until the game is next closed.
