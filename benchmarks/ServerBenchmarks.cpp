@@ -173,18 +173,18 @@ void Report(benchmark::State& state, const Load& load, const Load& floor, double
     state.counters["failures"] = load.failures + floor.failures;
 }
 
-/// A load and its floor driven in turns, a slice at a time, the floor first and last in every
-/// other pair, so that the machine's load drifting over the run falls on both alike; each figure
+/// A load and its floor driven in turns, a slice at a time, the floor first in one pair and last
+/// in the next, so that the machine's load drifting over the run falls on both alike; each figure
 /// is the mean of its slices.
 std::pair<Load, Load> InTurns(const std::function<Load()>& load,
                               const std::function<Load()>& floor) {
     constexpr int pairs = 4;
     Load loads;
     Load floors;
-    const auto add = [](Load& sum, const Load& slice) {
-        sum.callsPerSecond += slice.callsPerSecond / pairs;
-        sum.p99Milliseconds = std::max(sum.p99Milliseconds, slice.p99Milliseconds);
-        sum.failures += slice.failures;
+    const auto add = [](Load& sum, const Load& part) {
+        sum.callsPerSecond += part.callsPerSecond / pairs;
+        sum.p99Milliseconds = std::max(sum.p99Milliseconds, part.p99Milliseconds);
+        sum.failures += part.failures;
     };
     for (int pair = 0; pair < pairs; ++pair) {
         if (pair % 2 == 0) {
