@@ -34,6 +34,11 @@ constexpr qreal baselineBelowMiddle = 0.35;
 /// The signs that amounts are written in.
 const QString amountSigns = QStringLiteral("0123456789,.+-");
 
+/// Two signs that follow one another, as one key.
+quint32 Pair(QChar first, QChar second) {
+    return (quint32(first.unicode()) << 16) | second.unicode();
+}
+
 /// Whether the word is an amount: digits and the signs between and around them.
 bool IsAmount(const QString& word) {
     return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
@@ -188,7 +193,7 @@ qreal WordWidths::AmountAdvance(const QString& word) {
     };
     qreal advance = alone(word.back());
     for (qsizetype i = 0; i + 1 < word.size(); ++i) {
-        const quint32 pair = (quint32(word[i].unicode()) << 16) | word[i + 1].unicode();
+        const quint32 pair = Pair(word[i], word[i + 1]);
         auto step = pairSteps.find(pair);
         if (step == pairSteps.end()) {
             step = pairSteps.emplace(pair, measure(word.mid(i, 2)) - alone(word[i + 1])).first;
@@ -328,10 +333,6 @@ private:
             return each;
         }();
         return lessons;
-    }
-
-    static quint32 Pair(QChar first, QChar second) {
-        return (quint32(first.unicode()) << 16) | second.unicode();
     }
 
     /// A sign's glyph; where it stands when it begins an amount, and how far an amount reaches
