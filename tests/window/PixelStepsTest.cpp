@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <numbers>
 
 namespace app {
@@ -295,6 +297,7 @@ Item {
     property real zoom: 1
     property real size: 92
     property real turn: 0
+    property int repeats: 1
     width: 720
     height: 720
 
@@ -312,7 +315,7 @@ Item {
             height: scene.size
             name: "effects/rays"
 
-            TurnSteps { target: rays; reach: rays.width / 2; angle: scene.turn }
+            TurnSteps { target: rays; reach: rays.width / 2; angle: scene.turn; repeats: scene.repeats }
         }
     }
 }
@@ -366,6 +369,65 @@ TEST_F(TurnStepsTest, TurnsWithinHalfAPixelOfItsRimAndHoldsStillBetweenSteps) {
         const qreal frameMoves = 2 * std::numbers::pi * rim / 1440;
         EXPECT_LE(changes, std::ceil(1500 * std::min(frameMoves, 1.0)) + 2) << each.size;
         EXPECT_GE(changes, std::floor(1500 * std::min(frameMoves, 1.0)) - 2) << each.size;
+    }
+}
+
+TEST_F(TurnStepsTest, ARepeatingTurnShowsItsFirstRepeatAndDrawsItsKeptPicturesAgain) {
+    constexpr int repeats = 16;
+    constexpr qreal repeat = 360.0 / repeats;
+    // A repeat's turned pictures are kept where all of them fit in the window's room for
+    // resampled pictures; those of the largest rays do not.
+    const struct {
+        qreal size;
+        qreal density;
+        bool kept;
+    } cases[] = {{92, 1, true}, {46, 2, true}, {330, 2, false}};
+    for (const auto& each : cases) {
+        PaintedItem::SetDensity(each.density);
+        Frames frames(turning);
+        ASSERT_TRUE(frames.root);
+        frames.root->setProperty("zoom", each.density);
+        frames.root->setProperty("size", each.size);
+        frames.root->setProperty("repeats", repeats);
+        auto* rays = frames.root->findChild<QQuickItem*>("rays");
+        ASSERT_TRUE(rays);
+        const auto* steps = rays->findChild<TurnSteps*>();
+        frames.Draw();
+        const qreal rim = each.size / 2 * each.density;
+        const qreal toPixels = std::numbers::pi / 180 * rim;
+        EXPECT_EQ(steps->StepsOfTurn() % repeats, 0);
+        EXPECT_GE(steps->StepsOfTurn(), std::ceil(2 * std::numbers::pi * rim));
+        // Two whole turns of 24 seconds at sixty frames a second: the first repeat draws each of
+        // its angles, and every later frame must show what the same angle showed then.
+        std::map<qreal, QImage> shownAt;
+        qint64 turnedAfterFirst = 0;
+        for (int frame = 1; frame <= 2 * 1440; ++frame) {
+            const qreal asked = 360.0 * (frame % 1440) / 1440;
+            frames.root->setProperty("turn", asked);
+            const qreal shown = rays->rotation();
+            ASSERT_GE(shown, 0) << frame;
+            ASSERT_LT(shown, repeat) << frame;
+            // As the rays look the same a repeat on, the rim stands within half a pixel of where
+            // the plain turn would put it.
+            ASSERT_LE(std::abs(std::remainder(asked - shown, repeat)) * toPixels, 0.5 + 1e-9)
+                << frame;
+            frames.Draw();
+            if (frame <= 1440 / repeats + 1) {
+                shownAt.try_emplace(shown, frames.target.copy());
+                turnedAfterFirst = PictureNode::SoFar().turned;
+            } else {
+                const auto seen = shownAt.find(shown);
+                ASSERT_NE(seen, shownAt.end()) << "an angle outside the first repeat, " << shown;
+                ASSERT_EQ(frames.target, seen->second) << frame << ", " << each.size;
+            }
+        }
+        // Each angle of the repeat, or where the steps are finer than a frame's turn, each frame's.
+        EXPECT_EQ(int(shownAt.size()), std::min(steps->StepsOfTurn() / repeats, 1440 / repeats));
+        if (each.kept) {
+            EXPECT_EQ(PictureNode::SoFar().turned, turnedAfterFirst) << each.size;
+        } else {
+            EXPECT_GT(PictureNode::SoFar().turned, turnedAfterFirst) << each.size;
+        }
     }
 }
 

@@ -15,6 +15,8 @@ Sprite {
         target: rays
         // Its art fills the circle within the square it is fitted to.
         reach: Math.min(rays.width, rays.height) / 2
+        // Its sixteen rays look the same after each sixteenth of a turn.
+        repeats: 16
 
         RotationAnimation on angle {
             running: rays.visible

@@ -265,6 +265,13 @@ void PaintedItem::SetReach(qreal units) {
     }
 }
 
+void PaintedItem::SetKeptTurns(int count) {
+    if (count != keptTurns) {
+        keptTurns = count;
+        update();
+    }
+}
+
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (drawnBy) {
         delete old;
@@ -279,6 +286,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                 copied->KeepAbove(kept);
             }
             copied->HoldWithin(transformOriginPoint(), reach);
+            copied->KeepTurns(keptTurns);
         }
         return old;
     }
@@ -293,6 +301,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         copied->Show(picture.image, picture.place);
         copied->KeepAbove(kept);
         copied->HoldWithin(transformOriginPoint(), reach);
+        copied->KeepTurns(keptTurns);
         return copied;
     }
     delete old;

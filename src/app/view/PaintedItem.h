@@ -93,6 +93,9 @@ public:
     /// its origin of transforms, as a turned sunburst's does; below zero while that is not known.
     /// Turned, it then has the renderer draw only the box around that circle anew.
     void SetReach(qreal units);
+    /// How many of its pictures turned to an angle it keeps, for a turn that comes back to the
+    /// same few angles; none by default.
+    void SetKeptTurns(int count);
 
     QPointF Drift() const { return drift; }
     void SetDrift(QPointF wanted);
@@ -134,6 +137,7 @@ private:
     /// Whether the node has yet to learn where it is kept.
     bool keptStale = false;
     qreal reach = -1;
+    int keptTurns = 0;
 };
 
 } // namespace app

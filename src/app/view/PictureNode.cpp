@@ -33,6 +33,12 @@ constexpr qreal slowestStep = 0.125;
 constexpr qsizetype resizedBytesPerPixel = 8;
 /// What a window of 540 x 960 pixels keeps, and the least that any window does.
 constexpr qsizetype leastResizedBytes = 4 << 20;
+/// The room that the resampled pictures of a window are kept in.
+qsizetype ResampledRoom(const QQuickWindow& window) {
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    return std::max(leastResizedBytes, resizedBytesPerPixel * qsizetype(window.width() * ratio) *
+                                           qsizetype(window.height() * ratio));
+}
 /// A larger picture is scaled mostly as it opens or closes, through sizes that do not come back.
 constexpr qsizetype largestResized = 256 * 256;
 /// Below this, in pixels, what a core saves does not pay for another node.
@@ -482,6 +488,7 @@ void PictureNode::Show(const QImage& picture, const QRectF& where) {
     resized = {};
     resizedPixels = {};
     turned = {};
+    ForgetTurns();
     quartered = {};
     markDirty(DirtyMaterial);
     if (core) {
@@ -505,6 +512,7 @@ void PictureNode::MoveTo(const QRectF& where) {
     if (where != place) {
         place = where;
         turned = {};
+        ForgetTurns();
         markDirty(DirtyMaterial);
     }
 }
@@ -525,6 +533,18 @@ void PictureNode::HoldWithin(QPointF middle, qreal units) {
         reach = units;
         markDirty(DirtyMaterial);
     }
+}
+
+void PictureNode::KeepTurns(int count) {
+    if (count != keptTurns) {
+        keptTurns = count;
+        ForgetTurns();
+    }
+}
+
+void PictureNode::ForgetTurns() {
+    turnsKept.clear();
+    turnsKeptBytes = 0;
 }
 
 QRectF PictureNode::WithinReach(const QRectF& drawn) const {
@@ -583,10 +603,7 @@ const QImage& PictureNode::Resized(QSize wanted) {
         }
     }
     resizedInked = Inked(resized);
-    const qreal ratio = window.effectiveDevicePixelRatio();
-    const qsizetype budget =
-        std::max(leastResizedBytes, resizedBytesPerPixel * qsizetype(window.width() * ratio) *
-                                        qsizetype(window.height() * ratio));
+    const qsizetype budget = ResampledRoom(window);
     resampledBytes += resized.sizeInBytes();
     while (resampledBytes > budget && !resampled.empty()) {
         const auto oldest = std::ranges::min_element(resampled, {}, &Resampled::used);
@@ -602,6 +619,14 @@ const QImage& PictureNode::Turned(const QTransform& toPixels) {
         return turned;
     }
     turnedBy = toPixels;
+    if (const auto kept = std::ranges::find(turnsKept, toPixels, &TurnKept::by);
+        kept != turnsKept.end()) {
+        turned = kept->image;
+        turnedCorner = kept->corner;
+        turnedInked = kept->inked;
+        return turned;
+    }
+    ++drawn.turned;
     // With a pixel of room for the resampling's blur.
     const QRect box = toPixels.mapRect(place).toAlignedRect().adjusted(-1, -1, 1, 1);
     turned = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -663,6 +688,14 @@ const QImage& PictureNode::Turned(const QTransform& toPixels) {
     turnedInked =
         (toPixels.mapRect(inkedPlace).toAlignedRect().adjusted(-blur, -blur, blur, blur) & box)
             .translated(-box.topLeft());
+    // Kept only where the whole repeat fits in as much room as the resampled pictures have: a
+    // part of it would be drawn anew at every turn all the same, while holding room.
+    const qsizetype room = ResampledRoom(window);
+    if (int(turnsKept.size()) < keptTurns && qsizetype(keptTurns) * turned.sizeInBytes() <= room &&
+        turnsKeptBytes + turned.sizeInBytes() <= room) {
+        turnsKept.push_back({toPixels, turned, turnedCorner, turnedInked});
+        turnsKeptBytes += turned.sizeInBytes();
+    }
     return turned;
 }
 

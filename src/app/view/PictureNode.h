@@ -28,6 +28,8 @@ public:
         qint64 pixels = 0;
         /// Pictures resampled to a size that none of the kept ones had.
         qint64 resized = 0;
+        /// Pictures resampled to a turn that none of the kept ones had.
+        qint64 turned = 0;
     };
     static Drawn SoFar();
     /// While a start draws its first pictures, a picture resampled to a size, as those of a window
@@ -69,6 +71,10 @@ public:
     /// own units, as the art of a sunburst fills the circle within its square; below zero, where
     /// that is not known. Turned, it then tells the renderer only the box around that circle.
     void HoldWithin(QPointF middle, qreal units);
+    /// Keeps up to that many of its pictures turned to an angle, as a turn that comes back to the
+    /// same angles, as a sunburst's that repeats within a whole turn does, draws them again; only
+    /// where all of them fit in the room that resampled pictures are given.
+    void KeepTurns(int count);
 
     void render(const RenderState* state) override;
     /// A core covers only while nothing fades it, as it was at the last frame.
@@ -139,6 +145,7 @@ private:
     /// The picture turned as the transform to the window's pixels turns it, resampled onto those
     /// pixels as the painter would draw it there whole, made again only once that changes.
     const QImage& Turned(const QTransform& toPixels);
+    void ForgetTurns();
 
     QQuickWindow& window;
     /// A large picture without a clear pixel draws once more, above itself, as a core that tells
@@ -171,6 +178,16 @@ private:
     QTransform turnedBy;
     QPoint turnedCorner;
     QRect turnedInked;
+    /// Pictures turned before, kept for a turn that comes back to them.
+    struct TurnKept {
+        QTransform by;
+        QImage image;
+        QPoint corner;
+        QRect inked;
+    };
+    std::vector<TurnKept> turnsKept;
+    qsizetype turnsKeptBytes = 0;
+    int keptTurns = 0;
     qreal keptAbove = std::numeric_limits<qreal>::infinity();
     QPointF reachMiddle;
     qreal reach = -1;

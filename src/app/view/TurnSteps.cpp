@@ -40,6 +40,16 @@ void TurnSteps::SetReach(qreal units) {
     Settle();
 }
 
+void TurnSteps::SetRepeats(int count) {
+    count = std::max(count, 1);
+    if (count == repeats) {
+        return;
+    }
+    repeats = count;
+    emit repeatsChanged();
+    Settle();
+}
+
 int TurnSteps::StepsOfTurn() const {
     const QQuickWindow* window = target ? target->window() : nullptr;
     // Drawn otherwise, a turned picture may not be drawn again whole at each angle, and the
@@ -65,21 +75,31 @@ int TurnSteps::StepsOfTurn() const {
     if (!(rim > 0) || !std::isfinite(rim)) {
         return 0;
     }
-    return static_cast<int>(std::ceil(2 * std::numbers::pi * rim));
+    const int steps = static_cast<int>(std::ceil(2 * std::numbers::pi * rim));
+    return repeats * ((steps + repeats - 1) / repeats);
 }
 
 void TurnSteps::Settle() {
     if (!target) {
         return;
     }
+    const int steps = StepsOfTurn();
     if (auto* picture = qobject_cast<PaintedItem*>(target)) {
         picture->SetReach(reach);
+        // The angles of a repeat, which the turn comes back to in each.
+        picture->SetKeptTurns(repeats > 1 && steps > 0 ? steps / repeats : 0);
     }
     qreal shown = wanted;
-    if (const int steps = StepsOfTurn(); steps > 0) {
+    if (steps > 0) {
         // Each step moves the rim by at most a pixel; the nearest is at most half of one away.
         const qreal step = 360.0 / steps;
-        shown = std::round(wanted / step) * step;
+        qreal nearest = std::round(wanted / step);
+        if (repeats > 1) {
+            // Counted in whole steps, the angles of each repeat are those of the first exactly.
+            const qreal ofRepeat = steps / repeats;
+            nearest -= ofRepeat * std::floor(nearest / ofRepeat);
+        }
+        shown = nearest * step;
     }
     if (shown != target->rotation()) {
         target->setRotation(shown);

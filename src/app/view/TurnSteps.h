@@ -24,6 +24,10 @@ class TurnSteps : public QObject {
     /// How far from the target's origin of transforms it draws, in its own units; until set, as far
     /// as its farthest corner.
     Q_PROPERTY(qreal reach READ Reach WRITE SetReach NOTIFY reachChanged)
+    /// How many times its target's picture repeats in a whole turn, as a sunburst's rays do: the
+    /// steps then divide each repeat evenly and the angle shown stays within the first, so the
+    /// turn comes back to the same few angles and the target keeps its pictures turned to them.
+    Q_PROPERTY(int repeats READ Repeats WRITE SetRepeats NOTIFY repeatsChanged)
     /// What it holds: the animation of its angle.
     Q_PROPERTY(QQmlListProperty<QObject> data READ Data CONSTANT)
 
@@ -36,6 +40,8 @@ public:
     void SetAngle(qreal angle);
     qreal Reach() const { return reach; }
     void SetReach(qreal units);
+    int Repeats() const { return repeats; }
+    void SetRepeats(int count);
     QQmlListProperty<QObject> Data() { return {this, &held}; }
 
     /// How many steps a whole turn of the target takes in its window now; none where it takes
@@ -46,6 +52,7 @@ signals:
     void targetChanged();
     void angleChanged();
     void reachChanged();
+    void repeatsChanged();
 
 private:
     void Settle();
@@ -54,6 +61,7 @@ private:
     QList<QObject*> held;
     qreal wanted = 0;
     qreal reach = -1;
+    int repeats = 1;
 };
 
 } // namespace app
