@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 
 namespace app {
@@ -324,6 +325,32 @@ Item {
 class TurnStepsTest : public SceneTest {
 protected:
     void TearDown() override { PaintedItem::SetDensity(1); }
+
+    /// The turning rays at that size and density, their repeats set, drawn once.
+    struct TurningRays {
+        std::unique_ptr<Frames> frames;
+        QQuickItem* rays = nullptr;
+        const TurnSteps* steps = nullptr;
+        /// How far its rim lies from its middle, in pixels, and how far a degree moves the rim.
+        qreal rim = 0;
+        qreal toPixels = 0;
+    };
+    static TurningRays MakeTurning(qreal size, qreal density, int repeats = 1) {
+        PaintedItem::SetDensity(density);
+        TurningRays made{std::make_unique<Frames>(turning)};
+        if (!made.frames->root) {
+            return made;
+        }
+        made.frames->root->setProperty("zoom", density);
+        made.frames->root->setProperty("size", size);
+        made.frames->root->setProperty("repeats", repeats);
+        made.rays = made.frames->root->findChild<QQuickItem*>("rays");
+        made.steps = made.rays ? made.rays->findChild<TurnSteps*>() : nullptr;
+        made.rim = size / 2 * density;
+        made.toPixels = std::numbers::pi / 180 * made.rim;
+        made.frames->Draw();
+        return made;
+    }
 };
 
 TEST_F(TurnStepsTest, TurnsWithinHalfAPixelOfItsRimAndHoldsStillBetweenSteps) {
@@ -332,27 +359,19 @@ TEST_F(TurnStepsTest, TurnsWithinHalfAPixelOfItsRimAndHoldsStillBetweenSteps) {
         qreal density;
     } cases[] = {{92, 1}, {92, 2}, {330, 1}, {40, 2}};
     for (const auto& each : cases) {
-        PaintedItem::SetDensity(each.density);
-        Frames frames(turning);
-        ASSERT_TRUE(frames.root);
-        frames.root->setProperty("zoom", each.density);
-        frames.root->setProperty("size", each.size);
-        auto* rays = frames.root->findChild<QQuickItem*>("rays");
-        ASSERT_TRUE(rays);
-        const auto* steps = rays->findChild<TurnSteps*>();
-        ASSERT_TRUE(steps);
-        frames.Draw();
-        const qreal rim = each.size / 2 * each.density;
-        const qreal toPixels = std::numbers::pi / 180 * rim;
-        EXPECT_EQ(steps->StepsOfTurn(), static_cast<int>(std::ceil(2 * std::numbers::pi * rim)));
+        const TurningRays made = MakeTurning(each.size, each.density);
+        ASSERT_TRUE(made.steps);
+        Frames& frames = *made.frames;
+        EXPECT_EQ(made.steps->StepsOfTurn(),
+                  static_cast<int>(std::ceil(2 * std::numbers::pi * made.rim)));
         // A whole turn of 24 seconds at sixty frames a second, and on into the next.
         int changes = 0;
         for (int frame = 1; frame <= 1500; ++frame) {
             const qreal asked = 360.0 * (frame % 1440) / 1440;
-            const qreal before = rays->rotation();
+            const qreal before = made.rays->rotation();
             frames.root->setProperty("turn", asked);
-            const qreal shown = rays->rotation();
-            ASSERT_LE(std::abs(shown - asked) * toPixels, 0.5 + 1e-9)
+            const qreal shown = made.rays->rotation();
+            ASSERT_LE(std::abs(shown - asked) * made.toPixels, 0.5 + 1e-9)
                 << each.size << " units at " << each.density << ", frame " << frame;
             const qint64 drawn = frames.Draw();
             if (shown == before) {
@@ -361,12 +380,12 @@ TEST_F(TurnStepsTest, TurnsWithinHalfAPixelOfItsRimAndHoldsStillBetweenSteps) {
                 ++changes;
                 ASSERT_GT(drawn, 0) << frame;
                 if (frame % 1440 != 0) {
-                    EXPECT_LE(std::abs(shown - before) * toPixels, 1 + 1e-9) << frame;
+                    EXPECT_LE(std::abs(shown - before) * made.toPixels, 1 + 1e-9) << frame;
                 }
             }
         }
         // Once for each pixel that the rim moves, and never more often than the frames.
-        const qreal frameMoves = 2 * std::numbers::pi * rim / 1440;
+        const qreal frameMoves = 2 * std::numbers::pi * made.rim / 1440;
         EXPECT_LE(changes, std::ceil(1500 * std::min(frameMoves, 1.0)) + 2) << each.size;
         EXPECT_GE(changes, std::floor(1500 * std::min(frameMoves, 1.0)) - 2) << each.size;
     }
@@ -383,20 +402,11 @@ TEST_F(TurnStepsTest, ARepeatingTurnShowsItsFirstRepeatAndDrawsItsKeptPicturesAg
         bool kept;
     } cases[] = {{92, 1, true}, {46, 2, true}, {330, 2, false}};
     for (const auto& each : cases) {
-        PaintedItem::SetDensity(each.density);
-        Frames frames(turning);
-        ASSERT_TRUE(frames.root);
-        frames.root->setProperty("zoom", each.density);
-        frames.root->setProperty("size", each.size);
-        frames.root->setProperty("repeats", repeats);
-        auto* rays = frames.root->findChild<QQuickItem*>("rays");
-        ASSERT_TRUE(rays);
-        const auto* steps = rays->findChild<TurnSteps*>();
-        frames.Draw();
-        const qreal rim = each.size / 2 * each.density;
-        const qreal toPixels = std::numbers::pi / 180 * rim;
-        EXPECT_EQ(steps->StepsOfTurn() % repeats, 0);
-        EXPECT_GE(steps->StepsOfTurn(), std::ceil(2 * std::numbers::pi * rim));
+        const TurningRays made = MakeTurning(each.size, each.density, repeats);
+        ASSERT_TRUE(made.steps);
+        Frames& frames = *made.frames;
+        EXPECT_EQ(made.steps->StepsOfTurn() % repeats, 0);
+        EXPECT_GE(made.steps->StepsOfTurn(), std::ceil(2 * std::numbers::pi * made.rim));
         // Two whole turns of 24 seconds at sixty frames a second: the first repeat draws each of
         // its angles, and every later frame must show what the same angle showed then.
         std::map<qreal, QImage> shownAt;
@@ -404,12 +414,12 @@ TEST_F(TurnStepsTest, ARepeatingTurnShowsItsFirstRepeatAndDrawsItsKeptPicturesAg
         for (int frame = 1; frame <= 2 * 1440; ++frame) {
             const qreal asked = 360.0 * (frame % 1440) / 1440;
             frames.root->setProperty("turn", asked);
-            const qreal shown = rays->rotation();
+            const qreal shown = made.rays->rotation();
             ASSERT_GE(shown, 0) << frame;
             ASSERT_LT(shown, repeat) << frame;
-            // As the rays look the same a repeat on, the rim stands within half a pixel of where
-            // the plain turn would put it.
-            ASSERT_LE(std::abs(std::remainder(asked - shown, repeat)) * toPixels, 0.5 + 1e-9)
+            // As the rays look the same a repeat on, the rim stands within half a pixel of
+            // where the plain turn would put it.
+            ASSERT_LE(std::abs(std::remainder(asked - shown, repeat)) * made.toPixels, 0.5 + 1e-9)
                 << frame;
             frames.Draw();
             if (frame <= 1440 / repeats + 1) {
@@ -422,7 +432,8 @@ TEST_F(TurnStepsTest, ARepeatingTurnShowsItsFirstRepeatAndDrawsItsKeptPicturesAg
             }
         }
         // Each angle of the repeat, or where the steps are finer than a frame's turn, each frame's.
-        EXPECT_EQ(int(shownAt.size()), std::min(steps->StepsOfTurn() / repeats, 1440 / repeats));
+        EXPECT_EQ(int(shownAt.size()),
+                  std::min(made.steps->StepsOfTurn() / repeats, 1440 / repeats));
         if (each.kept) {
             EXPECT_EQ(PictureNode::SoFar().turned, turnedAfterFirst) << each.size;
         } else {
