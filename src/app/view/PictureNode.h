@@ -73,7 +73,7 @@ public:
     void HoldWithin(QPointF middle, qreal units);
     /// Keeps up to that many of its pictures turned to an angle, as a turn that comes back to the
     /// same angles, as a sunburst's that repeats within a whole turn does, draws them again; only
-    /// where all of them fit in the room that resampled pictures are given.
+    /// where all of them fit in as much room as the resampled pictures are given.
     void KeepTurns(int count);
 
     void render(const RenderState* state) override;
